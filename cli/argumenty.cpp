@@ -1,0 +1,58 @@
+#include "argumenty.h"
+
+namespace tabulon::cli {
+
+bool Argumenty::Volba(std::string_view volba) {
+    if (i_ < args_.size() && args_[i_] == volba) {
+        ++i_;
+        return true;
+    }
+    return false;
+}
+
+bool Argumenty::Hodnota(std::string_view volba, std::string& hodnota) {
+    if (i_ >= args_.size()) return false;
+    const std::string& a = args_[i_];
+    if (a == volba) {
+        if (i_ + 1 >= args_.size()) throw ChybaPouziti{"Volba " + std::string(volba) + " potřebuje hodnotu."};
+        hodnota = args_[i_ + 1];
+        i_ += 2;
+        return true;
+    }
+    // Also accept --volba=hodnota.
+    if (a.size() > volba.size() && a.compare(0, volba.size(), volba) == 0 && a[volba.size()] == '=') {
+        hodnota = a.substr(volba.size() + 1);
+        ++i_;
+        return true;
+    }
+    return false;
+}
+
+bool Argumenty::Pozicni(std::string& hodnota) {
+    if (i_ >= args_.size()) return false;
+    const std::string& a = args_[i_];
+    if (a == "--") {
+        ++i_;
+        return Pozicni(hodnota);
+    }
+    if (a.size() > 1 && a[0] == '-') return false;
+    hodnota = a;
+    ++i_;
+    return true;
+}
+
+void Argumenty::KontrolaKonce() const {
+    if (i_ >= args_.size()) return;
+    const std::string& a = args_[i_];
+    if (a.size() > 1 && a[0] == '-') throw ChybaPouziti{"Neznámá volba: " + a};
+    throw ChybaPouziti{"Nadbytečný argument: " + a};
+}
+
+char OddelovacZNazvu(const std::string& nazev) {
+    if (nazev == "pipe") return '|';
+    if (nazev == "tab") return '\t';
+    if (nazev == "semicolon") return ';';
+    throw ChybaPouziti{"Neznámý oddělovač: " + nazev + " (povolené jsou pipe, tab a semicolon)."};
+}
+
+} // namespace tabulon::cli

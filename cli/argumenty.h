@@ -1,0 +1,38 @@
+#pragma once
+// Command-line parsing shared by the subcommands of tabulon-cli.
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace tabulon::cli {
+
+/// A usage error: printed with the usage line, exit code 2.
+struct ChybaPouziti {
+    std::string zprava;
+};
+
+/// The arguments after the subcommand, consumed from left to right.
+class Argumenty {
+public:
+    explicit Argumenty(std::vector<std::string> args) : args_(std::move(args)) {}
+    /// True (and consumed) when the next argument is `volba`.
+    bool Volba(std::string_view volba);
+    /// The value after `volba` when it is the next argument.
+    bool Hodnota(std::string_view volba, std::string& hodnota);
+    /// The next argument if it is not an option.
+    bool Pozicni(std::string& hodnota);
+    bool Prazdne() const { return i_ >= args_.size(); }
+    /// Reports the first argument nobody took as a usage error.
+    void KontrolaKonce() const;
+    const std::string& Dalsi() const { return args_[i_]; }
+
+private:
+    std::vector<std::string> args_;
+    std::size_t i_ = 0;
+};
+
+/// "pipe", "tab" or "semicolon" to the separator byte.
+char OddelovacZNazvu(const std::string& nazev);
+
+} // namespace tabulon::cli

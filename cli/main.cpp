@@ -1,0 +1,67 @@
+// tabulon-cli: the editor's file operations without a window, for scripts.
+#include <cstdio>
+#include <cstring>
+#include <exception>
+#include <new>
+#include <string>
+#include <vector>
+
+#include "chyby.h"
+#include "prikazy.h"
+
+namespace {
+
+using namespace tabulon::cli;
+
+constexpr const char* kPouziti =
+    "Použití:\n"
+    "  tabulon-cli dump [--separator pipe|tab|semicolon] [--header] SOUBOR\n"
+    "  tabulon-cli copy [--separator pipe|tab|semicolon] [--header]\n"
+    "                   [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"
+    "\n"
+    "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n";
+
+struct Prikaz {
+    const char* nazev;
+    int (*spustit)(Argumenty&);
+};
+
+constexpr Prikaz kPrikazy[] = {
+    {"dump", PrikazDump},
+    {"copy", PrikazCopy},
+};
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc < 2) {
+        std::fputs(kPouziti, stderr);
+        return 2;
+    }
+    const std::string nazev = argv[1];
+    if (nazev == "--help" || nazev == "-h" || nazev == "help") {
+        std::fputs(kPouziti, stdout);
+        return 0;
+    }
+    for (const auto& prikaz : kPrikazy) {
+        if (nazev != prikaz.nazev) continue;
+        Argumenty args(std::vector<std::string>(argv + 2, argv + argc));
+        try {
+            return prikaz.spustit(args);
+        } catch (const ChybaPouziti& e) {
+            std::fprintf(stderr, "tabulon-cli: %s\n\n%s", e.zprava.c_str(), kPouziti);
+            return 2;
+        } catch (const tabulon::Chyba& e) {
+            std::fprintf(stderr, "tabulon-cli: %s\n", e.what());
+            return 1;
+        } catch (const std::bad_alloc&) {
+            std::fprintf(stderr, "tabulon-cli: Na tuto operaci není dost paměti.\n");
+            return 1;
+        } catch (const std::exception& e) {
+            std::fprintf(stderr, "tabulon-cli: Vnitřní chyba: %s\n", e.what());
+            return 1;
+        }
+    }
+    std::fprintf(stderr, "tabulon-cli: Neznámý příkaz: %s\n\n%s", nazev.c_str(), kPouziti);
+    return 2;
+}

@@ -1,0 +1,223 @@
+#include "csv.h"
+
+#include "chyby.h"
+
+#include <algorithm>
+#include <cstring>
+#include <limits>
+#include <memory>
+#include <string>
+
+namespace tabulon {
+
+bool JePlatnyOddelovac(char oddelovac) { return oddelovac == '|' || oddelovac == '\t' || oddelovac == ';'; }
+
+std::string VychoziNazevPole(std::size_t c) { return "Pole " + std::to_string(c); }
+
+class CteniCsv {
+public:
+    static Tabulka Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& prubeh);
+};
+
+class ZapisCsv {
+public:
+    static void Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
+                       const Prubeh& prubeh);
+};
+
+namespace {
+
+constexpr std::uint64_t kKrokPrubehu = 1u << 20;
+
+void HlasitPrubeh(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem) {
+    if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
+}
+
+} // namespace
+
+Tabulka CteniCsv::Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& prubeh) {
+    char* const zacatek = data.data();
+    std::size_t velikost = data.size();
+    if (velikost > 0)
+        if (const void* z = std::memchr(zacatek, 0x1A, velikost))
+            velikost = static_cast<std::size_t>(static_cast<char*>(const_cast<void*>(z)) - zacatek);
+
+    // Count the lines first so the row list is allocated once at its final size.
+    std::size_t radku = 0;
+    for (const char* p = zacatek; p < zacatek + velikost;) {
+        const void* lf = std::memchr(p, '\n', static_cast<std::size_t>(zacatek + velikost - p));
+        ++radku;
+        if (!lf) break;
+        p = static_cast<const char*>(lf) + 1;
+    }
+    if (radku >= std::numeric_limits<std::uint32_t>::max() - 1)
+        throw Chyba("Soubor má příliš mnoho řádků.");
+
+    const std::size_t pocetRadku = std::max<std::size_t>(2, jeZahlavi ? radku : radku + 1);
+    Tabulka t;
+    t.radky_.assign(pocetRadku, Tabulka::Radek{});
+    t.oddelovacBloku_ = oddelovac;
+
+    std::size_t nejvicPoli = 0;
+    std::uint64_t dalsiHlaseni = kKrokPrubehu;
+    char* p = zacatek;
+    char* const konecDat = zacatek + velikost;
+    for (std::size_t k = 1; k <= radku; ++k) {
+        char* lf = static_cast<char*>(std::memchr(p, '\n', static_cast<std::size_t>(konecDat - p)));
+        char* konec = lf ? lf : konecDat;
+        // Every CR is dropped: the one before LF ends the line, a lone one vanishes.
+        if (char* cr = static_cast<char*>(std::memchr(p, '\r', static_cast<std::size_t>(konec - p)))) {
+            char* w = cr;
+            for (char* q = cr; q < konec; ++q)
+                if (*q != '\r') *w++ = *q;
+            konec = w;
+        }
+        const std::size_t t_radek = jeZahlavi ? k - 1 : k;
+        const char* prvni = p;
+        while (prvni < konec && static_cast<unsigned char>(*prvni) <= 0x20) ++prvni;
+        if (prvni < konec) {  // not blank
+            const auto delka = static_cast<std::size_t>(konec - p);
+            if (delka >= Tabulka::kVlastni) throw Chyba("Řádek " + std::to_string(k) + " souboru je příliš dlouhý.");
+            const std::size_t poli = 1 + static_cast<std::size_t>(std::count(p, konec, oddelovac));
+            nejvicPoli = std::max(nejvicPoli, poli);
+            auto& radek = t.radky_[t_radek];
+            radek.data = p;
+            radek.delka = static_cast<std::uint32_t>(delka);
+            radek.cislo = static_cast<std::uint32_t>(t_radek);
+        }
+        if (!lf) break;
+        p = lf + 1;
+        if (static_cast<std::uint64_t>(p - zacatek) >= dalsiHlaseni) {
+            HlasitPrubeh(prubeh, static_cast<std::uint64_t>(p - zacatek), velikost);
+            dalsiHlaseni += kKrokPrubehu;
+        }
+    }
+    if (nejvicPoli >= std::numeric_limits<std::uint32_t>::max() / 8)
+        throw Chyba("Soubor má příliš mnoho polí.");
+
+    const std::size_t pocetSloupcu = std::max<std::size_t>(2, nejvicPoli + 1);
+    t.sloupce_.resize(pocetSloupcu);
+    for (std::size_t c = 1; c < pocetSloupcu; ++c) t.sloupce_[c] = static_cast<std::uint32_t>(c - 1);
+    t.dalsiFyzPole_ = static_cast<std::uint32_t>(pocetSloupcu - 1);
+    t.identita_ = true;
+    if (velikost > 0) t.bloky_.push_back(std::make_shared<const Buffer>(std::move(data)));
+
+    if (!jeZahlavi) {
+        // Row 0 got no line, so every field takes its default name.
+        std::vector<std::string> nazvy;
+        nazvy.reserve(pocetSloupcu - 1);
+        for (std::size_t c = 1; c < pocetSloupcu; ++c) nazvy.push_back(VychoziNazevPole(c));
+        std::vector<std::string_view> pohledy(nazvy.begin(), nazvy.end());
+        t.NastavitRadek(0, pohledy);
+    }
+    if (prubeh) HlasitPrubeh(prubeh, velikost, velikost);
+    return t;
+}
+
+Tabulka NacistCsv(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& prubeh) {
+    return CteniCsv::Nacist(std::move(data), oddelovac, jeZahlavi, prubeh);
+}
+
+Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, const Prubeh& prubeh) {
+    Buffer data = NacistCelySoubor(cesta);
+    try {
+        return NacistCsv(std::move(data), oddelovac, jeZahlavi, prubeh);
+    } catch (const std::bad_alloc&) {
+        throw ChybaSouboru("Na načtení souboru „" + CestaUtf8(cesta) + "“ není dost paměti.");
+    }
+}
+
+namespace {
+
+// Collects output into chunks of about a megabyte; pieces larger than a chunk go straight out.
+class Davka {
+public:
+    explicit Davka(const VystupBajtu& vystup) : vystup_(vystup) { buffer_.reserve(kVelikost + 4096); }
+    void Pridat(const char* data, std::size_t delka) {
+        if (buffer_.size() + delka > kVelikost) {
+            Odeslat();
+            if (delka > kVelikost) {
+                vystup_(data, delka);
+                return;
+            }
+        }
+        buffer_.insert(buffer_.end(), data, data + delka);
+    }
+    void Pridat(char c, std::size_t pocet) {
+        while (pocet > 0) {
+            if (buffer_.size() >= kVelikost) Odeslat();
+            const std::size_t kus = std::min(pocet, kVelikost - buffer_.size());
+            buffer_.insert(buffer_.end(), kus, c);
+            pocet -= kus;
+        }
+    }
+    void Odeslat() {
+        if (!buffer_.empty()) vystup_(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kVelikost = 1u << 20;
+    const VystupBajtu& vystup_;
+    std::vector<char> buffer_;
+};
+
+} // namespace
+
+void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
+                      const Prubeh& prubeh) {
+    Davka davka(vystup);
+    const std::size_t poli = t.sloupce_.size() - 1;
+    const std::size_t prvni = jeZahlavi ? 0 : 1;
+    const std::size_t radku = t.radky_.size();
+    std::vector<std::string_view> fyz;
+    std::vector<char> prevod;
+    for (std::size_t r = prvni; r < radku; ++r) {
+        const Tabulka::Radek& radek = t.radky_[r];
+        bool hotovo = false;
+        if (t.identita_ && !Tabulka::JeVlastni(radek)) {
+            // A row as read: its bytes already are its fields joined by the read separator.
+            const std::size_t ma = t.PocetFyzPoli(radek);
+            if (ma <= poli) {
+                if (oddelovac == t.oddelovacBloku_) {
+                    davka.Pridat(radek.data, radek.delka);
+                } else {
+                    // Fields read from the file cannot hold the old separator, so swapping it
+                    // byte for byte is exact; a field holding the new one is written unchanged.
+                    prevod.assign(radek.data, radek.data + radek.delka);
+                    std::replace(prevod.begin(), prevod.end(), t.oddelovacBloku_, oddelovac);
+                    davka.Pridat(prevod.data(), prevod.size());
+                }
+                davka.Pridat(oddelovac, poli - std::max<std::size_t>(ma, 1));
+                hotovo = true;
+            }
+        }
+        if (!hotovo) {
+            t.FyzPoleRadku(radek, 0, fyz);
+            for (std::size_t c = 1; c <= poli; ++c) {
+                if (c > 1) davka.Pridat(oddelovac, 1);
+                const std::uint32_t f = t.sloupce_[c];
+                if (f < fyz.size()) davka.Pridat(fyz[f].data(), fyz[f].size());
+            }
+        }
+        davka.Pridat("\r\n", 2);
+        if (prubeh && (r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, radku);
+    }
+    davka.Odeslat();
+    if (prubeh) HlasitPrubeh(prubeh, radku, radku);
+}
+
+void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
+               const Prubeh& prubeh) {
+    ZapisCsv::Zapsat(tabulka, oddelovac, jeZahlavi, vystup, prubeh);
+}
+
+void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
+                  const Prubeh& prubeh) {
+    AtomickyZapis soubor(cesta);
+    ZapsatCsv(tabulka, oddelovac, jeZahlavi,
+              [&soubor](const char* data, std::size_t delka) { soubor.Zapsat(data, delka); }, prubeh);
+    soubor.Dokoncit();
+}
+
+} // namespace tabulon

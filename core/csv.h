@@ -1,0 +1,45 @@
+#pragma once
+// The document file format: one record per line, fields split by one separator byte, an
+// optional header line with the field names, windows-1250 bytes taken as they are.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <string_view>
+
+#include "soubory.h"
+#include "tabulka.h"
+
+namespace tabulon {
+
+/// Progress of a long read or write: bytes or rows done out of the total. Returning false
+/// cancels the run, which then throws Preruseno and leaves nothing half done.
+using Prubeh = std::function<bool(std::uint64_t hotovo, std::uint64_t celkem)>;
+
+/// The three separators a document may use: '|', TAB and ';'.
+bool JePlatnyOddelovac(char oddelovac);
+
+/// Reads a table from a file's bytes. Line ends are LF or CR LF, every CR is dropped, 0x1A ends
+/// the data; a blank line (only bytes 0x00-0x20) takes a row with empty cells and no number.
+/// Without the header flag every field gets the default name "Pole c". A file whose only line
+/// is its header line gives the field names and one empty record without a number.
+Tabulka NacistCsv(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& prubeh = {});
+/// Reads a file; throws ChybaSouboru (Czech message) when it cannot be read.
+Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
+                     const Prubeh& prubeh = {});
+
+/// Receives the written bytes in chunks.
+using VystupBajtu = std::function<void(const char* data, std::size_t delka)>;
+
+/// Writes rows from 0 (with the header flag) or 1 to the last: columns 1..C-1 joined by the
+/// separator, CR LF after every line; column 0 is never written.
+void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
+               const Prubeh& prubeh = {});
+/// Saves atomically: a failed save leaves the old file as it was.
+void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac,
+                  bool jeZahlavi, const Prubeh& prubeh = {});
+
+/// The default field name: "Pole " and the column number.
+std::string VychoziNazevPole(std::size_t c);
+
+} // namespace tabulon

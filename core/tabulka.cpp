@@ -1,0 +1,373 @@
+#include "tabulka.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cstring>
+#include <limits>
+#include <new>
+#include <stdexcept>
+
+namespace tabulon {
+namespace {
+
+// Scratch lists for splitting a row; reused so that a cell write costs no list allocation.
+thread_local std::vector<std::string_view> tPracovni;
+
+std::uint32_t ZapsatCislo(std::string_view text) {
+    if (text.empty()) return 0;
+    std::uint32_t cislo = 0;
+    const auto [konec, chyba] = std::from_chars(text.data(), text.data() + text.size(), cislo);
+    if (chyba != std::errc() || konec != text.data() + text.size() || text[0] == '0' || cislo == 0)
+        throw std::invalid_argument("record number cell takes a decimal number without leading zeros");
+    return cislo;
+}
+
+} // namespace
+
+Tabulka::Tabulka() { Vyprazdnit(); }
+
+Tabulka::~Tabulka() {
+    for (auto& r : radky_) UvolnitRadek(r);
+}
+
+Tabulka::Tabulka(const Tabulka& jina)
+    : sloupce_(jina.sloupce_), dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
+      oddelovacBloku_(jina.oddelovacBloku_), bloky_(jina.bloky_) {
+    radky_.reserve(jina.radky_.size());
+    try {
+        for (const auto& r : jina.radky_) radky_.push_back(jina.KopieRadku(r));
+    } catch (...) {
+        for (auto& r : radky_) UvolnitRadek(r);
+        throw;
+    }
+}
+
+Tabulka& Tabulka::operator=(const Tabulka& jina) {
+    if (this != &jina) {
+        Tabulka kopie(jina);
+        *this = std::move(kopie);
+    }
+    return *this;
+}
+
+Tabulka::Tabulka(Tabulka&& jina) noexcept
+    : radky_(std::move(jina.radky_)), sloupce_(std::move(jina.sloupce_)),
+      dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
+      oddelovacBloku_(jina.oddelovacBloku_), bloky_(std::move(jina.bloky_)) {
+    // Leave the source a valid empty table without allocating (noexcept).
+    jina.radky_.clear();
+    jina.sloupce_.clear();
+}
+
+Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
+    if (this != &jina) {
+        for (auto& r : radky_) UvolnitRadek(r);
+        radky_ = std::move(jina.radky_);
+        sloupce_ = std::move(jina.sloupce_);
+        dalsiFyzPole_ = jina.dalsiFyzPole_;
+        identita_ = jina.identita_;
+        oddelovacBloku_ = jina.oddelovacBloku_;
+        bloky_ = std::move(jina.bloky_);
+        jina.radky_.clear();
+        jina.sloupce_.clear();
+    }
+    return *this;
+}
+
+void Tabulka::Vyprazdnit() {
+    for (auto& r : radky_) UvolnitRadek(r);
+    radky_.assign(2, Radek{});
+    radky_.shrink_to_fit();
+    sloupce_.assign(2, 0);
+    dalsiFyzPole_ = 1;
+    identita_ = true;
+    oddelovacBloku_ = '|';
+    bloky_.clear();
+}
+
+// ---- stored rows ----
+
+std::uint32_t Tabulka::PocetFyzPoli(const Radek& r) const {
+    if (JeVlastni(r)) {
+        std::uint32_t n;
+        std::memcpy(&n, r.data, sizeof n);
+        return n;
+    }
+    if (r.delka == 0) return 0;
+    return 1 + static_cast<std::uint32_t>(std::count(r.data, r.data + r.delka, oddelovacBloku_));
+}
+
+std::string_view Tabulka::FyzPole(const Radek& r, std::uint32_t index) const {
+    if (JeVlastni(r)) {
+        std::uint32_t n;
+        std::memcpy(&n, r.data, sizeof n);
+        if (index >= n) return {};
+        const char* konce = r.data + sizeof(std::uint32_t);
+        std::uint32_t zacatek = 0, konec;
+        if (index > 0) std::memcpy(&zacatek, konce + (index - 1) * sizeof(std::uint32_t), sizeof zacatek);
+        std::memcpy(&konec, konce + index * sizeof(std::uint32_t), sizeof konec);
+        const char* bajty = konce + n * sizeof(std::uint32_t);
+        return {bajty + zacatek, konec - zacatek};
+    }
+    const char* p = r.data;
+    const char* const konec = r.data + r.delka;
+    if (r.delka == 0) return {};
+    for (std::uint32_t i = 0; i < index; ++i) {
+        const void* s = std::memchr(p, oddelovacBloku_, static_cast<std::size_t>(konec - p));
+        if (!s) return {};
+        p = static_cast<const char*>(s) + 1;
+    }
+    const void* s = std::memchr(p, oddelovacBloku_, static_cast<std::size_t>(konec - p));
+    return {p, static_cast<std::size_t>((s ? static_cast<const char*>(s) : konec) - p)};
+}
+
+void Tabulka::FyzPoleRadku(const Radek& r, std::uint32_t minimum, std::vector<std::string_view>& pole) const {
+    pole.clear();
+    if (JeVlastni(r)) {
+        const std::uint32_t n = PocetFyzPoli(r);
+        for (std::uint32_t i = 0; i < n; ++i) pole.push_back(FyzPole(r, i));
+    } else if (r.delka > 0) {
+        const char* p = r.data;
+        const char* const konec = r.data + r.delka;
+        for (;;) {
+            const void* s = std::memchr(p, oddelovacBloku_, static_cast<std::size_t>(konec - p));
+            const char* e = s ? static_cast<const char*>(s) : konec;
+            pole.emplace_back(p, static_cast<std::size_t>(e - p));
+            if (!s) break;
+            p = e + 1;
+        }
+    }
+    if (pole.size() < minimum) pole.resize(minimum);
+}
+
+Tabulka::Radek Tabulka::VytvoritBlok(std::span<const std::string_view> pole, std::uint32_t cislo) {
+    std::size_t n = pole.size();
+    while (n > 0 && pole[n - 1].empty()) --n;
+    if (n == 0) return Radek{nullptr, 0, cislo};
+    std::size_t bajtu = 0;
+    for (std::size_t i = 0; i < n; ++i) bajtu += pole[i].size();
+    if (bajtu > std::numeric_limits<std::uint32_t>::max() || n > std::numeric_limits<std::uint32_t>::max() / 8)
+        throw std::length_error("row too long");
+    const std::size_t hlavicka = sizeof(std::uint32_t) * (n + 1);
+    char* blok = static_cast<char*>(::operator new(hlavicka + bajtu));
+    const auto pocet = static_cast<std::uint32_t>(n);
+    std::memcpy(blok, &pocet, sizeof pocet);
+    char* konce = blok + sizeof(std::uint32_t);
+    char* bajty = blok + hlavicka;
+    std::uint32_t pozice = 0;
+    for (std::size_t i = 0; i < n; ++i) {
+        if (!pole[i].empty()) std::memcpy(bajty + pozice, pole[i].data(), pole[i].size());
+        pozice += static_cast<std::uint32_t>(pole[i].size());
+        std::memcpy(konce + i * sizeof(std::uint32_t), &pozice, sizeof pozice);
+    }
+    return Radek{blok, kVlastni, cislo};
+}
+
+void Tabulka::UvolnitRadek(Radek& r) {
+    if (JeVlastni(r)) ::operator delete(const_cast<char*>(r.data));
+    r.data = nullptr;
+    r.delka = 0;
+}
+
+Tabulka::Radek Tabulka::KopieRadku(const Radek& r) const {
+    if (!JeVlastni(r)) return r;
+    std::vector<std::string_view> pole;
+    FyzPoleRadku(r, 0, pole);
+    return VytvoritBlok(pole, r.cislo);
+}
+
+// ---- cells ----
+
+void Tabulka::KontrolaRadku(std::size_t r) const {
+    if (r >= radky_.size()) throw std::out_of_range("row index out of range");
+}
+
+void Tabulka::KontrolaSloupce(std::size_t c) const {
+    if (c >= sloupce_.size()) throw std::out_of_range("column index out of range");
+}
+
+std::string_view Tabulka::Pole(std::size_t c, std::size_t r) const {
+    KontrolaRadku(r);
+    KontrolaSloupce(c);
+    if (c == 0) throw std::invalid_argument("column 0 holds record numbers: use Bunka");
+    return FyzPole(radky_[r], sloupce_[c]);
+}
+
+std::string Tabulka::Bunka(std::size_t c, std::size_t r) const {
+    if (c == 0) {
+        KontrolaRadku(r);
+        const std::uint32_t n = radky_[r].cislo;
+        return n == 0 ? std::string() : std::to_string(n);
+    }
+    return std::string(Pole(c, r));
+}
+
+void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text) {
+    KontrolaRadku(r);
+    KontrolaSloupce(c);
+    if (c == 0) {
+        const std::uint32_t n = ZapsatCislo(text);
+        if (r == 0 && n != 0) throw std::invalid_argument("cell (0, 0) stays empty");
+        radky_[r].cislo = n;
+        return;
+    }
+    Radek& radek = radky_[r];
+    const std::uint32_t f = sloupce_[c];
+    const std::uint32_t n = PocetFyzPoli(radek);
+    if (f >= n && text.empty()) return;
+    auto& pole = tPracovni;
+    FyzPoleRadku(radek, f + 1, pole);
+    if (pole[f] == text) return;
+    pole[f] = text;
+    // Build before freeing: `text` may point into this row.
+    Radek novy = VytvoritBlok(pole, radek.cislo);
+    UvolnitRadek(radek);
+    radek = novy;
+}
+
+std::uint32_t Tabulka::CisloZaznamu(std::size_t r) const {
+    KontrolaRadku(r);
+    return radky_[r].cislo;
+}
+
+void Tabulka::NastavitCisloZaznamu(std::size_t r, std::uint32_t cislo) {
+    KontrolaRadku(r);
+    if (r == 0 && cislo != 0) throw std::invalid_argument("cell (0, 0) stays empty");
+    radky_[r].cislo = cislo;
+}
+
+void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) const {
+    KontrolaRadku(r);
+    const std::size_t pocet = sloupce_.size() - 1;
+    if (identita_) {
+        FyzPoleRadku(radky_[r], static_cast<std::uint32_t>(pocet), pole);
+        pole.resize(pocet);
+        return;
+    }
+    auto& fyz = tPracovni;
+    FyzPoleRadku(radky_[r], 0, fyz);
+    pole.assign(pocet, std::string_view());
+    for (std::size_t c = 1; c <= pocet; ++c)
+        if (sloupce_[c] < fyz.size()) pole[c - 1] = fyz[sloupce_[c]];
+}
+
+void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pole) {
+    KontrolaRadku(r);
+    std::uint32_t nejvic = 0;
+    for (std::size_t c = 1; c < sloupce_.size(); ++c) nejvic = std::max(nejvic, sloupce_[c] + 1);
+    std::vector<std::string_view> fyz(nejvic);
+    for (std::size_t c = 1; c < sloupce_.size() && c - 1 < pole.size(); ++c) fyz[sloupce_[c]] = pole[c - 1];
+    Radek novy = VytvoritBlok(fyz, radky_[r].cislo);
+    UvolnitRadek(radky_[r]);
+    radky_[r] = novy;
+}
+
+bool Tabulka::RadekPrazdny(std::size_t r) const {
+    KontrolaRadku(r);
+    for (std::size_t c = 1; c < sloupce_.size(); ++c)
+        if (!FyzPole(radky_[r], sloupce_[c]).empty()) return false;
+    return true;
+}
+
+// ---- rows ----
+
+void Tabulka::NastavitPocetRadku(std::size_t pocet) {
+    if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 rows");
+    for (std::size_t r = pocet; r < radky_.size(); ++r) UvolnitRadek(radky_[r]);
+    radky_.resize(pocet, Radek{});
+}
+
+void Tabulka::VlozitRadek(std::size_t r) {
+    if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
+    radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{});
+}
+
+void Tabulka::OdstranitRadek(std::size_t r) {
+    KontrolaRadku(r);
+    if (r == 0) throw std::invalid_argument("row 0 holds the field names");
+    if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
+    UvolnitRadek(radky_[r]);
+    radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
+}
+
+void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
+    KontrolaRadku(a);
+    KontrolaRadku(b);
+    std::swap(radky_[a], radky_[b]);
+}
+
+void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
+    KontrolaRadku(z);
+    KontrolaRadku(na);
+    auto zacatek = radky_.begin();
+    if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
+    else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
+}
+
+void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
+    KontrolaRadku(z);
+    KontrolaRadku(na);
+    if (z == na) return;
+    Radek kopie = KopieRadku(radky_[z]);
+    UvolnitRadek(radky_[na]);
+    radky_[na] = kopie;
+}
+
+void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t> poradi) {
+    if (prvni > radky_.size() || poradi.size() > radky_.size() - prvni)
+        throw std::out_of_range("row range out of range");
+    std::vector<bool> videno(poradi.size());
+    for (const std::uint32_t i : poradi) {
+        if (i >= poradi.size() || videno[i]) throw std::invalid_argument("not a permutation");
+        videno[i] = true;
+    }
+    std::vector<Radek> nove(poradi.size());
+    for (std::size_t i = 0; i < poradi.size(); ++i) nove[i] = radky_[prvni + poradi[i]];
+    std::copy(nove.begin(), nove.end(), radky_.begin() + static_cast<std::ptrdiff_t>(prvni));
+}
+
+// ---- columns ----
+
+void Tabulka::PrepocitatIdentitu() {
+    identita_ = true;
+    for (std::size_t c = 1; c < sloupce_.size(); ++c)
+        if (sloupce_[c] != c - 1) {
+            identita_ = false;
+            return;
+        }
+}
+
+void Tabulka::NastavitPocetSloupcu(std::size_t pocet) {
+    if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 columns");
+    if (pocet < sloupce_.size()) sloupce_.resize(pocet);
+    while (sloupce_.size() < pocet) sloupce_.push_back(dalsiFyzPole_++);
+    PrepocitatIdentitu();
+}
+
+void Tabulka::VlozitSloupec(std::size_t c) {
+    if (c == 0 || c > sloupce_.size()) throw std::out_of_range("column index out of range");
+    sloupce_.insert(sloupce_.begin() + static_cast<std::ptrdiff_t>(c), dalsiFyzPole_++);
+    PrepocitatIdentitu();
+}
+
+void Tabulka::OdstranitSloupec(std::size_t c) {
+    KontrolaSloupce(c);
+    if (c == 0) throw std::invalid_argument("column 0 holds record numbers");
+    if (sloupce_.size() <= 2) throw std::logic_error("the table keeps at least one field");
+    // The stored field stays in rows read from the file until they are rewritten; it is never
+    // reachable again because new columns take fresh field indexes.
+    sloupce_.erase(sloupce_.begin() + static_cast<std::ptrdiff_t>(c));
+    PrepocitatIdentitu();
+}
+
+void Tabulka::PresunoutSloupec(std::size_t z, std::size_t na) {
+    KontrolaSloupce(z);
+    KontrolaSloupce(na);
+    if (z == 0 || na == 0) throw std::invalid_argument("column 0 cannot be moved");
+    auto zacatek = sloupce_.begin();
+    if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
+    else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
+    PrepocitatIdentitu();
+}
+
+} // namespace tabulon
