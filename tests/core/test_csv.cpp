@@ -1,1 +1,271 @@
 #include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "chyby.h"
+#include "csv.h"
+#include "pomocne.h"
+#include "retezce.h"
+
+namespace tabulon {
+namespace {
+
+using test::Bunky;
+using test::Cist;
+using test::Mrizka;
+using test::W;
+
+struct Cteni {
+    const char* nazev;
+    std::string bajty;
+    char oddelovac;
+    bool zahlavi;
+    Mrizka ocekavano;
+};
+
+void PrintTo(const Cteni& c, std::ostream* os) { *os << c.nazev; }
+
+class CteniTest : public ::testing::TestWithParam<Cteni> {};
+
+TEST_P(CteniTest, FillsTheGridAsTheFormatSays) {
+    const auto& p = GetParam();
+    const Tabulka t = Cist(p.bajty, p.oddelovac, p.zahlavi);
+    EXPECT_EQ(Bunky(t), p.ocekavano);
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, CteniTest, ::testing::Values(
+    Cteni{"empty file", "", '|', false, {{"", "Pole 1"}, {"", ""}}},
+    Cteni{"empty file with header", "", '|', true, {{"", ""}, {"", ""}}},
+    Cteni{"blank line keeps its row without a number", "a|b\n\nc", '|', false,
+          {{"", "Pole 1", "Pole 2"}, {"1", "a", "b"}, {"", "", ""}, {"3", "c", ""}}},
+    Cteni{"same with header", "a|b\n\nc", '|', true, {{"", "a", "b"}, {"", "", ""}, {"2", "c", ""}}},
+    Cteni{"wider line widens, header names stay empty", "a\nb|c|d\n", '|', true,
+          {{"", "a", "", ""}, {"1", "b", "c", "d"}}},
+    Cteni{"blanks around fields survive; not a blank line", "  |  \n", '|', false,
+          {{"", "Pole 1", "Pole 2"}, {"1", "  ", "  "}}},
+    Cteni{"line of blanks and tabs is blank", " \t  \nx", '|', false, {{"", "Pole 1"}, {"", ""}, {"2", "x"}}},
+    Cteni{"bytes 0x00-0x20 make a line blank", std::string("\0\x1F \x20\nx", 6), '|', false,
+          {{"", "Pole 1"}, {"", ""}, {"2", "x"}}},
+    Cteni{"final CR LF makes no extra line", "a\r\nb\r\n", '|', false, {{"", "Pole 1"}, {"1", "a"}, {"2", "b"}}},
+    Cteni{"two final CR LF make one empty record", "a\r\nb\r\n\r\n", '|', false,
+          {{"", "Pole 1"}, {"1", "a"}, {"2", "b"}, {"", ""}}},
+    Cteni{"LF alone ends a line", "a\nb", '|', false, {{"", "Pole 1"}, {"1", "a"}, {"2", "b"}}},
+    Cteni{"lone CR vanishes and does not end the line", "a\rb|c\r\r\nd\r", '|', false,
+          {{"", "Pole 1", "Pole 2"}, {"1", "ab", "c"}, {"2", "d", ""}}},
+    Cteni{"a lone CR alone is one blank line", "\r", '|', false, {{"", "Pole 1"}, {"", ""}}},
+    Cteni{"0x1A ends the data", "a\nb\x1A\nc|d|e\n", '|', false, {{"", "Pole 1"}, {"1", "a"}, {"2", "b"}}},
+    Cteni{"0x1A first gives an empty file", "\x1A" "abc", '|', false, {{"", "Pole 1"}, {"", ""}}},
+    Cteni{"header line only: names and one empty record", "x|y\r\n", '|', true, {{"", "x", "y"}, {"", "", ""}}},
+    Cteni{"NUL is an ordinary byte", std::string("a\0b|c", 5), '|', false,
+          {{"", "Pole 1", "Pole 2"}, {"1", std::string("a\0b", 3), "c"}}},
+    Cteni{"TAB separator; bar is ordinary", "a|b\tc\n", '\t', false, {{"", "Pole 1", "Pole 2"}, {"1", "a|b", "c"}}},
+    Cteni{"semicolon separator", "a;;b;\n", ';', false,
+          {{"", "Pole 1", "Pole 2", "Pole 3", "Pole 4"}, {"1", "a", "", "b", ""}}},
+    Cteni{"with TAB an all-empty record reads back as blank", "\t\t\r\nx\r\n", '\t', false,
+          {{"", "Pole 1"}, {"", ""}, {"2", "x"}}},
+    Cteni{"blank first line with header leaves names empty", "\n a|b\n", '|', true, {{"", "", ""}, {"1", " a", "b"}}},
+    Cteni{"quotes are ordinary", "\"a|b\"\n", '|', false, {{"", "Pole 1", "Pole 2"}, {"1", "\"a", "b\""}}},
+    Cteni{"header cells kept as read, empty ones too", "|jmeno|\r\n1|2|3\r\n", '|', true,
+          {{"", "", "jmeno", ""}, {"1", "1", "2", "3"}}}));
+
+TEST(Cteni, CzechBytesStayBytes) {
+    const std::string radek = W("Jméno|Příjmení|Město\r\nJiří|Šťastný|Ústí nad Labem\r\n");
+    const Tabulka t = Cist(radek, '|', true);
+    EXPECT_EQ(t.Pole(2, 0), W("Příjmení"));
+    EXPECT_EQ(t.Pole(3, 1), W("Ústí nad Labem"));
+    EXPECT_EQ(test::Zapsat(t, '|', true), radek);
+}
+
+TEST(Cteni, ReaderSplitsLikeRozdelRadek) {
+    const std::string radek = "|a||b c|\"d\"|";
+    std::vector<std::string> seznam;
+    RozdelRadek(radek, '|', seznam);
+    const Tabulka t = Cist(radek);
+    ASSERT_EQ(t.PocetSloupcu(), seznam.size() + 1);
+    for (std::size_t i = 0; i < seznam.size(); ++i) EXPECT_EQ(t.Pole(i + 1, 1), seznam[i]);
+}
+
+TEST(Cteni, LargeLinesAndManyFields) {
+    std::string dlouhy(50u << 20, 'x');
+    dlouhy += "|konec\n";
+    Tabulka t = Cist(dlouhy);
+    EXPECT_EQ(t.PocetSloupcu(), 3u);
+    EXPECT_EQ(t.Pole(1, 1).size(), 50u << 20);
+    EXPECT_EQ(t.Pole(2, 1), "konec");
+
+    std::string siroky;
+    for (int i = 0; i < 100000; ++i) siroky += std::to_string(i) + "|";
+    siroky += "\n";
+    t = Cist(siroky);
+    EXPECT_EQ(t.PocetSloupcu(), 100002u);
+    EXPECT_EQ(t.Pole(100000, 1), "99999");
+    EXPECT_EQ(t.Pole(100001, 1), "");
+    EXPECT_EQ(test::Zapsat(t), siroky.substr(0, siroky.size() - 1) + "\r\n");
+}
+
+TEST(Cteni, ProgressRisesAndCancelLeavesNothing) {
+    std::string data;
+    for (int i = 0; i < 200000; ++i) data += "radek " + std::to_string(i) + "|pole|dalsi\n";
+    std::uint64_t posledni = 0;
+    int volani = 0;
+    const Tabulka t = NacistCsv(test::BufferZ(data), '|', false, [&](std::uint64_t hotovo, std::uint64_t celkem) {
+        EXPECT_GE(hotovo, posledni);
+        EXPECT_EQ(celkem, data.size());
+        posledni = hotovo;
+        ++volani;
+        return true;
+    });
+    EXPECT_EQ(posledni, data.size());
+    EXPECT_GT(volani, 2);
+    EXPECT_EQ(t.PocetRadku(), 200001u);
+
+    int kolik = 0;
+    EXPECT_THROW(NacistCsv(test::BufferZ(data), '|', false, [&](std::uint64_t, std::uint64_t) { return ++kolik < 2; }),
+                 Preruseno);
+}
+
+// ---- writer ----
+
+TEST(Zapis, ExactBytes) {
+    Tabulka t = Cist("a|b\n\nc\n");
+    t.NastavitBunku(2, 3, "x|y");  // a cell holding the separator is written unchanged
+    EXPECT_EQ(test::Zapsat(t), "a|b\r\n|\r\nc|x|y\r\n");
+    EXPECT_EQ(test::Zapsat(t, '|', true), "Pole 1|Pole 2\r\na|b\r\n|\r\nc|x|y\r\n");
+    EXPECT_EQ(test::Zapsat(t, '\t'), "a\tb\r\n\t\r\nc\tx|y\r\n");
+
+    Tabulka jedno;  // one field: an all-empty record is an empty line
+    EXPECT_EQ(test::Zapsat(jedno), "\r\n");
+    EXPECT_EQ(test::Zapsat(jedno, '|', true), "\r\n\r\n");
+}
+
+TEST(Zapis, ShortRowsArePaddedToEveryColumn) {
+    const Tabulka t = Cist("a\nb|c|d\n\n", '|', false);
+    EXPECT_EQ(test::Zapsat(t), "a||\r\nb|c|d\r\n||\r\n");
+    EXPECT_EQ(test::Zapsat(t, ';'), "a;;\r\nb;c;d\r\n;;\r\n");
+}
+
+TEST(Zapis, ChangingTheSeparatorKeepsCellsHoldingTheNewOne) {
+    const Tabulka t = Cist("a;b|c\n");
+    EXPECT_EQ(test::Zapsat(t, ';'), "a;b;c\r\n");
+    const Tabulka zpet = Cist(test::Zapsat(t, ';'), ';');
+    EXPECT_EQ(zpet.PocetSloupcu(), 4u);  // the cell split in two, as it must
+}
+
+TEST(Zapis, ColumnOrderAndRemovalReachTheFile) {
+    Tabulka t = Cist("id|jmeno|mesto\r\n1|Jan|Praha\r\n2|Eva|Brno\r\n", '|', true);
+    t.PresunoutSloupec(3, 1);
+    EXPECT_EQ(test::Zapsat(t, '|', true), "mesto|id|jmeno\r\nPraha|1|Jan\r\nBrno|2|Eva\r\n");
+    t.OdstranitSloupec(2);
+    EXPECT_EQ(test::Zapsat(t, '|', true), "mesto|jmeno\r\nPraha|Jan\r\nBrno|Eva\r\n");
+    t.NastavitPocetSloupcu(4);
+    EXPECT_EQ(test::Zapsat(t, '|', true), "mesto|jmeno|\r\nPraha|Jan|\r\nBrno|Eva|\r\n");
+}
+
+TEST(Zapis, RoundTripKeepsEveryCell) {
+    const std::string vstupy[] = {
+        W("Jméno|Příjmení\r\nJan| Novák \r\n\r\n\"x\"||\r\n"),
+        std::string("a\0b|\x81\x98|\xFF\n\n\n", 13),
+        "x\ny|z\n \n",
+    };
+    for (const auto& vstup : vstupy)
+        for (const bool zahlavi : {false, true}) {
+            const Tabulka a = Cist(vstup, '|', zahlavi);
+            const std::string zapsano = test::Zapsat(a, '|', zahlavi);
+            const Tabulka b = Cist(zapsano, '|', zahlavi);
+            // Every field survives; a blank row comes back as a line of separators, which is
+            // not blank and so takes a record number.
+            auto bezCisel = [](Mrizka m) {
+                for (auto& r : m) r.erase(r.begin());
+                return m;
+            };
+            EXPECT_EQ(bezCisel(Bunky(a)), bezCisel(Bunky(b)));
+            EXPECT_EQ(test::Zapsat(b, '|', zahlavi), zapsano);
+        }
+}
+
+TEST(Ulozeni, ReplacesTheFileAtomically) {
+    test::DocasnaSlozka slozka;
+    const auto cil = slozka / "data.csv";
+    test::ZapsatSoubor(cil, "stary obsah\r\n");
+    std::filesystem::permissions(cil, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                                          std::filesystem::perms::group_read);
+    const Tabulka t = Cist("novy|obsah\n");
+    UlozitSoubor(t, cil, '|', false);
+    EXPECT_EQ(test::PrecistSoubor(cil), "novy|obsah\r\n");
+    EXPECT_EQ(std::filesystem::status(cil).permissions() & std::filesystem::perms::all,
+              std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
+                  std::filesystem::perms::group_read);
+    EXPECT_EQ(slozka.PocetSouboru(), 1u);  // no temporary file left
+
+    // A save that fails part way leaves the old file as it was and no temporary file.
+    std::string velky;
+    for (int i = 0; i < 100000; ++i) velky += "radek|" + std::to_string(i) + "\n";
+    const Tabulka v = Cist(velky);
+    int kolik = 0;
+    EXPECT_THROW(UlozitSoubor(v, cil, '|', false, [&](std::uint64_t, std::uint64_t) { return ++kolik < 3; }),
+                 Preruseno);
+    EXPECT_EQ(test::PrecistSoubor(cil), "novy|obsah\r\n");
+    EXPECT_EQ(slozka.PocetSouboru(), 1u);
+}
+
+TEST(Ulozeni, FollowsASymbolicLink) {
+    test::DocasnaSlozka slozka;
+    test::ZapsatSoubor(slozka / "skutecny.csv", "a\r\n");
+    std::filesystem::create_symlink(slozka / "skutecny.csv", slozka / "odkaz.csv");
+    UlozitSoubor(Cist("b\n"), slozka / "odkaz.csv", '|', false);
+    EXPECT_TRUE(std::filesystem::is_symlink(slozka / "odkaz.csv"));
+    EXPECT_EQ(test::PrecistSoubor(slozka / "skutecny.csv"), "b\r\n");
+}
+
+struct SpatnaCesta {
+    const char* nazev;
+    std::string cesta;  // relative to the test folder
+    const char* zprava;
+};
+
+TEST(Chyby, UnreadableAndUnwritablePathsGiveCzechMessages) {
+    test::DocasnaSlozka slozka;
+    std::filesystem::create_directory(slozka / "slozka");
+    test::ZapsatSoubor(slozka / "soubor", "x");
+    const SpatnaCesta cteni[] = {
+        {"missing", "neni.csv", "neexistuje"},
+        {"folder", "slozka", "je to složka"},
+        {"path through a file", "soubor/x.csv", "není složka"},
+    };
+    for (const auto& p : cteni) {
+        try {
+            NacistSoubor(slozka / p.cesta, '|', false);
+            ADD_FAILURE() << p.nazev;
+        } catch (const ChybaSouboru& e) {
+            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nelze otevřít"), std::string::npos) << e.what();
+        }
+    }
+    const SpatnaCesta zapis[] = {
+        {"folder", "slozka", "je to složka"},
+        {"missing folder", "neni/x.csv", "neexistuje"},
+        {"path through a file", "soubor/x.csv", "není složka"},
+    };
+    for (const auto& p : zapis) {
+        try {
+            UlozitSoubor(Tabulka(), slozka / p.cesta, '|', false);
+            ADD_FAILURE() << p.nazev;
+        } catch (const ChybaSouboru& e) {
+            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
+            EXPECT_NE(std::string(e.what()).find("nelze uložit"), std::string::npos) << e.what();
+        }
+    }
+    EXPECT_EQ(test::PrecistSoubor(slozka / "soubor"), "x");
+}
+
+TEST(Soubor, SampleDatabaseReadsAndWritesBackByteForByte) {
+    const std::filesystem::path cesta = std::filesystem::path(TABULON_EXAMPLES) / "adresy.csv";
+    const Tabulka t = NacistSoubor(cesta, '|', true);
+    EXPECT_GE(t.PocetRadku(), 41u);
+    EXPECT_EQ(t.Pole(1, 0), W("Příjmení"));
+    std::string zapsano = test::Zapsat(t, '|', true);
+    EXPECT_EQ(zapsano, test::PrecistSoubor(cesta));
+}
+
+} // namespace
+} // namespace tabulon

@@ -1,1 +1,242 @@
 #include <gtest/gtest.h>
+
+#include <algorithm>
+#include <numeric>
+
+#include "pomocne.h"
+#include "tabulka.h"
+
+namespace tabulon {
+namespace {
+
+using test::Bunky;
+using test::Cist;
+using test::Mrizka;
+
+TEST(Tabulka, EmptyStateIsTwoByTwoAndEmpty) {
+    Tabulka t;
+    EXPECT_EQ(t.PocetRadku(), 2u);
+    EXPECT_EQ(t.PocetSloupcu(), 2u);
+    EXPECT_EQ(Bunky(t), (Mrizka{{"", ""}, {"", ""}}));
+    t.NastavitPocetSloupcu(5);
+    t.NastavitBunku(3, 1, "x");
+    t.Vyprazdnit();
+    EXPECT_EQ(Bunky(t), (Mrizka{{"", ""}, {"", ""}}));
+}
+
+TEST(Tabulka, RecordNumberColumnTakesOnlyNumbers) {
+    Tabulka t;
+    t.NastavitBunku(0, 1, "42");
+    EXPECT_EQ(t.CisloZaznamu(1), 42u);
+    EXPECT_EQ(t.Bunka(0, 1), "42");
+    t.NastavitBunku(0, 1, "");
+    EXPECT_EQ(t.Bunka(0, 1), "");
+    for (const char* spatne : {"05", "0", "x", "-1", "1 ", "4294967296"})
+        EXPECT_THROW(t.NastavitBunku(0, 1, spatne), std::invalid_argument) << spatne;
+    EXPECT_THROW(t.NastavitBunku(0, 0, "1"), std::invalid_argument);
+    EXPECT_THROW(t.Pole(0, 1), std::invalid_argument);
+    EXPECT_THROW(t.Pole(2, 1), std::out_of_range);
+    EXPECT_THROW(t.Bunka(1, 2), std::out_of_range);
+}
+
+TEST(Tabulka, CellWriteMayReuseTextOfTheSameRow) {
+    Tabulka t = Cist("alpha|beta|gamma\n");
+    t.NastavitBunku(3, 1, t.Pole(1, 1));  // view into the row being rewritten
+    t.NastavitBunku(1, 1, t.Pole(2, 1));
+    EXPECT_EQ(Bunky(t)[1], (std::vector<std::string>{"1", "beta", "beta", "alpha"}));
+}
+
+TEST(Tabulka, ShapeLimitsAreKept) {
+    Tabulka t;
+    EXPECT_THROW(t.OdstranitRadek(1), std::logic_error);
+    EXPECT_THROW(t.OdstranitSloupec(1), std::logic_error);
+    EXPECT_THROW(t.NastavitPocetRadku(1), std::invalid_argument);
+    EXPECT_THROW(t.NastavitPocetSloupcu(1), std::invalid_argument);
+    EXPECT_THROW(t.OdstranitRadek(0), std::invalid_argument);
+    const std::uint32_t neni_permutace[] = {0, 0};
+    t.NastavitPocetRadku(3);
+    EXPECT_THROW(t.PreusporadatRadky(1, neni_permutace), std::invalid_argument);
+}
+
+TEST(Tabulka, DraggedColumnKeepsItsNameAndCells) {
+    Tabulka t = Cist("a|b|c\nd|e|f\n", '|', true);
+    t.PresunoutSloupec(3, 1);
+    EXPECT_EQ(Bunky(t), (Mrizka{{"", "c", "a", "b"}, {"1", "f", "d", "e"}}));
+    t.PresunoutSloupec(1, 3);
+    EXPECT_EQ(Bunky(t), (Mrizka{{"", "a", "b", "c"}, {"1", "d", "e", "f"}}));
+}
+
+TEST(Tabulka, RemovedColumnNeverComesBack) {
+    Tabulka t = Cist("a|b|c\n");
+    t.OdstranitSloupec(2);
+    t.VlozitSloupec(3);
+    t.NastavitPocetSloupcu(2);
+    t.NastavitPocetSloupcu(4);
+    EXPECT_EQ(Bunky(t)[1], (std::vector<std::string>{"1", "a", "", ""}));
+}
+
+TEST(Tabulka, CopyIsIndependent) {
+    Tabulka a = Cist("x|y\nz|w\n");
+    a.NastavitBunku(1, 2, "vlastni");
+    Tabulka b = a;
+    b.NastavitBunku(1, 1, "zmena");
+    b.NastavitBunku(1, 2, "jina");
+    EXPECT_EQ(a.Pole(1, 1), "x");
+    EXPECT_EQ(a.Pole(1, 2), "vlastni");
+    Tabulka c = std::move(b);
+    EXPECT_EQ(c.Pole(1, 2), "jina");
+}
+
+// The table against a plain grid of strings under a long random sequence of operations, on
+// rows read from a file and rows of their own alike.
+class Model {
+public:
+    explicit Model(const Tabulka& t) : m_(Bunky(t)) {}
+    Mrizka m_;
+    std::size_t Radku() const { return m_.size(); }
+    std::size_t Sloupcu() const { return m_[0].size(); }
+    std::string Csv(char odd, bool zahlavi) const {
+        std::string s;
+        for (std::size_t r = zahlavi ? 0 : 1; r < Radku(); ++r) {
+            for (std::size_t c = 1; c < Sloupcu(); ++c) {
+                if (c > 1) s += odd;
+                s += m_[r][c];
+            }
+            s += "\r\n";
+        }
+        return s;
+    }
+};
+
+TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
+    std::mt19937 nahoda(20261215);
+    auto cislo = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(nahoda); };
+    const char* texty[] = {"", "a", "Žluťoučký", "x|y", " b ", "dlouhý text pole", "\t"};
+
+    Tabulka t = Cist("id|jmeno|mesto\n1|Jan|Praha\n\n2|Eva\n3|Petr|Brno|navic\n", '|', true);
+    Model m(t);
+    for (int krok = 0; krok < 4000; ++krok) {
+        const std::size_t R = m.Radku(), C = m.Sloupcu();
+        switch (cislo(14)) {
+        case 0: case 1: case 2: {
+            const std::size_t c = 1 + cislo(C - 1), r = cislo(R);
+            std::string text = texty[cislo(std::size(texty))];
+            if (cislo(3) == 0) text = std::string(t.Pole(1 + cislo(C - 1), r));  // from the same row
+            t.NastavitBunku(c, r, text);
+            m.m_[r][c] = text;
+            break;
+        }
+        case 3: {
+            const std::size_t r = 1 + cislo(R - 1);
+            const auto n = static_cast<std::uint32_t>(cislo(50));
+            t.NastavitCisloZaznamu(r, n);
+            m.m_[r][0] = n ? std::to_string(n) : "";
+            break;
+        }
+        case 4: {
+            const std::size_t r = 1 + cislo(R);
+            t.VlozitRadek(r);
+            m.m_.insert(m.m_.begin() + r, std::vector<std::string>(C));
+            break;
+        }
+        case 5:
+            if (R > 2) {
+                const std::size_t r = 1 + cislo(R - 1);
+                t.OdstranitRadek(r);
+                m.m_.erase(m.m_.begin() + r);
+            }
+            break;
+        case 6: {
+            const std::size_t a = cislo(R), b = cislo(R);
+            if (a == 0 || b == 0) break;  // row 0 keeps its empty number cell
+            t.VymenitRadky(a, b);
+            std::swap(m.m_[a], m.m_[b]);
+            break;
+        }
+        case 7: {
+            const std::size_t z = 1 + cislo(R - 1), na = 1 + cislo(R - 1);
+            t.PresunoutRadek(z, na);
+            auto radek = m.m_[z];
+            m.m_.erase(m.m_.begin() + z);
+            m.m_.insert(m.m_.begin() + na, radek);
+            break;
+        }
+        case 8: {
+            const std::size_t z = 1 + cislo(R - 1), na = 1 + cislo(R - 1);
+            t.KopirovatRadek(z, na);
+            m.m_[na] = m.m_[z];
+            break;
+        }
+        case 9: {
+            const std::size_t c = 1 + cislo(C);
+            t.VlozitSloupec(c);
+            for (auto& r : m.m_) r.insert(r.begin() + c, "");
+            break;
+        }
+        case 10:
+            if (C > 2) {
+                const std::size_t c = 1 + cislo(C - 1);
+                t.OdstranitSloupec(c);
+                for (auto& r : m.m_) r.erase(r.begin() + c);
+            }
+            break;
+        case 11: {
+            const std::size_t z = 1 + cislo(C - 1), na = 1 + cislo(C - 1);
+            t.PresunoutSloupec(z, na);
+            for (auto& r : m.m_) {
+                auto s = r[z];
+                r.erase(r.begin() + z);
+                r.insert(r.begin() + na, s);
+            }
+            break;
+        }
+        case 12: {
+            const std::size_t n = 2 + cislo(8);
+            if (cislo(2)) {
+                t.NastavitPocetRadku(n);
+                m.m_.resize(n, std::vector<std::string>(C));
+            } else {
+                t.NastavitPocetSloupcu(n);
+                for (auto& r : m.m_) r.resize(n);
+            }
+            break;
+        }
+        case 13: {
+            std::vector<std::uint32_t> p(R - 1);
+            std::iota(p.begin(), p.end(), 0u);
+            std::shuffle(p.begin(), p.end(), nahoda);
+            t.PreusporadatRadky(1, p);
+            Mrizka nove(m.m_.begin(), m.m_.begin() + 1);
+            for (auto i : p) nove.push_back(m.m_[1 + i]);
+            m.m_ = nove;
+            break;
+        }
+        }
+        ASSERT_EQ(Bunky(t), m.m_) << "after step " << krok;
+        if (krok % 50 == 0) {
+            ASSERT_EQ(test::Zapsat(t, '|', true), m.Csv('|', true)) << "after step " << krok;
+            ASSERT_EQ(test::Zapsat(t, ';', false), m.Csv(';', false)) << "after step " << krok;
+            Tabulka kopie = t;  // copies stay equal and independent
+            ASSERT_EQ(Bunky(kopie), m.m_);
+        }
+    }
+}
+
+TEST(Tabulka, RowReadsGiveFieldsInGridOrder) {
+    Tabulka t = Cist("a|b|c\n");
+    std::vector<std::string_view> pole;
+    t.NacistRadek(1, pole);
+    EXPECT_EQ(pole, (std::vector<std::string_view>{"a", "b", "c"}));
+    t.PresunoutSloupec(1, 3);
+    t.NastavitPocetSloupcu(5);
+    t.NacistRadek(1, pole);
+    EXPECT_EQ(pole, (std::vector<std::string_view>{"b", "c", "a", ""}));
+    EXPECT_FALSE(t.RadekPrazdny(1));
+    const std::string_view nove[] = {"", ""};
+    t.NastavitRadek(1, nove);
+    EXPECT_TRUE(t.RadekPrazdny(1));
+    EXPECT_EQ(t.CisloZaznamu(1), 1u);  // replacing the fields keeps the number
+}
+
+} // namespace
+} // namespace tabulon
