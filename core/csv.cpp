@@ -132,7 +132,7 @@ namespace {
 // Collects output into chunks of about a megabyte; pieces larger than a chunk go straight out.
 class Davka {
 public:
-    explicit Davka(const VystupBajtu& vystup) : vystup_(vystup) { buffer_.reserve(kVelikost + 4096); }
+    explicit Davka(const VystupBajtu& vystup) : vystup_(vystup) {}
     void Pridat(const char* data, std::size_t delka) {
         if (buffer_.size() + delka > kVelikost) {
             Odeslat();
