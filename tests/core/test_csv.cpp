@@ -164,7 +164,7 @@ TEST(Zapis, ColumnOrderAndRemovalReachTheFile) {
 TEST(Zapis, RoundTripKeepsEveryCell) {
     const std::string vstupy[] = {
         W("Jméno|Příjmení\r\nJan| Novák \r\n\r\n\"x\"||\r\n"),
-        std::string("a\0b|\x81\x98|\xFF\n\n\n", 13),
+        std::string("a\0b|\x81\x98|\xFF\n\n\n", 11),
         "x\ny|z\n \n",
     };
     for (const auto& vstup : vstupy)
