@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <numeric>
 
+#include "dokument.h"
 #include "pomocne.h"
 #include "tabulka.h"
 
@@ -236,6 +237,29 @@ TEST(Tabulka, RowReadsGiveFieldsInGridOrder) {
     t.NastavitRadek(1, nove);
     EXPECT_TRUE(t.RadekPrazdny(1));
     EXPECT_EQ(t.CisloZaznamu(1), 1u);  // replacing the fields keeps the number
+}
+
+} // namespace
+} // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+TEST(Dokument, ClosingReturnsToTheEmptyStateButKeepsTheSeparator) {
+    Dokument d;
+    d.oddelovac = '\t';
+    d.jeZahlavi = true;
+    d.tabulka = test::Cist("a\tb\nc\td\n", '\t', true);
+    d.cesta = "/data/a.txt";
+    d.otevren = true;
+    d.zmeneno = true;
+    d.Zavrit();
+    EXPECT_EQ(d.oddelovac, '\t');
+    EXPECT_FALSE(d.jeZahlavi);
+    EXPECT_FALSE(d.zmeneno);
+    EXPECT_FALSE(d.otevren);
+    EXPECT_EQ(d.cesta, "");
+    EXPECT_EQ(test::Bunky(d.tabulka), (test::Mrizka{{"", ""}, {"", ""}}));
 }
 
 } // namespace
