@@ -17,12 +17,17 @@ std::filesystem::path Data(const char* jmeno) {
 
 const char* const kSoubory[] = {"records-100k.csv", "records-1m.csv", "wide-10k.csv"};
 
-void Cteni(benchmark::State& state) {
+// The benchmark's input file, or an empty path (and a skip) when it has not been generated.
+std::filesystem::path Vstup(benchmark::State& state) {
     const auto cesta = Data(kSoubory[state.range(0)]);
-    if (!std::filesystem::exists(cesta)) {
-        state.SkipWithError("run scripts/gen-bench-data first");
-        return;
-    }
+    if (std::filesystem::exists(cesta)) return cesta;
+    state.SkipWithError("run scripts/gen-bench-data first");
+    return {};
+}
+
+void Cteni(benchmark::State& state) {
+    const auto cesta = Vstup(state);
+    if (cesta.empty()) return;
     const auto velikost = std::filesystem::file_size(cesta);
     for (auto _ : state) {
         tabulon::Tabulka t = tabulon::NacistSoubor(cesta, '|', true);
@@ -33,11 +38,8 @@ void Cteni(benchmark::State& state) {
 }
 
 void Zapis(benchmark::State& state) {
-    const auto cesta = Data(kSoubory[state.range(0)]);
-    if (!std::filesystem::exists(cesta)) {
-        state.SkipWithError("run scripts/gen-bench-data first");
-        return;
-    }
+    const auto cesta = Vstup(state);
+    if (cesta.empty()) return;
     const tabulon::Tabulka t = tabulon::NacistSoubor(cesta, '|', true);
     // Odd iterations write after a column drag: every row takes the field-by-field path.
     const bool presunuto = state.range(1) != 0;
@@ -54,11 +56,8 @@ void Zapis(benchmark::State& state) {
 }
 
 void Ulozeni(benchmark::State& state) {
-    const auto cesta = Data(kSoubory[state.range(0)]);
-    if (!std::filesystem::exists(cesta)) {
-        state.SkipWithError("run scripts/gen-bench-data first");
-        return;
-    }
+    const auto cesta = Vstup(state);
+    if (cesta.empty()) return;
     const tabulon::Tabulka t = tabulon::NacistSoubor(cesta, '|', true);
     const auto cil = std::filesystem::temp_directory_path() / "tabulon-bench-out.csv";
     for (auto _ : state) tabulon::UlozitSoubor(t, cil, '|', true);

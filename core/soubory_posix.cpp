@@ -56,11 +56,6 @@ std::string DuvodChyby(int e) {
 
 } // namespace
 
-std::string CestaUtf8(const std::filesystem::path& cesta) {
-    const auto u8 = cesta.u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 Buffer::Buffer(std::size_t velikost) {
     if (velikost >= kVelkyBuffer) {
         const std::size_t stranka = 2u << 20;
@@ -79,27 +74,6 @@ Buffer::Buffer(std::size_t velikost) {
         alokovano_ = velikost;
     }
     velikost_ = velikost;
-}
-
-Buffer::~Buffer() { Uvolnit(); }
-
-Buffer::Buffer(Buffer&& jiny) noexcept
-    : data_(jiny.data_), velikost_(jiny.velikost_), alokovano_(jiny.alokovano_), mapovano_(jiny.mapovano_) {
-    jiny.data_ = nullptr;
-    jiny.velikost_ = jiny.alokovano_ = 0;
-}
-
-Buffer& Buffer::operator=(Buffer&& jiny) noexcept {
-    if (this != &jiny) {
-        Uvolnit();
-        data_ = jiny.data_;
-        velikost_ = jiny.velikost_;
-        alokovano_ = jiny.alokovano_;
-        mapovano_ = jiny.mapovano_;
-        jiny.data_ = nullptr;
-        jiny.velikost_ = jiny.alokovano_ = 0;
-    }
-    return *this;
 }
 
 void Buffer::Uvolnit() {

@@ -37,37 +37,12 @@ std::FILE* Otevrit(const std::filesystem::path& cesta, const char* rezim) {
 
 } // namespace
 
-std::string CestaUtf8(const std::filesystem::path& cesta) {
-    const auto u8 = cesta.u8string();
-    return std::string(u8.begin(), u8.end());
-}
-
 Buffer::Buffer(std::size_t velikost) {
     if (velikost > 0) {
         data_ = static_cast<char*>(std::malloc(velikost));
         if (!data_) throw std::bad_alloc();
     }
     velikost_ = alokovano_ = velikost;
-}
-
-Buffer::~Buffer() { Uvolnit(); }
-
-Buffer::Buffer(Buffer&& jiny) noexcept
-    : data_(jiny.data_), velikost_(jiny.velikost_), alokovano_(jiny.alokovano_), mapovano_(false) {
-    jiny.data_ = nullptr;
-    jiny.velikost_ = jiny.alokovano_ = 0;
-}
-
-Buffer& Buffer::operator=(Buffer&& jiny) noexcept {
-    if (this != &jiny) {
-        Uvolnit();
-        data_ = jiny.data_;
-        velikost_ = jiny.velikost_;
-        alokovano_ = jiny.alokovano_;
-        jiny.data_ = nullptr;
-        jiny.velikost_ = jiny.alokovano_ = 0;
-    }
-    return *this;
 }
 
 void Buffer::Uvolnit() {
