@@ -218,7 +218,7 @@ TEST(Ulozeni, FollowsASymbolicLink) {
 }
 
 struct SpatnaCesta {
-    const char* nazev;
+    bool zapis;
     std::string cesta;  // relative to the test folder
     const char* zprava;
 };
@@ -227,32 +227,23 @@ TEST(Chyby, UnreadableAndUnwritablePathsGiveCzechMessages) {
     test::DocasnaSlozka slozka;
     std::filesystem::create_directory(slozka / "slozka");
     test::ZapsatSoubor(slozka / "soubor", "x");
-    const SpatnaCesta cteni[] = {
-        {"missing", "neni.csv", "neexistuje"},
-        {"folder", "slozka", "je to složka"},
-        {"path through a file", "soubor/x.csv", "není složka"},
+    const SpatnaCesta pripady[] = {
+        {false, "neni.csv", "neexistuje"},
+        {false, "slozka", "je to složka"},
+        {false, "soubor/x.csv", "není složka"},
+        {true, "slozka", "je to složka"},
+        {true, "neni/x.csv", "neexistuje"},
+        {true, "soubor/x.csv", "není složka"},
     };
-    for (const auto& p : cteni) {
+    for (const auto& p : pripady) {
         try {
-            NacistSoubor(slozka / p.cesta, '|', false);
-            ADD_FAILURE() << p.nazev;
+            if (p.zapis) UlozitSoubor(Tabulka(), slozka / p.cesta, '|', false);
+            else NacistSoubor(slozka / p.cesta, '|', false);
+            ADD_FAILURE() << p.cesta;
         } catch (const ChybaSouboru& e) {
-            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("nelze otevřít"), std::string::npos) << e.what();
-        }
-    }
-    const SpatnaCesta zapis[] = {
-        {"folder", "slozka", "je to složka"},
-        {"missing folder", "neni/x.csv", "neexistuje"},
-        {"path through a file", "soubor/x.csv", "není složka"},
-    };
-    for (const auto& p : zapis) {
-        try {
-            UlozitSoubor(Tabulka(), slozka / p.cesta, '|', false);
-            ADD_FAILURE() << p.nazev;
-        } catch (const ChybaSouboru& e) {
-            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
-            EXPECT_NE(std::string(e.what()).find("nelze uložit"), std::string::npos) << e.what();
+            const std::string zprava = e.what();
+            EXPECT_NE(zprava.find(p.zprava), std::string::npos) << zprava;
+            EXPECT_NE(zprava.find(p.zapis ? "nelze uložit" : "nelze otevřít"), std::string::npos) << zprava;
         }
     }
     EXPECT_EQ(test::PrecistSoubor(slozka / "soubor"), "x");
