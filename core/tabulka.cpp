@@ -264,8 +264,10 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
 
 bool Tabulka::RadekPrazdny(std::size_t r) const {
     KontrolaRadku(r);
+    auto& fyz = tPracovni;  // one pass over the row, not one per column
+    FyzPoleRadku(radky_[r], 0, fyz);
     for (std::size_t c = 1; c < sloupce_.size(); ++c)
-        if (!FyzPole(radky_[r], sloupce_[c]).empty()) return false;
+        if (sloupce_[c] < fyz.size() && !fyz[sloupce_[c]].empty()) return false;
     return true;
 }
 
