@@ -123,7 +123,7 @@ Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool je
     try {
         return NacistCsv(std::move(data), oddelovac, jeZahlavi, prubeh);
     } catch (const std::bad_alloc&) {
-        throw ChybaSouboru("Na načtení souboru „" + CestaUtf8(cesta) + "“ není dost paměti.");
+        SelhaniSouboru("načíst", cesta, "není dost paměti");
     }
 }
 

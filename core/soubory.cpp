@@ -1,11 +1,17 @@
 // The platform-neutral part of the file layer; allocation and file calls live in the platform file.
 #include "soubory.h"
 
+#include "chyby.h"
+
 namespace tabulon {
 
 std::string CestaUtf8(const std::filesystem::path& cesta) {
     const auto u8 = cesta.u8string();
     return std::string(u8.begin(), u8.end());
+}
+
+void SelhaniSouboru(const char* co, const std::filesystem::path& cesta, const std::string& duvod) {
+    throw ChybaSouboru("Soubor „" + CestaUtf8(cesta) + "“ nelze " + co + ": " + duvod + ".");
 }
 
 Buffer::~Buffer() { Uvolnit(); }

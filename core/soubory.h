@@ -38,6 +38,9 @@ private:
 /// The path as UTF-8 text for messages.
 std::string CestaUtf8(const std::filesystem::path& cesta);
 
+/// Throws ChybaSouboru "Soubor „cesta“ nelze <co>: <důvod>." — the one form of file errors.
+[[noreturn]] void SelhaniSouboru(const char* co, const std::filesystem::path& cesta, const std::string& duvod);
+
 /// Reads a whole regular file. Throws ChybaSouboru with a Czech message naming the file.
 Buffer NacistCelySoubor(const std::filesystem::path& cesta);
 

@@ -1,7 +1,6 @@
 // POSIX implementation of the file layer (Linux here; Windows builds use soubory_win.cpp).
 #include "soubory.h"
 
-#include "chyby.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -45,13 +44,8 @@ std::string DuvodChyby(int e) {
     }
 }
 
-// "Soubor „cesta“ nelze <co>: <důvod>."
-[[noreturn]] void Selhani(const char* co, const std::filesystem::path& cesta, const std::string& duvod) {
-    throw ChybaSouboru("Soubor „" + CestaUtf8(cesta) + "“ nelze " + co + ": " + duvod + ".");
-}
-
 [[noreturn]] void Selhani(const char* co, const std::filesystem::path& cesta, int e) {
-    Selhani(co, cesta, DuvodChyby(e));
+    SelhaniSouboru(co, cesta, DuvodChyby(e));
 }
 
 } // namespace
@@ -95,7 +89,7 @@ Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
     if (fstat(fd, &st) != 0) Selhani("otevřít", cesta, errno);
     if (S_ISDIR(st.st_mode)) Selhani("otevřít", cesta, EISDIR);
     if (!S_ISREG(st.st_mode))
-        Selhani("otevřít", cesta, std::string("není to obyčejný soubor"));
+        SelhaniSouboru("otevřít", cesta, "není to obyčejný soubor");
 
     Buffer buffer;
     try {

@@ -2,7 +2,6 @@
 // replaces an existing target there (MoveFileEx with replace), which keeps the save atomic.
 #include "soubory.h"
 
-#include "chyby.h"
 
 #include <cerrno>
 #include <cstdio>
@@ -13,10 +12,6 @@
 
 namespace tabulon {
 namespace {
-
-[[noreturn]] void Selhani(const char* co, const std::filesystem::path& cesta, const std::string& duvod) {
-    throw ChybaSouboru("Soubor „" + CestaUtf8(cesta) + "“ nelze " + co + ": " + duvod + ".");
-}
 
 std::string Duvod(const std::error_code& ec) {
     if (ec == std::errc::no_such_file_or_directory) return "soubor nebo složka neexistuje";
@@ -53,24 +48,24 @@ void Buffer::Uvolnit() {
 Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
     std::error_code ec;
     const auto stav = std::filesystem::status(cesta, ec);
-    if (ec) Selhani("otevřít", cesta, Duvod(ec));
-    if (std::filesystem::is_directory(stav)) Selhani("otevřít", cesta, "je to složka, ne soubor");
-    if (!std::filesystem::is_regular_file(stav)) Selhani("otevřít", cesta, "není to obyčejný soubor");
+    if (ec) SelhaniSouboru("otevřít", cesta, Duvod(ec));
+    if (std::filesystem::is_directory(stav)) SelhaniSouboru("otevřít", cesta, "je to složka, ne soubor");
+    if (!std::filesystem::is_regular_file(stav)) SelhaniSouboru("otevřít", cesta, "není to obyčejný soubor");
     const auto velikost = std::filesystem::file_size(cesta, ec);
-    if (ec) Selhani("otevřít", cesta, Duvod(ec));
+    if (ec) SelhaniSouboru("otevřít", cesta, Duvod(ec));
     std::FILE* f = Otevrit(cesta, "r");
-    if (!f) Selhani("otevřít", cesta, Duvod(std::error_code(errno, std::generic_category())));
+    if (!f) SelhaniSouboru("otevřít", cesta, Duvod(std::error_code(errno, std::generic_category())));
     Buffer buffer;
     try {
         buffer = Buffer(static_cast<std::size_t>(velikost));
     } catch (const std::bad_alloc&) {
         std::fclose(f);
-        Selhani("načíst", cesta, "není dost paměti");
+        SelhaniSouboru("načíst", cesta, "není dost paměti");
     }
     const std::size_t precteno = buffer.size() ? std::fread(buffer.data(), 1, buffer.size(), f) : 0;
     const bool chyba = std::ferror(f) != 0;
     std::fclose(f);
-    if (chyba) Selhani("přečíst", cesta, "chyba vstupu nebo výstupu");
+    if (chyba) SelhaniSouboru("přečíst", cesta, "chyba vstupu nebo výstupu");
     buffer.Zkratit(precteno);
     return buffer;
 }
@@ -89,7 +84,7 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil) : stav_(std::make
         const auto skutecny = std::filesystem::weakly_canonical(cil, ec);
         if (!ec) stav_->cil = skutecny;
     }
-    if (std::filesystem::is_directory(stav_->cil, ec)) Selhani("uložit", cil, "je to složka, ne soubor");
+    if (std::filesystem::is_directory(stav_->cil, ec)) SelhaniSouboru("uložit", cil, "je to složka, ne soubor");
     std::filesystem::path slozka = stav_->cil.parent_path();
     if (slozka.empty()) slozka = ".";
     std::random_device zdroj;
@@ -103,7 +98,7 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil) : stav_(std::make
     if (!stav_->f) {
         const std::error_code chyba(errno, std::generic_category());
         stav_->docasny.clear();
-        Selhani("uložit", cil, Duvod(chyba));
+        SelhaniSouboru("uložit", cil, Duvod(chyba));
     }
 }
 
@@ -116,21 +111,21 @@ AtomickyZapis::~AtomickyZapis() {
 }
 
 void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
-    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) Selhani("uložit", stav_->cil, "chyba zápisu");
+    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) SelhaniSouboru("uložit", stav_->cil, "chyba zápisu");
 }
 
 void AtomickyZapis::Dokoncit() {
     std::FILE* f = stav_->f;
     stav_->f = nullptr;
     const bool chyba = std::fflush(f) != 0;
-    if (std::fclose(f) != 0 || chyba) Selhani("uložit", stav_->cil, "chyba zápisu");
+    if (std::fclose(f) != 0 || chyba) SelhaniSouboru("uložit", stav_->cil, "chyba zápisu");
     std::error_code ec;
     // Keep the permissions of the file being replaced.
     const auto stare = std::filesystem::status(stav_->cil, ec);
     if (!ec && std::filesystem::exists(stare))
         std::filesystem::permissions(stav_->docasny, stare.permissions(), ec);
     std::filesystem::rename(stav_->docasny, stav_->cil, ec);
-    if (ec) Selhani("uložit", stav_->cil, Duvod(ec));
+    if (ec) SelhaniSouboru("uložit", stav_->cil, Duvod(ec));
     stav_->hotovo = true;
 }
 
