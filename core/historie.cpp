@@ -1,0 +1,37 @@
+#include "historie.h"
+
+#include <algorithm>
+
+#include "kodovani.h"
+
+namespace tabulon {
+
+namespace {
+std::string Klic(std::size_t i) { return "Hist" + std::to_string(i + 1); }
+} // namespace
+
+bool AktualizovatHistorii(SeznamHistorie& historie, std::string_view cesta) {
+    if (cesta.empty()) return false;
+    std::size_t nalezeno = kPocetHistorie;
+    for (std::size_t i = 0; i < kPocetHistorie; ++i)
+        if (cp1250::StejneBezVelikosti(historie[i], cesta)) nalezeno = i;
+    if (nalezeno == 0) return false;
+    // A new path pushes everything down and drops the last entry; a found one only shifts
+    // the entries above it, so those below keep their places.
+    const std::size_t konec = nalezeno == kPocetHistorie ? kPocetHistorie - 1 : nalezeno;
+    std::move_backward(historie.begin(), historie.begin() + konec, historie.begin() + konec + 1);
+    historie[0] = std::string(cesta);
+    return true;
+}
+
+SeznamHistorie NacistHistorii(const IniSoubor& ini) {
+    SeznamHistorie h;
+    for (std::size_t i = 0; i < kPocetHistorie; ++i) h[i] = ini.Cist(kSekceHistorie, Klic(i), kPrazdnaPolozka);
+    return h;
+}
+
+void ZapsatHistorii(const SeznamHistorie& historie, IniSoubor& ini) {
+    for (std::size_t i = 0; i < kPocetHistorie; ++i) ini.Zapsat(kSekceHistorie, Klic(i), historie[i]);
+}
+
+} // namespace tabulon
