@@ -220,4 +220,25 @@ void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, ch
     soubor.Dokoncit();
 }
 
+std::string ObsahNovehoSouboru(std::size_t pocetPoli, char oddelovac, bool jeZahlavi) {
+    std::string obsah;
+    if (jeZahlavi) {
+        for (std::size_t c = 1; c <= pocetPoli; ++c) {
+            if (c > 1) obsah += oddelovac;
+            obsah += VychoziNazevPole(c);
+        }
+        obsah += "\r\n";
+    }
+    obsah.append(pocetPoli > 0 ? pocetPoli - 1 : 0, oddelovac);
+    obsah += "\r\n";
+    return obsah;
+}
+
+void VytvoritNovySoubor(const std::filesystem::path& cesta, std::size_t pocetPoli, char oddelovac, bool jeZahlavi) {
+    const std::string obsah = ObsahNovehoSouboru(pocetPoli, oddelovac, jeZahlavi);
+    AtomickyZapis soubor(cesta);
+    soubor.Zapsat(obsah.data(), obsah.size());
+    soubor.Dokoncit();
+}
+
 } // namespace tabulon

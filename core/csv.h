@@ -39,6 +39,12 @@ void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, const Vys
 void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac,
                   bool jeZahlavi, const Prubeh& prubeh = {});
 
+/// Bytes of a new file with `pocetPoli` fields: the default names as the header line (with the
+/// flag) and one empty record, a line of pocetPoli - 1 separators; CR LF after each line.
+std::string ObsahNovehoSouboru(std::size_t pocetPoli, char oddelovac, bool jeZahlavi);
+/// Writes that content, replacing any file at `cesta`.
+void VytvoritNovySoubor(const std::filesystem::path& cesta, std::size_t pocetPoli, char oddelovac, bool jeZahlavi);
+
 /// The default field name: "Pole " and the column number.
 std::string VychoziNazevPole(std::size_t c);
 

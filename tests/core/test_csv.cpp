@@ -260,3 +260,52 @@ TEST(Soubor, SampleDatabaseReadsAndWritesBackByteForByte) {
 
 } // namespace
 } // namespace tabulon
+
+namespace tabulon {
+namespace {
+
+struct NovySoubor {
+    std::size_t poli;
+    char oddelovac;
+    bool zahlavi;
+    std::string obsah;
+    std::size_t otevrenychPoli;  // fields the table shows after reading the file back
+};
+
+class NovySouborTest : public ::testing::TestWithParam<NovySoubor> {};
+
+TEST_P(NovySouborTest, WritesHeaderAndOneEmptyRecordThatReadsBack) {
+    const NovySoubor& p = GetParam();
+    EXPECT_EQ(ObsahNovehoSouboru(p.poli, p.oddelovac, p.zahlavi), p.obsah);
+
+    const Tabulka t = test::Cist(p.obsah, p.oddelovac, p.zahlavi);
+    ASSERT_EQ(t.PocetRadku(), 2u);
+    ASSERT_EQ(t.PocetSloupcu(), p.otevrenychPoli + 1);
+    EXPECT_EQ(t.Bunka(p.otevrenychPoli, 0), VychoziNazevPole(p.otevrenychPoli));
+    EXPECT_TRUE(t.RadekPrazdny(1));
+}
+
+std::string Sto() {
+    std::string hlavicka;
+    for (int c = 1; c <= 100; ++c) hlavicka += (c > 1 ? "|" : "") + std::string("Pole ") + std::to_string(c);
+    return hlavicka + "\r\n" + std::string(99, '|') + "\r\n";
+}
+
+INSTANTIATE_TEST_SUITE_P(Pripady, NovySouborTest, ::testing::Values(
+    NovySoubor{3, ';', true, "Pole 1;Pole 2;Pole 3\r\n;;\r\n", 3},
+    NovySoubor{1, '|', false, "\r\n", 1},
+    // A line of TABs only is blank to the reader, so without names one field remains.
+    NovySoubor{5, '\t', false, "\t\t\t\t\r\n", 1},
+    NovySoubor{5, '\t', true, "Pole 1\tPole 2\tPole 3\tPole 4\tPole 5\r\n\t\t\t\t\r\n", 5},
+    NovySoubor{100, '|', true, Sto(), 100}));
+
+TEST(NovySoubor, ReplacesAnExistingFileCompletely) {
+    test::DocasnaSlozka slozka;
+    const auto cesta = *slozka / "stary.csv";
+    test::ZapsatSoubor(cesta, std::string(5000, 'x'));
+    VytvoritNovySoubor(cesta, 2, '|', false);
+    EXPECT_EQ(test::PrecistSoubor(cesta), "|\r\n");
+}
+
+} // namespace
+} // namespace tabulon

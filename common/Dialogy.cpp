@@ -1,0 +1,113 @@
+#include "Dialogy.h"
+
+#include <QApplication>
+#include <QDesktopServices>
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QFontDialog>
+#include <QInputDialog>
+
+namespace tabulon {
+
+namespace {
+
+QMessageBox::Icon IkonaQt(Ikona ikona) {
+    switch (ikona) {
+    case Ikona::Informace: return QMessageBox::Information;
+    case Ikona::Varovani: return QMessageBox::Warning;
+    case Ikona::Otazka: return QMessageBox::Question;
+    case Ikona::Chyba: return QMessageBox::Critical;
+    case Ikona::Zadna: break;
+    }
+    return QMessageBox::NoIcon;
+}
+
+class SkutecneDialogy final : public RozhraniDialogu {
+public:
+    QMessageBox::StandardButton Zprava(QWidget* rodic, const ZadostZpravy& zadost) override {
+        auto box = VytvoritZpravu(rodic, zadost);
+        box->exec();
+        const auto tlacitko = box->standardButton(box->clickedButton());
+        // Closing by Esc or the close box counts as the cancel button when there is one.
+        if (tlacitko == QMessageBox::NoButton) return zadost.storno;
+        return tlacitko;
+    }
+
+    std::optional<QString> Vstup(QWidget* rodic, const QString& titulek, const QString& vyzva,
+                                 const QString& text) override {
+        bool ok = false;
+        QString vysledek = QInputDialog::getText(rodic, titulek, vyzva, QLineEdit::Normal, text, &ok);
+        if (!ok) return std::nullopt;
+        return vysledek;
+    }
+
+    QString Soubor(QWidget* rodic, const ZadostSouboru& zadost) override {
+        QFileDialog dialog(rodic, zadost.titulek, QString(), zadost.filtr);
+        dialog.setAcceptMode(zadost.ulozit ? QFileDialog::AcceptSave : QFileDialog::AcceptOpen);
+        dialog.setFileMode(zadost.ulozit ? QFileDialog::AnyFile : QFileDialog::ExistingFile);
+        dialog.setOption(QFileDialog::DontConfirmOverwrite, !zadost.potvrditPrepsani);
+        dialog.setOption(QFileDialog::ReadOnly, false);
+        if (!zadost.vychoziPripona.isEmpty()) dialog.setDefaultSuffix(zadost.vychoziPripona);
+        const QFileInfo pocatek(zadost.pocatecni);
+        if (pocatek.isDir()) dialog.setDirectory(zadost.pocatecni);
+        else if (!zadost.pocatecni.isEmpty()) dialog.selectFile(zadost.pocatecni);
+        for (;;) {
+            if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
+            const QString cesta = dialog.selectedFiles().constFirst();
+            if (!zadost.potvrditVytvoreni || QFileInfo::exists(cesta)) return cesta;
+            ZadostZpravy otazka{zadost.titulek.isEmpty() ? TitulekAplikace() : zadost.titulek,
+                                QStringLiteral("Soubor %1 neexistuje.\r\nChcete ho vytvořit?").arg(cesta),
+                                Ikona::Otazka, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
+                                QMessageBox::No};
+            if (Zprava(&dialog, otazka) == QMessageBox::Yes) return cesta;
+        }
+    }
+
+    std::optional<QFont> Pismo(QWidget* rodic, const QFont& pocatecni) override {
+        bool ok = false;
+        QFont pismo = QFontDialog::getFont(&ok, pocatecni, rodic);
+        if (!ok) return std::nullopt;
+        return pismo;
+    }
+
+    int Spustit(QDialog& dialog) override { return dialog.exec(); }
+
+    void OtevritAdresu(const QUrl& adresa) override { QDesktopServices::openUrl(adresa); }
+};
+
+SkutecneDialogy g_skutecne;
+RozhraniDialogu* g_dialogy = &g_skutecne;
+
+} // namespace
+
+RozhraniDialogu& Dialogy() { return *g_dialogy; }
+
+RozhraniDialogu* NastavitDialogy(RozhraniDialogu* dialogy) {
+    RozhraniDialogu* predchozi = g_dialogy;
+    g_dialogy = dialogy ? dialogy : &g_skutecne;
+    return predchozi;
+}
+
+std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& zadost) {
+    auto box = std::make_unique<QMessageBox>(IkonaQt(zadost.ikona), zadost.titulek, zadost.text,
+                                             zadost.tlacitka, rodic);
+    if (zadost.vychozi != QMessageBox::NoButton) box->setDefaultButton(zadost.vychozi);
+    if (zadost.storno != QMessageBox::NoButton) box->setEscapeButton(zadost.storno);
+    return box;
+}
+
+QString FiltrQt(const QString& filtr) {
+    const QStringList casti = filtr.split(QLatin1Char('|'));
+    QStringList vysledek;
+    for (qsizetype i = 0; i + 1 < casti.size(); i += 2) {
+        const QString& popis = casti[i];
+        // Qt reads the patterns from the parentheses; add them when the caption lacks them.
+        vysledek << (popis.contains(QLatin1Char('(')) ? popis : popis + QStringLiteral(" (") + casti[i + 1] + QLatin1Char(')'));
+    }
+    return vysledek.join(QStringLiteral(";;"));
+}
+
+QString TitulekAplikace() { return QGuiApplication::applicationDisplayName(); }
+
+} // namespace tabulon

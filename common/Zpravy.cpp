@@ -1,0 +1,57 @@
+#include "Zpravy.h"
+
+#include <QApplication>
+#include <QLibraryInfo>
+#include <QLocale>
+#include <QTranslator>
+
+#include "Dialogy.h"
+
+namespace tabulon {
+
+namespace {
+
+QString Titulek(const QString& titulek) { return titulek.isEmpty() ? TitulekAplikace() : titulek; }
+
+QMessageBox::StandardButton Ukazat(const QString& titulek, const QString& text, Ikona ikona,
+                                   QMessageBox::StandardButtons tlacitka = QMessageBox::Ok,
+                                   QMessageBox::StandardButton vychozi = QMessageBox::Ok,
+                                   QMessageBox::StandardButton storno = QMessageBox::Ok) {
+    return Dialogy().Zprava(QApplication::activeWindow(),
+                            ZadostZpravy{Titulek(titulek), text, ikona, tlacitka, vychozi, storno});
+}
+
+} // namespace
+
+void Zprava(const QString& text) { Ukazat({}, text, Ikona::Zadna); }
+void Informace(const QString& text) { Ukazat({}, text, Ikona::Informace); }
+void InformaceTitulek(const QString& titulek, const QString& text) { Ukazat(titulek, text, Ikona::Informace); }
+void Varovani(const QString& titulek, const QString& text) { Ukazat(titulek, text, Ikona::Varovani); }
+void Chyba(const QString& text) { Ukazat({}, text, Ikona::Chyba); }
+
+int Dotaz(const QString& titulek, const QString& text, int druh) {
+    if (druh < 1 || druh > 4) return 0;
+    const bool seStornem = druh >= 3;
+    const Ikona ikona = (druh == 2 || druh == 4) ? Ikona::Varovani : Ikona::Otazka;
+    const auto tlacitka = seStornem ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
+                                    : QMessageBox::Yes | QMessageBox::No;
+    // Without a Cancel button Esc answers No, the safe choice, as the default does.
+    const auto odpoved = Ukazat(titulek, text, ikona, tlacitka, QMessageBox::No,
+                                seStornem ? QMessageBox::Cancel : QMessageBox::No);
+    switch (odpoved) {
+    case QMessageBox::Yes: return kAno;
+    case QMessageBox::No: return kNe;
+    default: return seStornem ? kStorno : kNe;
+    }
+}
+
+void NacistCeskyPreklad() {
+    auto* preklad = new QTranslator(qApp);
+    if (preklad->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),
+                      QLibraryInfo::path(QLibraryInfo::TranslationsPath)))
+        QCoreApplication::installTranslator(preklad);
+    else
+        delete preklad;
+}
+
+} // namespace tabulon
