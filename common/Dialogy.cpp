@@ -108,6 +108,6 @@ QString FiltrQt(const QString& filtr) {
     return vysledek.join(QStringLiteral(";;"));
 }
 
-QString TitulekAplikace() { return QGuiApplication::applicationDisplayName(); }
+QString TitulekAplikace() { return QCoreApplication::applicationName(); }
 
 } // namespace tabulon

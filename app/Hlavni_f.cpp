@@ -1,0 +1,429 @@
+#include "Hlavni_f.h"
+
+#include <QApplication>
+#include <QCloseEvent>
+#include <QHeaderView>
+#include <QLabel>
+#include <QMenuBar>
+#include <QPainter>
+#include <QProgressBar>
+#include <QScreen>
+#include <QShortcut>
+#include <QStatusBar>
+#include <QStyle>
+#include <QTableView>
+#include <QTimer>
+#include <QToolBar>
+#include <QToolButton>
+
+#include "EditorBunky.h"
+#include "ModelTabulky.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+
+namespace tabulon {
+
+namespace {
+
+enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani };
+
+constexpr int kSirkaPole = 40;
+constexpr int kVyskaRadku = 18;
+
+// Icon of the theme, else a standard one, else a short text drawn as a picture.
+QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* znacka) {
+    const QIcon zTematu = QIcon::fromTheme(QString::fromLatin1(tema));
+    if (!zTematu.isNull()) return zTematu;
+    if (!znacka) return QApplication::style()->standardIcon(standardni);
+    QPixmap obrazek(32, 32);
+    obrazek.fill(Qt::transparent);
+    QPainter kreslic(&obrazek);
+    QFont pismo = kreslic.font();
+    pismo.setPixelSize(14);
+    pismo.setBold(true);
+    kreslic.setFont(pismo);
+    kreslic.setPen(QColor(3, 63, 113));
+    kreslic.drawText(obrazek.rect(), Qt::AlignCenter, QString::fromUtf8(znacka));
+    return QIcon(obrazek);
+}
+
+} // namespace
+
+struct THlavni::PopisAkce {
+    QAction* THlavni::*clen;
+    const char* jmeno;
+    const char* titulek;
+    const char* kategorie;
+    const char* zkratka;
+    const char* napoveda;  // tool tip; nullptr: the caption
+    const char* tema;
+    QStyle::StandardPixmap standardni;
+    const char* znacka;  // text picture when neither theme nor standard icon fits
+    void (THlavni::*obsluha)();
+    Pravidlo pravidlo;
+};
+
+#define AKCE(jmeno) &THlavni::jmeno, #jmeno
+using SP = QStyle;
+
+// Commands whose handlers belong to later work have none yet; their enabled rules hold already.
+const THlavni::PopisAkce THlavni::kAkce[] = {
+    {AKCE(Akce_NovySoubor), "Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", SP::SP_FileIcon, nullptr,
+     &THlavni::Akce_NovySouborExecute, Pravidlo::BezDokumentu},
+    {AKCE(Akce_MaxSirka), "Šířka polí podle obsahu", "Nastroje", "", nullptr, "zoom-fit-best", SP::SP_CustomBase, "↔",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_MinSirka), "Výchozí šířka polí", "Nastroje", "", nullptr, "zoom-original", SP::SP_CustomBase, "⇥",
+     &THlavni::Akce_MinSirkaExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle záhlaví", "Nastroje", "", nullptr, "format-justify-fill",
+     SP::SP_CustomBase, "A↔", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_OtevritDatabazi), "Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open",
+     SP::SP_DialogOpenButton, nullptr, &THlavni::Akce_OtevritDatabaziExecute, Pravidlo::BezDokumentu},
+    {AKCE(Akce_Ulozit), "Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", SP::SP_DialogSaveButton,
+     nullptr, &THlavni::Akce_UlozitExecute, Pravidlo::Zmeneno},
+    {AKCE(Akce_UlozitJako), "Uložit jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as",
+     SP::SP_DriveFDIcon, nullptr, &THlavni::Akce_UlozitJakoExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_ExportDat), "Export databáze", "Soubor", "", nullptr, "document-export", SP::SP_CustomBase, "⇪",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_ZavritDatabazi), "Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close",
+     SP::SP_DialogCloseButton, nullptr, &THlavni::Akce_ZavritDatabaziExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Tisk), "Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", SP::SP_CustomBase, "⎙", nullptr,
+     Pravidlo::SDokumentem},
+    {AKCE(Akce_NovaSestava), "Nová sestava", "Soubor", "", nullptr, "document-new", SP::SP_FileDialogNewFolder,
+     nullptr, nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_OpakovanyVystupSestav), "Opakovaný výstup sestav", "Soubor", "", nullptr, "view-refresh",
+     SP::SP_BrowserReload, nullptr, nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_Konec), "Konec", "Soubor", "", "Konec programu", "application-exit", SP::SP_TitleBarCloseButton,
+     nullptr, &THlavni::Akce_KonecExecute, Pravidlo::Vzdy},
+    {AKCE(Akce_Napoveda), "Nápověda", "Napoveda", "F1", nullptr, "help-contents", SP::SP_DialogHelpButton, nullptr,
+     &THlavni::Akce_NapovedaExecute, Pravidlo::Vzdy},
+    {AKCE(Akce_OProgramu), "O programu", "Napoveda", "", nullptr, "help-about", SP::SP_MessageBoxInformation,
+     nullptr, &THlavni::Akce_OProgramuExecute, Pravidlo::Vzdy},
+    {AKCE(Akce_VypisDuplicit), "Výpis vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
+     "2×", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_Setridit), "Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", SP::SP_CustomBase, "A↓",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_ObnovitVychoziSetrideni), "Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending",
+     SP::SP_CustomBase, "1↓", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_NovyZaznam), "Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", nullptr,
+     Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitZaznam), "Odstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", SP::SP_CustomBase,
+     "−", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_PrvniZaznam), "První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, nullptr,
+     Pravidlo::NePrvni},
+    {AKCE(Akce_PredchoziZaznam), "Předcházející záznam", "Data", "", nullptr, "go-previous", SP::SP_MediaSeekBackward,
+     nullptr, nullptr, Pravidlo::NePrvni},
+    {AKCE(Akce_NasledujiciZaznam), "Následující záznam", "Data", "", nullptr, "go-next", SP::SP_MediaSeekForward,
+     nullptr, nullptr, Pravidlo::NePosledni},
+    {AKCE(Akce_PosledniZaznam), "Poslední záznam", "Data", "", nullptr, "go-last", SP::SP_MediaSkipForward, nullptr,
+     nullptr, Pravidlo::NePosledni},
+    {AKCE(Akce_Kopirovat), "Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
+     SP::SP_CustomBase, "⧉", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_Hledat), "Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
+     nullptr, nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_HledatDalsi), "Hledat další", "Upravy", "F3", nullptr, "go-down-search", SP::SP_ArrowDown, nullptr,
+     nullptr, Pravidlo::Hledani},
+    {AKCE(Akce_HledatNahradit), "Nahradit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
+     SP::SP_CustomBase, "a→b", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_PrejitNaPozici), "Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
+     SP::SP_ArrowRight, nullptr, nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisJedinecnych), "Výpis jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisDelkyPoli), "Výpis max. délky řetězců v polích", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
+     "|↔|", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v aktuálním poli překračující délku", "Nastroje", "", nullptr, "",
+     SP::SP_CustomBase, ">|", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - celá čísla", "Nastroje", "", nullptr, "",
+     SP::SP_CustomBase, "Σ", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - reálné pole", "Nastroje", "", nullptr, "",
+     SP::SP_CustomBase, "Σ,", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_NazvyPoli), "Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", SP::SP_CustomBase, "Ab",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisNazvuPoli), "Výpis názvů poli", "Nastroje", "", nullptr, "", SP::SP_FileDialogListView, nullptr,
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitSloupec), "Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column",
+     SP::SP_CustomBase, "−|", nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VyprazdnitSloupec), "Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", SP::SP_CustomBase, "∅",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_VyplnitSloupecVyrazem), "Vyplnit sloupec výrazem", "Upravy", "", nullptr, "", SP::SP_CustomBase, "=a",
+     nullptr, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitMezery), "Odstranit mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", nullptr,
+     Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitUvozovky), "Odstranit uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", nullptr,
+     Pravidlo::SDokumentem},
+    {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", nullptr,
+     Pravidlo::SDokumentem},
+    {AKCE(Akce_PridatSloupec), "Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
+     SP::SP_CustomBase, "+|", nullptr, Pravidlo::SDokumentem},
+};
+#undef AKCE
+
+THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(rodic) {
+    setObjectName(QStringLiteral("Hlavni"));
+    setWindowTitle(QStringLiteral("Tabulon"));
+    AdresarProgramu = adresarProgramu;
+    if (!AdresarProgramu.isEmpty() && !AdresarProgramu.endsWith(QLatin1Char('/'))) AdresarProgramu += QLatin1Char('/');
+    VytvoritAkce();
+    VytvoritMenu();
+    VytvoritNastrojovouListu();
+    VytvoritMrizku();
+    VytvoritStavovyRadek();
+    resize(780, 552 + menuBar()->sizeHint().height());
+    setMinimumSize(780, 552);
+    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
+        move(obrazovka->availableGeometry().center() - rect().center());
+    FormCreate();
+}
+
+THlavni::~THlavni() = default;
+
+void THlavni::VytvoritAkce() {
+    for (const PopisAkce& a : kAkce) {
+        auto* akce = new QAction(Ikona(a.tema, a.standardni, a.znacka), QString::fromUtf8(a.titulek), this);
+        akce->setObjectName(QString::fromLatin1(a.jmeno));
+        akce->setProperty("kategorie", QString::fromLatin1(a.kategorie));
+        if (*a.zkratka) akce->setShortcut(QKeySequence(QString::fromLatin1(a.zkratka)));
+        if (a.napoveda) akce->setToolTip(QString::fromUtf8(a.napoveda));
+        akce->setStatusTip(akce->toolTip());
+        if (a.obsluha) {
+            const auto obsluha = a.obsluha;
+            connect(akce, &QAction::triggered, this, [this, obsluha] { Spustit([this, obsluha] { (this->*obsluha)(); }); });
+        }
+        this->*a.clen = akce;
+        addAction(akce);  // shortcuts work while the menus are closed
+    }
+}
+
+void THlavni::VytvoritMenu() {
+    QMenuBar* lista = menuBar();
+    lista->setObjectName(QStringLiteral("MainMenu1"));
+    auto polozky = [](QMenu* menu, std::initializer_list<QAction*> akce) {
+        for (QAction* a : akce) {
+            if (a) menu->addAction(a);
+            else menu->addSeparator();
+        }
+    };
+    HMenu_Historie = new QMenu(QStringLiteral("Historie"), this);
+    HMenu_Historie->setObjectName(QStringLiteral("HMenu_Historie"));
+    PopupMenu1 = new QMenu(this);
+    PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
+    for (std::size_t i = 0; i < kPocetHistorie; ++i) {
+        HMenu_Hist[i] = HMenu_Historie->addAction(QString::fromLatin1(kPrazdnaPolozka.data(), kPrazdnaPolozka.size()));
+        HMenu_Hist[i]->setObjectName(QStringLiteral("HMenu_Hist%1").arg(i + 1));
+        PMenu_Hist[i] = PopupMenu1->addAction(HMenu_Hist[i]->text());
+        PMenu_Hist[i]->setObjectName(QStringLiteral("PMenu_Hist%1").arg(i + 1));
+        for (QAction* polozka : {HMenu_Hist[i], PMenu_Hist[i]})
+            connect(polozka, &QAction::triggered, this, [this, polozka] { Spustit([this, polozka] { HMenu_Hist1Click(polozka); }); });
+    }
+    HMenu_Sestavy = new QMenu(QStringLiteral("Generování sestav pro tisk"), this);
+    HMenu_Sestavy->setObjectName(QStringLiteral("HMenu_Sestavy"));
+    auto* zkratkaSestav = new QShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+P")), this);
+    connect(zkratkaSestav, &QShortcut::activated, this, [this] {
+        if (HMenu_Sestavy->isEnabled() && !zaneprazdneno_) HMenu_Sestavy->popup(mapToGlobal(Grid1->geometry().topLeft()));
+    });
+
+    QMenu* soubor = lista->addMenu(QStringLiteral("Soubor"));
+    polozky(soubor, {Akce_NovySoubor, Akce_OtevritDatabazi});
+    soubor->addMenu(HMenu_Historie);
+    polozky(soubor, {nullptr, Akce_Ulozit, Akce_UlozitJako, Akce_ExportDat, nullptr, Akce_ZavritDatabazi, nullptr,
+                     Akce_Tisk});
+    soubor->addMenu(HMenu_Sestavy);
+    polozky(soubor, {nullptr, Akce_Konec});
+    polozky(lista->addMenu(QStringLiteral("Úpravy")),
+            {Akce_Kopirovat, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
+             nullptr, Akce_VyprazdnitSloupec, Akce_VyplnitSloupecVyrazem, Akce_OdstranitUvozovky, Akce_OdstranitMezery,
+             nullptr, Akce_HromadneUpravy});
+    polozky(lista->addMenu(QStringLiteral("Data")),
+            {Akce_Setridit, Akce_ObnovitVychoziSetrideni, nullptr, Akce_NovyZaznam, Akce_OdstranitZaznam, nullptr,
+             Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam});
+    polozky(lista->addMenu(QStringLiteral("Nástroje")),
+            {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka, nullptr, Akce_VypisDuplicit, Akce_VypisJedinecnych,
+             Akce_VypisDelkyPoli, Akce_VypisPrekracDelku, Akce_SoucetCelehoCisla, Akce_SoucetRealnehoCisla, nullptr,
+             Akce_NazvyPoli, Akce_VypisNazvuPoli, Akce_OdstranitSloupec, Akce_PridatSloupec});
+    polozky(lista->addMenu(QStringLiteral("Nápověda")), {Akce_Napoveda, nullptr, Akce_OProgramu});
+}
+
+void THlavni::VytvoritNastrojovouListu() {
+    QToolBar* lista = addToolBar(QStringLiteral("ToolBar1"));
+    lista->setObjectName(QStringLiteral("ToolBar1"));
+    lista->setMovable(false);
+    lista->setFloatable(false);
+    lista->setIconSize(QSize(16, 16));
+    lista->setContextMenuPolicy(Qt::PreventContextMenu);
+    const std::initializer_list<std::initializer_list<QAction*>> skupiny{
+        {Akce_Konec},
+        {Akce_NovySoubor, Akce_OtevritDatabazi, Akce_Ulozit, Akce_ExportDat, Akce_ZavritDatabazi},
+        {Akce_Tisk},
+        {Akce_Kopirovat},
+        {Akce_Hledat, Akce_HledatNahradit, Akce_PrejitNaPozici},
+        {Akce_Setridit},
+        {Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam},
+        {Akce_NovyZaznam, Akce_OdstranitZaznam},
+        {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka},
+        {Akce_Napoveda}};
+    bool prvni = true;
+    for (const auto& skupina : skupiny) {
+        if (!prvni) lista->addSeparator();
+        prvni = false;
+        for (QAction* a : skupina) lista->addAction(a);
+    }
+    auto* otevrit = qobject_cast<QToolButton*>(lista->widgetForAction(Akce_OtevritDatabazi));
+    otevrit->setMenu(PopupMenu1);
+    otevrit->setPopupMode(QToolButton::MenuButtonPopup);
+    // "První záznam" has no hint: its button must not fall back to the caption.
+    tlacitkoPrvni_ = qobject_cast<QToolButton*>(lista->widgetForAction(Akce_PrvniZaznam));
+    tlacitkoPrvni_->installEventFilter(this);
+}
+
+void THlavni::VytvoritStavovyRadek() {
+    QStatusBar* radek = statusBar();
+    radek->setObjectName(QStringLiteral("StatusBar1"));
+    radek->setSizeGripEnabled(true);
+    auto panel = [radek](const char* jmeno, int sirka, int natazeni) {
+        auto* l = new QLabel(radek);
+        l->setObjectName(QString::fromLatin1(jmeno));
+        l->setAccessibleName(QString::fromLatin1(jmeno));
+        if (sirka) l->setFixedWidth(sirka);
+        radek->addWidget(l, natazeni);
+        return l;
+    };
+    Panel1 = panel("Panel1", 100, 0);
+    Panel1->setAlignment(Qt::AlignCenter);
+    Panel2 = panel("Panel2", 150, 0);
+    Panel3 = panel("Panel3", 0, 1);
+    ukazatel_ = new QProgressBar(radek);
+    ukazatel_->setObjectName(QStringLiteral("Prubeh"));
+    ukazatel_->setMaximumWidth(200);
+    ukazatel_->setTextVisible(false);
+    radek->addPermanentWidget(ukazatel_);
+    ukazatel_->hide();
+}
+
+void THlavni::VytvoritMrizku() {
+    Model = new ModelTabulky(Dok.tabulka, this);
+    Grid1 = new QTableView(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Tabulka"));
+    Grid1->setModel(Model);
+    Grid1->setItemDelegate(new EditorBunky(Grid1));
+    Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
+    Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    Grid1->setWordWrap(false);
+    Grid1->setShowGrid(true);
+    QHeaderView* radky = Grid1->verticalHeader();
+    radky->setSectionResizeMode(QHeaderView::Fixed);
+    radky->setDefaultSectionSize(kVyskaRadku);
+    radky->setMinimumSectionSize(kVyskaRadku);
+    QHeaderView* pole = Grid1->horizontalHeader();
+    pole->setDefaultSectionSize(kSirkaPole);
+    pole->setMinimumSectionSize(5);
+    pole->setSectionResizeMode(QHeaderView::Interactive);
+    pole->setSectionsMovable(true);
+    pole->setHighlightSections(false);
+    setCentralWidget(Grid1);
+
+    connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1Click(); });
+    connect(pole, &QHeaderView::sectionMoved, this,
+            [this](int, int zPozice, int naPozici) { Grid1ColumnMoved(zPozice, naPozici); });
+    connect(Model, &ModelTabulky::upraveno, this, &THlavni::Grid1SetEditText);
+    connect(Model, &ModelTabulky::nepodporovaneZnaky, this, [this](const QString& znaky) {
+        // Shown after the editor has settled, not from inside its key handler.
+        QTimer::singleShot(0, this, [znaky] {
+            InformaceTitulek(QStringLiteral("Upozornění"),
+                             QStringLiteral("Znaky „%1“ nelze v kódování windows-1250 uložit.\r\n"
+                                            "Obsah buňky zůstal beze změny.").arg(znaky));
+        });
+    });
+}
+
+void THlavni::Spustit(const std::function<void()>& prikaz) {
+    if (zaneprazdneno_) return;
+    try {
+        prikaz();
+    } catch (const std::exception& chyba) {
+        // The application's handler: show the error's own message and go on.
+        Chyba(TextChyby(chyba));
+    }
+}
+
+bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
+
+int THlavni::AktualniRadek() const {
+    const QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.row() + 1 : 1;
+}
+
+int THlavni::AktualniSloupec() const {
+    const QModelIndex i = Grid1->currentIndex();
+    return i.isValid() ? i.column() + 1 : 1;
+}
+
+QString THlavni::CestaDokumentu() const { return Panel3->text(); }
+
+void THlavni::ObnovitStav() {
+    const bool otevren = JeOtevren();
+    const int radek = AktualniRadek();
+    const auto zaznamu = static_cast<long long>(Dok.tabulka.PocetRadku()) - 1;
+    if (otevren) {
+        const int sloupec = AktualniSloupec();
+        Panel1->setText(QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
+        Panel2->setText(QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.tabulka.Pole(static_cast<std::size_t>(sloupec), 0))));
+    } else {
+        Panel1->setText(QStringLiteral("0 z 0"));
+        Panel2->clear();
+    }
+    for (const PopisAkce& a : kAkce) {
+        bool povoleno = true;
+        switch (a.pravidlo) {
+        case Pravidlo::Vzdy: povoleno = true; break;
+        case Pravidlo::BezDokumentu: povoleno = !otevren; break;
+        case Pravidlo::SDokumentem: povoleno = otevren; break;
+        case Pravidlo::Zmeneno: povoleno = otevren && Dok.zmeneno; break;
+        case Pravidlo::NePrvni: povoleno = otevren && radek > 1; break;
+        case Pravidlo::NePosledni: povoleno = otevren && radek < zaznamu; break;
+        case Pravidlo::Hledani: povoleno = otevren && !HledanyVyraz.empty(); break;
+        }
+        (this->*a.clen)->setEnabled(povoleno);
+    }
+    HMenu_Historie->setEnabled(!otevren);
+    HMenu_Sestavy->setEnabled(otevren);
+}
+
+void THlavni::Grid1Click() { ObnovitStav(); }
+
+void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
+    QHeaderView* hlavicka = Grid1->horizontalHeader();
+    // The header only moved its picture; undo that and move the field itself, so the table,
+    // the writer and every command see the new order. Widths travel with their fields.
+    std::vector<int> sirky(static_cast<std::size_t>(hlavicka->count()));
+    for (int i = 0; i < hlavicka->count(); ++i) sirky[static_cast<std::size_t>(i)] = hlavicka->sectionSize(hlavicka->logicalIndex(i));
+    {
+        const QSignalBlocker blok(hlavicka);
+        hlavicka->moveSection(naPozici, zPozice);
+    }
+    Model->PresunoutSloupec(zPozice, naPozici);
+    const auto z = sirky.begin() + zPozice;
+    const auto na = sirky.begin() + naPozici;
+    if (zPozice < naPozici) std::rotate(z, z + 1, na + 1);
+    else std::rotate(na, z, z + 1);
+    for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Grid1SetEditText(int, int) {
+    // The refresh waits for the next change of the current cell.
+    Dok.zmeneno = true;
+}
+
+void THlavni::Akce_MinSirkaExecute() {
+    for (int c = 0; c < Model->columnCount(); ++c) Grid1->setColumnWidth(c, kSirkaPole);
+}
+
+bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == tlacitkoPrvni_ && udalost->type() == QEvent::ToolTip) return true;
+    return QMainWindow::eventFilter(objekt, udalost);
+}
+
+} // namespace tabulon

@@ -1,0 +1,138 @@
+#pragma once
+// The main window: the grid of the open document, its commands (actions, menus, tool bar) and
+// the status bar. Command handlers live in Hlavni_*.cpp files by subject.
+
+#include <QMainWindow>
+#include <array>
+#include <functional>
+#include <string>
+
+#include "dokument.h"
+#include "historie.h"
+
+class QLabel;
+class QMenu;
+class QProgressBar;
+class QTableView;
+class QToolButton;
+
+namespace tabulon {
+
+class ModelTabulky;
+
+class THlavni final : public QMainWindow {
+    Q_OBJECT
+public:
+    /// `adresarProgramu` holds the settings file and the templates folder "Ses".
+    explicit THlavni(const QString& adresarProgramu, QWidget* rodic = nullptr);
+    ~THlavni() override;
+
+    /// The templates folder could not be made: the program must end at once.
+    bool MaSkoncit() const { return ukoncit_; }
+    /// The file named on the command line, opened when the window is first shown.
+    void NastavitArgument(const QString& cesta) { argument_ = cesta; }
+
+    /// A document is open exactly when the grid is shown.
+    bool JeOtevren() const;
+    /// Opens after asking for the separator and the header flag.
+    void OtevritSNastavenim(const QString& cesta);
+    /// Opens with the current separator and header flag. Shows its own errors; false when
+    /// the file could not be read (the empty state remains).
+    bool OtevritSoubor(const QString& cesta);
+    /// Recomputes the status panels and every enabled state.
+    void ObnovitStav();
+    /// The path of the open document (the third status panel).
+    QString CestaDokumentu() const;
+    /// Current record (1-based; 1 when no cell is current).
+    int AktualniRadek() const;
+    /// Current field (1-based; 1 when no cell is current).
+    int AktualniSloupec() const;
+    /// True while a file is read or written: commands and edits wait.
+    bool Zaneprazdneno() const { return zaneprazdneno_; }
+
+    Dokument Dok;
+    QTableView* Grid1 = nullptr;
+    ModelTabulky* Model = nullptr;
+    QString AdresarProgramu;
+    QString AdresarSestav;
+    /// The last search (text, field and whole-cell flag), kept across documents.
+    std::string HledanyVyraz;
+    int HledanySloupec = 1;
+    bool HledatCeleVyrazy = false;
+
+    QAction *Akce_NovySoubor, *Akce_MaxSirka, *Akce_MinSirka, *Akce_MaxSirkaZahlavi, *Akce_OtevritDatabazi,
+        *Akce_Ulozit, *Akce_UlozitJako, *Akce_ExportDat, *Akce_ZavritDatabazi, *Akce_Tisk, *Akce_NovaSestava,
+        *Akce_OpakovanyVystupSestav, *Akce_Konec, *Akce_Napoveda, *Akce_OProgramu, *Akce_VypisDuplicit,
+        *Akce_Setridit, *Akce_ObnovitVychoziSetrideni, *Akce_NovyZaznam, *Akce_OdstranitZaznam,
+        *Akce_PrvniZaznam, *Akce_PredchoziZaznam, *Akce_NasledujiciZaznam, *Akce_PosledniZaznam,
+        *Akce_Kopirovat, *Akce_Hledat, *Akce_HledatDalsi, *Akce_HledatNahradit, *Akce_PrejitNaPozici,
+        *Akce_VypisJedinecnych, *Akce_VypisDelkyPoli, *Akce_VypisPrekracDelku, *Akce_SoucetCelehoCisla,
+        *Akce_SoucetRealnehoCisla, *Akce_NazvyPoli, *Akce_VypisNazvuPoli, *Akce_OdstranitSloupec,
+        *Akce_VyprazdnitSloupec, *Akce_VyplnitSloupecVyrazem, *Akce_OdstranitMezery, *Akce_OdstranitUvozovky,
+        *Akce_HromadneUpravy, *Akce_PridatSloupec;
+
+    QMenu* HMenu_Historie = nullptr;
+    QMenu* HMenu_Sestavy = nullptr;
+    QMenu* PopupMenu1 = nullptr;
+    std::array<QAction*, kPocetHistorie> HMenu_Hist{};
+    std::array<QAction*, kPocetHistorie> PMenu_Hist{};
+    QLabel* Panel1 = nullptr;
+    QLabel* Panel2 = nullptr;
+    QLabel* Panel3 = nullptr;
+
+    // Command handlers.
+    void Akce_NovySouborExecute();
+    void Akce_OtevritDatabaziExecute();
+    void Akce_UlozitExecute();
+    void Akce_UlozitJakoExecute();
+    void Akce_ZavritDatabaziExecute();
+    void Akce_KonecExecute();
+    void Akce_NapovedaExecute();
+    void Akce_OProgramuExecute();
+    void Akce_MinSirkaExecute();
+    void HMenu_Hist1Click(QAction* polozka);
+
+    /// Runs a command unless long work is under way; its error is shown, the program goes on.
+    void Spustit(const std::function<void()>& prikaz);
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    struct PopisAkce;
+    static const PopisAkce kAkce[];
+
+    void VytvoritAkce();
+    void VytvoritMenu();
+    void VytvoritNastrojovouListu();
+    void VytvoritStavovyRadek();
+    void VytvoritMrizku();
+    void FormCreate();
+    void FormShow();
+
+    void Grid1Click();
+    void Grid1ColumnMoved(int zPozice, int naPozici);
+    void Grid1SetEditText(int radek, int sloupec);
+
+    void NacistSoubor(const QString& cesta);
+    void UlozitSoubor(const QString& cesta);
+    /// Asks about unsaved changes; false when the user cancelled or saving failed.
+    bool PotvrditZavreni();
+    void Zavrit();
+    void AktualizovatHistorii(const QString& cesta);
+    void ZapsatHistorii();
+    QString CestaNastaveni() const;
+    QString VerzeTiskovehoModulu() const;
+
+    SeznamHistorie historie_;
+    QString argument_;
+    bool ukoncit_ = false;
+    bool zobrazeno_ = false;
+    bool zaneprazdneno_ = false;
+    QProgressBar* ukazatel_ = nullptr;
+    QToolButton* tlacitkoPrvni_ = nullptr;
+};
+
+} // namespace tabulon

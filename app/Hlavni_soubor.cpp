@@ -1,0 +1,256 @@
+// Start-up, opening, saving and closing the document, the file history, help and About.
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QDir>
+#include <QFileInfo>
+#include <QLabel>
+#include <QLibrary>
+#include <QMenu>
+#include <QTableView>
+#include <QTimer>
+
+#include "Dialogy.h"
+#include "Hlavni_f.h"
+#include "ModelTabulky.h"
+#include "Prace.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "csv.h"
+#include "dialogs/Nastav_f.h"
+#include "dialogs/NovySoubor_f.h"
+#include "dialogs/RadioSkupina.h"
+#include "ini.h"
+
+namespace tabulon {
+
+namespace {
+const QString kFiltrOtevreni = QStringLiteral("Tabulon (*.csv)|*.csv|Textový soubor s tabulátory TXT (*.txt)|*.txt");
+} // namespace
+
+void THlavni::FormCreate() {
+    AdresarSestav = AdresarProgramu + QStringLiteral("Ses");
+    if (!QDir().mkpath(AdresarSestav)) {
+        Varovani(QString(), QStringLiteral("Nebyl nalezen adresář pro předlohy sestav a pokus o jeho založení selhal.\r\n"
+                                           "Aplikace bude ukončena."));
+        ukoncit_ = true;
+        return;
+    }
+    AdresarSestav += QLatin1Char('/');
+    historie_ = NacistHistorii(IniSoubor::Nacist(NaCestu(CestaNastaveni())));
+    Dok.jeZahlavi = false;
+    Dok.oddelovac = '|';
+    AktualizovatHistorii(QString());
+    Grid1->hide();
+    ObnovitStav();
+}
+
+void THlavni::showEvent(QShowEvent* udalost) {
+    QMainWindow::showEvent(udalost);
+    if (zobrazeno_) return;
+    zobrazeno_ = true;
+    // After the window is on the screen, as a dialog shown from here needs it.
+    QTimer::singleShot(0, this, [this] { Spustit([this] { FormShow(); }); });
+}
+
+void THlavni::FormShow() {
+    if (!argument_.isEmpty() && QFileInfo(argument_).isFile()) OtevritSNastavenim(QFileInfo(argument_).absoluteFilePath());
+}
+
+QString THlavni::CestaNastaveni() const { return AdresarProgramu + QStringLiteral("Tabulon.ini"); }
+
+void THlavni::Akce_OtevritDatabaziExecute() {
+    ZadostSouboru zadost;
+    zadost.filtr = FiltrQt(kFiltrOtevreni);
+    const QString cesta = Dialogy().Soubor(this, zadost);
+    if (!cesta.isEmpty()) OtevritSNastavenim(cesta);
+}
+
+void THlavni::OtevritSNastavenim(const QString& cesta) {
+    {
+        TNastav nastav(this);
+        nastav.ChBox_JeZahlavi->setChecked(Dok.jeZahlavi);
+        nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(Dok.oddelovac));
+        if (Dialogy().Spustit(nastav) == QDialog::Accepted) {
+            Dok.jeZahlavi = nastav.ChBox_JeZahlavi->isChecked();
+            Dok.oddelovac = RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka());
+        }
+    }
+    OtevritSoubor(cesta);
+}
+
+void THlavni::NacistSoubor(const QString& cesta) {
+    Tabulka tabulka;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        tabulka = tabulon::NacistSoubor(NaCestu(cesta), Dok.oddelovac, Dok.jeZahlavi, prace.Zpetne());
+    }
+    // The table is replaced only once the whole file was read: a failed read leaves the
+    // empty state untouched.
+    Dok.tabulka = std::move(tabulka);
+    Model->Obnovit();
+}
+
+bool THlavni::OtevritSoubor(const QString& cesta) {
+    try {
+        NacistSoubor(cesta);
+    } catch (const std::exception& chyba) {
+        Chyba(TextChyby(chyba));
+        return false;
+    }
+    Dok.zmeneno = false;
+    Dok.cesta = NaCestu(cesta).string();
+    Dok.otevren = true;
+    Panel3->setText(cesta);
+    // A settings file that cannot be written must not leave half an open: finish it first.
+    QString chybaHistorie;
+    try {
+        AktualizovatHistorii(cesta);
+    } catch (const std::exception& chyba) {
+        chybaHistorie = TextChyby(chyba);
+    }
+    Grid1->show();
+    Grid1->setCurrentIndex(Model->index(0, 0));
+    ObnovitStav();
+    Akce_MinSirkaExecute();
+    Grid1->setFocus();
+    if (!chybaHistorie.isEmpty()) Chyba(chybaHistorie);
+    return true;
+}
+
+void THlavni::UlozitSoubor(const QString& cesta) {
+    DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+    tabulon::UlozitSoubor(Dok.tabulka, NaCestu(cesta), Dok.oddelovac, Dok.jeZahlavi, prace.Zpetne());
+}
+
+void THlavni::Akce_UlozitExecute() {
+    UlozitSoubor(CestaDokumentu());
+    Dok.zmeneno = false;
+    Akce_Ulozit->setEnabled(false);
+}
+
+void THlavni::Akce_UlozitJakoExecute() {
+    ZadostSouboru zadost;
+    zadost.ulozit = true;
+    zadost.titulek = QStringLiteral("Uložit jako ...");
+    zadost.filtr = FiltrQt(QStringLiteral("Tabulon (*.csv)|*.csv"));
+    zadost.pocatecni = QFileInfo(CestaDokumentu()).fileName();
+    zadost.potvrditPrepsani = false;  // asked below, in the program's own words
+    const QString jmeno = Dialogy().Soubor(this, zadost);
+    if (jmeno.isEmpty()) return;
+    const QString soubor = QFileInfo(jmeno).fileName();
+    const qsizetype tecka = soubor.lastIndexOf(QLatin1Char('.'));
+    const QString pripona = tecka < 0 ? QString() : soubor.mid(tecka);
+    if (!pripona.isEmpty() && pripona.toLower() != QStringLiteral(".csv")) {
+        Informace(QStringLiteral("Chybně zadané jméno souboru."));
+        return;
+    }
+    const QString cil = pripona.isEmpty() ? jmeno + QStringLiteral(".csv") : jmeno;
+    if (QFileInfo::exists(cil) &&
+        Dotaz(QStringLiteral("Varování"),
+              QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), 2) == kNe)
+        return;
+    UlozitSoubor(cil);
+    Dok.zmeneno = false;
+}
+
+bool THlavni::PotvrditZavreni() {
+    if (!Dok.zmeneno) return true;
+    const int odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), 3);
+    if (odpoved == kStorno) return false;
+    if (odpoved == kAno) {
+        try {
+            Akce_UlozitExecute();
+        } catch (const std::exception& chyba) {
+            Chyba(TextChyby(chyba));
+            return false;  // not saved: keep the document open
+        }
+    }
+    return true;
+}
+
+void THlavni::Zavrit() {
+    Panel1->setText(QStringLiteral("0 z 0"));
+    Panel2->clear();
+    Panel3->clear();
+    Dok.Zavrit();
+    Model->Obnovit();
+    Grid1->hide();
+    ObnovitStav();
+}
+
+void THlavni::Akce_ZavritDatabaziExecute() {
+    if (PotvrditZavreni()) Zavrit();
+}
+
+void THlavni::Akce_KonecExecute() { close(); }
+
+void THlavni::closeEvent(QCloseEvent* udalost) {
+    // FormCloseQuery; a file being read or written is finished first.
+    if (zaneprazdneno_ || !PotvrditZavreni()) {
+        udalost->ignore();
+        return;
+    }
+    udalost->accept();
+}
+
+void THlavni::Akce_NapovedaExecute() { Informace(QStringLiteral("Nápověda on-line není zpracována. Pracuje se na tom...")); }
+
+QString THlavni::VerzeTiskovehoModulu() const {
+    // Only the module in the program folder: never one found on the library search path.
+    QLibrary modul(AdresarProgramu + QStringLiteral("Rexor"));
+    if (!modul.load()) return {};
+    using Oznaceni = const char* (*)();
+    const auto oznaceni = reinterpret_cast<Oznaceni>(modul.resolve("OznaceniVerzeDLL"));
+    QString text;
+    if (oznaceni) {
+        if (const char* t = oznaceni()) text = NaText(t);
+    }
+    modul.unload();
+    return text;
+}
+
+void THlavni::Akce_OProgramuExecute() {
+    OknoOProgramu(VerzeSouboru() + QStringLiteral("     2020-09-24"), QStringLiteral("Rexor  ") + VerzeTiskovehoModulu());
+}
+
+void THlavni::Akce_NovySouborExecute() {
+    TNovySoubor dialog(*this);
+    Dialogy().Spustit(dialog);
+}
+
+void THlavni::AktualizovatHistorii(const QString& cesta) {
+    std::string bajty;
+    // A path the settings file's code page cannot hold is left out of the history.
+    const bool zmena = !cesta.isEmpty() && NaBajty(cesta, bajty) && tabulon::AktualizovatHistorii(historie_, bajty);
+    const QString prazdna = QString::fromLatin1(kPrazdnaPolozka.data(), kPrazdnaPolozka.size());
+    for (std::size_t i = 0; i < kPocetHistorie; ++i) {
+        const QString text = NaText(historie_[i]);
+        HMenu_Hist[i]->setData(text);
+        // '&' would turn into a menu accelerator; the caption must show the path as stored.
+        QString popisek = text;
+        popisek.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        for (QAction* polozka : {HMenu_Hist[i], PMenu_Hist[i]}) {
+            polozka->setText(popisek);
+            polozka->setData(text);
+            polozka->setVisible(text != prazdna);
+        }
+    }
+    // The menus are updated before the write, which may fail.
+    if (zmena) ZapsatHistorii();
+}
+
+void THlavni::ZapsatHistorii() {
+    IniSoubor ini = IniSoubor::Nacist(NaCestu(CestaNastaveni()));
+    tabulon::ZapsatHistorii(historie_, ini);
+    ini.Ulozit(NaCestu(CestaNastaveni()));
+}
+
+void THlavni::HMenu_Hist1Click(QAction* polozka) {
+    const QString cesta = polozka->data().toString();
+    if (QFileInfo(cesta).isFile()) OtevritSNastavenim(cesta);
+    else InformaceTitulek(QStringLiteral("Upozornění"), QStringLiteral("Soubor ") + cesta + QStringLiteral(" neexistuje nebo je poškozený."));
+}
+
+} // namespace tabulon

@@ -1,0 +1,40 @@
+#pragma once
+// The table of the open document as a Qt model: records are model rows, fields are model
+// columns; the field names (row 0) and the record numbers (column 0) are the headers.
+
+#include <QAbstractTableModel>
+
+#include "tabulka.h"
+
+namespace tabulon {
+
+class ModelTabulky final : public QAbstractTableModel {
+    Q_OBJECT
+public:
+    ModelTabulky(Tabulka& tabulka, QObject* rodic = nullptr);
+
+    int rowCount(const QModelIndex& rodic = {}) const override;
+    int columnCount(const QModelIndex& rodic = {}) const override;
+    QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
+    QVariant headerData(int sekce, Qt::Orientation orientace, int role = Qt::DisplayRole) const override;
+    Qt::ItemFlags flags(const QModelIndex& index) const override;
+    /// Stores typed text. Text the code page cannot hold is refused (nepodporovaneZnaky) and
+    /// the cell keeps its value; storing the same text again changes nothing.
+    bool setData(const QModelIndex& index, const QVariant& hodnota, int role = Qt::EditRole) override;
+
+    /// Tells the views that the whole table was replaced or reshaped.
+    void Obnovit();
+    /// Moves field column `z` to position `na` (model columns), names and cells included.
+    void PresunoutSloupec(int z, int na);
+
+signals:
+    /// A cell's text was changed by the user (model row and column).
+    void upraveno(int radek, int sloupec);
+    /// Typed text held characters the code page cannot store.
+    void nepodporovaneZnaky(const QString& znaky);
+
+private:
+    Tabulka& tabulka_;
+};
+
+} // namespace tabulon

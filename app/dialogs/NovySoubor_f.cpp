@@ -1,0 +1,94 @@
+#include "NovySoubor_f.h"
+
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QSpinBox>
+
+#include "Dialogy.h"
+#include "Hlavni_f.h"
+#include "Prevod.h"
+#include "RadioSkupina.h"
+#include "Zpravy.h"
+#include "csv.h"
+
+namespace tabulon {
+
+TNovySoubor::TNovySoubor(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+    setObjectName(QStringLiteral("TNovySoubor"));
+    setWindowTitle(QStringLiteral("Nový soubor CSV"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(365, 291);
+    auto prvek = [this](auto* w, const char* jmeno, int x, int y, int sirka, int vyska) {
+        w->setObjectName(QString::fromLatin1(jmeno));
+        if (sirka) w->setGeometry(x, y, sirka, vyska);
+        else w->move(x, y);
+        return w;
+    };
+    La_Soubor = prvek(new QLabel(QStringLiteral("Název a umístění souboru"), this), "La_Soubor", 8, 6, 0, 0);
+    Ed_Soubor = prvek(new QLineEdit(this), "Ed_Soubor", 8, 22, 313, 21);
+    Ed_Soubor->setReadOnly(true);
+    Tl_Soubor = prvek(new QPushButton(QStringLiteral("..."), this), "Tl_Soubor", 328, 22, 24, 21);
+    Tl_Soubor->setAccessibleName(QStringLiteral("Vybrat soubor"));
+    La_PocetSloupcu = prvek(new QLabel(QStringLiteral("Počet sloupců (DB polí)"), this), "La_PocetSloupcu", 8, 62, 0, 0);
+    UpDown_PocetSloupcu = prvek(new QSpinBox(this), "UpDown_PocetSloupcu", 8, 80, 97, 21);
+    UpDown_PocetSloupcu->setRange(1, 100);
+    UpDown_PocetSloupcu->setValue(5);
+    UpDown_PocetSloupcu->setAccessibleName(QStringLiteral("Počet sloupců (DB polí)"));
+    // Only the arrows (or arrow keys) change the number, so it stays within 1 ... 100.
+    if (auto* ed = UpDown_PocetSloupcu->findChild<QLineEdit*>()) {
+        ed->setObjectName(QStringLiteral("Ed_PocetSloupcu"));
+        ed->setReadOnly(true);
+    }
+    ChBox_JeZahlavi = prvek(new QCheckBox(QStringLiteral("První řádek obsahuje názvy polí (záhlaví)"), this),
+                            "ChBox_JeZahlavi", 8, 112, 313, 17);
+    RG_Oddel = new RadioSkupina(this);
+    RG_Oddel->setGeometry(8, 136, 313, 81);
+    Tl_Ok = prvek(new QPushButton(QStringLiteral("Ok"), this), "Tl_Ok", 168, 248, 75, 25);
+    Tl_Storno = prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno", 248, 248, 75, 25);
+    setTabOrder(Ed_Soubor, Tl_Soubor);
+    setTabOrder(Tl_Soubor, UpDown_PocetSloupcu);
+    setTabOrder(UpDown_PocetSloupcu, ChBox_JeZahlavi);
+    setTabOrder(ChBox_JeZahlavi, RG_Oddel);
+    setTabOrder(RG_Oddel, Tl_Ok);
+    setTabOrder(Tl_Ok, Tl_Storno);
+    connect(Tl_Soubor, &QPushButton::clicked, this, &TNovySoubor::Tl_SouborClick);
+    connect(Tl_Ok, &QPushButton::clicked, this, &TNovySoubor::Tl_OkClick);
+    connect(Tl_Storno, &QPushButton::clicked, this, &TNovySoubor::Tl_StornoClick);
+    // FormCreate
+    RG_Oddel->NastavitPolozku(0);
+    Tl_Ok->setEnabled(false);
+}
+
+void TNovySoubor::Tl_SouborClick() {
+    ZadostSouboru zadost;
+    zadost.ulozit = true;
+    zadost.filtr = FiltrQt(QStringLiteral("Tabulon (*.csv)|*.csv|Textový soubor s tabulátory TXT (*.txt)|*.txt"));
+    zadost.vychoziPripona = QStringLiteral("csv");
+    zadost.potvrditPrepsani = true;
+    zadost.potvrditVytvoreni = true;
+    const QString cesta = Dialogy().Soubor(this, zadost);
+    if (cesta.isEmpty()) return;
+    Ed_Soubor->setText(cesta);
+    Tl_Ok->setEnabled(true);
+}
+
+void TNovySoubor::Tl_OkClick() {
+    // The main window takes the choices before the file is written, as the user set them.
+    hlavni_.Dok.jeZahlavi = ChBox_JeZahlavi->isChecked();
+    hlavni_.Dok.oddelovac = RadioSkupina::Oddelovac(RG_Oddel->Polozka());
+    try {
+        VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), static_cast<std::size_t>(UpDown_PocetSloupcu->value()),
+                           hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi);
+    } catch (const std::exception& chyba) {
+        Chyba(TextChyby(chyba));  // the dialog stays open
+        return;
+    }
+    hlavni_.OtevritSoubor(Ed_Soubor->text());
+    accept();
+}
+
+void TNovySoubor::Tl_StornoClick() { reject(); }
+
+} // namespace tabulon
