@@ -90,8 +90,10 @@ RozhraniDialogu* NastavitDialogy(RozhraniDialogu* dialogy) {
 }
 
 std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& zadost) {
-    auto box = std::make_unique<QMessageBox>(IkonaQt(zadost.ikona), zadost.titulek, zadost.text,
-                                             zadost.tlacitka, rodic);
+    // Texts keep the CR LF of the messages; the box wants plain line feeds.
+    QString text = zadost.text;
+    text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+    auto box = std::make_unique<QMessageBox>(IkonaQt(zadost.ikona), zadost.titulek, text, zadost.tlacitka, rodic);
     if (zadost.vychozi != QMessageBox::NoButton) box->setDefaultButton(zadost.vychozi);
     if (zadost.storno != QMessageBox::NoButton) box->setEscapeButton(zadost.storno);
     return box;

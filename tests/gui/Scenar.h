@@ -1,0 +1,111 @@
+#pragma once
+// Scripted dialog seam for GUI tests: each expected prompt is answered in order; anything
+// else is recorded as a failure and answered with the safe choice (Cancel, No, nothing).
+
+#include <QDialog>
+#include <QList>
+#include <QStringList>
+#include <functional>
+
+#include "Dialogy.h"
+
+namespace tabulon::test {
+
+class Scenar final : public RozhraniDialogu {
+public:
+    enum class Druh { Zprava, Vstup, Soubor, Pismo, Dialog };
+    struct Krok {
+        Druh druh;
+        QString titulek;  // expected caption; empty: any
+        QString text;     // text the prompt must contain; for a dialog its object name
+        QMessageBox::StandardButton tlacitko = QMessageBox::Ok;
+        QString odpoved;                       // file path or input text
+        std::function<int(QDialog&)> akce;     // drives a dialog, returns its result
+    };
+
+    Scenar() { predchozi_ = NastavitDialogy(this); }
+    ~Scenar() override { NastavitDialogy(predchozi_); }
+
+    Scenar& Zprava(const QString& titulek, const QString& text, QMessageBox::StandardButton tlacitko = QMessageBox::Ok) {
+        kroky.append({Druh::Zprava, titulek, text, tlacitko, {}, {}});
+        return *this;
+    }
+    Scenar& Soubor(const QString& cesta) {
+        kroky.append({Druh::Soubor, {}, {}, QMessageBox::Ok, cesta, {}});
+        return *this;
+    }
+    Scenar& Dialog(const QString& jmeno, std::function<int(QDialog&)> akce) {
+        kroky.append({Druh::Dialog, {}, jmeno, QMessageBox::Ok, {}, std::move(akce)});
+        return *this;
+    }
+    /// The separator dialog confirmed as it comes.
+    Scenar& Nastaveni() {
+        return Dialog(QStringLiteral("TNastav"), [](QDialog&) { return int(QDialog::Accepted); });
+    }
+
+    /// Every expected prompt came and nothing else: the failures, empty when all went well.
+    QString Chyby() const {
+        QStringList vse = chyby;
+        for (const Krok& k : kroky) vse << QStringLiteral("prompt not shown: ") + k.text;
+        return vse.join(QLatin1Char('\n'));
+    }
+
+    QMessageBox::StandardButton Zprava(QWidget*, const ZadostZpravy& z) override {
+        zpravy.append(z);
+        Krok* k = Dalsi(Druh::Zprava, z.titulek, z.text);
+        return k ? Vzit(k).tlacitko : (z.storno != QMessageBox::NoButton ? z.storno : QMessageBox::Ok);
+    }
+    std::optional<QString> Vstup(QWidget*, const QString& titulek, const QString& vyzva, const QString&) override {
+        Krok* k = Dalsi(Druh::Vstup, titulek, vyzva);
+        if (!k) return std::nullopt;
+        return Vzit(k).odpoved;
+    }
+    QString Soubor(QWidget*, const ZadostSouboru& z) override {
+        soubory.append(z);
+        Krok* k = Dalsi(Druh::Soubor, z.titulek, {});
+        return k ? Vzit(k).odpoved : QString();
+    }
+    std::optional<QFont> Pismo(QWidget*, const QFont&) override {
+        if (!Dalsi(Druh::Pismo, {}, {})) return std::nullopt;
+        Vzit(&kroky.first());
+        return QFont();
+    }
+    int Spustit(QDialog& dialog) override {
+        dialogy << dialog.objectName();
+        Krok* k = Dalsi(Druh::Dialog, {}, dialog.objectName());
+        if (!k) return QDialog::Rejected;
+        const Krok krok = Vzit(k);
+        dialog.setResult(QDialog::Rejected);
+        return krok.akce ? krok.akce(dialog) : int(QDialog::Rejected);
+    }
+    void OtevritAdresu(const QUrl& adresa) override { adresy << adresa.toString(); }
+
+    QList<Krok> kroky;
+    QStringList chyby;
+    QList<ZadostZpravy> zpravy;
+    QList<ZadostSouboru> soubory;
+    QStringList dialogy;
+    QStringList adresy;
+
+private:
+    Krok* Dalsi(Druh druh, const QString& titulek, const QString& text) {
+        const QString popis = QStringLiteral("[%1] %2: %3").arg(int(druh)).arg(titulek, text);
+        if (kroky.isEmpty()) {
+            chyby << QStringLiteral("unexpected prompt ") + popis;
+            return nullptr;
+        }
+        Krok& k = kroky.first();
+        const bool sedi = k.druh == druh && (k.titulek.isEmpty() || k.titulek == titulek) &&
+                          (druh == Druh::Dialog ? k.text == text : text.contains(k.text));
+        if (!sedi) {
+            chyby << QStringLiteral("unexpected prompt ") + popis + QStringLiteral(" (expected ") + k.text + ')';
+            return nullptr;
+        }
+        return &k;
+    }
+    Krok Vzit(Krok*) { return kroky.takeFirst(); }
+
+    RozhraniDialogu* predchozi_;
+};
+
+} // namespace tabulon::test

@@ -1,0 +1,199 @@
+// Message boxes, text windows, the About window and the Czech standard buttons.
+
+#include <QAbstractButton>
+#include <QLabel>
+#include <QPlainTextEdit>
+#include <QPushButton>
+#include <QScrollBar>
+#include <QTest>
+
+#include "Scenar.h"
+#include "Zpravy.h"
+
+using namespace tabulon;
+
+class TestSpolecne : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+        QApplication::setApplicationName(QStringLiteral("Tabulon"));
+        NacistCeskyPreklad();
+    }
+
+    void dotazDruhy_data() {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<int>("ikona");
+        QTest::addColumn<bool>("storno");
+        QTest::newRow("1") << 1 << int(Ikona::Otazka) << false;
+        QTest::newRow("2") << 2 << int(Ikona::Varovani) << false;
+        QTest::newRow("3") << 3 << int(Ikona::Otazka) << true;
+        QTest::newRow("4") << 4 << int(Ikona::Varovani) << true;
+    }
+    void dotazDruhy() {
+        QFETCH(int, druh);
+        QFETCH(int, ikona);
+        QFETCH(bool, storno);
+        test::Scenar scenar;
+        scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Otázka?"), QMessageBox::Yes)
+            .Zprava(QStringLiteral("Titulek"), QStringLiteral("Otázka?"), QMessageBox::No);
+        QCOMPARE(Dotaz(QString(), QStringLiteral("Otázka?"), druh), kAno);  // empty caption: the title
+        QCOMPARE(Dotaz(QStringLiteral("Titulek"), QStringLiteral("Otázka?"), druh), kNe);
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        const ZadostZpravy& z = scenar.zpravy.first();
+        QCOMPARE(int(z.ikona), ikona);
+        QCOMPARE(z.vychozi, QMessageBox::No);
+        QCOMPARE(bool(z.tlacitka & QMessageBox::Cancel), storno);
+        QCOMPARE(z.storno, storno ? QMessageBox::Cancel : QMessageBox::No);
+
+        // The real box: Enter answers No, Esc answers Cancel where there is one.
+        for (const int klavesa : {int(Qt::Key_Return), int(Qt::Key_Escape)}) {
+            auto box = VytvoritZpravu(nullptr, z);
+            box->show();
+            QVERIFY(QTest::qWaitForWindowExposed(box.get()));
+            QTest::keyClick(box.get(), Qt::Key(klavesa));
+            const auto stisknuto = box->standardButton(box->clickedButton());
+            if (klavesa == Qt::Key_Return) QCOMPARE(stisknuto, QMessageBox::No);
+            else QCOMPARE(stisknuto, storno ? QMessageBox::Cancel : QMessageBox::No);
+            QCOMPARE(box->button(QMessageBox::Yes)->text(), QStringLiteral("&Ano"));
+        }
+    }
+
+    void dotazJinyDruhNicNeukaze() {
+        test::Scenar scenar;
+        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), 5), 0);
+        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), 0), 0);
+        QVERIFY(scenar.zpravy.isEmpty());
+        QVERIFY(scenar.Chyby().isEmpty());
+    }
+
+    void zpravyPodTitulkem() {
+        test::Scenar scenar;
+        scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("a"))
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("b"))
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("c"))
+            .Zprava(QStringLiteral("Můj"), QStringLiteral("d"))
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("e"));
+        Zprava(QStringLiteral("a"));
+        Informace(QStringLiteral("b"));
+        InformaceTitulek(QString(), QStringLiteral("c"));
+        Varovani(QStringLiteral("Můj"), QStringLiteral("d"));
+        Varovani(QString(), QStringLiteral("e"));
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        const Ikona ikony[] = {Ikona::Zadna, Ikona::Informace, Ikona::Informace, Ikona::Varovani, Ikona::Varovani};
+        for (int i = 0; i < 5; ++i) {
+            QCOMPARE(scenar.zpravy[i].ikona, ikony[i]);
+            QCOMPARE(scenar.zpravy[i].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
+        }
+    }
+
+    void textoveOkno_data() {
+        QTest::addColumn<int>("druh");
+        QTest::addColumn<bool>("vodorovny");
+        QTest::addColumn<bool>("svisly");
+        QTest::newRow("0 both") << 0 << true << true;
+        QTest::newRow("1 horizontal") << 1 << true << false;
+        QTest::newRow("2 none") << 2 << false << false;
+        QTest::newRow("3 vertical") << 3 << false << true;
+    }
+    void textoveOkno() {
+        QFETCH(int, druh);
+        QFETCH(bool, vodorovny);
+        QFETCH(bool, svisly);
+        auto okno = VytvoritTextoveOkno(QString(), QStringLiteral("řádek"), 400, 550, false, druh, true, false);
+        auto* memo = okno->findChild<QPlainTextEdit*>();
+        QCOMPARE(okno->windowTitle(), QStringLiteral("Tabulon"));
+        QCOMPARE(okno->size(), QSize(400, 550));
+        QCOMPARE(memo->horizontalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, vodorovny);
+        QCOMPARE(memo->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn, svisly);
+        QCOMPARE(memo->lineWrapMode(), QPlainTextEdit::NoWrap);
+        QVERIFY(!memo->isReadOnly());
+        QCOMPARE(memo->font().family(), QStringLiteral("Courier New"));
+        QCOMPARE(memo->font().pointSize(), 10);
+        QCOMPARE(memo->toPlainText(), QStringLiteral("řádek"));
+    }
+
+    void textoveOknoZakladni() {
+        test::Scenar scenar;
+        QSize velikost;
+        bool jenCteni = false;
+        QPlainTextEdit::LineWrapMode zalamovani = QPlainTextEdit::NoWrap;
+        Qt::ScrollBarPolicy svisly = Qt::ScrollBarAsNeeded, vodorovny = Qt::ScrollBarAsNeeded;
+        scenar.Dialog(QStringLiteral("TextoveOkno"), [&](QDialog& d) {
+            auto* m = d.findChild<QPlainTextEdit*>();
+            velikost = d.size();
+            jenCteni = m->isReadOnly();
+            zalamovani = m->lineWrapMode();
+            svisly = m->verticalScrollBarPolicy();
+            vodorovny = m->horizontalScrollBarPolicy();
+            return 0;
+        });
+        TextoveOkno(QStringLiteral("Součet"), QStringLiteral("42"), true);
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        QCOMPARE(velikost, QSize(450, 250));
+        QVERIFY(jenCteni);
+        QCOMPARE(zalamovani, QPlainTextEdit::WidgetWidth);
+        QCOMPARE(svisly, Qt::ScrollBarAlwaysOn);
+        QCOMPARE(vodorovny, Qt::ScrollBarAlwaysOff);
+    }
+
+    void verze() { QCOMPARE(VerzeSouboru(), QStringLiteral("1.1")); }
+
+    void oknoOProgramu_data() {
+        QTest::addColumn<QString>("modul");
+        QTest::addColumn<int>("radku");
+        QTest::addColumn<int>("xHodnot");
+        QTest::newRow("with module") << QStringLiteral("Rexor  1.0") << 6 << 240;
+        QTest::newRow("without module") << QString() << 5 << 216;
+    }
+    void oknoOProgramu() {
+        QFETCH(QString, modul);
+        QFETCH(int, radku);
+        QFETCH(int, xHodnot);
+        auto okno = VytvoritOknoOProgramu(QStringLiteral("1.1     2020-09-24"), modul, 2017);
+        QCOMPARE(okno->windowTitle(), QStringLiteral("O programu Tabulon"));
+        QCOMPARE(okno->palette().color(QPalette::Window), QColor(Qt::white));
+        for (int i = 1; i <= radku; ++i) {
+            auto* titulek = okno->findChild<QLabel*>(QStringLiteral("La_Titulek%1").arg(i));
+            auto* hodnota = okno->findChild<QLabel*>(QStringLiteral("La_Hodnota%1").arg(i));
+            QVERIFY(titulek && hodnota);
+            QCOMPARE(titulek->pos(), QPoint(80, 16 + 24 * (i - 1)));
+            QCOMPARE(hodnota->pos(), QPoint(xHodnot, 16 + 24 * (i - 1)));
+            QVERIFY(titulek->font().bold());
+            QCOMPARE(titulek->palette().color(QPalette::WindowText), QColor(3, 63, 113));
+        }
+        QVERIFY(!okno->findChild<QLabel*>(QStringLiteral("La_Titulek%1").arg(radku + 1)));
+        QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("La_Hodnota1"))->text(), QStringLiteral("1.1     2020-09-24"));
+        if (!modul.isEmpty()) {
+            QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("La_Titulek2"))->text(), QStringLiteral("Verze tiskového modulu:"));
+            QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("La_Hodnota2"))->text(), modul);
+        }
+        // A clock before 2018 still shows 2018 as the current year.
+        QVERIFY(okno->findChild<QLabel*>(QStringLiteral("La_Hodnota%1").arg(radku - 1))->text().contains(QStringLiteral("-2018 ")));
+        const int t = 16 + 24 * radku;
+        auto* ok = okno->findChild<QPushButton*>(QStringLiteral("Tl_Ok"));
+        QCOMPARE(ok->pos(), QPoint(376, t + 4));
+        QCOMPARE(okno->size(), QSize(520, t + 69));
+
+        // The link: maroon, underlined until the mouse is over it, a click opens it.
+        auto* odkaz = okno->findChild<QLabel*>(QStringLiteral("La_Hodnota%1").arg(radku));
+        QCOMPARE(odkaz->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(odkaz->cursor().shape(), Qt::PointingHandCursor);
+        QVERIFY(odkaz->font().underline());
+        okno->show();
+        QVERIFY(QTest::qWaitForWindowExposed(okno.get()));
+        QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), odkaz->mapToGlobal(QPointF(2, 2)));
+        QApplication::sendEvent(odkaz, &vstup);
+        QVERIFY(!odkaz->font().underline());
+        QEvent odchod(QEvent::Leave);
+        QApplication::sendEvent(odkaz, &odchod);
+        QVERIFY(odkaz->font().underline());
+        test::Scenar scenar;
+        QTest::mouseClick(odkaz, Qt::LeftButton, {}, QPoint(2, 2));
+        QCOMPARE(scenar.adresy, QStringList{QStringLiteral("http://") + odkaz->text()});
+        QTest::keyClick(okno.get(), Qt::Key_Escape);
+        QVERIFY(!okno->isVisible());
+    }
+};
+
+QTEST_MAIN(TestSpolecne)
+#include "test_spolecne.moc"
