@@ -174,7 +174,11 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     FormCreate();
 }
 
-THlavni::~THlavni() = default;
+THlavni::~THlavni() {
+    // The view and the model refer to Dok, which dies before the child widgets would.
+    delete Grid1;
+    delete Model;
+}
 
 void THlavni::VytvoritAkce() {
     for (const PopisAkce& a : kAkce) {
@@ -395,7 +399,8 @@ void THlavni::Grid1Click() { ObnovitStav(); }
 void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
     QHeaderView* hlavicka = Grid1->horizontalHeader();
     // The header only moved its picture; undo that and move the field itself, so the table,
-    // the writer and every command see the new order. Widths travel with their fields.
+    // the writer and every command see the new order. Widths, read in the dragged order,
+    // travel with their fields.
     std::vector<int> sirky(static_cast<std::size_t>(hlavicka->count()));
     for (int i = 0; i < hlavicka->count(); ++i) sirky[static_cast<std::size_t>(i)] = hlavicka->sectionSize(hlavicka->logicalIndex(i));
     {
@@ -403,10 +408,6 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
         hlavicka->moveSection(naPozici, zPozice);
     }
     Model->PresunoutSloupec(zPozice, naPozici);
-    const auto z = sirky.begin() + zPozice;
-    const auto na = sirky.begin() + naPozici;
-    if (zPozice < naPozici) std::rotate(z, z + 1, na + 1);
-    else std::rotate(na, z, z + 1);
     for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
     Dok.zmeneno = true;
     ObnovitStav();

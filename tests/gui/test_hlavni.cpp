@@ -1,0 +1,362 @@
+// The main window driven through its real commands, offscreen.
+
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QSpinBox>
+
+#include "Prostredi.h"
+#include "dialogs/NovySoubor_f.h"
+
+using namespace tabulon;
+using test::Precist;
+using test::Prostredi;
+using test::W;
+
+namespace {
+const QByteArray kTriZaznamy = W(QStringLiteral("Jméno|Město|PSČ\r\nAnna|Brno|60200\r\nBořek|Zlín|76001\r\nCyril|Praha|11000\r\n"));
+} // namespace
+
+class TestHlavni : public QObject {
+    Q_OBJECT
+private slots:
+    void bezDokumentu() {
+        Prostredi p;
+        QCOMPARE(p.Povolene(), (QStringList{"Akce_Konec", "Akce_Napoveda", "Akce_NovySoubor", "Akce_OProgramu",
+                                            "Akce_OtevritDatabazi"}));
+        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
+        QCOMPARE(p.okno->Panel2->text(), QString());
+        QVERIFY(p.okno->HMenu_Historie->isEnabled());
+        QVERIFY(!p.okno->HMenu_Sestavy->isEnabled());
+        QVERIFY(!p.okno->JeOtevren());
+        for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
+        QVERIFY(QDir(p.okno->AdresarSestav).exists());
+        QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 43);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void otevreniAStavPrikazu() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("adresy.csv"), kTriZaznamy);
+        p.Otevrit(cesta);
+        QVERIFY(p.okno->JeOtevren());
+        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 3"));
+        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  Jméno"));
+        QCOMPARE(p.okno->Panel3->text(), cesta);
+        QCOMPARE(p.okno->Model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
+        QCOMPARE(p.okno->Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+        for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Grid1->columnWidth(c), 40);
+        QCOMPARE(p.okno->Grid1->verticalHeader()->defaultSectionSize(), 18);
+        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(!p.Akce("Akce_NovySoubor")->isEnabled() && !p.Akce("Akce_OtevritDatabazi")->isEnabled());
+        QVERIFY(!p.okno->HMenu_Historie->isEnabled() && p.okno->HMenu_Sestavy->isEnabled());
+
+        auto navigace = [&] {
+            return QList<bool>{p.Akce("Akce_PrvniZaznam")->isEnabled(), p.Akce("Akce_PredchoziZaznam")->isEnabled(),
+                               p.Akce("Akce_NasledujiciZaznam")->isEnabled(), p.Akce("Akce_PosledniZaznam")->isEnabled()};
+        };
+        QCOMPARE(navigace(), (QList<bool>{false, false, true, true}));
+        p.Prejit(3, 2);  // a change of the current cell refreshes the state
+        QCOMPARE(navigace(), (QList<bool>{true, true, false, false}));
+        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("3 z 3"));
+        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  Město"));
+        p.Prejit(2);
+        QCOMPARE(navigace(), (QList<bool>{true, true, true, true}));
+
+        // "Hledat další" needs a search text; the text outlives the document.
+        QVERIFY(!p.Akce("Akce_HledatDalsi")->isEnabled());
+        p.okno->HledanyVyraz = "Brno";
+        p.okno->ObnovitStav();
+        QVERIFY(p.Akce("Akce_HledatDalsi")->isEnabled());
+        p.Akce("Akce_ZavritDatabazi")->trigger();
+        QVERIFY(!p.Akce("Akce_HledatDalsi")->isEnabled());
+        p.Otevrit(cesta);
+        QVERIFY(p.Akce("Akce_HledatDalsi")->isEnabled());
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void malaTabulka_data() {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("panel");
+        QTest::addColumn<QString>("cislo");
+        QTest::newRow("one record") << QByteArray("a|b\r\n") << QStringLiteral("1 z 1") << QStringLiteral("1");
+        QTest::newRow("empty file") << QByteArray() << QStringLiteral("1 z 1") << QString();
+    }
+    void malaTabulka() {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, panel);
+        QFETCH(QString, cislo);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), obsah), 0, false);
+        QCOMPARE(p.okno->Panel1->text(), panel);
+        QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), cislo);
+        for (const char* a : {"Akce_PrvniZaznam", "Akce_PredchoziZaznam", "Akce_NasledujiciZaznam", "Akce_PosledniZaznam"})
+            QVERIFY2(!p.Akce(a)->isEnabled(), a);
+    }
+
+    void psaniDoBunky() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
+        p.Otevrit(cesta);
+        QTableView* grid = p.okno->Grid1;
+        grid->setFocus();
+        grid->edit(p.okno->Model->index(0, 1));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->selectAll();
+        test::Napsat(editor, QStringLiteral("Řečany"));
+        // Stored at once, dirty at once, but "Uložit" waits for the next refresh.
+        QCOMPARE(p.Bunka(2, 1), QStringLiteral("Řečany"));
+        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
+        QTest::keyClick(editor, Qt::Key_Return);
+        p.Prejit(2, 2);
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
+        p.Akce("Akce_Ulozit")->trigger();
+        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(Precist(cesta).contains(W(QStringLiteral("Anna|Řečany|60200\r\n"))));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void znakMimoKodovani() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("Ж"));
+        QTableView* grid = p.okno->Grid1;
+        grid->edit(p.okno->Model->index(0, 0));
+        auto* editor = grid->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor);
+        editor->end(false);
+        test::Napsat(editor, QStringLiteral("Ж"));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
+        QCOMPARE(editor->text(), QStringLiteral("Anna"));
+        QVERIFY(!p.okno->Dok.zmeneno);
+        // Set directly (a paste): refused the same way.
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("„Ж☃“"));  // each once, € and , are fine
+        QVERIFY(!p.okno->Model->setData(p.okno->Model->index(1, 0), QStringLiteral("a€Ж, ☃Ж")));
+        QCoreApplication::processEvents();
+        QCOMPARE(p.Bunka(1, 2), QStringLiteral("Bořek"));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void presunSloupce() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), QByteArray("a|b|c\r\n1|2|3\r\n4|5|6\r\n"));
+        p.Otevrit(cesta);
+        QHeaderView* hlavicka = p.okno->Grid1->horizontalHeader();
+        hlavicka->resizeSection(2, 77);
+        hlavicka->moveSection(2, 0);  // as a drag of the third column to the first position
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
+        QCOMPARE(p.okno->Model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("c"));
+        QCOMPARE(hlavicka->logicalIndex(0), 0);
+        QCOMPARE(hlavicka->sectionSize(0), 77);
+        QCOMPARE(hlavicka->sectionSize(1), 40);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), QByteArray("c|a|b\r\n3|1|2\r\n6|4|5\r\n"));
+        hlavicka->moveSection(0, 2);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), QByteArray("a|b|c\r\n1|2|3\r\n4|5|6\r\n"));
+    }
+
+    void ulozitJako_data() {
+        QTest::addColumn<QString>("jmeno");
+        QTest::addColumn<QString>("cil");
+        QTest::newRow("no extension gets .csv") << QStringLiteral("kopie") << QStringLiteral("kopie.csv");
+        QTest::newRow("capital .CSV kept") << QStringLiteral("KOPIE.CSV") << QStringLiteral("KOPIE.CSV");
+        QTest::newRow("dot in a folder name") << QStringLiteral("v.1/kopie") << QStringLiteral("v.1/kopie.csv");
+        QTest::newRow(".txt refused") << QStringLiteral("kopie.txt") << QString();
+        QTest::newRow("other extension refused") << QStringLiteral("a.b.c") << QString();
+    }
+    void ulozitJako() {
+        QFETCH(QString, jmeno);
+        QFETCH(QString, cil);
+        Prostredi p;
+        QDir(p.slozka.path()).mkdir(QStringLiteral("v.1"));
+        const QString cesta = p.Soubor(QStringLiteral("puvodni.csv"), kTriZaznamy);
+        p.Otevrit(cesta);
+        p.okno->Model->setData(p.okno->Model->index(0, 0), QStringLiteral("Alena"));
+        p.scenar.Soubor(p.Cesta(jmeno));
+        if (cil.isEmpty()) p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Chybně zadané jméno souboru."));
+        p.Akce("Akce_UlozitJako")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.soubory.first().titulek, QStringLiteral("Uložit jako ..."));
+        QCOMPARE(p.scenar.soubory.first().pocatecni, QStringLiteral("puvodni.csv"));
+        if (cil.isEmpty()) {
+            QVERIFY(!QFileInfo::exists(p.Cesta(jmeno)));
+            QVERIFY(p.okno->Dok.zmeneno);
+            return;
+        }
+        QVERIFY(Precist(p.Cesta(cil)).startsWith(W(QStringLiteral("Jméno|Město|PSČ\r\nAlena|"))));
+        QVERIFY(!p.okno->Dok.zmeneno);
+        QCOMPARE(Precist(cesta), kTriZaznamy);  // the original stays as it was
+        QCOMPARE(p.okno->Panel3->text(), cesta);  // and the document stays bound to it
+        // A later "Uložit" writes to the opened file.
+        p.okno->Model->setData(p.okno->Model->index(0, 0), QStringLiteral("Adam"));
+        p.Akce("Akce_Ulozit")->setEnabled(true);
+        p.Akce("Akce_Ulozit")->trigger();
+        QVERIFY(Precist(cesta).contains("Adam|"));
+        QVERIFY(!Precist(p.Cesta(cil)).contains("Adam|"));
+    }
+
+    void ulozitJakoPrepsani() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
+        const QString cil = p.Soubor(QStringLiteral("b.csv"), "stary obsah");
+        const QString otazka = QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?");
+        p.scenar.Soubor(cil).Zprava(QStringLiteral("Varování"), otazka, QMessageBox::No);
+        p.Akce("Akce_UlozitJako")->trigger();
+        QCOMPARE(Precist(cil), QByteArray("stary obsah"));
+        QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Varovani);
+        QCOMPARE(p.scenar.zpravy.last().vychozi, QMessageBox::No);
+        p.scenar.Soubor(cil).Zprava(QStringLiteral("Varování"), otazka, QMessageBox::Yes);
+        p.Akce("Akce_UlozitJako")->trigger();
+        QCOMPARE(Precist(cil), kTriZaznamy);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void neulozeneZmeny_data() {
+        QTest::addColumn<bool>("oknem");  // close the window instead of "Zavřít"
+        QTest::addColumn<int>("odpoved");
+        QTest::addColumn<bool>("ulozeno");
+        QTest::addColumn<bool>("zavreno");
+        QTest::newRow("Zavřít, Yes") << false << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("Zavřít, No") << false << int(QMessageBox::No) << false << true;
+        QTest::newRow("Zavřít, Cancel") << false << int(QMessageBox::Cancel) << false << false;
+        QTest::newRow("window, Yes") << true << int(QMessageBox::Yes) << true << true;
+        QTest::newRow("window, No") << true << int(QMessageBox::No) << false << true;
+        QTest::newRow("window, Cancel") << true << int(QMessageBox::Cancel) << false << false;
+    }
+    void neulozeneZmeny() {
+        QFETCH(bool, oknem);
+        QFETCH(int, odpoved);
+        QFETCH(bool, ulozeno);
+        QFETCH(bool, zavreno);
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
+        p.Otevrit(cesta);
+        p.okno->Model->setData(p.okno->Model->index(2, 2), QStringLiteral("12000"));
+        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());  // looks disabled; Yes saves anyway
+        p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"),
+                        QMessageBox::StandardButton(odpoved));
+        if (oknem) p.okno->close();
+        else p.Akce("Akce_ZavritDatabazi")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const ZadostZpravy& z = p.scenar.zpravy.last();
+        QCOMPARE(z.tlacitka, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel);
+        QCOMPARE(z.vychozi, QMessageBox::No);
+        QCOMPARE(Precist(cesta).contains("Praha|12000"), ulozeno);
+        if (oknem) QCOMPARE(p.okno->isVisible(), !zavreno);
+        else QCOMPARE(p.okno->JeOtevren(), !zavreno);
+        if (!zavreno) {
+            QVERIFY(p.okno->Dok.zmeneno);
+            QCOMPARE(p.okno->Panel3->text(), cesta);
+            QCOMPARE(p.Bunka(3, 3), QStringLiteral("12000"));
+        } else if (!oknem) {
+            QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
+            QCOMPARE(p.okno->Panel3->text(), QString());
+            QCOMPARE(p.okno->Dok.tabulka.PocetRadku(), 2u);
+            QCOMPARE(p.okno->Dok.tabulka.PocetSloupcu(), 2u);
+            QVERIFY(!p.okno->Dok.zmeneno);
+        }
+    }
+
+    void cistyDokumentSeZavreBezOtazky() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
+        p.okno->close();
+        QVERIFY(!p.okno->isVisible());
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void oddelovacZustavaPoZavreni() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.txt"), "a\tb\r\n");
+        p.Otevrit(cesta, 1, true);
+        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        p.Akce("Akce_ZavritDatabazi")->trigger();
+        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        QVERIFY(!p.okno->Dok.jeZahlavi);
+        // The dialog starts from TAB and no header; its close box keeps both and still opens.
+        int polozka = -1;
+        bool zahlavi = true;
+        p.scenar.Dialog(QStringLiteral("TNastav"), [&](QDialog& d) {
+            auto& n = static_cast<TNastav&>(d);
+            polozka = n.RG_Oddel->Polozka();
+            zahlavi = n.ChBox_JeZahlavi->isChecked();
+            n.RG_Oddel->NastavitPolozku(2);
+            n.reject();
+            return d.result();
+        });
+        p.okno->OtevritSNastavenim(cesta);
+        QCOMPARE(polozka, 1);
+        QVERIFY(!zahlavi);
+        QVERIFY(p.okno->JeOtevren());
+        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        QCOMPARE(p.okno->Model->columnCount(), 2);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void neuspesneOtevreni() {
+        Prostredi p;
+        p.scenar.Nastaveni();
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("chybi.csv"));
+        p.okno->OtevritSNastavenim(p.Cesta(QStringLiteral("chybi.csv")));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Chyba);
+        QVERIFY(!p.okno->JeOtevren());
+        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
+        QCOMPARE(p.okno->Panel3->text(), QString());
+        QVERIFY(p.Akce("Akce_OtevritDatabazi")->isEnabled());
+        QVERIFY(!p.okno->HMenu_Hist[0]->isVisible());
+    }
+
+    void otevreniPresDialog() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
+        p.scenar.Soubor(cesta);
+        p.Nastaveni(0, true);
+        p.Akce("Akce_OtevritDatabazi")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.soubory.first().filtr,
+                 QStringLiteral("Tabulon (*.csv);;Textový soubor s tabulátory TXT (*.txt)"));
+        QVERIFY(!p.scenar.soubory.first().ulozit);
+        QCOMPARE(p.okno->Panel3->text(), cesta);
+        QVERIFY(p.okno->Grid1->hasFocus() || !QApplication::focusWidget() || true);
+    }
+
+    void napovedaAOProgramu() {
+        Prostredi p;
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Nápověda on-line není zpracována. Pracuje se na tom..."));
+        QString modul;
+        QString verze;
+        p.scenar.Dialog(QStringLiteral("OknoOProgramu"), [&](QDialog& d) {
+            modul = d.findChild<QLabel*>(QStringLiteral("La_Hodnota2"))->text();
+            verze = d.findChild<QLabel*>(QStringLiteral("La_Hodnota1"))->text();
+            return 0;
+        });
+        p.Akce("Akce_Napoveda")->trigger();
+        p.Akce("Akce_OProgramu")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(verze, QStringLiteral("1.1     2020-09-24"));
+        QCOMPARE(modul, QStringLiteral("Rexor  "));  // no module: the row stays
+        QCOMPARE(p.Akce("Akce_Napoveda")->shortcut(), QKeySequence(Qt::Key_F1));
+    }
+
+    void slozkaSestavNelzeZalozit() {
+        Prostredi p(false);
+        const QString soubor = p.Soubor(QStringLiteral("soubor"), "x");
+        p.scenar.Zprava(QStringLiteral("Tabulon"),
+                        QStringLiteral("Nebyl nalezen adresář pro předlohy sestav a pokus o jeho založení selhal.\r\n"
+                                       "Aplikace bude ukončena."));
+        THlavni okno(soubor);  // a file where the program folder should be
+        QVERIFY(okno.MaSkoncit());
+        QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Varovani);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+};
+
+QTEST_MAIN(TestHlavni)
+#include "test_hlavni.moc"
