@@ -1,0 +1,73 @@
+// The table model under Qt's model checker, and the real program started with a file.
+
+#include <QAbstractItemModelTester>
+#include <QProcess>
+#include <QSignalSpy>
+
+#include "Prostredi.h"
+#include "csv.h"
+
+#include <cstring>
+
+using namespace tabulon;
+
+class TestProgram : public QObject {
+    Q_OBJECT
+private slots:
+    void modelTabulky() {
+        Tabulka t = NacistCsv([] {
+            const std::string_view bajty = "a|b|c\r\n1|2|3\r\n\r\n4|5\r\n";
+            Buffer b(bajty.size());
+            std::memcpy(b.data(), bajty.data(), bajty.size());
+            return b;
+        }(), '|', true);
+        ModelTabulky model(t);
+        QAbstractItemModelTester kontrola(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
+        QCOMPARE(model.rowCount(), 3);
+        QCOMPARE(model.columnCount(), 3);
+        QCOMPARE(model.headerData(1, Qt::Horizontal).toString(), QStringLiteral("b"));
+        QCOMPARE(model.headerData(1, Qt::Vertical).toString(), QString());  // blank line: no number
+        QCOMPARE(model.headerData(2, Qt::Vertical).toString(), QStringLiteral("3"));
+        QCOMPARE(model.data(model.index(2, 2)).toString(), QString());
+        QVERIFY(model.flags(model.index(0, 0)) & Qt::ItemIsEditable);
+
+        QSignalSpy upraveno(&model, &ModelTabulky::upraveno);
+        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Žluť")));
+        QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Žluť")));  // same text: no change
+        QCOMPARE(upraveno.count(), 1);
+        QCOMPARE(t.Pole(1, 1), test::W(QStringLiteral("Žluť")).toStdString());
+
+        model.PresunoutSloupec(0, 2);
+        QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("a"));
+        model.PresunoutSloupec(2, 0);
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("a"));
+        t.Vyprazdnit();
+        model.Obnovit();
+        QCOMPARE(model.rowCount(), 1);
+    }
+
+    void spusteniSeSouborem_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("vystup");
+        const QString vzor = QStringLiteral(TABULON_EXAMPLES "/adresy.csv");
+        QTest::newRow("existing file") << vzor << QStringLiteral("1 z 51 | ") + vzor;
+        QTest::newRow("missing file: no document, no message") << QStringLiteral("/nikde/x.csv") << QStringLiteral("0 z 0 | ");
+    }
+    void spusteniSeSouborem() {
+        QFETCH(QString, argument);
+        QFETCH(QString, vystup);
+        QProcess program;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        prostredi.insert(QStringLiteral("TABULON_ZKOUSKA_STARTU"), QStringLiteral("1"));
+        program.setProcessEnvironment(prostredi);
+        program.start(QStringLiteral(TABULON_EXE), {argument});
+        QVERIFY(program.waitForFinished(60000));
+        QCOMPARE(program.exitStatus(), QProcess::NormalExit);
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), vystup.trimmed());
+    }
+};
+
+QTEST_MAIN(TestProgram)
+#include "test_program.moc"
