@@ -5,6 +5,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFontMetrics>
 #include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
@@ -30,8 +31,9 @@ enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosle
 constexpr int kSirkaPole = 40;
 constexpr int kVyskaRadku = 18;
 
-// Icon of the theme, else a standard one, else a short text drawn as a picture.
-QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* znacka) {
+// Icon of the theme, else a standard one, else a short text drawn as a picture (the caption's
+// first letter when the font lacks a symbol).
+QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* znacka, const char* titulek) {
     const QIcon zTematu = QIcon::fromTheme(QString::fromLatin1(tema));
     if (!zTematu.isNull()) return zTematu;
     if (!znacka) return QApplication::style()->standardIcon(standardni);
@@ -43,7 +45,11 @@ QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* zna
     pismo.setBold(true);
     kreslic.setFont(pismo);
     kreslic.setPen(QColor(3, 63, 113));
-    kreslic.drawText(obrazek.rect(), Qt::AlignCenter, QString::fromUtf8(znacka));
+    QString text = QString::fromUtf8(znacka);
+    const QFontMetrics metriky(pismo);
+    for (const char32_t znak : text.toUcs4())
+        if (!metriky.inFontUcs4(znak)) text = QString::fromUtf8(titulek).left(1);
+    kreslic.drawText(obrazek.rect(), Qt::AlignCenter, text);
     return QIcon(obrazek);
 }
 
@@ -182,7 +188,7 @@ THlavni::~THlavni() {
 
 void THlavni::VytvoritAkce() {
     for (const PopisAkce& a : kAkce) {
-        auto* akce = new QAction(Ikona(a.tema, a.standardni, a.znacka), QString::fromUtf8(a.titulek), this);
+        auto* akce = new QAction(Ikona(a.tema, a.standardni, a.znacka, a.titulek), QString::fromUtf8(a.titulek), this);
         akce->setObjectName(QString::fromLatin1(a.jmeno));
         akce->setProperty("kategorie", QString::fromLatin1(a.kategorie));
         if (*a.zkratka) akce->setShortcut(QKeySequence(QString::fromLatin1(a.zkratka)));
