@@ -3,6 +3,9 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+#include <QToolButton>
 #include <QSpinBox>
 
 #include "Prostredi.h"
@@ -34,6 +37,46 @@ private slots:
         QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
         QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 43);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void menuANastrojovaLista() {
+        Prostredi p;
+        QStringList menu;
+        for (QAction* hlavni : p.okno->menuBar()->actions()) {
+            QStringList polozky;
+            for (QAction* a : hlavni->menu()->actions()) polozky << (a->isSeparator() ? QStringLiteral("—") : a->text());
+            menu << hlavni->text() + QStringLiteral(": ") + polozky.join(QStringLiteral(", "));
+        }
+        QCOMPARE(menu, (QStringList{
+            "Soubor: Nový soubor, Otevřít, Historie, —, Uložit, Uložit jako, Export databáze, —, Zavřít, —, Tisk, "
+            "Generování sestav pro tisk, —, Konec",
+            "Úpravy: Kopírovat záznam do schránky, —, Hledat, Hledat další, Nahradit, —, Přejít na pozici, —, "
+            "Vyprázdnit sloupec, Vyplnit sloupec výrazem, Odstranit uvozovky, Odstranit mezery, —, Hromadné úpravy",
+            "Data: Setřídit, Obnovit výchozí setřídění, —, Nový záznam, Odstranit záznam, —, První záznam, "
+            "Předcházející záznam, Následující záznam, Poslední záznam",
+            "Nástroje: Šířka polí podle záhlaví, Šířka polí podle obsahu, Výchozí šířka polí, —, "
+            "Výpis vícenásobně vyskytujících výrazů, Výpis jedinečných výrazů, Výpis max. délky řetězců v polích, "
+            "Výpis záznamů v aktuálním poli překračující délku, Matematický součet pole - celá čísla, "
+            "Matematický součet pole - reálné pole, —, Upravit názvy polí, Výpis názvů poli, Odstranit sloupec, "
+            "Přidat sloupec",
+            "Nápověda: Nápověda, —, O programu"}));
+        QToolBar* lista = p.okno->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        QStringList tlacitka;
+        for (QAction* a : lista->actions()) tlacitka << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
+        QCOMPARE(tlacitka.join(QStringLiteral(",")),
+                 QStringLiteral("Konec programu,|,Nový soubor,Otevřít databázi,Uložit databázi,Export databáze,"
+                                "Zavřít databazi,|,Tisk,|,Kopírovat záznam do schránky,|,Hledat výraz,"
+                                "Hledat výraz a nahradit,Přejít na určenou pozici,|,Setřídit záznamy,|,První záznam,"
+                                "Předcházející záznam,Následující záznam,Poslední záznam,|,Nový záznam,"
+                                "Odstranit záznam,|,Šířka polí podle záhlaví,Šířka polí podle obsahu,"
+                                "Výchozí šířka polí,|,Nápověda"));
+        auto* otevrit = qobject_cast<QToolButton*>(lista->widgetForAction(p.Akce("Akce_OtevritDatabazi")));
+        QCOMPARE(otevrit->menu(), p.okno->PopupMenu1);
+        const QList<QPair<const char*, QString>> zkratky{
+            {"Akce_UlozitJako", "Shift+Ctrl+S"}, {"Akce_NovyZaznam", "Ctrl+Ins"}, {"Akce_OdstranitSloupec", "Shift+Ctrl+Del"},
+            {"Akce_Kopirovat", "Ctrl+Alt+C"}, {"Akce_HledatDalsi", "F3"}, {"Akce_Tisk", "Ctrl+P"}};
+        for (const auto& [akce, zkratka] : zkratky) QCOMPARE(p.Akce(akce)->shortcut(), QKeySequence(zkratka));
+        QCOMPARE(p.Akce("Akce_Kopirovat")->property("kategorie").toString(), QStringLiteral("Upravy"));
     }
 
     void otevreniAStavPrikazu() {

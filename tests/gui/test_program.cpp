@@ -5,7 +5,10 @@
 #include <QSignalSpy>
 
 #include "Prostredi.h"
+#include "Prace.h"
 #include "csv.h"
+
+#include <QProgressBar>
 
 #include <cstring>
 
@@ -44,6 +47,26 @@ private slots:
         t.Vyprazdnit();
         model.Obnovit();
         QCOMPARE(model.rowCount(), 1);
+    }
+
+    void dlouhaPrace() {
+        bool bezi = false;
+        QProgressBar ukazatel;
+        ukazatel.hide();
+        {
+            DlouhaPrace prace(bezi, &ukazatel);
+            QVERIFY(bezi);
+            QCOMPARE(QApplication::overrideCursor()->shape(), Qt::WaitCursor);
+            prace.Hlasit(1, 2);
+            QVERIFY(ukazatel.isHidden());  // not in the first half second
+            QTest::qSleep(550);
+            prace.Hlasit(1, 4);
+            QVERIFY(!ukazatel.isHidden());
+            QCOMPARE(ukazatel.value(), 250);
+        }
+        QVERIFY(!bezi);
+        QVERIFY(ukazatel.isHidden());
+        QVERIFY(!QApplication::overrideCursor());
     }
 
     void spusteniSeSouborem_data() {
