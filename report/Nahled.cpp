@@ -1,0 +1,263 @@
+#include "Nahled.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPageSetupDialog>
+#include <QPainter>
+#include <QPrintDialog>
+#include <QPrinter>
+#include <QScrollArea>
+#include <QScrollBar>
+#include <QSpinBox>
+#include <QStyle>
+#include <QToolBar>
+#include <QVBoxLayout>
+
+#include "Dialogy.h"
+#include "Vykresleni.h"
+#include "Zpravy.h"
+
+namespace tabulon::report {
+
+class PlochaStranky final : public QWidget {
+public:
+    PlochaStranky(const PripravenaSestava& p, QWidget* rodic) : QWidget(rodic), p_(p) {
+        setAccessibleName(QStringLiteral("Stránka sestavy"));
+    }
+    void Nastavit(int stranka, double meritko, QRectF zvyrazneni) {
+        stranka_ = stranka;
+        meritko_ = meritko;
+        zvyrazneni_ = zvyrazneni;
+        if (p_.stranky.empty()) return;
+        const Stranka& s = *p_.stranky[static_cast<std::size_t>(stranka)].vzor;
+        setFixedSize(qCeil(s.Sirka() * meritko), qCeil(s.Vyska() * meritko));
+        update();
+    }
+
+protected:
+    void paintEvent(QPaintEvent*) override {
+        QPainter malir(this);
+        malir.fillRect(rect(), Qt::white);
+        if (p_.stranky.empty()) return;
+        malir.setRenderHint(QPainter::Antialiasing);
+        malir.setRenderHint(QPainter::TextAntialiasing);
+        malir.scale(meritko_, meritko_);
+        VykreslitStranku(malir, p_, stranka_);
+        if (!zvyrazneni_.isNull()) malir.fillRect(zvyrazneni_, QColor(255, 200, 0, 90));
+    }
+
+private:
+    const PripravenaSestava& p_;
+    int stranka_ = 0;
+    double meritko_ = 1;
+    QRectF zvyrazneni_;
+};
+
+Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, QWidget* rodic)
+    : QDialog(rodic), sestava_(sestava), pdf_(pdf), nazev_(nazev) {
+    setObjectName(QStringLiteral("Nahled"));
+    setWindowTitle(QStringLiteral("Náhled"));
+    setWindowFlags(Qt::Dialog | Qt::WindowMinMaxButtonsHint | Qt::WindowCloseButtonHint);
+    resize(900, 760);
+    Pripravit();
+
+    auto* lista = new QToolBar(this);
+    lista->setIconSize(QSize(16, 16));
+    auto akce = [&](const QString& text, QStyle::StandardPixmap ikona, auto obsluha) {
+        QAction* a = lista->addAction(style()->standardIcon(ikona), text);
+        a->setToolTip(text);
+        connect(a, &QAction::triggered, this, obsluha);
+        return a;
+    };
+    auto spustit = [this](auto clen) {
+        return [this, clen] {
+            try {
+                (this->*clen)();
+            } catch (const std::exception& chyba) {
+                Chyba(QString::fromUtf8(chyba.what()));
+            }
+        };
+    };
+    akce(QStringLiteral("Tisk"), QStyle::SP_DialogYesButton, spustit(&Nahled::Tisknout));
+    akce(QStringLiteral("Export do PDF"), QStyle::SP_DialogSaveButton, spustit(&Nahled::ExportovatPdf));
+    akce(QStringLiteral("Export do HTML"), QStyle::SP_FileDialogDetailedView, spustit(&Nahled::ExportovatHtml));
+    akce(QStringLiteral("Vzhled stránky"), QStyle::SP_FileDialogInfoView, spustit(&Nahled::NastavitStranku));
+    lista->addSeparator();
+    meritko_ = new QComboBox(lista);
+    meritko_->setAccessibleName(QStringLiteral("Měřítko"));
+    meritko_->addItems({QStringLiteral("Celá stránka"), QStringLiteral("Šířka stránky"), QStringLiteral("50 %"),
+                        QStringLiteral("75 %"), QStringLiteral("100 %"), QStringLiteral("150 %"), QStringLiteral("200 %")});
+    meritko_->setCurrentIndex(1);
+    lista->addWidget(meritko_);
+    connect(meritko_, &QComboBox::currentIndexChanged, this, [this] { NastavitMeritko(); });
+    lista->addSeparator();
+    akce(QStringLiteral("První stránka"), QStyle::SP_MediaSkipBackward, [this] { ZobrazitStranku(0); });
+    akce(QStringLiteral("Předchozí stránka"), QStyle::SP_MediaSeekBackward, [this] { ZobrazitStranku(stranka_ - 1); });
+    cisloStranky_ = new QSpinBox(lista);
+    cisloStranky_->setAccessibleName(QStringLiteral("Stránka"));
+    cisloStranky_->setRange(1, std::max(1, PocetStranek()));
+    lista->addWidget(cisloStranky_);
+    pocetStranek_ = new QLabel(QStringLiteral(" z %1 ").arg(PocetStranek()), lista);
+    lista->addWidget(pocetStranek_);
+    connect(cisloStranky_, &QSpinBox::valueChanged, this, [this](int n) { ZobrazitStranku(n - 1); });
+    akce(QStringLiteral("Další stránka"), QStyle::SP_MediaSeekForward, [this] { ZobrazitStranku(stranka_ + 1); });
+    akce(QStringLiteral("Poslední stránka"), QStyle::SP_MediaSkipForward, [this] { ZobrazitStranku(PocetStranek() - 1); });
+    lista->addSeparator();
+    hledat_ = new QLineEdit(lista);
+    hledat_->setPlaceholderText(QStringLiteral("Hledat text"));
+    hledat_->setAccessibleName(QStringLiteral("Hledat text"));
+    hledat_->setMaximumWidth(160);
+    lista->addWidget(hledat_);
+    auto najit = [this](bool dalsi) {
+        if (!hledat_->text().isEmpty() && !Najit(hledat_->text(), dalsi))
+            Informace(QStringLiteral("Text „%1“ nebyl nalezen.").arg(hledat_->text()));
+    };
+    connect(hledat_, &QLineEdit::returnPressed, this, [najit] { najit(true); });
+    akce(QStringLiteral("Najít"), QStyle::SP_FileDialogContentsView, [najit] { najit(false); });
+    akce(QStringLiteral("Najít další"), QStyle::SP_ArrowDown, [najit] { najit(true); });
+    lista->addSeparator();
+    akce(QStringLiteral("Zavřít"), QStyle::SP_DialogCloseButton, [this] { accept(); });
+
+    plocha_ = new PlochaStranky(pripravena_, this);
+    posuv_ = new QScrollArea(this);
+    posuv_->setWidget(plocha_);
+    posuv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
+    posuv_->setBackgroundRole(QPalette::Dark);
+    auto* rozlozeni = new QVBoxLayout(this);
+    rozlozeni->setContentsMargins(0, 0, 0, 0);
+    rozlozeni->setSpacing(0);
+    rozlozeni->addWidget(lista);
+    rozlozeni->addWidget(posuv_);
+    ZobrazitStranku(0);
+}
+
+Nahled::~Nahled() = default;
+
+void Nahled::Pripravit() {
+    pripravena_ = report::Pripravit(sestava_);
+}
+
+void Nahled::NastavitMeritko() {
+    if (pripravena_.stranky.empty()) return;
+    const Stranka& s = *pripravena_.stranky[static_cast<std::size_t>(stranka_)].vzor;
+    const QSize volno = posuv_->viewport()->size() - QSize(4, 4);
+    double meritko = 1;
+    switch (meritko_->currentIndex()) {
+    case 0: meritko = std::min(volno.width() / s.Sirka(), volno.height() / s.Vyska()); break;
+    case 1: meritko = volno.width() / s.Sirka(); break;
+    default: meritko = meritko_->currentText().section(QLatin1Char(' '), 0, 0).toDouble() / 100.0; break;
+    }
+    QRectF zvyrazneni;
+    if (nalezenyText_ >= 0) {
+        const auto texty = TextyStranky(pripravena_, stranka_);
+        if (nalezenyText_ < static_cast<int>(texty.size())) zvyrazneni = texty[static_cast<std::size_t>(nalezenyText_)].obdelnik;
+    }
+    plocha_->Nastavit(stranka_, std::max(0.1, meritko), zvyrazneni);
+}
+
+void Nahled::ZobrazitStranku(int stranka) {
+    if (PocetStranek() == 0) return;
+    stranka = std::clamp(stranka, 0, PocetStranek() - 1);
+    if (stranka != stranka_) nalezenyText_ = -1;
+    stranka_ = stranka;
+    {
+        const QSignalBlocker blok(cisloStranky_);
+        cisloStranky_->setValue(stranka + 1);
+    }
+    NastavitMeritko();
+}
+
+bool Nahled::Najit(const QString& hledany, bool dalsi) {
+    int od = nalezenyText_ >= 0 && dalsi ? nalezenyText_ + 1 : 0;
+    for (int s = stranka_; s < PocetStranek(); ++s, od = 0) {
+        const auto texty = TextyStranky(pripravena_, s);
+        for (int i = od; i < static_cast<int>(texty.size()); ++i) {
+            if (!texty[static_cast<std::size_t>(i)].text.contains(hledany, Qt::CaseInsensitive)) continue;
+            stranka_ = -1;
+            ZobrazitStranku(s);
+            nalezenyText_ = i;
+            NastavitMeritko();
+            return true;
+        }
+    }
+    return false;
+}
+
+void Nahled::Tisknout() {
+    QPrinter tiskarna(QPrinter::HighResolution);
+    tiskarna.setDocName(pdf_.titulek);
+    QPrintDialog dialog(&tiskarna, this);
+    dialog.setWindowTitle(QStringLiteral("Tisk"));
+    dialog.setMinMax(1, std::max(1, PocetStranek()));
+    if (dialog.exec() != QDialog::Accepted) return;
+    int od = 0, po = PocetStranek() - 1;
+    if (tiskarna.printRange() == QPrinter::PageRange) {
+        od = tiskarna.fromPage() - 1;
+        po = tiskarna.toPage() - 1;
+    } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
+        od = po = stranka_;
+    }
+    VykreslitNaZarizeni(pripravena_, tiskarna, od, po);
+}
+
+void Nahled::NastavitStranku() {
+    if (sestava_.stranky.empty()) return;
+    Stranka& vzor = *sestava_.stranky.front();
+    QPrinter tiskarna;
+    tiskarna.setPageLayout(QPageLayout(QPageSize(QSizeF(vzor.sirkaMm, vzor.vyskaMm), QPageSize::Millimeter, QString(),
+                                                 QPageSize::FuzzyMatch),
+                                       vzor.nasirku ? QPageLayout::Landscape : QPageLayout::Portrait,
+                                       QMarginsF(vzor.okrajVlevo, vzor.okrajNahore, vzor.okrajVpravo, vzor.okrajDole),
+                                       QPageLayout::Millimeter));
+    QPageSetupDialog dialog(&tiskarna, this);
+    dialog.setWindowTitle(QStringLiteral("Vzhled stránky"));
+    if (dialog.exec() != QDialog::Accepted) return;
+    const QPageLayout vysledek = tiskarna.pageLayout();
+    const QSizeF papir = vysledek.pageSize().size(QPageSize::Millimeter);
+    const QMarginsF okraje = vysledek.margins(QPageLayout::Millimeter);
+    for (auto& s : sestava_.stranky) {
+        s->sirkaMm = papir.width();
+        s->vyskaMm = papir.height();
+        s->nasirku = vysledek.orientation() == QPageLayout::Landscape;
+        s->okrajVlevo = okraje.left();
+        s->okrajNahore = okraje.top();
+        s->okrajVpravo = okraje.right();
+        s->okrajDole = okraje.bottom();
+    }
+    Pripravit();
+    cisloStranky_->setRange(1, std::max(1, PocetStranek()));
+    pocetStranek_->setText(QStringLiteral(" z %1 ").arg(PocetStranek()));
+    stranka_ = -1;
+    ZobrazitStranku(0);
+}
+
+void Nahled::ExportovatPdf() {
+    ZadostSouboru zadost;
+    zadost.ulozit = true;
+    zadost.titulek = QStringLiteral("Export do PDF");
+    zadost.filtr = QStringLiteral("Soubor PDF (*.pdf)");
+    zadost.vychoziPripona = QStringLiteral("pdf");
+    zadost.pocatecni = nazev_ + QStringLiteral(".pdf");
+    const QString cesta = Dialogy().Soubor(this, zadost);
+    if (!cesta.isEmpty()) report::ExportovatPdf(pripravena_, cesta, pdf_);
+}
+
+void Nahled::ExportovatHtml() {
+    ZadostSouboru zadost;
+    zadost.ulozit = true;
+    zadost.titulek = QStringLiteral("Export do HTML");
+    zadost.filtr = QStringLiteral("Soubor HTML (*.html *.htm)");
+    zadost.vychoziPripona = QStringLiteral("html");
+    zadost.pocatecni = nazev_ + QStringLiteral(".html");
+    const QString cesta = Dialogy().Soubor(this, zadost);
+    if (!cesta.isEmpty()) report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
+}
+
+void Nahled::resizeEvent(QResizeEvent* udalost) {
+    QDialog::resizeEvent(udalost);
+    NastavitMeritko();
+}
+
+} // namespace tabulon::report

@@ -1,0 +1,58 @@
+#pragma once
+// The preview window: one page at a time drawn on demand, zoom, page navigation, find text,
+// print, page setup and export to PDF and HTML.
+
+#include <QDialog>
+
+#include "Rozvrzeni.h"
+#include "Vystup.h"
+
+class QComboBox;
+class QLabel;
+class QLineEdit;
+class QScrollArea;
+class QSpinBox;
+
+namespace tabulon::report {
+
+class PlochaStranky;
+
+class Nahled final : public QDialog {
+    Q_OBJECT
+public:
+    /// `sestava` is laid out anew after a page setup; `nazev` is proposed for exports.
+    Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, QWidget* rodic = nullptr);
+    ~Nahled() override;
+
+    int AktualniStranka() const { return stranka_; }
+    int PocetStranek() const { return static_cast<int>(pripravena_.stranky.size()); }
+    void ZobrazitStranku(int stranka);
+    /// Finds text from the current page on (letter case ignored); false when none is left.
+    bool Najit(const QString& hledany, bool dalsi);
+    void Tisknout();
+    void NastavitStranku();
+    void ExportovatPdf();
+    void ExportovatHtml();
+
+protected:
+    void resizeEvent(QResizeEvent* udalost) override;
+
+private:
+    void Pripravit();
+    void NastavitMeritko();
+
+    Sestava& sestava_;
+    NastaveniPdf pdf_;
+    QString nazev_;
+    PripravenaSestava pripravena_;
+    int stranka_ = 0;
+    int nalezenyText_ = -1;
+    PlochaStranky* plocha_;
+    QScrollArea* posuv_;
+    QComboBox* meritko_;
+    QSpinBox* cisloStranky_;
+    QLabel* pocetStranek_;
+    QLineEdit* hledat_;
+};
+
+} // namespace tabulon::report

@@ -1,0 +1,194 @@
+#include "Rozvrzeni.h"
+
+#include <QFontMetricsF>
+#include <QTextLayout>
+#include <cmath>
+
+namespace tabulon::report {
+
+namespace {
+
+// Room for rounding: a band that fits within this counts as fitting.
+constexpr double kTolerance = 0.01;
+
+QString Promenna(const PripravenaSestava& p, const QString& nazev, int zaznam, int stranka) {
+    if (nazev.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) return p.cas.date().toString(QStringLiteral("dd.MM.yyyy"));
+    if (nazev.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0) return p.cas.time().toString(QStringLiteral("H:mm:ss"));
+    if (nazev.compare(QLatin1String("Page#"), Qt::CaseInsensitive) == 0) return QString::number(stranka + 1);
+    if (nazev.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0) return QString::number(p.stranky.size());
+    if (p.sestava->hodnota) {
+        const QVariant v = p.sestava->hodnota(nazev, zaznam);
+        if (v.isValid()) return v.toString();
+    }
+    return {};
+}
+
+// Line height of the growing memos of a band: a split falls between lines.
+double KrokDeleni(const Pas& pas) {
+    double krok = 0;
+    for (const auto& o : pas.objekty)
+        if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->viditelny && m->roste)
+            krok = std::max(krok, QFontMetricsF(m->pismo).height());
+    return krok;
+}
+
+class Sazec {
+public:
+    Sazec(PripravenaSestava& p, const Stranka& s) : p_(p), s_(s), prvni_(p.stranky.size()) {
+        for (const auto& pas : s.pasy) {
+            if (!pas->viditelny) continue;
+            if (pas->druh == DruhPasu::HlavickaStranky && !hlavicka_) hlavicka_ = pas.get();
+            if (pas->druh == DruhPasu::PatickaStranky && !paticka_ && pas->vyska > 0) paticka_ = pas.get();
+        }
+        nahore_ = s.okrajNahore * kJednotekNaMm;
+        dole_ = s.Vyska() - s.okrajDole * kJednotekNaMm;
+        mez_ = dole_ - (paticka_ ? paticka_->vyska : 0);
+    }
+
+    void Sazet() {
+        NovaStranka();
+        for (const auto& pas : s_.pasy)
+            if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
+        for (const auto& pas : s_.pasy) {
+            if (!pas->viditelny || pas->druh != DruhPasu::Data) continue;
+            const ZdrojDat* zdroj = p_.sestava->NajitZdroj(pas->zdrojDat);
+            const int pocet = zdroj ? zdroj->pocet : 0;
+            for (int r = 0; r < pocet; ++r) Umistit(*pas, r);
+        }
+        for (const auto& pas : s_.pasy)
+            if (pas->viditelny && pas->druh == DruhPasu::Souhrn) Umistit(*pas, -1);
+        if (paticka_)
+            for (std::size_t i = prvni_; i < p_.stranky.size(); ++i)
+                p_.stranky[i].pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+    }
+
+private:
+    void NovaStranka() {
+        p_.stranky.push_back({&s_, {}});
+        y_ = nahore_;
+        if (hlavicka_) {
+            const double h = VyskaPasu(p_, *hlavicka_, -1);
+            Pridat(*hlavicka_, -1, std::min(h, mez_ - y_), 0);
+        }
+        prazdna_ = y_;
+    }
+
+    void Pridat(const Pas& pas, int zaznam, double vyska, double posun) {
+        p_.stranky.back().pasy.push_back({&pas, zaznam, y_, vyska, posun});
+        y_ += vyska;
+    }
+
+    void Umistit(const Pas& pas, int zaznam) {
+        const double h = VyskaPasu(p_, pas, zaznam);
+        if (h <= mez_ - y_ + kTolerance) {
+            Pridat(pas, zaznam, h, 0);
+            return;
+        }
+        if (pas.lzeDelit) {
+            const double krok = KrokDeleni(pas);
+            double posun = 0;
+            while (h - posun > mez_ - y_ + kTolerance) {
+                if (y_ == prazdna_ && mez_ - y_ <= kTolerance) return;  // no room on any page
+                double kus = mez_ - y_;
+                if (krok > 0) kus = std::floor((kus + kTolerance) / krok) * krok;
+                if (kus > 0) {
+                    Pridat(pas, zaznam, kus, posun);
+                    posun += kus;
+                } else if (y_ == prazdna_) {
+                    // Not even one line fits an empty page: place what fits, cut.
+                    Pridat(pas, zaznam, mez_ - y_, posun);
+                    posun += mez_ - y_;
+                }
+                NovaStranka();
+            }
+            Pridat(pas, zaznam, h - posun, posun);
+            return;
+        }
+        if (y_ > prazdna_ + kTolerance) NovaStranka();
+        // Taller than a whole page and not splittable: it is cut at the page end.
+        Pridat(pas, zaznam, std::min(h, mez_ - y_), 0);
+    }
+
+    PripravenaSestava& p_;
+    const Stranka& s_;
+    const Pas* hlavicka_ = nullptr;
+    const Pas* paticka_ = nullptr;
+    std::size_t prvni_;  // first page of this page template
+    double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0;
+};
+
+} // namespace
+
+QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka) {
+    if (!text.contains(QLatin1Char('['))) return text;
+    QString vysledek;
+    vysledek.reserve(text.size());
+    qsizetype i = 0;
+    while (i < text.size()) {
+        const qsizetype otevreni = text.indexOf(QLatin1Char('['), i);
+        if (otevreni < 0) break;
+        const qsizetype zavreni = text.indexOf(QLatin1Char(']'), otevreni + 1);
+        if (zavreni < 0) break;
+        vysledek += QStringView(text).mid(i, otevreni - i);
+        vysledek += Promenna(p, text.mid(otevreni + 1, zavreni - otevreni - 1).trimmed(), zaznam, stranka);
+        i = zavreni + 1;
+    }
+    vysledek += QStringView(text).mid(i);
+    return vysledek;
+}
+
+RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
+    const QFontMetricsF metriky(memo.pismo);
+    RadkyTextu r;
+    r.vyskaRadku = metriky.height();
+    r.ascent = metriky.ascent();
+    const double sirka = std::max(1.0, memo.sirka - 2 * kMezeraTextu);
+    for (const QString& odstavec : text.split(QLatin1Char('\n'))) {
+        QString radek = odstavec;
+        if (radek.endsWith(QLatin1Char('\r'))) radek.chop(1);
+        // Most lines fit: measuring them is much cheaper than a text layout.
+        if (!memo.zalamovat || metriky.horizontalAdvance(radek) <= sirka) {
+            r.radky << radek;
+            continue;
+        }
+        QTextLayout sazba(radek, memo.pismo);
+        QTextOption volby;
+        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+        sazba.setTextOption(volby);
+        sazba.beginLayout();
+        for (QTextLine l = sazba.createLine(); l.isValid(); l = sazba.createLine()) {
+            l.setLineWidth(sirka);
+            r.radky << radek.mid(l.textStart(), l.textLength());
+        }
+        sazba.endLayout();
+    }
+    return r;
+}
+
+double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
+    if (!pas.roste) return pas.vyska;
+    double dolni = 0;
+    bool nejaky = false;
+    for (const auto& o : pas.objekty) {
+        if (!o->viditelny) continue;
+        nejaky = true;
+        double vyska = o->vyska;
+        if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->roste)
+            vyska = std::max(vyska, RozdelitText(*m, RozvinoutText(p, m->text, zaznam, 0)).Vyska());
+        dolni = std::max(dolni, o->nahore + vyska);
+    }
+    return nejaky ? dolni : pas.vyska;
+}
+
+PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas) {
+    PripravenaSestava p;
+    p.sestava = &sestava;
+    p.cas = cas;
+    for (const auto& s : sestava.stranky) {
+        Sazec sazec(p, *s);
+        sazec.Sazet();
+    }
+    return p;
+}
+
+} // namespace tabulon::report

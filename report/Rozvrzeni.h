@@ -1,0 +1,58 @@
+#pragma once
+// Layout: places the bands of a report down its pages without painting. Only positions are
+// kept; texts are produced again when a page is drawn, so a long report costs little memory
+// and a page can be drawn on demand.
+
+#include <QDateTime>
+#include <QStringList>
+#include <vector>
+
+#include "Sestava.h"
+
+namespace tabulon::report {
+
+/// Horizontal gap between a memo's edge and its text.
+inline constexpr double kMezeraTextu = 2.0;
+
+/// One band printed on a page: `posun` is how much of its top went on earlier pages.
+struct Umisteni {
+    const Pas* pas = nullptr;
+    int zaznam = -1;  // record of a data band, -1 for other bands
+    double y = 0;     // top on the page, report units
+    double vyska = 0;
+    double posun = 0;
+};
+
+struct PripravenaStranka {
+    const Stranka* vzor = nullptr;
+    std::vector<Umisteni> pasy;
+};
+
+/// A report laid out for output. It refers to the report, which must outlive it.
+struct PripravenaSestava {
+    const Sestava* sestava = nullptr;
+    std::vector<PripravenaStranka> stranky;
+    QDateTime cas;  // [Date] and [Time]
+};
+
+/// Lays the report out: title, page header, every record of each data band, summary, and the
+/// page footer at the bottom of every page (a hidden footer takes no height).
+PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDateTime::currentDateTime());
+
+/// A memo's text with its expressions replaced.
+QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka);
+
+/// The lines a memo shows for a text, wrapped at its width when it wraps.
+struct RadkyTextu {
+    QStringList radky;
+    double vyskaRadku = 0;
+    double ascent = 0;
+    double Vyska() const { return radky.size() * vyskaRadku; }
+};
+RadkyTextu RozdelitText(const Memo& memo, const QString& text);
+
+/// Height of a band for a record: its design height, or the bottom of its lowest object
+/// when it grows with its content.
+double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam);
+
+} // namespace tabulon::report
