@@ -1,0 +1,58 @@
+// A host program for the print library: loads it by its full path, looks SpustitNahled up by
+// name and calls it with a title and the lines of a text file (windows-1250).
+//
+//   tiskon-demo [--library PATH] FILE [TITLE]
+
+#include <cstdio>
+#include <cstring>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#if defined(_WIN32)
+#include <windows.h>
+#else
+#include <dlfcn.h>
+#endif
+
+#include "Tiskon.h"
+
+int main(int argc, char* argv[]) {
+    std::string knihovna = TISKON_CESTA;
+    int i = 1;
+    if (i + 1 < argc && std::strcmp(argv[i], "--library") == 0) {
+        knihovna = argv[i + 1];
+        i += 2;
+    }
+    if (i >= argc) {
+        std::fprintf(stderr, "Použití: tiskon-demo [--library CESTA] SOUBOR [NADPIS]\n");
+        return 2;
+    }
+    std::ifstream soubor(argv[i], std::ios::binary);
+    if (!soubor) {
+        std::fprintf(stderr, "Soubor %s nelze otevřít.\n", argv[i]);
+        return 1;
+    }
+    std::ostringstream obsah;
+    obsah << soubor.rdbuf();
+    const std::string nadpis = i + 1 < argc ? argv[i + 1] : argv[i];
+
+#if defined(_WIN32)
+    HMODULE modul = LoadLibraryA(knihovna.c_str());
+    auto spustit = modul ? reinterpret_cast<SpustitNahledFn>(GetProcAddress(modul, "SpustitNahled")) : nullptr;
+#else
+    void* modul = dlopen(knihovna.c_str(), RTLD_NOW | RTLD_LOCAL);
+    auto spustit = modul ? reinterpret_cast<SpustitNahledFn>(dlsym(modul, "SpustitNahled")) : nullptr;
+#endif
+    if (!spustit) {
+        std::fprintf(stderr, "Knihovnu %s nelze načíst nebo jí chybí SpustitNahled.\n", knihovna.c_str());
+        return 1;
+    }
+    spustit(0, nadpis.c_str(), obsah.str().c_str());
+#if defined(_WIN32)
+    FreeLibrary(modul);
+#else
+    dlclose(modul);
+#endif
+    return 0;
+}
