@@ -37,7 +37,7 @@ void Odmitnout(const char* duvod) {
 
 } // namespace
 
-void TiskonNastavitDialogy(tabulon::RozhraniDialogu* dialogy) { tabulon::NastavitDialogy(dialogy); }
+extern "C" void TiskonNastavitDialogy(tabulon::RozhraniDialogu* dialogy) { tabulon::NastavitDialogy(dialogy); }
 
 extern "C" void SpustitNahled(std::uintptr_t okno, const char* titulek, const char* telo) {
     using namespace tabulon::tiskon;

@@ -10,6 +10,10 @@
 #define TISKON_API __attribute__((visibility("default")))
 #endif
 
+namespace tabulon {
+class RozhraniDialogu;
+}
+
 extern "C" {
 
 /// Shows the print form for a title and a body of lines (zero-terminated windows-1250 texts,
@@ -19,11 +23,8 @@ TISKON_API void SpustitNahled(std::uintptr_t okno, const char* titulek, const ch
 
 /// Signature of SpustitNahled for hosts that look it up.
 typedef void (*SpustitNahledFn)(std::uintptr_t okno, const char* titulek, const char* telo);
-}
-
-namespace tabulon {
-class RozhraniDialogu;
-}
 
 /// For test hosts: the dialog seam the library's own copy uses (nullptr: real dialogs).
 TISKON_API void TiskonNastavitDialogy(tabulon::RozhraniDialogu* dialogy);
+typedef void (*TiskonNastavitDialogyFn)(tabulon::RozhraniDialogu* dialogy);
+}

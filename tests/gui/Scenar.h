@@ -38,6 +38,10 @@ public:
         kroky.append({Druh::Dialog, {}, jmeno, QMessageBox::Ok, {}, std::move(akce)});
         return *this;
     }
+    Scenar& Pismo(const QFont& pismo) {
+        kroky.append({Druh::Pismo, {}, {}, QMessageBox::Ok, pismo.toString(), {}});
+        return *this;
+    }
     /// The separator dialog confirmed as it comes.
     Scenar& Nastaveni() {
         return Dialog(QStringLiteral("TNastav"), [](QDialog&) { return int(QDialog::Accepted); });
@@ -66,9 +70,11 @@ public:
         return k ? Vzit(k).odpoved : QString();
     }
     std::optional<QFont> Pismo(QWidget*, const QFont&) override {
-        if (!Dalsi(Druh::Pismo, {}, {})) return std::nullopt;
-        Vzit(&kroky.first());
-        return QFont();
+        Krok* k = Dalsi(Druh::Pismo, {}, {});
+        if (!k) return std::nullopt;
+        QFont pismo;
+        pismo.fromString(Vzit(k).odpoved);
+        return pismo;
     }
     int Spustit(QDialog& dialog) override {
         dialogy << dialog.objectName();
