@@ -1,7 +1,9 @@
 #include "Rozvrzeni.h"
 
+#include <QFontInfo>
 #include <QFontMetricsF>
 #include <QTextLayout>
+#include <array>
 #include <cmath>
 
 namespace tabulon::report {
@@ -117,6 +119,41 @@ private:
     double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0;
 };
 
+// Character advances of the last font measured: summing them is far cheaper than shaping a
+// line, and shaping only matters for lines close to the memo's width.
+class SirkyZnaku {
+public:
+    double Odhad(const QFont& pismo, const QString& text) {
+        if (!(pismo == pismo_)) {
+            pismo_ = pismo;
+            sirky_.fill(-1);
+        }
+        const QFontMetricsF metriky(pismo_);
+        double soucet = 0;
+        for (const QChar z : text) {
+            const char16_t k = z.unicode();
+            if (k >= sirky_.size()) return -1;
+            if (sirky_[k] < 0) sirky_[k] = metriky.horizontalAdvance(z);
+            soucet += sirky_[k];
+        }
+        return soucet;
+    }
+
+private:
+    QFont pismo_;
+    std::array<double, 0x180> sirky_{};  // Latin-1 and Latin Extended-A hold windows-1250
+};
+
+// True when one line of text fits the width. Kerning only narrows a line, so a sum of
+// advances within the width fits; a fixed-pitch sum is exact; else the line is shaped.
+bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& radek, double sirka) {
+    thread_local SirkyZnaku sirky;
+    const double odhad = sirky.Odhad(memo.pismo, radek);
+    if (odhad >= 0 && odhad <= sirka) return true;
+    if (odhad >= 0 && QFontInfo(memo.pismo).fixedPitch()) return false;
+    return metriky.horizontalAdvance(radek) <= sirka;
+}
+
 } // namespace
 
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka) {
@@ -147,7 +184,7 @@ RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
         QString radek = odstavec;
         if (radek.endsWith(QLatin1Char('\r'))) radek.chop(1);
         // Most lines fit: measuring them is much cheaper than a text layout.
-        if (!memo.zalamovat || metriky.horizontalAdvance(radek) <= sirka) {
+        if (!memo.zalamovat || VejdeSe(memo, metriky, radek, sirka)) {
             r.radky << radek;
             continue;
         }
@@ -165,6 +202,15 @@ RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
     return r;
 }
 
+double VyskaTextu(const Memo& memo, const QString& text) {
+    if (!text.contains(QLatin1Char('\n'))) {
+        const QFontMetricsF metriky(memo.pismo);
+        if (!memo.zalamovat || VejdeSe(memo, metriky, text, std::max(1.0, memo.sirka - 2 * kMezeraTextu)))
+            return metriky.height();
+    }
+    return RozdelitText(memo, text).Vyska();
+}
+
 double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
     if (!pas.roste) return pas.vyska;
     double dolni = 0;
@@ -174,7 +220,7 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
         nejaky = true;
         double vyska = o->vyska;
         if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->roste)
-            vyska = std::max(vyska, RozdelitText(*m, RozvinoutText(p, m->text, zaznam, 0)).Vyska());
+            vyska = std::max(vyska, VyskaTextu(*m, RozvinoutText(p, m->text, zaznam, 0)));
         dolni = std::max(dolni, o->nahore + vyska);
     }
     return nejaky ? dolni : pas.vyska;

@@ -50,6 +50,8 @@ struct RadkyTextu {
     double Vyska() const { return radky.size() * vyskaRadku; }
 };
 RadkyTextu RozdelitText(const Memo& memo, const QString& text);
+/// The height of that text, measured without splitting a line that fits.
+double VyskaTextu(const Memo& memo, const QString& text);
 
 /// Height of a band for a record: its design height, or the bottom of its lowest object
 /// when it grows with its content.

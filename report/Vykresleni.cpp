@@ -19,7 +19,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
         double vyska = o->vyska;
         if (memo) {
             text = RozvinoutText(p, memo->text, u.zaznam, stranka);
-            if (memo->roste) vyska = std::max(vyska, RozdelitText(*memo, text).Vyska());
+            if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
         }
         const QRectF obdelnik(levyOkraj + o->vlevo, horni + o->nahore, o->sirka, vyska);
         // Objects wholly outside the part of the band on this page are left out.
