@@ -4,9 +4,12 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <QPainter>
 #include <QTest>
 
+#include "../gui/Scenar.h"
 #include "HlavniFR_f.h"
+#include "Nahled.h"
 #include "Prevod.h"
 #include "Rozvrzeni.h"
 #include "SestavaTisku.h"
@@ -216,6 +219,78 @@ private slots:
         std::string slozkaBajty;
         NaBajty(slozka.path(), slozkaBajty);
         QCOMPARE(NazevZCesty(slozkaBajty), slozkaBajty);
+    }
+
+    void nahledHledaniAExport() {
+        Tisk t(500);
+        t.radky[299] = QStringLiteral("<b>Jedinečný & řádek</b>");
+        t.Pripravit();
+        test::Scenar scenar;
+        Nahled nahled(t.sestava, {QStringLiteral("Výpis"), QStringLiteral("já"), {}}, QStringLiteral("vypis"));
+        QVERIFY(nahled.PocetStranek() >= 7);
+        nahled.ZobrazitStranku(1000);
+        QCOMPARE(nahled.AktualniStranka(), nahled.PocetStranek() - 1);
+        nahled.ZobrazitStranku(0);
+        QVERIFY(nahled.Najit(QStringLiteral("JEDINEČNÝ"), false));
+        QCOMPARE(nahled.AktualniStranka(), 4);  // line 300: 69 lines a page, the first less the heading
+        QVERIFY(!nahled.Najit(QStringLiteral("jedinečný"), true));
+
+        QTemporaryDir slozka;
+        scenar.Soubor(slozka.filePath(QStringLiteral("vypis.html")));
+        nahled.ExportovatHtml();
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        QCOMPARE(scenar.soubory.last().pocatecni, QStringLiteral("vypis.html"));
+        QFile html(slozka.filePath(QStringLiteral("vypis.html")));
+        QVERIFY(html.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(html.readAll());
+        QVERIFY(obsah.contains(QStringLiteral("&lt;b&gt;Jedinečný &amp; řádek&lt;/b&gt;")));
+        QVERIFY(obsah.contains(QStringLiteral("Řádek 500")));
+        QCOMPARE(obsah.count(QStringLiteral("class=\"stranka\"")), nahled.PocetStranek());
+    }
+
+    void vyplnRamecekAZarovnani() {
+        Sestava s;
+        Stranka& stranka = s.PridatStranku(QStringLiteral("P"));
+        stranka.okrajVlevo = stranka.okrajNahore = 0;
+        Pas& pas = stranka.Pridat(QStringLiteral("T"), DruhPasu::TitulSestavy, 100);
+        Memo& m = pas.Pridat<Memo>(QStringLiteral("M"));
+        m.vlevo = 10;
+        m.nahore = 10;
+        m.sirka = 200;
+        m.vyska = 50;
+        m.vypln = QColor(255, 255, 0);
+        m.ramecek.vlevo = m.ramecek.dole = true;
+        m.ramecek.barva = QColor(255, 0, 0);
+        m.ramecek.sirka = 2;
+        m.text = QStringLiteral("X");
+        m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
+        m.zarovnani = Qt::AlignRight | Qt::AlignBottom;
+        Cara& cara = pas.Pridat<Cara>(QStringLiteral("C"));
+        cara.vlevo = 0;
+        cara.nahore = 80;
+        cara.sirka = 300;
+        cara.tloustka = 2;
+        cara.barva = QColor(0, 0, 255);
+        QCOMPARE(s.Najit<Cara>(QStringLiteral("c")), &cara);  // names ignore letter case
+        const PripravenaSestava p = report::Pripravit(s);
+        QImage obrazek(400, 200, QImage::Format_RGB32);
+        obrazek.fill(Qt::white);
+        {
+            QPainter malir(&obrazek);
+            VykreslitStranku(malir, p, 0);
+        }
+        QCOMPARE(obrazek.pixelColor(100, 30), QColor(255, 255, 0));  // fill
+        QCOMPARE(obrazek.pixelColor(10, 30), QColor(255, 0, 0));     // left frame line
+        QCOMPARE(obrazek.pixelColor(150, 80), QColor(0, 0, 255));    // the line object
+        // The text stands at the bottom right corner.
+        bool vpravoDole = false, vlevoNahore = false;
+        for (int x = 12; x < 208; ++x)
+            for (int y = 12; y < 58; ++y) {
+                const QColor c = obrazek.pixelColor(x, y);
+                if (c.red() < 100 && c.green() < 100) (x > 180 && y > 40 ? vpravoDole : vlevoNahore) = true;
+            }
+        QVERIFY(vpravoDole);
+        QVERIFY(!vlevoNahore);
     }
 
     void rozdeleniTela_data() {
