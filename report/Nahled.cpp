@@ -233,25 +233,24 @@ void Nahled::NastavitStranku() {
     ZobrazitStranku(0);
 }
 
-void Nahled::ExportovatPdf() {
+QString Nahled::ZvolitCil(const QString& titulek, const QString& filtr, const QString& pripona) {
     ZadostSouboru zadost;
     zadost.ulozit = true;
-    zadost.titulek = QStringLiteral("Export do PDF");
-    zadost.filtr = QStringLiteral("Soubor PDF (*.pdf)");
-    zadost.vychoziPripona = QStringLiteral("pdf");
-    zadost.pocatecni = nazev_ + QStringLiteral(".pdf");
-    const QString cesta = Dialogy().Soubor(this, zadost);
+    zadost.titulek = titulek;
+    zadost.filtr = filtr;
+    zadost.vychoziPripona = pripona;
+    zadost.pocatecni = nazev_ + QLatin1Char('.') + pripona;
+    return Dialogy().Soubor(this, zadost);
+}
+
+void Nahled::ExportovatPdf() {
+    const QString cesta = ZvolitCil(QStringLiteral("Export do PDF"), QStringLiteral("Soubor PDF (*.pdf)"), QStringLiteral("pdf"));
     if (!cesta.isEmpty()) report::ExportovatPdf(pripravena_, cesta, pdf_);
 }
 
 void Nahled::ExportovatHtml() {
-    ZadostSouboru zadost;
-    zadost.ulozit = true;
-    zadost.titulek = QStringLiteral("Export do HTML");
-    zadost.filtr = QStringLiteral("Soubor HTML (*.html *.htm)");
-    zadost.vychoziPripona = QStringLiteral("html");
-    zadost.pocatecni = nazev_ + QStringLiteral(".html");
-    const QString cesta = Dialogy().Soubor(this, zadost);
+    const QString cesta =
+        ZvolitCil(QStringLiteral("Export do HTML"), QStringLiteral("Soubor HTML (*.html *.htm)"), QStringLiteral("html"));
     if (!cesta.isEmpty()) report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
 }
 

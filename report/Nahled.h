@@ -40,6 +40,8 @@ protected:
 private:
     void Pripravit();
     void NastavitMeritko();
+    /// Asks where to export; empty when cancelled.
+    QString ZvolitCil(const QString& titulek, const QString& filtr, const QString& pripona);
 
     Sestava& sestava_;
     NastaveniPdf pdf_;
