@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <cstdio>
 
+#include "Nahled.h"
 #include "SestavaTisku.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
@@ -53,10 +54,20 @@ int main(int argc, char* argv[]) {
     }
     const double prvniStranka = t.nsecsElapsed() / 1e9;
 
+    // The preview from its creation to its first page painted.
+    t.restart();
+    double nahled = 0;
+    {
+        report::Nahled okno(sestava, {}, QStringLiteral("vypis"));
+        okno.show();
+        okno.grab();
+        nahled = t.nsecsElapsed() / 1e9;
+    }
+
     t.restart();
     report::ExportovatPdf(p, QString::fromLocal8Bit(argv[2]), {QStringLiteral("Výpis"), QStringLiteral("bench"), {}});
     const double pdf = t.nsecsElapsed() / 1e9;
-    std::printf("lines %lld\npages %zu\nsplit_s %.3f\nlayout_s %.3f\nfirst_page_s %.3f\npdf_s %.3f\n",
-                static_cast<long long>(radky.size()), p.stranky.size(), rozdeleni, sazba, prvniStranka, pdf);
+    std::printf("lines %lld\npages %zu\nsplit_s %.3f\nlayout_s %.3f\nfirst_page_s %.3f\npreview_shown_s %.3f\npdf_s %.3f\n",
+                static_cast<long long>(radky.size()), p.stranky.size(), rozdeleni, sazba, prvniStranka, nahled, pdf);
     return 0;
 }

@@ -124,11 +124,16 @@ private:
 class SirkyZnaku {
 public:
     double Odhad(const QFont& pismo, const QString& text) {
-        if (!(pismo == pismo_)) {
-            pismo_ = pismo;
+        // Plain values, not a QFont: this outlives a Qt application the print library made.
+        if (pismo.family() != rodina_ || pismo.pixelSize() != velikost_ || pismo.weight() != vaha_ ||
+            pismo.italic() != kurziva_) {
+            rodina_ = pismo.family();
+            velikost_ = pismo.pixelSize();
+            vaha_ = pismo.weight();
+            kurziva_ = pismo.italic();
             sirky_.fill(-1);
         }
-        const QFontMetricsF metriky(pismo_);
+        const QFontMetricsF metriky(pismo);
         double soucet = 0;
         for (const QChar z : text) {
             const char16_t k = z.unicode();
@@ -140,7 +145,10 @@ public:
     }
 
 private:
-    QFont pismo_;
+    QString rodina_;
+    int velikost_ = -1;
+    int vaha_ = -1;
+    bool kurziva_ = false;
     std::array<double, 0x180> sirky_{};  // Latin-1 and Latin Extended-A hold windows-1250
 };
 
