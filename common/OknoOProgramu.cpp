@@ -67,6 +67,11 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
     okno->setObjectName(QStringLiteral("OknoOProgramu"));
     okno->setWindowTitle(QStringLiteral("O programu ") + TitulekAplikace());
     okno->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // The fixed positions were laid out for an 8 point font; a larger default font would
+    // run the captions into the values.
+    QFont pismo = okno->font();
+    pismo.setPointSize(8);
+    okno->setFont(pismo);
     okno->setAutoFillBackground(true);
     QPalette paleta = okno->palette();
     paleta.setColor(QPalette::Window, Qt::white);

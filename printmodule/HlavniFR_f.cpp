@@ -59,8 +59,8 @@ THlavniFR::THlavniFR(QWidget* rodic) : QDialog(rodic) {
     NastavenePismo = prvek(new QPushButton(r), "NastavenePismo", 16, 40, 193, 33);
     NastavenePismo->setAccessibleName(QStringLiteral("Písmo"));
     NastavenePismo->setFont(VychoziPismo());
-    ChBox_TisknoutNadpis = prvek(new QCheckBox(QStringLiteral("Tisknout nadpis"), r), "ChBox_TisknoutNadpis", 224, 36, 150, 20);
-    ChBox_NadpisTucne = prvek(new QCheckBox(QStringLiteral("Nadpis tučným písmem"), r), "ChBox_NadpisTucne", 224, 58, 158, 20);
+    ChBox_TisknoutNadpis = prvek(new QCheckBox(QStringLiteral("Tisknout nadpis"), r), "ChBox_TisknoutNadpis", 218, 36, 164, 20);
+    ChBox_NadpisTucne = prvek(new QCheckBox(QStringLiteral("Nadpis tučným písmem"), r), "ChBox_NadpisTucne", 218, 58, 164, 20);
     La_TextNadpisu = prvek(new QLabel(QStringLiteral("Text nadpisu"), r), "La_TextNadpisu", 16, 86, 200, 16);
     Ed_Nadpis = prvek(new QLineEdit(r), "Ed_Nadpis", 16, 104, 353, 22);
     ChBox_TisknoutZapati = prvek(new QCheckBox(QStringLiteral("Tisknout zápatí"), r), "ChBox_TisknoutZapati", 16, 140, 200, 20);

@@ -12,6 +12,7 @@
 #include <QScrollBar>
 #include <QSpinBox>
 #include <QStyle>
+#include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -142,7 +143,8 @@ void Nahled::Pripravit() {
 void Nahled::NastavitMeritko() {
     if (pripravena_.stranky.empty()) return;
     const Stranka& s = *pripravena_.stranky[static_cast<std::size_t>(stranka_)].vzor;
-    const QSize volno = posuv_->viewport()->size() - QSize(4, 4);
+    // Room beside a vertical scroll bar, which a page taller than the window needs.
+    const QSize volno = posuv_->size() - QSize(posuv_->verticalScrollBar()->sizeHint().width() + 6, 6);
     double meritko = 1;
     switch (meritko_->currentIndex()) {
     case 0: meritko = std::min(volno.width() / s.Sirka(), volno.height() / s.Vyska()); break;
@@ -256,7 +258,13 @@ void Nahled::ExportovatHtml() {
 
 void Nahled::resizeEvent(QResizeEvent* udalost) {
     QDialog::resizeEvent(udalost);
-    NastavitMeritko();
+    // The scroll area settles its viewport after this event: measure it then.
+    QTimer::singleShot(0, this, [this] { NastavitMeritko(); });
+}
+
+void Nahled::showEvent(QShowEvent* udalost) {
+    QDialog::showEvent(udalost);
+    QTimer::singleShot(0, this, [this] { NastavitMeritko(); });
 }
 
 } // namespace tabulon::report

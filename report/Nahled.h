@@ -36,6 +36,7 @@ public:
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
 
 private:
     void Pripravit();
