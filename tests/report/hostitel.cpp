@@ -2,7 +2,8 @@
 // and exports a PDF through SpustitNahled, with the form's answers scripted.
 //
 //   tiskon_hostitel LIBRARY OUT.pdf TITLE BODYFILE [--vlakno]
-// --vlakno calls from a second thread, which the library must refuse.
+// --vlakno calls from a second thread, which the library must refuse; --dvakrat calls twice,
+// so the library makes and ends its application object twice.
 
 #include <QCheckBox>
 #include <QElapsedTimer>
@@ -39,18 +40,21 @@ int main(int argc, char* argv[]) {
         return 0;
     }
 
+    const int volani = argc > 5 && std::string(argv[5]) == "--dvakrat" ? 2 : 1;
     tabulon::test::Scenar scenar;
     bool zakazano = false;
-    scenar.Dialog(QStringLiteral("THlavniFR"), [&](QDialog& d) {
-        d.findChild<QPushButton*>(QStringLiteral("Tl_ExportPDF"))->click();
-        zakazano = !d.findChild<QGroupBox*>(QStringLiteral("Ram_Nastaveni"))->isEnabled();
-        return 0;
-    });
-    scenar.Soubor(QString::fromLocal8Bit(argv[2]));
+    for (int i = 0; i < volani; ++i) {
+        scenar.Dialog(QStringLiteral("THlavniFR"), [&](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("Tl_ExportPDF"))->click();
+            zakazano = zakazano || !d.findChild<QGroupBox*>(QStringLiteral("Ram_Nastaveni"))->isEnabled();
+            return 0;
+        });
+        scenar.Soubor(QString::fromLocal8Bit(argv[2]) + (i ? QStringLiteral(".%1").arg(i) : QString()));
+    }
     dialogy(&scenar);
     QElapsedTimer cas;
     cas.start();
-    spustit(0, argv[3], text.c_str());
+    for (int i = 0; i < volani; ++i) spustit(0, argv[3], text.c_str());
     std::printf("sekund %.3f\n", static_cast<double>(cas.nsecsElapsed()) / 1e9);
     dialogy(nullptr);
     if (zakazano) std::printf("ovladani zustalo zakazano\n");

@@ -104,7 +104,8 @@ private slots:
         QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
         prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
         host.setProcessEnvironment(prostredi);
-        host.start(QStringLiteral(TISKON_HOSTITEL), {QStringLiteral(TISKON_KNIHOVNA), pdf, datovy, telo});
+        // Twice: the library makes and ends its own application object for each call.
+        host.start(QStringLiteral(TISKON_HOSTITEL), {QStringLiteral(TISKON_KNIHOVNA), pdf, datovy, telo, QStringLiteral("--dvakrat")});
         QVERIFY(host.waitForFinished(120000));
         QVERIFY2(host.exitCode() == 0, host.readAllStandardOutput() + host.readAllStandardError());
 
@@ -114,6 +115,7 @@ private slots:
         QVERIFY(text.contains(QStringLiteral("Strana: 1 z 3")));
         QVERIFY(text.contains(QStringLiteral("Strana: 3 z 3")));
         QVERIFY(text.contains(datovy));  // the heading shows the title as passed
+        QVERIFY(QFileInfo(pdf + QStringLiteral(".1")).size() > 1000);
         const QString info = Spustit(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+adresy\\n"))), qPrintable(info));
