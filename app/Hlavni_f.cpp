@@ -348,13 +348,7 @@ void THlavni::VytvoritMrizku() {
 }
 
 void THlavni::Spustit(const std::function<void()>& prikaz) {
-    if (zaneprazdneno_) return;
-    try {
-        prikaz();
-    } catch (const std::exception& chyba) {
-        // The application's handler: show the error's own message and go on.
-        Chyba(TextChyby(chyba));
-    }
+    if (!zaneprazdneno_) ProvestAHlasit(prikaz);
 }
 
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }

@@ -93,12 +93,7 @@ void THlavni::NacistSoubor(const QString& cesta) {
 }
 
 bool THlavni::OtevritSoubor(const QString& cesta) {
-    try {
-        NacistSoubor(cesta);
-    } catch (const std::exception& chyba) {
-        Chyba(TextChyby(chyba));
-        return false;
-    }
+    if (!ProvestAHlasit([&] { NacistSoubor(cesta); })) return false;
     Dok.zmeneno = false;
     Dok.cesta = NaCestu(cesta).string();
     Dok.otevren = true;
@@ -159,15 +154,8 @@ bool THlavni::PotvrditZavreni() {
     if (!Dok.zmeneno) return true;
     const int odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), 3);
     if (odpoved == kStorno) return false;
-    if (odpoved == kAno) {
-        try {
-            Akce_UlozitExecute();
-        } catch (const std::exception& chyba) {
-            Chyba(TextChyby(chyba));
-            return false;  // not saved: keep the document open
-        }
-    }
-    return true;
+    // Not saved: the document stays open.
+    return odpoved != kAno || ProvestAHlasit([this] { Akce_UlozitExecute(); });
 }
 
 void THlavni::Zavrit() {

@@ -29,6 +29,16 @@ void InformaceTitulek(const QString& titulek, const QString& text) { Ukazat(titu
 void Varovani(const QString& titulek, const QString& text) { Ukazat(titulek, text, Ikona::Varovani); }
 void Chyba(const QString& text) { Ukazat({}, text, Ikona::Chyba); }
 
+bool ProvestAHlasit(const std::function<void()>& prikaz) {
+    try {
+        prikaz();
+        return true;
+    } catch (const std::exception& chyba) {
+        Chyba(QString::fromUtf8(chyba.what()));
+        return false;
+    }
+}
+
 int Dotaz(const QString& titulek, const QString& text, int druh) {
     if (druh < 1 || druh > 4) return 0;
     const bool seStornem = druh >= 3;

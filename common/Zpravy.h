@@ -3,6 +3,7 @@
 // the print library. All are modal and go through the dialog seam.
 
 #include <QString>
+#include <functional>
 #include <memory>
 
 class QDialog;
@@ -24,6 +25,9 @@ void InformaceTitulek(const QString& titulek, const QString& text);
 void Varovani(const QString& titulek, const QString& text);
 /// Error box for a failed command, under the application title.
 void Chyba(const QString& text);
+/// Runs a command as the application's error handler would: an exception's own message is
+/// shown in the error box and the program goes on. False when the command failed.
+bool ProvestAHlasit(const std::function<void()>& prikaz);
 /// Question of kind 1 (Yes/No, question), 2 (Yes/No, warning), 3 (Yes/No/Cancel, question) or
 /// 4 (Yes/No/Cancel, warning). No is the default button; Esc answers Cancel where there is one.
 /// Returns kAno, kNe or kStorno; 0 for another kind, without showing anything.

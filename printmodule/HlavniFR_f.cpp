@@ -6,8 +6,6 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPainter>
-#include <QPrintDialog>
-#include <QPrinter>
 #include <QPushButton>
 
 #include "Dialogy.h"
@@ -96,11 +94,7 @@ void THlavniFR::FormCreate() {
 }
 
 void THlavniFR::Spustit(void (THlavniFR::*prikaz)()) {
-    try {
-        (this->*prikaz)();
-    } catch (const std::exception& chyba) {
-        Chyba(QString::fromUtf8(chyba.what()));
-    }
+    ProvestAHlasit([this, prikaz] { (this->*prikaz)(); });
 }
 
 void THlavniFR::NastavenePismoClick() {
@@ -142,20 +136,7 @@ void THlavniFR::Tl_NahledClick() {
 
 void THlavniFR::Tl_TiskClick() {
     NastavitSestavu();
-    const report::PripravenaSestava pripravena = report::Pripravit(frxReport1);
-    QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setDocName(frxPDFExport1.titulek);
-    QPrintDialog dialog(&tiskarna, this);
-    dialog.setWindowTitle(QStringLiteral("Tisk"));
-    const int stranek = std::max(1, static_cast<int>(pripravena.stranky.size()));
-    dialog.setMinMax(1, stranek);
-    if (dialog.exec() != QDialog::Accepted) return;
-    int od = 0, po = stranek - 1;
-    if (tiskarna.printRange() == QPrinter::PageRange) {
-        od = tiskarna.fromPage() - 1;
-        po = tiskarna.toPage() - 1;
-    }
-    report::VykreslitNaZarizeni(pripravena, tiskarna, od, po);
+    report::TisknoutSDialogem(report::Pripravit(frxReport1), frxPDFExport1.titulek, this);
 }
 
 void THlavniFR::Tl_ExportPDFClick() {

@@ -73,13 +73,7 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
         return a;
     };
     auto spustit = [this](auto clen) {
-        return [this, clen] {
-            try {
-                (this->*clen)();
-            } catch (const std::exception& chyba) {
-                Chyba(QString::fromUtf8(chyba.what()));
-            }
-        };
+        return [this, clen] { ProvestAHlasit([this, clen] { (this->*clen)(); }); };
     };
     akce(QStringLiteral("Tisk"), QStyle::SP_DialogYesButton, spustit(&Nahled::Tisknout));
     akce(QStringLiteral("Export do PDF"), QStyle::SP_DialogSaveButton, spustit(&Nahled::ExportovatPdf));
@@ -187,22 +181,25 @@ bool Nahled::Najit(const QString& hledany, bool dalsi) {
     return false;
 }
 
-void Nahled::Tisknout() {
+void TisknoutSDialogem(const PripravenaSestava& p, const QString& nazev, QWidget* rodic, int aktualni) {
+    const int stranek = std::max(1, static_cast<int>(p.stranky.size()));
     QPrinter tiskarna(QPrinter::HighResolution);
-    tiskarna.setDocName(pdf_.titulek);
-    QPrintDialog dialog(&tiskarna, this);
+    tiskarna.setDocName(nazev);
+    QPrintDialog dialog(&tiskarna, rodic);
     dialog.setWindowTitle(QStringLiteral("Tisk"));
-    dialog.setMinMax(1, std::max(1, PocetStranek()));
+    dialog.setMinMax(1, stranek);
     if (dialog.exec() != QDialog::Accepted) return;
-    int od = 0, po = PocetStranek() - 1;
+    int od = 0, po = stranek - 1;
     if (tiskarna.printRange() == QPrinter::PageRange) {
         od = tiskarna.fromPage() - 1;
         po = tiskarna.toPage() - 1;
     } else if (tiskarna.printRange() == QPrinter::CurrentPage) {
-        od = po = stranka_;
+        od = po = aktualni;
     }
-    VykreslitNaZarizeni(pripravena_, tiskarna, od, po);
+    VykreslitNaZarizeni(p, tiskarna, od, po);
 }
+
+void Nahled::Tisknout() { TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_); }
 
 void Nahled::NastavitStranku() {
     if (sestava_.stranky.empty()) return;

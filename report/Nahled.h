@@ -17,6 +17,10 @@ namespace tabulon::report {
 
 class PlochaStranky;
 
+/// Prints through the print dialog (all pages, a range, or `aktualni` when the user picks
+/// the current page); nothing when the dialog is cancelled.
+void TisknoutSDialogem(const PripravenaSestava& p, const QString& nazev, QWidget* rodic, int aktualni = 0);
+
 class Nahled final : public QDialog {
     Q_OBJECT
 public:

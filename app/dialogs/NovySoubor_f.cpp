@@ -78,13 +78,11 @@ void TNovySoubor::Tl_OkClick() {
     // The main window takes the choices before the file is written, as the user set them.
     hlavni_.Dok.jeZahlavi = ChBox_JeZahlavi->isChecked();
     hlavni_.Dok.oddelovac = RadioSkupina::Oddelovac(RG_Oddel->Polozka());
-    try {
+    const bool zapsano = ProvestAHlasit([this] {
         VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), static_cast<std::size_t>(UpDown_PocetSloupcu->value()),
                            hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi);
-    } catch (const std::exception& chyba) {
-        Chyba(TextChyby(chyba));  // the dialog stays open
-        return;
-    }
+    });
+    if (!zapsano) return;  // the dialog stays open
     hlavni_.OtevritSoubor(Ed_Soubor->text());
     accept();
 }
