@@ -82,6 +82,25 @@ std::string BezDiakritiky(std::string_view text) {
     return s;
 }
 
+std::string_view Orezat(std::string_view text) {
+    auto mezera = [](char c) { return static_cast<unsigned char>(c) <= 32; };
+    std::size_t z = 0, k = text.size();
+    while (z < k && mezera(text[z])) ++z;
+    while (k > z && mezera(text[k - 1])) --k;
+    return text.substr(z, k - z);
+}
+
+bool CistCislo(std::string_view text, std::uint64_t& hodnota) {
+    if (text.empty() || !JenCislice(text)) return false;
+    constexpr std::uint64_t kMax = UINT64_MAX;
+    hodnota = 0;
+    for (const char c : text) {
+        const auto cislice = static_cast<std::uint64_t>(c - '0');
+        hodnota = hodnota > (kMax - cislice) / 10 ? kMax : hodnota * 10 + cislice;
+    }
+    return true;
+}
+
 void RozdelRadek(std::string_view radek, char oddelovac, std::vector<std::string>& seznam) {
     seznam.clear();
     std::size_t zacatek = 0;

@@ -3,6 +3,7 @@
 // folding and line splitting. Positions are 1-based; one character is one byte.
 
 #include <cstddef>
+#include <cstdint>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -30,6 +31,11 @@ bool JenCiselneZnaky(std::string_view text);
 /// Text with the accented Czech, Slovak, German and Hungarian letters of the fixed table folded
 /// to plain letters; every other byte unchanged.
 std::string BezDiakritiky(std::string_view text);
+/// Text without the leading and trailing bytes of code 32 or less (blanks, control characters).
+std::string_view Orezat(std::string_view text);
+/// Reads a text of decimal digits only (leading zeros allowed). False for an empty text or any
+/// other character; a value beyond 64 bits saturates, so it is simply "too large".
+bool CistCislo(std::string_view text, std::uint64_t& hodnota);
 /// Fills `seznam` with the fields of `radek`: k separators give exactly k + 1 strings.
 void RozdelRadek(std::string_view radek, char oddelovac, std::vector<std::string>& seznam);
 

@@ -1,0 +1,21 @@
+#pragma once
+// Sorting the records by one field, and putting them back into record-number order.
+
+#include <cstddef>
+
+#include "tabulka.h"
+
+namespace tabulon {
+
+/// Sorts rows prvni..posledni ascending by the bytes of column c (unsigned, shorter first on a
+/// common beginning). The order of equal values is the one the editor's quicksort (Hoare
+/// partitions around the middle element) has always given, so a file sorts the same way
+/// everywhere. Whole rows move, record numbers included.
+void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c);
+
+/// Orders the records by record number; rows with an equal number (after deletions in a
+/// sorted table) by their current positions compared as text. Numbers longer than the row
+/// count's digits are cut to that many leading digits first.
+void ObnovitPoradi(Tabulka& t);
+
+} // namespace tabulon

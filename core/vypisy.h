@@ -1,0 +1,46 @@
+#pragma once
+// Read-only reports on the table: repeated and distinct values, value lengths, field names and
+// the sums of a field. Texts are windows-1250 with CR LF line ends, as the editor's windows
+// show them.
+
+#include <cstddef>
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+
+#include "tabulka.h"
+
+namespace tabulon {
+
+/// The longest record value of column c (column 0: the record numbers); 0 without records.
+std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c);
+
+/// One line per record whose value in column c occurs more than once (letter case aside):
+/// row position, two blanks, the value. Empty when no value repeats.
+std::string VypisDuplicit(const Tabulka& t, std::size_t c);
+/// Each value of column c once, as and where it first occurs (letter case aside).
+std::string VypisJedinecnych(const Tabulka& t, std::size_t c);
+/// Each field name, three blanks and its longest value's length.
+std::string VypisDelkyPoli(const Tabulka& t);
+/// Record number, two blanks and the value, for each value of column c longer than `limit`.
+std::string VypisPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t limit);
+/// The field names, one per line.
+std::string VypisNazvuPoli(const Tabulka& t);
+
+/// A whole number of at most 2147483647 written with digits only (leading zeros allowed).
+std::optional<std::int32_t> CistCeleCislo(std::string_view text);
+/// A decimal number: an optional minus, digits with at most one decimal comma or full stop, at
+/// least one digit. Anything else (plus sign, blanks, exponent) is not a number.
+std::optional<double> CistRealneCislo(std::string_view text);
+/// A double as the general number format writes it: 15 significant digits, decimal comma,
+/// scientific form beyond 15 integer digits and below 0,00001.
+std::string FormatObecny(double hodnota);
+
+/// The result text of a sum over column c: the total, then the count of values that are not
+/// numbers. Empty values are skipped and not counted. Whole numbers add up in 32 bits and wrap
+/// around like the original integer total.
+std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c);
+std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c);
+
+} // namespace tabulon

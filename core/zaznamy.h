@@ -1,0 +1,43 @@
+#pragma once
+// Effects of the record and field commands on the table. The editor asks its questions, then
+// calls these; each keeps the record-number rules the grid shows.
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+#include "tabulka.h"
+
+namespace tabulon {
+
+/// How a typed record position reads against a table of n records whose current row is r.
+struct Pozice {
+    enum Stav { Prazdna, Neplatna, Stejna, MimoRozsah, Platna } stav;
+    std::size_t radek = 0;  // for Platna
+};
+Pozice CistPozici(std::string_view text, std::size_t n, std::size_t r);
+
+/// Appends an empty record numbered by its position; returns its row.
+std::size_t PridatZaznam(Tabulka& t);
+/// Removes the record of row k; the records below take their new positions as numbers.
+/// False (nothing removed) when it is the only record.
+bool SmazatZaznam(Tabulka& t, std::size_t k);
+/// The fields of row r joined by TAB, without a line end.
+std::string ZaznamSTabulatory(const Tabulka& t, std::size_t r);
+
+/// Appends a field with this name and empty values.
+void PridatSloupec(Tabulka& t, std::string_view nazev);
+/// Removes field column c; false (nothing removed) when it is the only field.
+bool OdstranitPole(Tabulka& t, std::size_t c);
+/// Every record's value in column c becomes `text`; the name stays.
+void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text);
+
+/// A value without its leading and trailing bytes of code 32 or less.
+std::string_view BezMezer(std::string_view hodnota);
+/// A value without one double quote at its start and one at its end.
+std::string_view BezUvozovek(std::string_view hodnota);
+/// Applies `uprava` to every non-empty record value of column c, or of every field when c is 0.
+/// Names and record numbers stay. Returns the number of values that changed.
+std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view));
+
+} // namespace tabulon

@@ -1,0 +1,117 @@
+// Listings and sums over a field.
+#include <gtest/gtest.h>
+
+#include <cmath>
+
+#include "pomocne.h"
+#include "trideni.h"
+#include "vypisy.h"
+
+namespace {
+
+using namespace tabulon;
+using test::Cist;
+using test::W;
+
+Tabulka ZeSloupce(const std::vector<std::string>& hodnoty, const std::string& nazev = "Pole") {
+    std::string soubor = nazev + "|X\r\n";
+    for (const auto& h : hodnoty) soubor += h + "|x\r\n";
+    return Cist(soubor, '|', true);
+}
+
+TEST(Vypisy, DuplicatesAndDistinctValuesIgnoreLetterCase) {
+    const Tabulka t = ZeSloupce({"Praha", "praha", "Brno", "PRAHA", W("Čáp"), W("čÁP")});
+    EXPECT_EQ(VypisDuplicit(t, 1), W("1  Praha\r\n2  praha\r\n4  PRAHA\r\n5  Čáp\r\n6  čÁP\r\n"));
+    EXPECT_EQ(VypisJedinecnych(t, 1), W("Praha\r\nBrno\r\nČáp\r\n"));
+
+    const Tabulka prazdne = ZeSloupce({"", "a", "", ""});
+    EXPECT_EQ(VypisDuplicit(prazdne, 1), "1  \r\n3  \r\n4  \r\n");
+    EXPECT_EQ(VypisJedinecnych(prazdne, 1), "\r\na\r\n");
+
+    EXPECT_EQ(VypisDuplicit(ZeSloupce({"a", "b"}), 1), "");
+    EXPECT_EQ(VypisDuplicit(ZeSloupce({"a"}), 1), "");
+}
+
+TEST(Vypisy, DuplicatesCountRowPositionsOverLengthShowsRecordNumbers) {
+    Tabulka t = ZeSloupce({"bbbb", "a", "ccc", "a"});
+    SetriditRadky(t, 1, 4, 1);  // a, a, bbbb, ccc with numbers 4, 2, 1, 3
+    EXPECT_EQ(VypisDuplicit(t, 1), "1  a\r\n2  a\r\n");
+    EXPECT_EQ(VypisPrekracDelku(t, 1, 3), "1  bbbb\r\n");
+    EXPECT_EQ(VypisPrekracDelku(t, 1, 1), "1  bbbb\r\n3  ccc\r\n");
+    EXPECT_EQ(VypisPrekracDelku(t, 1, 0), "4  a\r\n2  a\r\n1  bbbb\r\n3  ccc\r\n");
+    EXPECT_EQ(VypisPrekracDelku(t, 1, 4), "");
+}
+
+TEST(Vypisy, LengthsAndNames) {
+    const Tabulka t = Cist(W("Jméno||Prázdné\r\nAnna|Brno|\r\nBořek|Zlín nad Dřevnicí|\r\n"), '|', true);
+    EXPECT_EQ(VypisDelkyPoli(t), W("Jméno   5\r\n   17\r\nPrázdné   0\r\n"));
+    EXPECT_EQ(VypisNazvuPoli(t), W("Jméno\r\n\r\nPrázdné\r\n"));
+    EXPECT_EQ(MaxDelkaPole(t, 2), 17u);
+    EXPECT_EQ(MaxDelkaPole(t, 0), 1u);
+    EXPECT_EQ(MaxDelkaPole(Tabulka(), 1), 0u);
+}
+
+TEST(Vypisy, NumbersAreReadStrictly) {
+    struct Pripad {
+        const char* text;
+        std::optional<double> hodnota;
+    } realna[] = {
+        {"12", 12},    {"-3,5", -3.5}, {"1.5", 1.5},      {",5", 0.5},         {"7,", 7},           {"-", {}},
+        {",", {}},     {"1,2,3", {}},  {"1-2", {}},       {"--1", {}},         {"1 000", {}},       {"+4", {}},
+        {"1e5", {}},   {"", {}},       {"-,5", -0.5},     {"1.2,3", {}},       {"00012,50", 12.5},
+    };
+    for (const auto& p : realna) EXPECT_EQ(CistRealneCislo(p.text), p.hodnota) << p.text;
+
+    struct Cele {
+        const char* text;
+        std::optional<std::int32_t> hodnota;
+    } cela[] = {
+        {"10", 10}, {"007", 7}, {"-5", {}}, {"1.5", {}}, {"abc", {}}, {"", {}}, {"2147483647", 2147483647},
+        {"2147483648", {}}, {"000000000000000000001", 1}, {"99999999999999999999999", {}},
+    };
+    for (const auto& p : cela) EXPECT_EQ(CistCeleCislo(p.text), p.hodnota) << p.text;
+}
+
+TEST(Vypisy, GeneralNumberFormat) {
+    struct Pripad {
+        double hodnota;
+        const char* text;
+    } pripady[] = {
+        {2.75, "2,75"},
+        {0.1 + 0.2, "0,3"},
+        {0, "0"},
+        {-0.0, "0"},
+        {-3.5, "-3,5"},
+        {100, "100"},
+        {1e20, "1E20"},
+        {1.5e-7, "1,5E-7"},
+        {0.00001, "0,00001"},
+        {0.0000099, "9,9E-6"},
+        {123456789012345.0, "123456789012345"},
+        {999999999999999.0, "999999999999999"},
+        {1e15, "1E15"},
+        {1234567890123456.0, "1,23456789012346E15"},
+        {-1.25e-10, "-1,25E-10"},
+        {1.0 / 3, "0,333333333333333"},
+        {2.0 / 3 * 1000, "666,666666666667"},
+        {INFINITY, "INF"},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(FormatObecny(p.hodnota), p.text) << p.text;
+}
+
+TEST(Vypisy, SumTexts) {
+    EXPECT_EQ(SoucetCelehoCisla(ZeSloupce({"10", "007", "-5", "1.5", "abc"}, "Cena"), 1),
+              W("Součet pole \"Cena\":        17\r\n\r\nPočet polí s chybným výrazem: 3"));
+    EXPECT_EQ(SoucetRealnehoCisla(ZeSloupce({"1.5", "2,25", "-1", "x"}, "Cena"), 1),
+              W("Součet pole \"Cena\":        2,75\r\n\r\nPočet polí s chybným výrazem: 1"));
+    // Empty values are neither added nor counted as errors.
+    EXPECT_EQ(SoucetRealnehoCisla(ZeSloupce({"", "0,1", "", "0,2"}), 1),
+              W("Součet pole \"Pole\":        0,3\r\n\r\nPočet polí s chybným výrazem: 0"));
+    // The whole-number total wraps around as a 32-bit integer.
+    EXPECT_EQ(SoucetCelehoCisla(ZeSloupce({"2147483647", "1"}), 1),
+              W("Součet pole \"Pole\":        -2147483648\r\n\r\nPočet polí s chybným výrazem: 0"));
+    EXPECT_EQ(SoucetCelehoCisla(ZeSloupce({"2147483647", "2147483647", "2147483647", "5"}), 1),
+              W("Součet pole \"Pole\":        -2147483646\r\n\r\nPočet polí s chybným výrazem: 0"));
+}
+
+} // namespace
