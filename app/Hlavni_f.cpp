@@ -77,11 +77,11 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
     {AKCE(Akce_NovySoubor), "Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", SP::SP_FileIcon, nullptr,
      &THlavni::Akce_NovySouborExecute, Pravidlo::BezDokumentu},
     {AKCE(Akce_MaxSirka), "Šířka polí podle obsahu", "Nastroje", "", nullptr, "zoom-fit-best", SP::SP_CustomBase, "↔",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_MaxSirkaExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_MinSirka), "Výchozí šířka polí", "Nastroje", "", nullptr, "zoom-original", SP::SP_CustomBase, "⇥",
      &THlavni::Akce_MinSirkaExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle záhlaví", "Nastroje", "", nullptr, "format-justify-fill",
-     SP::SP_CustomBase, "A↔", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "A↔", &THlavni::Akce_MaxSirkaZahlaviExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_OtevritDatabazi), "Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open",
      SP::SP_DialogOpenButton, nullptr, &THlavni::Akce_OtevritDatabaziExecute, Pravidlo::BezDokumentu},
     {AKCE(Akce_Ulozit), "Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", SP::SP_DialogSaveButton,
@@ -105,25 +105,25 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
     {AKCE(Akce_OProgramu), "O programu", "Napoveda", "", nullptr, "help-about", SP::SP_MessageBoxInformation,
      nullptr, &THlavni::Akce_OProgramuExecute, Pravidlo::Vzdy},
     {AKCE(Akce_VypisDuplicit), "Výpis vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
-     "2×", nullptr, Pravidlo::SDokumentem},
+     "2×", &THlavni::Akce_VypisDuplicitExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_Setridit), "Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", SP::SP_CustomBase, "A↓",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_SetriditExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_ObnovitVychoziSetrideni), "Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending",
-     SP::SP_CustomBase, "1↓", nullptr, Pravidlo::SDokumentem},
-    {AKCE(Akce_NovyZaznam), "Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", nullptr,
+     SP::SP_CustomBase, "1↓", &THlavni::Akce_ObnovitVychoziSetrideniExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_NovyZaznam), "Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", &THlavni::Akce_NovyZaznamExecute,
      Pravidlo::SDokumentem},
     {AKCE(Akce_OdstranitZaznam), "Odstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", SP::SP_CustomBase,
-     "−", nullptr, Pravidlo::SDokumentem},
-    {AKCE(Akce_PrvniZaznam), "První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, nullptr,
+     "−", &THlavni::Akce_OdstranitZaznamExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_PrvniZaznam), "První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, &THlavni::Akce_PrvniZaznamExecute,
      Pravidlo::NePrvni},
     {AKCE(Akce_PredchoziZaznam), "Předcházející záznam", "Data", "", nullptr, "go-previous", SP::SP_MediaSeekBackward,
-     nullptr, nullptr, Pravidlo::NePrvni},
+     nullptr, &THlavni::Akce_PredchoziZaznamExecute, Pravidlo::NePrvni},
     {AKCE(Akce_NasledujiciZaznam), "Následující záznam", "Data", "", nullptr, "go-next", SP::SP_MediaSeekForward,
-     nullptr, nullptr, Pravidlo::NePosledni},
+     nullptr, &THlavni::Akce_NasledujiciZaznamExecute, Pravidlo::NePosledni},
     {AKCE(Akce_PosledniZaznam), "Poslední záznam", "Data", "", nullptr, "go-last", SP::SP_MediaSkipForward, nullptr,
-     nullptr, Pravidlo::NePosledni},
+     &THlavni::Akce_PosledniZaznamExecute, Pravidlo::NePosledni},
     {AKCE(Akce_Kopirovat), "Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
-     SP::SP_CustomBase, "⧉", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "⧉", &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_Hledat), "Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
      nullptr, nullptr, Pravidlo::SDokumentem},
     {AKCE(Akce_HledatDalsi), "Hledat další", "Upravy", "F3", nullptr, "go-down-search", SP::SP_ArrowDown, nullptr,
@@ -131,35 +131,35 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
     {AKCE(Akce_HledatNahradit), "Nahradit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
      SP::SP_CustomBase, "a→b", nullptr, Pravidlo::SDokumentem},
     {AKCE(Akce_PrejitNaPozici), "Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
-     SP::SP_ArrowRight, nullptr, nullptr, Pravidlo::SDokumentem},
+     SP::SP_ArrowRight, nullptr, &THlavni::Akce_PrejitNaPoziciExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VypisJedinecnych), "Výpis jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_VypisJedinecnychExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VypisDelkyPoli), "Výpis max. délky řetězců v polích", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
-     "|↔|", nullptr, Pravidlo::SDokumentem},
+     "|↔|", &THlavni::Akce_VypisDelkyPoliExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v aktuálním poli překračující délku", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, ">|", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, ">|", &THlavni::Akce_VypisPrekracDelkuExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - celá čísla", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, "Σ", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "Σ", &THlavni::Akce_SoucetCelehoCislaExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - reálné pole", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, "Σ,", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "Σ,", &THlavni::Akce_SoucetRealnehoCislaExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_NazvyPoli), "Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", SP::SP_CustomBase, "Ab",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_NazvyPoliExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VypisNazvuPoli), "Výpis názvů poli", "Nastroje", "", nullptr, "", SP::SP_FileDialogListView, nullptr,
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_VypisNazvuPoliExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_OdstranitSloupec), "Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column",
-     SP::SP_CustomBase, "−|", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "−|", &THlavni::Akce_OdstranitSloupecExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VyprazdnitSloupec), "Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", SP::SP_CustomBase, "∅",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_VyprazdnitSloupecExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VyplnitSloupecVyrazem), "Vyplnit sloupec výrazem", "Upravy", "", nullptr, "", SP::SP_CustomBase, "=a",
-     nullptr, Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitMezery), "Odstranit mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", nullptr,
+     &THlavni::Akce_VyplnitSloupecVyrazemExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitMezery), "Odstranit mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", &THlavni::Akce_OdstranitMezeryExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitUvozovky), "Odstranit uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", nullptr,
+    {AKCE(Akce_OdstranitUvozovky), "Odstranit uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", &THlavni::Akce_OdstranitUvozovkyExecute,
      Pravidlo::SDokumentem},
     {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", nullptr,
      Pravidlo::SDokumentem},
     {AKCE(Akce_PridatSloupec), "Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
-     SP::SP_CustomBase, "+|", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "+|", &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
 };
 #undef AKCE
 
@@ -341,8 +341,7 @@ void THlavni::VytvoritMrizku() {
         // Shown after the editor has settled, not from inside its key handler.
         QTimer::singleShot(0, this, [znaky] {
             InformaceTitulek(QStringLiteral("Upozornění"),
-                             QStringLiteral("Znaky „%1“ nelze v kódování windows-1250 uložit.\r\n"
-                                            "Obsah buňky zůstal beze změny.").arg(znaky));
+                             TextNepodporovanychZnaku(znaky) + QStringLiteral("\r\nObsah buňky zůstal beze změny."));
         });
     });
 }
@@ -416,10 +415,6 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
 void THlavni::Grid1SetEditText(int, int) {
     // The refresh waits for the next change of the current cell.
     Dok.zmeneno = true;
-}
-
-void THlavni::Akce_MinSirkaExecute() {
-    for (int c = 0; c < Model->columnCount(); ++c) Grid1->setColumnWidth(c, kSirkaPole);
 }
 
 bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {

@@ -90,7 +90,43 @@ public:
     void Akce_NapovedaExecute();
     void Akce_OProgramuExecute();
     void Akce_MinSirkaExecute();
+    void Akce_MaxSirkaExecute();
+    void Akce_MaxSirkaZahlaviExecute();
     void HMenu_Hist1Click(QAction* polozka);
+
+    void Akce_PrvniZaznamExecute();
+    void Akce_PredchoziZaznamExecute();
+    void Akce_NasledujiciZaznamExecute();
+    void Akce_PosledniZaznamExecute();
+    void Akce_PrejitNaPoziciExecute();
+    void Akce_NovyZaznamExecute();
+    void Akce_OdstranitZaznamExecute();
+    void Akce_KopirovatExecute();
+
+    void Akce_PridatSloupecExecute();
+    void Akce_OdstranitSloupecExecute();
+    void Akce_VyprazdnitSloupecExecute();
+    void Akce_VyplnitSloupecVyrazemExecute();
+    void Akce_OdstranitMezeryExecute();
+    void Akce_OdstranitUvozovkyExecute();
+
+    void Akce_SetriditExecute();
+    void Akce_ObnovitVychoziSetrideniExecute();
+    void Akce_NazvyPoliExecute();
+
+    void Akce_VypisDuplicitExecute();
+    void Akce_VypisJedinecnychExecute();
+    void Akce_VypisDelkyPoliExecute();
+    void Akce_VypisPrekracDelkuExecute();
+    void Akce_VypisNazvuPoliExecute();
+    void Akce_SoucetCelehoCislaExecute();
+    void Akce_SoucetRealnehoCislaExecute();
+
+    /// Makes a record row (1-based) current in the current column, scrolled into view; the
+    /// state follows as after a click. Nothing happens for the row already current.
+    void NastavitAktualniRadek(int radek);
+    /// True while a cell's in-place editor is open.
+    bool Edituje() const;
 
     /// Runs a command unless long work is under way; its error is shown, the program goes on.
     void Spustit(const std::function<void()>& prikaz);
@@ -125,6 +161,20 @@ private:
     void ZapsatHistorii();
     QString CestaNastaveni() const;
     QString VerzeTiskovehoModulu() const;
+
+    /// Closes an open cell editor before a command rewrites cells: its text is stored already,
+    /// and an editor left open would later write it into whatever record moved under it.
+    void UkoncitEditaci();
+    void SmazatZaznam(int radek);
+    void NastavitSirkuPodleObsahu(int sloupec);
+    /// The current field's name for messages.
+    QString NazevAktualnihoPole() const;
+    /// Text typed for a cell in windows-1250; false (after saying so) when it cannot be stored.
+    bool TextDoBunky(const QString& text, std::string& bajty);
+    /// Asks a kind-1 question about the current field: true unless the answer is No.
+    bool PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec);
+    /// Trimming and quote stripping: the question, then the whole table (Yes) or the field.
+    void UpravitHodnoty(const QString& titulek, const QString& otazka, std::string_view (*uprava)(std::string_view));
 
     SeznamHistorie historie_;
     QString argument_;

@@ -1,6 +1,7 @@
 #include "ModelTabulky.h"
 
 #include "Prevod.h"
+#include "zaznamy.h"
 
 namespace tabulon {
 
@@ -64,6 +65,46 @@ void ModelTabulky::PresunoutSloupec(int z, int na) {
     beginMoveColumns({}, z, z, {}, na > z ? na + 1 : na);
     tabulka_.PresunoutSloupec(static_cast<std::size_t>(z) + 1, static_cast<std::size_t>(na) + 1);
     endMoveColumns();
+}
+
+int ModelTabulky::PridatZaznam() {
+    const int radek = rowCount();
+    beginInsertRows({}, radek, radek);
+    tabulon::PridatZaznam(tabulka_);
+    endInsertRows();
+    return radek;
+}
+
+bool ModelTabulky::SmazatZaznam(int radek) {
+    if (tabulka_.PocetRadku() <= 2) return false;
+    beginRemoveRows({}, radek, radek);
+    tabulon::SmazatZaznam(tabulka_, static_cast<std::size_t>(radek) + 1);
+    endRemoveRows();
+    // The rows below carry new record numbers.
+    if (radek < rowCount()) emit headerDataChanged(Qt::Vertical, radek, rowCount() - 1);
+    return true;
+}
+
+void ModelTabulky::PridatSloupec(std::string_view nazev) {
+    const int sloupec = columnCount();
+    beginInsertColumns({}, sloupec, sloupec);
+    tabulon::PridatSloupec(tabulka_, nazev);
+    endInsertColumns();
+}
+
+bool ModelTabulky::OdstranitPole(int sloupec) {
+    if (tabulka_.PocetSloupcu() <= 2) return false;
+    beginRemoveColumns({}, sloupec, sloupec);
+    tabulon::OdstranitPole(tabulka_, static_cast<std::size_t>(sloupec) + 1);
+    endRemoveColumns();
+    return true;
+}
+
+void ModelTabulky::ZmenenaData() {
+    if (rowCount() > 0 && columnCount() > 0)
+        emit dataChanged(index(0, 0), index(rowCount() - 1, columnCount() - 1), {Qt::DisplayRole, Qt::EditRole});
+    if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+    if (rowCount() > 0) emit headerDataChanged(Qt::Vertical, 0, rowCount() - 1);
 }
 
 } // namespace tabulon

@@ -26,6 +26,17 @@ public:
     void Obnovit();
     /// Moves field column `z` to position `na` (model columns), names and cells included.
     void PresunoutSloupec(int z, int na);
+    /// Appends an empty record numbered by its position; returns its model row.
+    int PridatZaznam();
+    /// Removes the record of a model row and renumbers the rows below; false when it is the
+    /// only record.
+    bool SmazatZaznam(int radek);
+    /// Appends a field with this name (windows-1250).
+    void PridatSloupec(std::string_view nazev);
+    /// Removes a field (model column); false when it is the only field.
+    bool OdstranitPole(int sloupec);
+    /// Tells the views that cells, names or record numbers changed in place.
+    void ZmenenaData();
 
 signals:
     /// A cell's text was changed by the user (model row and column).

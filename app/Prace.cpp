@@ -10,6 +10,9 @@ constexpr qint64 kZobrazitPo = 500;  // ms before the bar appears
 constexpr qint64 kPrekreslit = 40;   // ms between repaints
 } // namespace
 
+KurzorCekani::KurzorCekani() { QApplication::setOverrideCursor(Qt::WaitCursor); }
+KurzorCekani::~KurzorCekani() { QApplication::restoreOverrideCursor(); }
+
 DlouhaPrace::DlouhaPrace(bool& bezi, QProgressBar* ukazatel) : bezi_(bezi), ukazatel_(ukazatel) {
     bezi_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);

@@ -10,6 +10,15 @@ class QProgressBar;
 
 namespace tabulon {
 
+/// The hourglass for a short loop, restored however the loop ends.
+class KurzorCekani {
+public:
+    KurzorCekani();
+    ~KurzorCekani();
+    KurzorCekani(const KurzorCekani&) = delete;
+    KurzorCekani& operator=(const KurzorCekani&) = delete;
+};
+
 class DlouhaPrace {
 public:
     /// `bezi` is the one guard that commands and edits check; it must be clear on entry.

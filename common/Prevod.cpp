@@ -33,6 +33,10 @@ bool NaBajty(const QString& text, std::string& bajty, QString* chybne) {
     return vse;
 }
 
+QString TextNepodporovanychZnaku(const QString& chybne) {
+    return QStringLiteral("Znaky „%1“ nelze v kódování windows-1250 uložit.").arg(chybne);
+}
+
 std::filesystem::path NaCestu(const QString& cesta) {
 #ifdef _WIN32
     return std::filesystem::path(cesta.toStdWString());

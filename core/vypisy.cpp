@@ -57,6 +57,10 @@ std::string TextSouctu(const Tabulka& t, std::size_t c, std::string_view celkem,
 
 } // namespace
 
+std::string ZpravaBezDuplicit(std::string_view nazev) {
+    return Text("Ve slouci ") + std::string(nazev) + Text(" nebyly nalezeny žádné duplicitní výrazy.");
+}
+
 std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c) {
     std::size_t nejvic = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {

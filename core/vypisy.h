@@ -13,6 +13,12 @@
 
 namespace tabulon {
 
+/// Refusals of the listings and sums (UTF-8).
+inline constexpr const char* kNeniCoPorovnavat = "Tabulka má jeden záznam, není co porovnávat.";
+inline constexpr const char* kNeniCoScitat = "Tabulka má jeden záznam, není co sčítat.";
+/// The message when no value of the field repeats (windows-1250, as the field name).
+std::string ZpravaBezDuplicit(std::string_view nazev);
+
 /// The longest record value of column c (column 0: the record numbers); 0 without records.
 std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c);
 

@@ -7,6 +7,10 @@
 
 namespace tabulon {
 
+std::string ZpravaPrevodu(std::string_view text) {
+    return "'" + std::string(text) + "' není platná celočíselná hodnota.";
+}
+
 Pozice CistPozici(std::string_view text, std::size_t n, std::size_t r) {
     if (text.empty()) return {Pozice::Prazdna};
     std::uint64_t v = 0;

@@ -10,6 +10,13 @@
 
 namespace tabulon {
 
+/// Messages about a typed number (UTF-8).
+inline constexpr const char* kZpravaZadnaHodnota = "Nebyla zadaná žádná hodnota.";
+inline constexpr const char* kZpravaNeplatnaHodnota = "Zadali jste neplatnou hodnotu.";
+inline constexpr const char* kZpravaMimoRozsah = "Zadali jste hodnotu mimo povolený rozsah.";
+/// The message of a failed conversion of text to a 32-bit integer (UTF-8 text in, UTF-8 out).
+std::string ZpravaPrevodu(std::string_view text);
+
 /// How a typed record position reads against a table of n records whose current row is r.
 struct Pozice {
     enum Stav { Prazdna, Neplatna, Stejna, MimoRozsah, Platna } stav;

@@ -20,6 +20,7 @@
 #include "dialogs/RadioSkupina.h"
 
 #include <QCheckBox>
+#include <QPlainTextEdit>
 #include <QPushButton>
 
 namespace tabulon::test {
@@ -94,6 +95,28 @@ struct Prostredi {
     QAction* Akce(const char* jmeno) const { return okno->findChild<QAction*>(QString::fromLatin1(jmeno)); }
     void Prejit(int radek, int sloupec = 1) {
         okno->Grid1->setCurrentIndex(okno->Model->index(radek - 1, sloupec - 1));
+    }
+    /// What a text window showed.
+    struct TextoveOkno {
+        QString titulek, text;
+        QSize velikost;
+        bool jenCteni = false, zalamovat = false, svislyPosuvnik = false;
+    };
+    /// Expects a text window and records it.
+    void OcekavatOkno(TextoveOkno& kam) {
+        scenar.Dialog(QStringLiteral("TextoveOkno"), [&kam](QDialog& d) {
+            const auto* m = d.findChild<QPlainTextEdit*>(QStringLiteral("Memo"));
+            kam = {d.windowTitle(), m->toPlainText(), d.size(), m->isReadOnly(),
+                   m->lineWrapMode() == QPlainTextEdit::WidgetWidth,
+                   m->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn};
+            return int(QDialog::Accepted);
+        });
+    }
+    /// A field's values, records 1..n.
+    QStringList Sloupec(int c) const {
+        QStringList v;
+        for (std::size_t r = 1; r < okno->Dok.tabulka.PocetRadku(); ++r) v << Bunka(c, static_cast<int>(r));
+        return v;
     }
     QString Bunka(int c, int r) const { return NaText(okno->Dok.tabulka.Bunka(static_cast<std::size_t>(c), static_cast<std::size_t>(r))); }
 };

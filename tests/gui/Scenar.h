@@ -6,6 +6,7 @@
 #include <QList>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 #include "Dialogy.h"
 
@@ -21,6 +22,7 @@ public:
         QMessageBox::StandardButton tlacitko = QMessageBox::Ok;
         QString odpoved;                       // file path or input text
         std::function<int(QDialog&)> akce;     // drives a dialog, returns its result
+        bool zrusit = false;                   // an input query answered with Cancel
     };
 
     Scenar() { predchozi_ = NastavitDialogy(this); }
@@ -28,6 +30,11 @@ public:
 
     Scenar& Zprava(const QString& titulek, const QString& text, QMessageBox::StandardButton tlacitko = QMessageBox::Ok) {
         kroky.append({Druh::Zprava, titulek, text, tlacitko, {}, {}});
+        return *this;
+    }
+    /// An input query with this caption and prompt, answered with `odpoved` (nothing: Cancel).
+    Scenar& Vstup(const QString& titulek, const QString& vyzva, std::optional<QString> odpoved) {
+        kroky.append({Druh::Vstup, titulek, vyzva, QMessageBox::Ok, odpoved.value_or(QString()), {}, !odpoved});
         return *this;
     }
     Scenar& Soubor(const QString& cesta) {
@@ -59,10 +66,13 @@ public:
         Krok* k = Dalsi(Druh::Zprava, z.titulek, z.text);
         return k ? Vzit(k).tlacitko : (z.storno != QMessageBox::NoButton ? z.storno : QMessageBox::Ok);
     }
-    std::optional<QString> Vstup(QWidget*, const QString& titulek, const QString& vyzva, const QString&) override {
+    std::optional<QString> Vstup(QWidget*, const QString& titulek, const QString& vyzva, const QString& text) override {
+        vstupy << titulek + QLatin1Char('|') + vyzva + QLatin1Char('|') + text;
         Krok* k = Dalsi(Druh::Vstup, titulek, vyzva);
         if (!k) return std::nullopt;
-        return Vzit(k).odpoved;
+        const Krok krok = Vzit(k);
+        if (krok.zrusit) return std::nullopt;
+        return krok.odpoved;
     }
     QString Soubor(QWidget*, const ZadostSouboru& z) override {
         soubory.append(z);
@@ -92,6 +102,7 @@ public:
     QList<ZadostSouboru> soubory;
     QStringList dialogy;
     QStringList adresy;
+    QStringList vstupy;  // "caption|prompt|initial text" of every input query
 
 private:
     Krok* Dalsi(Druh druh, const QString& titulek, const QString& text) {

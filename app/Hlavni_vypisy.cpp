@@ -1,0 +1,149 @@
+// Sorting and restoring the file order, the field names editor, and the read-only listings
+// and sums of a field.
+
+#include <QTableView>
+
+#include "Dialogy.h"
+#include "Hlavni_f.h"
+#include "ModelTabulky.h"
+#include "Prace.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "dialogs/NazvyPoli_f.h"
+#include "retezce.h"
+#include "trideni.h"
+#include "vypisy.h"
+#include "zaznamy.h"
+
+namespace tabulon {
+
+namespace {
+
+// The editable list window of the listings; what the user changes in it is discarded.
+void OknoSeznamu(const QString& titulek, const QString& text) {
+    TextoveOknoVolby(titulek, text, 400, 550, false, 3, false, false);
+}
+
+} // namespace
+
+void THlavni::Akce_SetriditExecute() {
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        SetriditRadky(Dok.tabulka, 1, Dok.tabulka.PocetRadku() - 1, static_cast<std::size_t>(AktualniSloupec()));
+    }
+    Model->ZmenenaData();
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        ObnovitPoradi(Dok.tabulka);
+    }
+    // The order is the file's again, so the document's changed state stays as it was.
+    Model->ZmenenaData();
+}
+
+void THlavni::Akce_NazvyPoliExecute() {
+    UkoncitEditaci();
+    TNazvyPoli dialog(*this);
+    Dialogy().Spustit(dialog);
+    // The new names and a changed document show at once (status panel, "Uložit").
+    ObnovitStav();
+}
+
+void THlavni::Akce_VypisDuplicitExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    QString text;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        text = NaText(VypisDuplicit(Dok.tabulka, c));
+    }
+    if (text.isEmpty()) Informace(NaText(ZpravaBezDuplicit(Dok.tabulka.Pole(c, 0))));
+    else OknoSeznamu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text);
+}
+
+void THlavni::Akce_VypisJedinecnychExecute() {
+    if (Dok.tabulka.PocetRadku() <= 2) {
+        Informace(QString::fromUtf8(kNeniCoPorovnavat));
+        return;
+    }
+    QString text;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        text = NaText(VypisJedinecnych(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
+    }
+    OknoSeznamu(QStringLiteral("Výpis jedinečných výrazů"), text);
+}
+
+void THlavni::Akce_VypisDelkyPoliExecute() {
+    QString text;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        text = NaText(VypisDelkyPoli(Dok.tabulka));
+    }
+    TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
+}
+
+void THlavni::Akce_VypisPrekracDelkuExecute() {
+    const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Výpis výrazů překrač. délku"),
+                                         QStringLiteral("Zadejte limit počtu znaků:"), QStringLiteral("1"));
+    if (!odpoved) return;
+    if (odpoved->isEmpty()) {
+        Informace(QString::fromUtf8(kZpravaZadnaHodnota));
+        return;
+    }
+    std::string text;
+    std::uint64_t limit = 0;
+    if (!NaBajty(*odpoved, text) || !CistCislo(text, limit)) {
+        Informace(QString::fromUtf8(kZpravaNeplatnaHodnota));
+        return;
+    }
+    // A limit beyond a 32-bit integer fails as a conversion, shown as the error handler does.
+    if (limit > 2147483647u) {
+        Chyba(QString::fromStdString(ZpravaPrevodu(odpoved->toStdString())));
+        return;
+    }
+    QString vypis;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        vypis = NaText(VypisPrekracDelku(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()),
+                                         static_cast<std::uint32_t>(limit)));
+    }
+    OknoSeznamu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), vypis);
+}
+
+void THlavni::Akce_VypisNazvuPoliExecute() {
+    OknoSeznamu(QStringLiteral("Výpis názvů poli"), NaText(VypisNazvuPoli(Dok.tabulka)));
+}
+
+void THlavni::Akce_SoucetCelehoCislaExecute() {
+    if (Dok.tabulka.PocetRadku() <= 2) {
+        Informace(QString::fromUtf8(kNeniCoScitat));
+        return;
+    }
+    QString text;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        text = NaText(SoucetCelehoCisla(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
+    }
+    TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla"), text, false);
+}
+
+void THlavni::Akce_SoucetRealnehoCislaExecute() {
+    if (Dok.tabulka.PocetRadku() <= 2) {
+        Informace(QString::fromUtf8(kNeniCoScitat));
+        return;
+    }
+    QString text;
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        text = NaText(SoucetRealnehoCisla(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
+    }
+    TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole"), text, false);
+}
+
+} // namespace tabulon

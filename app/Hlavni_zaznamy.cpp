@@ -1,0 +1,285 @@
+// Moving between records, adding, deleting and copying records, and the field commands:
+// add, remove, empty, fill, trim, strip quotes and the column widths.
+
+#include <QAbstractItemDelegate>
+#include <QApplication>
+#include <QClipboard>
+#include <QFontMetrics>
+#include <QHeaderView>
+#include <QTableView>
+#include <array>
+#include <unordered_set>
+
+#include "Dialogy.h"
+#include "Hlavni_f.h"
+#include "ModelTabulky.h"
+#include "Prace.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "zaznamy.h"
+
+namespace tabulon {
+
+namespace {
+
+// Text widths of a column's values without shaping every one of a million texts: a sum of
+// per-character advances picks the few candidates, which are then measured exactly.
+class SirkyTextu {
+public:
+    explicit SirkyTextu(const QFont& pismo) : metriky_(pismo), presne_(pismo) {
+        for (int b = 0; b < 256; ++b)
+            znaky_[static_cast<std::size_t>(b)] = metriky_.horizontalAdvance(QChar(cp1250Znak(b)));
+    }
+
+    int Nejsirsi(const Tabulka& t, std::size_t c) const {
+        const std::size_t n = t.PocetRadku();
+        std::vector<double> odhady(n, 0.0);
+        double nejvic = 0;
+        for (std::size_t r = 1; r < n; ++r) {
+            double s = 0;
+            for (const char z : t.Pole(c, r)) s += znaky_[static_cast<unsigned char>(z)];
+            odhady[r] = s;
+            nejvic = std::max(nejvic, s);
+        }
+        if (nejvic == 0) return 0;
+        // Kerning and rounding move a width by a few pixels at most.
+        const double prah = nejvic - std::max(8.0, nejvic * 0.05);
+        std::unordered_set<std::string_view> zmereno;
+        int sirka = 0;
+        for (std::size_t r = 1; r < n; ++r) {
+            if (odhady[r] < prah) continue;
+            const std::string_view h = t.Pole(c, r);
+            if (zmereno.insert(h).second) sirka = std::max(sirka, Sirka(h));
+        }
+        return sirka;
+    }
+    int Sirka(std::string_view text) const { return presne_.horizontalAdvance(NaText(text)); }
+
+private:
+    static char16_t cp1250Znak(int b) {
+        const QString z = NaText(std::string_view(reinterpret_cast<const char*>(&b), 1));
+        return z.isEmpty() ? u' ' : z.at(0).unicode();
+    }
+    QFontMetricsF metriky_;
+    QFontMetrics presne_;
+    std::array<double, 256> znaky_{};
+};
+
+constexpr int kOkraj = 5;  // pixels added to a measured text width
+
+} // namespace
+
+void THlavni::NastavitAktualniRadek(int radek) {
+    if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return;
+    const QModelIndex cil = Model->index(radek - 1, AktualniSloupec() - 1);
+    Grid1->setCurrentIndex(cil);
+    Grid1->scrollTo(cil);
+}
+
+// The grid has no index widgets of its own: a widget at the current cell is its open editor.
+bool THlavni::Edituje() const { return Grid1->indexWidget(Grid1->currentIndex()) != nullptr; }
+
+void THlavni::UkoncitEditaci() {
+    if (QWidget* editor = Grid1->indexWidget(Grid1->currentIndex()))
+        QMetaObject::invokeMethod(Grid1, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
+                                  Q_ARG(QAbstractItemDelegate::EndEditHint, QAbstractItemDelegate::NoHint));
+}
+
+QString THlavni::NazevAktualnihoPole() const {
+    return NaText(Dok.tabulka.Pole(static_cast<std::size_t>(AktualniSloupec()), 0));
+}
+
+bool THlavni::TextDoBunky(const QString& text, std::string& bajty) {
+    QString chybne;
+    if (NaBajty(text, bajty, &chybne)) return true;
+    InformaceTitulek(QStringLiteral("Upozornění"),
+                     TextNepodporovanychZnaku(chybne));
+    return false;
+}
+
+// ---- records ----
+
+void THlavni::Akce_PrvniZaznamExecute() { NastavitAktualniRadek(1); }
+
+void THlavni::Akce_PredchoziZaznamExecute() {
+    if (AktualniRadek() > 1) NastavitAktualniRadek(AktualniRadek() - 1);
+}
+
+void THlavni::Akce_NasledujiciZaznamExecute() {
+    if (AktualniRadek() < Model->rowCount()) NastavitAktualniRadek(AktualniRadek() + 1);
+}
+
+void THlavni::Akce_PosledniZaznamExecute() { NastavitAktualniRadek(Model->rowCount()); }
+
+void THlavni::Akce_PrejitNaPoziciExecute() {
+    const int r = AktualniRadek();
+    const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Přejít na záznam ..."),
+                                         QStringLiteral("Zadejte pořadí záznamu od 1 do %1  :").arg(Model->rowCount()),
+                                         QString::number(r));
+    if (!odpoved) return;
+    std::string text;
+    if (!NaBajty(*odpoved, text)) text = "?";  // not a digit either way
+    const Pozice p = CistPozici(text, static_cast<std::size_t>(Model->rowCount()), static_cast<std::size_t>(r));
+    switch (p.stav) {
+    case Pozice::Prazdna: Informace(QString::fromUtf8(kZpravaZadnaHodnota)); break;
+    case Pozice::Neplatna: Informace(QString::fromUtf8(kZpravaNeplatnaHodnota)); break;
+    case Pozice::MimoRozsah: Informace(QString::fromUtf8(kZpravaMimoRozsah)); break;
+    case Pozice::Stejna: break;
+    case Pozice::Platna: NastavitAktualniRadek(static_cast<int>(p.radek)); break;
+    }
+}
+
+void THlavni::Akce_NovyZaznamExecute() {
+    UkoncitEditaci();
+    NastavitAktualniRadek(Model->PridatZaznam() + 1);
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Akce_OdstranitZaznamExecute() {
+    SmazatZaznam(AktualniRadek());
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::SmazatZaznam(int radek) {
+    if (Dok.tabulka.PocetRadku() <= 2 || Edituje()) return;
+    const KurzorCekani kurzor;
+    const int sloupec = AktualniSloupec();
+    Model->SmazatZaznam(radek - 1);
+    // The row index stays (now the next record), or moves up from a deleted last row.
+    const QModelIndex cil = Model->index(std::min(radek, Model->rowCount()) - 1, sloupec - 1);
+    if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
+}
+
+void THlavni::Akce_KopirovatExecute() {
+    QGuiApplication::clipboard()->setText(
+        NaText(ZaznamSTabulatory(Dok.tabulka, static_cast<std::size_t>(AktualniRadek()))));
+}
+
+// ---- fields ----
+
+void THlavni::Akce_PridatSloupecExecute() {
+    const auto nazev = Dialogy().Vstup(this, QStringLiteral("Založit nový slopupec ..."),
+                                       QStringLiteral("Zadejte název sloupce:"),
+                                       QStringLiteral("Pole %1").arg(Model->columnCount() + 1));
+    if (!nazev) return;
+    std::string bajty;
+    if (!TextDoBunky(*nazev, bajty)) return;
+    UkoncitEditaci();
+    Model->PridatSloupec(bajty);
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Akce_OdstranitSloupecExecute() {
+    const int c = AktualniSloupec();
+    if (Dotaz(QString(), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"%1\"?").arg(NazevAktualnihoPole()),
+              1) == kNe)
+        return;
+    if (Dok.tabulka.PocetSloupcu() <= 2 || Edituje()) return;
+    const KurzorCekani kurzor;
+    const int radek = AktualniRadek();
+    Model->OdstranitPole(c - 1);
+    const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
+    if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
+    Akce_MaxSirka->trigger();
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+bool THlavni::PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec) {
+    return Dotaz(titulek, zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + konec, 1) !=
+           kNe;
+}
+
+void THlavni::Akce_VyprazdnitSloupecExecute() {
+    if (!PotvrditProPole(QStringLiteral("Upozornění"), QStringLiteral("Opravdu chcete vyprázdnit aktuální sloupec"),
+                         QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
+        return;
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, nullptr);
+        VyplnitSloupec(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()), {});
+    }
+    Model->ZmenenaData();
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
+    if (!PotvrditProPole(QStringLiteral("Upozornění"),
+                         QStringLiteral("Opravdu chcete vložit libovolný výraz do každého záznamu aktuálního sloupec"),
+                         QStringLiteral("? (Případný obsah v tomto sloupci bude vymazán a nahrazen zadaným výrazem.)")))
+        return;
+    const auto vyraz = Dialogy().Vstup(this, QStringLiteral("Výraz"), QStringLiteral("Zadejte výraz pro vložení :"), {});
+    if (!vyraz) return;
+    std::string bajty;
+    if (!TextDoBunky(*vyraz, bajty)) return;
+    const std::string_view hodnota = BezMezer(bajty);
+    if (hodnota.empty()) {
+        InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Zadali jste neplatnou hodnotu"));
+        return;
+    }
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, nullptr);
+        VyplnitSloupec(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()), hodnota);
+    }
+    Model->ZmenenaData();
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
+                             std::string_view (*uprava)(std::string_view)) {
+    const bool celaTabulka =
+        Dotaz(titulek,
+              otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
+                  NazevAktualnihoPole() + QStringLiteral(")."),
+              1) == kAno;
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, nullptr);
+        tabulon::UpravitHodnoty(Dok.tabulka, celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec()), uprava);
+    }
+    Model->ZmenenaData();
+    Dok.zmeneno = true;
+    ObnovitStav();
+}
+
+void THlavni::Akce_OdstranitMezeryExecute() {
+    UpravitHodnoty(QStringLiteral("Odstranění mezer (na začátku a konci výrazu)"),
+                   QStringLiteral("Chcete odstranit mezery ve výrazech z celé tabulky? "), BezMezer);
+}
+
+void THlavni::Akce_OdstranitUvozovkyExecute() {
+    UpravitHodnoty(QStringLiteral("Odstranění uvozovek (na začátku a konci výrazu)"),
+                   QStringLiteral("Chcete odstranit uvozovky ve výrazech z celé tabulky? "), BezUvozovek);
+}
+
+// ---- column widths ----
+
+void THlavni::Akce_MaxSirkaExecute() {
+    const KurzorCekani kurzor;
+    for (int c = 1; c <= Model->columnCount(); ++c) NastavitSirkuPodleObsahu(c);
+}
+
+void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
+    const SirkyTextu sirky(Grid1->font());
+    Grid1->setColumnWidth(sloupec - 1, sirky.Nejsirsi(Dok.tabulka, static_cast<std::size_t>(sloupec)) + kOkraj);
+}
+
+void THlavni::Akce_MaxSirkaZahlaviExecute() {
+    const KurzorCekani kurzor;
+    const SirkyTextu sirky(Grid1->font());
+    for (int c = 1; c <= Model->columnCount(); ++c)
+        Grid1->setColumnWidth(c - 1, sirky.Sirka(Dok.tabulka.Pole(static_cast<std::size_t>(c), 0)) + kOkraj);
+}
+
+void THlavni::Akce_MinSirkaExecute() {
+    const int sirka = Grid1->horizontalHeader()->defaultSectionSize();
+    for (int c = 0; c < Model->columnCount(); ++c) Grid1->setColumnWidth(c, sirka);
+}
+
+} // namespace tabulon

@@ -1,0 +1,137 @@
+#include "NazvyPoli_f.h"
+
+#include <QCheckBox>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QStyledItemDelegate>
+#include <QTableWidget>
+#include <functional>
+
+#include "Hlavni_f.h"
+#include "ModelTabulky.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+
+namespace tabulon {
+
+namespace {
+
+// Reports every key press in a name, as the "Ok" button waits for the first edit.
+class EditorNazvu final : public QStyledItemDelegate {
+public:
+    EditorNazvu(std::function<void()> upraveno, QObject* rodic)
+        : QStyledItemDelegate(rodic), upraveno_(std::move(upraveno)) {}
+    QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override {
+        QWidget* editor = QStyledItemDelegate::createEditor(rodic, volby, index);
+        if (auto* radek = qobject_cast<QLineEdit*>(editor))
+            connect(radek, &QLineEdit::textEdited, this, [this] { upraveno_(); });
+        return editor;
+    }
+
+private:
+    std::function<void()> upraveno_;
+};
+
+constexpr int kNovyNazev = 2;
+
+} // namespace
+
+TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+    setObjectName(QStringLiteral("TNazvyPoli"));
+    setWindowTitle(QStringLiteral("Změna názvů polí"));
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(429, 486);
+
+    Grid1 = new QTableWidget(this);
+    Grid1->setObjectName(QStringLiteral("Grid1"));
+    Grid1->setAccessibleName(QStringLiteral("Názvy polí"));
+    Grid1->setGeometry(8, 8, 409, 425);
+    Grid1->setColumnCount(3);
+    Grid1->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Původní název"), QStringLiteral("Nový název")});
+    Grid1->verticalHeader()->hide();
+    Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid1->verticalHeader()->setDefaultSectionSize(20);
+    Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+    Grid1->horizontalHeader()->setSectionsMovable(false);
+    Grid1->setColumnWidth(0, 50);
+    Grid1->setColumnWidth(1, 162);
+    Grid1->setColumnWidth(2, 164);
+    Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
+    Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                           QAbstractItemView::AnyKeyPressed);
+    Grid1->setItemDelegateForColumn(kNovyNazev, new EditorNazvu([this] { Grid1SetEditText(); }, Grid1));
+
+    Tl_Ok = new QPushButton(QStringLiteral("Ok"), this);
+    Tl_Ok->setObjectName(QStringLiteral("Tl_Ok"));
+    Tl_Ok->setGeometry(256, 448, 75, 25);
+    Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
+    Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
+    Tl_Storno->setGeometry(336, 448, 75, 25);
+    ChB_JeZahlavi = new QCheckBox(QStringLiteral("Ukládat názvy polí do prvního řádku souboru"), this);
+    ChB_JeZahlavi->setObjectName(QStringLiteral("ChB_JeZahlavi"));
+    ChB_JeZahlavi->setGeometry(8, 452, 233, 17);
+    ChB_JeZahlavi->adjustSize();  // the caption is wider than its Windows box in most fonts
+    setTabOrder(Grid1, Tl_Ok);
+    setTabOrder(Tl_Ok, Tl_Storno);
+    setTabOrder(Tl_Storno, ChB_JeZahlavi);
+
+    connect(ChB_JeZahlavi, &QCheckBox::clicked, this, &TNazvyPoli::ChB_JeZahlaviClick);
+    connect(Tl_Ok, &QPushButton::clicked, this, &TNazvyPoli::Tl_OkClick);
+    connect(Tl_Storno, &QPushButton::clicked, this, &TNazvyPoli::Tl_StornoClick);
+    // Any change of a name counts as an edit, whether typed or pasted.
+    connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* polozka) {
+        if (polozka->column() == kNovyNazev) Grid1SetEditText();
+    });
+    FormCreate();
+}
+
+void TNazvyPoli::FormCreate() {
+    const QSignalBlocker blok(Grid1);
+    const Tabulka& t = hlavni_.Dok.tabulka;
+    const int m = static_cast<int>(t.PocetSloupcu()) - 1;
+    Grid1->setRowCount(m);
+    for (int i = 0; i < m; ++i) {
+        const QString nazev = NaText(t.Pole(static_cast<std::size_t>(i) + 1, 0));
+        auto pevna = [this](const QString& text) {
+            auto* p = new QTableWidgetItem(text);
+            p->setFlags(Qt::ItemIsEnabled);
+            p->setBackground(palette().button());
+            return p;
+        };
+        Grid1->setItem(i, 0, pevna(QStringLiteral("%1.").arg(i + 1)));
+        Grid1->setItem(i, 1, pevna(nazev));
+        Grid1->setItem(i, kNovyNazev, new QTableWidgetItem(nazev));
+    }
+    if (m > 0) Grid1->setCurrentCell(0, kNovyNazev);
+    ChB_JeZahlavi->setChecked(hlavni_.Dok.jeZahlavi);
+    Tl_Ok->setEnabled(false);
+}
+
+void TNazvyPoli::Grid1SetEditText() { Tl_Ok->setEnabled(true); }
+
+void TNazvyPoli::ChB_JeZahlaviClick() { Tl_Ok->setEnabled(true); }
+
+void TNazvyPoli::Tl_OkClick() {
+    const int m = Grid1->rowCount();
+    std::vector<std::string> nazvy(static_cast<std::size_t>(m));
+    for (int i = 0; i < m; ++i) {
+        QString chybne;
+        if (!NaBajty(Grid1->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)], &chybne)) {
+            InformaceTitulek(QStringLiteral("Upozornění"),
+                             TextNepodporovanychZnaku(chybne));
+            Grid1->setCurrentCell(i, kNovyNazev);
+            return;
+        }
+    }
+    Tabulka& t = hlavni_.Dok.tabulka;
+    for (int i = 0; i < m; ++i) t.NastavitBunku(static_cast<std::size_t>(i) + 1, 0, nazvy[static_cast<std::size_t>(i)]);
+    hlavni_.Dok.jeZahlavi = ChB_JeZahlavi->isChecked();
+    hlavni_.Dok.zmeneno = true;
+    hlavni_.Model->ZmenenaData();
+    accept();
+}
+
+void TNazvyPoli::Tl_StornoClick() { reject(); }
+
+} // namespace tabulon

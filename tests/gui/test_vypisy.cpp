@@ -1,0 +1,223 @@
+// Sorting, the field names editor, listings and sums through the real main window.
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QTableWidget>
+
+#include "Prostredi.h"
+#include "dialogs/NazvyPoli_f.h"
+
+using namespace tabulon;
+using test::Precist;
+using test::Prostredi;
+using test::W;
+
+namespace {
+
+const QByteArray kMesta =
+    W(QStringLiteral("Město|Počet|Cena\r\nPraha|10|1.5\r\npraha|007|2,25\r\nBrno|-5|-1\r\nPRAHA|1.5|x\r\nČáslav|abc|\r\n"));
+
+} // namespace
+
+class TestVypisy : public QObject {
+    Q_OBJECT
+private slots:
+    void trideniAObnoveni() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("N|M\r\n9|1\r\n10|2\r\nb|3\r\nA|4\r\na|5\r\nB|6\r\nč|7\r\n|8\r\n")));
+        p.Otevrit(cesta);
+        p.Prejit(3);
+        p.Akce("Akce_Setridit")->trigger();
+        QCOMPARE(p.Sloupec(1), (QStringList{"", "10", "9", "A", "B", "a", "b", "č"}));
+        QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), QStringLiteral("8"));
+        QCOMPARE(p.okno->Model->data(p.okno->Model->index(1, 0)).toString(), QStringLiteral("10"));
+        QCOMPARE(p.okno->AktualniRadek(), 3);
+        QVERIFY(p.okno->Dok.zmeneno && p.Akce("Akce_Ulozit")->isEnabled());
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), W(QStringLiteral("N|M\r\n|8\r\n10|2\r\n9|1\r\nA|4\r\nB|6\r\na|5\r\nb|3\r\nč|7\r\n")));
+
+        // Restoring brings the file's order back without counting as a change.
+        p.Akce("Akce_ObnovitVychoziSetrideni")->trigger();
+        QCOMPARE(p.Sloupec(1), (QStringList{"9", "10", "b", "A", "a", "B", "č", ""}));
+        QCOMPARE(p.Sloupec(0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
+        QVERIFY(!p.okno->Dok.zmeneno);
+        QCOMPARE(p.okno->AktualniRadek(), 3);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void jedenZaznamPriTrideni() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), QByteArray("x|y\r\n")), 0, false);
+        p.Akce("Akce_Setridit")->trigger();
+        QVERIFY(p.okno->Dok.zmeneno);
+        QCOMPARE(p.Sloupec(1), QStringList{"x"});
+    }
+
+    void nazvyPoli() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), QByteArray("a|b|c|d\r\n1|2|3|4\r\n"));
+        p.Otevrit(cesta, 0, false);
+        // Looked at, then cancelled after an edit: nothing changes.
+        p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
+            auto& n = static_cast<TNazvyPoli&>(d);
+            if (d.windowTitle() != QStringLiteral("Změna názvů polí")) return -1;
+            if (n.Grid1->rowCount() != 4 || n.Grid1->columnCount() != 3) return -2;
+            if (n.Grid1->horizontalHeaderItem(1)->text() != QStringLiteral("Původní název")) return -3;
+            if (n.Grid1->item(3, 0)->text() != QStringLiteral("4.") || n.Grid1->item(3, 1)->text() != "Pole 4" ||
+                n.Grid1->item(3, 2)->text() != "Pole 4")
+                return -4;
+            if (n.ChB_JeZahlavi->isChecked() || n.Tl_Ok->isEnabled()) return -5;
+            if (n.Grid1->item(0, 1)->flags() & Qt::ItemIsEditable) return -6;
+            n.Grid1->setFocus();
+            n.Grid1->setCurrentCell(1, 2);
+            n.Grid1->editItem(n.Grid1->item(1, 2));
+            auto* editor = n.Grid1->viewport()->findChild<QLineEdit*>();
+            if (!editor) return -7;
+            test::Napsat(editor, QStringLiteral("x"));
+            if (!n.Tl_Ok->isEnabled()) return -8;
+            n.Tl_Storno->click();
+            return d.result();
+        });
+        p.Akce("Akce_NazvyPoli")->trigger();
+        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pole 2"));
+        QVERIFY(!p.okno->Dok.zmeneno);
+
+        // The check box clicked twice still enables "Ok", which always marks the change.
+        p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
+            auto& n = static_cast<TNazvyPoli&>(d);
+            n.ChB_JeZahlavi->click();
+            n.ChB_JeZahlavi->click();
+            if (!n.Tl_Ok->isEnabled()) return -1;
+            n.Tl_Ok->click();
+            return d.result();
+        });
+        p.Akce("Akce_NazvyPoli")->trigger();
+        QVERIFY(p.okno->Dok.zmeneno && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(!p.okno->Dok.jeZahlavi);
+
+        // New names, an empty one, and the header flag on: saved as the first line.
+        p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
+            auto& n = static_cast<TNazvyPoli&>(d);
+            n.Grid1->item(0, 2)->setText(QStringLiteral("Jméno"));
+            n.Grid1->item(2, 2)->setText(QString());
+            n.ChB_JeZahlavi->click();
+            n.Tl_Ok->click();
+            return d.result();
+        });
+        p.Akce("Akce_NazvyPoli")->trigger();
+        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  Jméno"));
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), W(QStringLiteral("Jméno|Pole 2||Pole 4\r\na|b|c|d\r\n1|2|3|4\r\n")));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void duplicityAJedinecne() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        Prostredi::TextoveOkno okno;
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_VypisDuplicit")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Výpis vícenásobně vyskytujících výrazů"));
+        QCOMPARE(okno.text, QStringLiteral("1  Praha\n2  praha\n4  PRAHA\n"));
+        QCOMPARE(okno.velikost, QSize(400, 550));
+        QVERIFY(!okno.jenCteni && !okno.zalamovat && okno.svislyPosuvnik);
+
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_VypisJedinecnych")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Výpis jedinečných výrazů"));
+        QCOMPARE(okno.text, QStringLiteral("Praha\nBrno\nČáslav\n"));
+
+        p.Prejit(1, 2);
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy."));
+        p.Akce("Akce_VypisDuplicit")->trigger();
+        QCOMPARE(p.scenar.zpravy.last().text, QStringLiteral("Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy."));
+        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void delkyANazvy() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        Prostredi::TextoveOkno okno;
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_VypisDelkyPoli")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Vlastnosti souboru"));
+        QCOMPARE(okno.text, QStringLiteral("Město   6\nPočet   3\nCena   4\n"));
+        QCOMPARE(okno.velikost, QSize(450, 250));
+        QVERIFY(okno.jenCteni && okno.zalamovat && okno.svislyPosuvnik);
+
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_VypisNazvuPoli")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Výpis názvů poli"));
+        QCOMPARE(okno.text, QStringLiteral("Město\nPočet\nCena\n"));
+        QVERIFY(!okno.jenCteni);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void prekrocenaDelka_data() {
+        QTest::addColumn<std::optional<QString>>("limit");
+        QTest::addColumn<QString>("zprava");
+        QTest::addColumn<QString>("vypis");
+        QTest::newRow("the proposed 1") << std::optional<QString>("1") << QString() << "1  Praha\n2  praha\n3  Brno\n4  PRAHA\n5  Čáslav\n";
+        QTest::newRow("5") << std::optional<QString>("5") << QString() << "5  Čáslav\n";
+        QTest::newRow("none longer") << std::optional<QString>("6") << QString() << "";
+        QTest::newRow("cancelled") << std::optional<QString>() << QString() << QString();
+        QTest::newRow("empty") << std::optional<QString>("") << "Nebyla zadaná žádná hodnota." << QString();
+        QTest::newRow("blank") << std::optional<QString>("1 ") << "Zadali jste neplatnou hodnotu." << QString();
+        QTest::newRow("too large") << std::optional<QString>("2147483648") << "'2147483648' není platná celočíselná hodnota."
+                                   << QString();
+    }
+    void prekrocenaDelka() {
+        QFETCH(std::optional<QString>, limit);
+        QFETCH(QString, zprava);
+        QFETCH(QString, vypis);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        p.scenar.Vstup(QStringLiteral("Výpis výrazů překrač. délku"), QStringLiteral("Zadejte limit počtu znaků:"), limit);
+        if (!zprava.isEmpty()) p.scenar.Zprava(QStringLiteral("Tabulon"), zprava);
+        Prostredi::TextoveOkno okno;
+        if (!vypis.isNull()) p.OcekavatOkno(okno);
+        p.Akce("Akce_VypisPrekracDelku")->trigger();
+        QCOMPARE(p.scenar.vstupy, QStringList{"Výpis výrazů překrač. délku|Zadejte limit počtu znaků:|1"});
+        if (!vypis.isNull()) {
+            QCOMPARE(okno.titulek, QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"));
+            QCOMPARE(okno.text, vypis);
+        }
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void soucty() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        Prostredi::TextoveOkno okno;
+        p.Prejit(1, 2);
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_SoucetCelehoCisla")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Matematický součet pole - celá čísla"));
+        QCOMPARE(okno.text, QStringLiteral("Součet pole \"Počet\":        17\n\nPočet polí s chybným výrazem: 3"));
+        QVERIFY(okno.jenCteni && !okno.svislyPosuvnik);
+        p.Prejit(1, 3);
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_SoucetRealnehoCisla")->trigger();
+        QCOMPARE(okno.titulek, QStringLiteral("Matematický součet pole - reálné pole"));
+        QCOMPARE(okno.text, QStringLiteral("Součet pole \"Cena\":        2,75\n\nPočet polí s chybným výrazem: 1"));
+        QVERIFY(!p.okno->Dok.zmeneno);
+        QCOMPARE(p.okno->AktualniSloupec(), 3);
+
+        Prostredi q;
+        q.Otevrit(q.Soubor(QStringLiteral("b.csv"), QByteArray("5\r\n")), 0, false);
+        for (const char* akce : {"Akce_SoucetCelehoCisla", "Akce_SoucetRealnehoCisla"}) {
+            q.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulka má jeden záznam, není co sčítat."));
+            q.Akce(akce)->trigger();
+        }
+        q.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulka má jeden záznam, není co porovnávat."));
+        q.Akce("Akce_VypisJedinecnych")->trigger();
+        q.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Ve slouci Pole 1 nebyly nalezeny"));
+        q.Akce("Akce_VypisDuplicit")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY2(q.scenar.Chyby().isEmpty(), qPrintable(q.scenar.Chyby()));
+    }
+};
+
+QTEST_MAIN(TestVypisy)
+#include "test_vypisy.moc"
