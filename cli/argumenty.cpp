@@ -1,5 +1,9 @@
 #include "argumenty.h"
 
+#include <cstdio>
+
+#include "chyby.h"
+
 namespace tabulon::cli {
 
 bool Argumenty::Volba(std::string_view volba) {
@@ -53,6 +57,27 @@ char OddelovacZNazvu(const std::string& nazev) {
     if (nazev == "tab") return '\t';
     if (nazev == "semicolon") return ';';
     throw ChybaPouziti{"Neznámý oddělovač: " + nazev + " (povolené jsou pipe, tab a semicolon)."};
+}
+
+bool VolbyVstupu::Cist(Argumenty& args) {
+    std::string hodnota;
+    if (args.Hodnota("--separator", hodnota)) {
+        oddelovac = OddelovacZNazvu(hodnota);
+        return true;
+    }
+    if (args.Volba("--header")) {
+        zahlavi = true;
+        return true;
+    }
+    return false;
+}
+
+void ZapsatStdout(std::string_view s) {
+    if (!s.empty() && std::fwrite(s.data(), 1, s.size(), stdout) != s.size()) throw Chyba("Výstup nelze zapsat.");
+}
+
+void DokoncitStdout() {
+    if (std::fflush(stdout) != 0) throw Chyba("Výstup nelze zapsat.");
 }
 
 } // namespace tabulon::cli

@@ -35,4 +35,17 @@ private:
 /// "pipe", "tab" or "semicolon" to the separator byte.
 char OddelovacZNazvu(const std::string& nazev);
 
+/// How the input file is read: --separator and --header, as the editor's open dialog asks.
+struct VolbyVstupu {
+    char oddelovac = '|';
+    bool zahlavi = false;
+    /// Takes --separator or --header when it is the next argument.
+    bool Cist(Argumenty& args);
+};
+
+/// Writes to stdout; a failed write (full disk, closed pipe) is an error.
+void ZapsatStdout(std::string_view s);
+/// Flushes stdout; a failure is an error.
+void DokoncitStdout();
+
 } // namespace tabulon::cli

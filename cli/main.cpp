@@ -18,8 +18,14 @@ constexpr const char* kPouziti =
     "  tabulon-cli dump [--separator pipe|tab|semicolon] [--header] SOUBOR\n"
     "  tabulon-cli copy [--separator pipe|tab|semicolon] [--header]\n"
     "                   [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"
+    "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"
+    "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] SOUBOR\n"
+    "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU SOUBOR\n"
+    "  tabulon-cli sum int|real [VOLBY] --field POLE SOUBOR\n"
     "\n"
-    "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n";
+    "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
+    "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
+    "POLE je číslo pole od 1, nebo jeho název.\n";
 
 struct Prikaz {
     const char* nazev;
@@ -29,6 +35,9 @@ struct Prikaz {
 constexpr Prikaz kPrikazy[] = {
     {"dump", PrikazDump},
     {"copy", PrikazCopy},
+    {"sort", PrikazSort},
+    {"list", PrikazList},
+    {"sum", PrikazSum},
 };
 
 } // namespace

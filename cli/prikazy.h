@@ -7,5 +7,8 @@ namespace tabulon::cli {
 
 int PrikazDump(Argumenty& args);
 int PrikazCopy(Argumenty& args);
+int PrikazSort(Argumenty& args);
+int PrikazList(Argumenty& args);
+int PrikazSum(Argumenty& args);
 
 } // namespace tabulon::cli

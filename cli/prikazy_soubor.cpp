@@ -9,29 +9,14 @@
 #include "json.h"
 
 namespace tabulon::cli {
-namespace {
-
-struct Vstup {
-    char oddelovac = '|';
-    bool zahlavi = false;
-};
-
-// Writes to stdout in large pieces; a failed write (full disk, closed pipe) is an error.
-void ZapsatStdout(const std::string& s) {
-    if (!s.empty() && std::fwrite(s.data(), 1, s.size(), stdout) != s.size())
-        throw Chyba("Výstup nelze zapsat.");
-}
-
-} // namespace
 
 int PrikazDump(Argumenty& args) {
-    Vstup vstup;
-    std::string soubor, hodnota;
+    VolbyVstupu vstup;
+    std::string soubor;
     bool maSoubor = false;
     while (!args.Prazdne()) {
-        if (args.Hodnota("--separator", hodnota)) vstup.oddelovac = OddelovacZNazvu(hodnota);
-        else if (args.Volba("--header")) vstup.zahlavi = true;
-        else if (!maSoubor && args.Pozicni(soubor)) maSoubor = true;
+        if (vstup.Cist(args)) continue;
+        if (!maSoubor && args.Pozicni(soubor)) maSoubor = true;
         else args.KontrolaKonce();
     }
     if (!maSoubor) throw ChybaPouziti{"Chybí soubor."};
@@ -58,20 +43,19 @@ int PrikazDump(Argumenty& args) {
     }
     out += "\n]}\n";
     ZapsatStdout(out);
-    if (std::fflush(stdout) != 0) throw Chyba("Výstup nelze zapsat.");
+    DokoncitStdout();
     return 0;
 }
 
 int PrikazCopy(Argumenty& args) {
-    Vstup vstup;
+    VolbyVstupu vstup;
     char doOddelovace = 0;
     int doZahlavi = -1;
     std::string soubory[2], hodnota;
     int pocet = 0;
     while (!args.Prazdne()) {
-        if (args.Hodnota("--separator", hodnota)) vstup.oddelovac = OddelovacZNazvu(hodnota);
-        else if (args.Hodnota("--to-separator", hodnota)) doOddelovace = OddelovacZNazvu(hodnota);
-        else if (args.Volba("--header")) vstup.zahlavi = true;
+        if (vstup.Cist(args)) continue;
+        if (args.Hodnota("--to-separator", hodnota)) doOddelovace = OddelovacZNazvu(hodnota);
         else if (args.Volba("--to-header")) doZahlavi = 1;
         else if (args.Volba("--to-no-header")) doZahlavi = 0;
         else if (pocet < 2 && args.Pozicni(soubory[pocet])) ++pocet;

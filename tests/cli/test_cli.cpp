@@ -111,7 +111,7 @@ TEST(Cli, ErrorsGoToStderrAndWriteNothing) {
         {{"dump"}, 2, "Chybí soubor"},
         {{"copy", maly}, 2, "Chybí vstupní a výstupní soubor"},
         {{"dump", maly, "navic"}, 2, "Nadbytečný argument: navic"},
-        {{"sort"}, 2, "Neznámý příkaz: sort"},
+        {{"sorty"}, 2, "Neznámý příkaz: sorty"},
         {{}, 2, "Použití:"},
     };
     for (const auto& p : pripady) {
@@ -122,6 +122,82 @@ TEST(Cli, ErrorsGoToStderrAndWriteNothing) {
     }
     EXPECT_EQ(PrecistSoubor(slozka / "stary.csv"), "stary\r\n");
     EXPECT_EQ(slozka.PocetSouboru(), 1u);
+}
+
+TEST(Cli, SortWritesTheEditorsOrder) {
+    DocasnaSlozka slozka;
+    ZapsatSoubor(slozka / "a.csv", W("Jméno|Město\r\nEva|Brno\r\nadam|Zlín\r\nČeněk|Aš\r\nBob|\r\n"));
+    for (const std::string pole : {"1", "Jméno"}) {
+        const Beh b = Spustit({"sort", "--header", "--field", pole, (slozka / "a.csv").string(), (slozka / "b.csv").string()});
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(PrecistSoubor(slozka / "b.csv"), W("Jméno|Město\r\nBob|\r\nEva|Brno\r\nadam|Zlín\r\nČeněk|Aš\r\n"));
+    }
+    const Beh b = Spustit({"sort", "--separator", "pipe", "--field", "2", (slozka / "a.csv").string(), (slozka / "c.csv").string()});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(PrecistSoubor(slozka / "c.csv"), W("Bob|\r\nČeněk|Aš\r\nEva|Brno\r\nJméno|Město\r\nadam|Zlín\r\n"));
+}
+
+TEST(Cli, ListingsAndSums) {
+    DocasnaSlozka slozka;
+    const auto soubor = (slozka / "m.csv").string();
+    ZapsatSoubor(soubor, W("Město;Počet;Cena\r\nPraha;10;1.5\r\npraha;007;2,25\r\nBrno;-5;-1\r\nPRAHA;1.5;x\r\n"));
+    struct Pripad {
+        std::vector<std::string> args;
+        std::string out, err;
+    };
+    const Pripad pripady[] = {
+        {{"list", "duplicates", "--field", "Město"}, "1  Praha\n2  praha\n4  PRAHA\n", ""},
+        {{"list", "duplicates", "--field", "2"}, "", "Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy.\n"},
+        {{"list", "unique", "--field", "1"}, "Praha\nBrno\n", ""},
+        {{"list", "lengths"}, "Město   5\nPočet   3\nCena   4\n", ""},
+        {{"list", "names"}, "Město\nPočet\nCena\n", ""},
+        {{"list", "over", "--field", "Město", "--limit", "4"}, "1  Praha\n2  praha\n4  PRAHA\n", ""},
+        {{"list", "over", "--field", "3", "--limit", "3"}, "2  2,25\n", ""},
+        {{"sum", "int", "--field", "Počet"}, "Součet pole \"Počet\":        17\n\nPočet polí s chybným výrazem: 2\n", ""},
+        {{"sum", "real", "--field", "Cena"}, "Součet pole \"Cena\":        2,75\n\nPočet polí s chybným výrazem: 1\n", ""},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args = p.args;
+        args.insert(args.begin() + 2, {"--separator", "semicolon", "--header"});
+        args.push_back(soubor);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(b.out, p.out) << p.args[1];
+        EXPECT_EQ(b.err, p.err) << p.args[1];
+    }
+}
+
+TEST(Cli, ListingAndSumRefusals) {
+    DocasnaSlozka slozka;
+    const auto jeden = (slozka / "j.csv").string(), dva = (slozka / "d.csv").string();
+    ZapsatSoubor(jeden, "5\r\n");
+    ZapsatSoubor(dva, "a\r\nbb\r\n");
+    struct Pripad {
+        std::vector<std::string> args;
+        int kod;
+        std::string zprava;
+    };
+    const Pripad pripady[] = {
+        {{"sum", "int", "--field", "1", jeden}, 1, "Tabulka má jeden záznam, není co sčítat."},
+        {{"sum", "real", "--field", "1", jeden}, 1, "Tabulka má jeden záznam, není co sčítat."},
+        {{"list", "unique", "--field", "1", jeden}, 1, "Tabulka má jeden záznam, není co porovnávat."},
+        {{"list", "over", "--field", "1", "--limit", "", dva}, 1, "Nebyla zadaná žádná hodnota."},
+        {{"list", "over", "--field", "1", "--limit", "-1", dva}, 1, "Zadali jste neplatnou hodnotu."},
+        {{"list", "over", "--field", "1", "--limit", "2147483648", dva}, 1, "'2147483648' není platná celočíselná hodnota."},
+        {{"list", "over", "--field", "1", dva}, 2, "Chybí volba --limit."},
+        {{"list", "duplicates", dva}, 2, "Chybí volba --field."},
+        {{"list", "duplicates", "--field", "2", dva}, 1, "Pole číslo 2 v souboru není (soubor má 1 polí)."},
+        {{"list", "duplicates", "--field", "Jméno", dva}, 1, "Pole „Jméno“ v souboru není."},
+        {{"list", "vse", "--field", "1", dva}, 2, "Neznámý druh výpisu: vse"},
+        {{"sum", "--field", "1", dva}, 2, "Neznámý druh součtu"},
+        {{"sort", "--field", "1", dva}, 2, "Chybí vstupní a výstupní soubor."},
+    };
+    for (const auto& p : pripady) {
+        const Beh b = Spustit(p.args);
+        EXPECT_EQ(b.kod, p.kod) << b.err;
+        EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
+        EXPECT_EQ(b.out, "");
+    }
 }
 
 } // namespace

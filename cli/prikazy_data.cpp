@@ -1,0 +1,141 @@
+// sort, list and sum: the editor's sort, listings and sums for scripts. Texts are the editor's
+// window texts in UTF-8 with LF line ends; where the editor shows a message box instead, its
+// text goes to stderr.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "chyby.h"
+#include "csv.h"
+#include "kodovani.h"
+#include "prikazy.h"
+#include "retezce.h"
+#include "trideni.h"
+#include "vypisy.h"
+#include "zaznamy.h"
+
+namespace tabulon::cli {
+namespace {
+
+// The column of --field: a number 1..m, or else a field name (the first that matches).
+std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
+    const std::size_t m = t.PocetSloupcu() - 1;
+    std::uint64_t cislo = 0;
+    if (CistCislo(pole, cislo)) {
+        if (cislo < 1 || cislo > m)
+            throw Chyba("Pole číslo " + pole + " v souboru není (soubor má " + std::to_string(m) + " polí).");
+        return static_cast<std::size_t>(cislo);
+    }
+    std::string nazev;
+    if (cp1250::ZUtf8(pole, nazev))
+        for (std::size_t c = 1; c <= m; ++c)
+            if (t.Pole(c, 0) == nazev) return c;
+    throw Chyba("Pole „" + pole + "“ v souboru není.");
+}
+
+// A window text as a script reads it: UTF-8, LF line ends.
+void VypsatText(std::string_view text) {
+    std::string out = cp1250::DoUtf8(text);
+    std::string::size_type i = 0;
+    while ((i = out.find("\r\n", i)) != std::string::npos) out.erase(i, 1);
+    ZapsatStdout(out);
+    DokoncitStdout();
+}
+
+// A message box's text, for a result that is not a listing.
+void Oznamit(std::string_view utf8) { std::fprintf(stderr, "%.*s\n", static_cast<int>(utf8.size()), utf8.data()); }
+
+struct Volby {
+    VolbyVstupu vstup;
+    std::string pole, limit, druh;
+    bool maLimit = false;
+    std::vector<std::string> soubory;
+};
+
+// Reads the options and positional arguments. With `druhy` the first word is the kind of
+// listing or sum, one of them; `co` names it in messages.
+Volby CistVolby(Argumenty& args, std::initializer_list<std::string_view> druhy, const std::string& co,
+                std::size_t souboru) {
+    const bool sDruhem = druhy.size() > 0;
+    Volby v;
+    std::string hodnota;
+    while (!args.Prazdne()) {
+        if (v.vstup.Cist(args)) continue;
+        if (args.Hodnota("--field", v.pole)) continue;
+        if (args.Hodnota("--limit", v.limit)) {
+            v.maLimit = true;
+            continue;
+        }
+        if (args.Pozicni(hodnota)) {
+            if (sDruhem && v.druh.empty()) v.druh = hodnota;
+            else if (v.soubory.size() < souboru) v.soubory.push_back(hodnota);
+            else args.KontrolaKonce();
+            continue;
+        }
+        args.KontrolaKonce();
+        break;
+    }
+    if (sDruhem && std::find(druhy.begin(), druhy.end(), v.druh) == druhy.end())
+        throw ChybaPouziti{v.druh.empty() ? "Chybí druh " + co + "." : "Neznámý druh " + co + ": " + v.druh};
+    if (v.soubory.size() < souboru)
+        throw ChybaPouziti{souboru == 1 ? "Chybí soubor." : "Chybí vstupní a výstupní soubor."};
+    return v;
+}
+
+std::size_t Pole(const Volby& v, const Tabulka& t) {
+    if (v.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    return NajitPole(t, v.pole);
+}
+
+std::uint32_t Limit(const Volby& v) {
+    if (!v.maLimit) throw ChybaPouziti{"Chybí volba --limit."};
+    std::uint64_t limit = 0;
+    if (v.limit.empty()) throw Chyba(kZpravaZadnaHodnota);
+    if (!CistCislo(v.limit, limit)) throw Chyba(kZpravaNeplatnaHodnota);
+    if (limit > 2147483647u) throw Chyba(ZpravaPrevodu(v.limit));
+    return static_cast<std::uint32_t>(limit);
+}
+
+} // namespace
+
+int PrikazSort(Argumenty& args) {
+    const Volby v = CistVolby(args, {}, {}, 2);
+    if (v.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    SetriditRadky(t, 1, t.PocetRadku() - 1, NajitPole(t, v.pole));
+    UlozitSoubor(t, v.soubory[1], v.vstup.oddelovac, v.vstup.zahlavi);
+    return 0;
+}
+
+int PrikazList(Argumenty& args) {
+    const Volby v = CistVolby(args, {"duplicates", "unique", "lengths", "names", "over"}, "výpisu", 1);
+    const std::string& druh = v.druh;
+    const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    if (druh == "lengths") VypsatText(VypisDelkyPoli(t));
+    else if (druh == "names") VypsatText(VypisNazvuPoli(t));
+    else if (druh == "over") {
+        const std::size_t c = Pole(v, t);
+        VypsatText(VypisPrekracDelku(t, c, Limit(v)));
+    } else if (druh == "duplicates") {
+        const std::size_t c = Pole(v, t);
+        const std::string vypis = VypisDuplicit(t, c);
+        if (vypis.empty()) Oznamit(cp1250::DoUtf8(ZpravaBezDuplicit(t.Pole(c, 0))));
+        else VypsatText(vypis);
+    } else {
+        const std::size_t c = Pole(v, t);
+        if (t.PocetRadku() <= 2) throw Chyba(kNeniCoPorovnavat);
+        VypsatText(VypisJedinecnych(t, c));
+    }
+    return 0;
+}
+
+int PrikazSum(Argumenty& args) {
+    const Volby v = CistVolby(args, {"int", "real"}, "součtu (int nebo real)", 1);
+    const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    const std::size_t c = Pole(v, t);
+    if (t.PocetRadku() <= 2) throw Chyba(kNeniCoScitat);
+    VypsatText((v.druh == "int" ? SoucetCelehoCisla(t, c) : SoucetRealnehoCisla(t, c)) + "\r\n");
+    return 0;
+}
+
+} // namespace tabulon::cli
