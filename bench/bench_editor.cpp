@@ -12,10 +12,15 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <functional>
 #include <sys/resource.h>
 
+#include "Dialogy.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
+#include "Prevod.h"
+#include "trideni.h"
+#include "vypisy.h"
 
 namespace {
 
@@ -31,6 +36,20 @@ long SpickaKiB() {
     getrusage(RUSAGE_SELF, &r);
     return r.ru_maxrss;
 }
+
+// Answers every prompt at once (Yes, the limit 3, windows closed unseen), so a command's own
+// work is what gets timed.
+class BezDialogu final : public tabulon::RozhraniDialogu {
+public:
+    QMessageBox::StandardButton Zprava(QWidget*, const tabulon::ZadostZpravy&) override { return QMessageBox::Yes; }
+    std::optional<QString> Vstup(QWidget*, const QString&, const QString&, const QString&) override {
+        return QStringLiteral("3");
+    }
+    QString Soubor(QWidget*, const tabulon::ZadostSouboru&) override { return {}; }
+    std::optional<QFont> Pismo(QWidget*, const QFont&) override { return std::nullopt; }
+    int Spustit(QDialog&) override { return QDialog::Rejected; }
+    void OtevritAdresu(const QUrl&) override {}
+};
 
 } // namespace
 
@@ -85,6 +104,46 @@ int main(int argc, char* argv[]) {
     okno.Akce_UlozitExecute();
     const double ulozeni = Sekundy(t);
 
+    // Commands on the whole table, in the field of surnames (3) where there is one.
+    BezDialogu bezDialogu;
+    tabulon::NastavitDialogy(&bezDialogu);
+    const int pole = std::min(3, okno.Model->columnCount());
+    okno.Grid1->setCurrentIndex(okno.Model->index(0, pole - 1));
+    struct Mereni {
+        const char* nazev;
+        std::function<void()> prikaz;
+    };
+    const Mereni prikazy[] = {
+        {"sort_core_s", [&] { tabulon::SetriditRadky(okno.Dok.tabulka, 1, okno.Dok.tabulka.PocetRadku() - 1, pole); }},
+        {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
+        {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
+        {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
+        // The listings' own work (scan and text); the commands below add filling the window.
+        {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.tabulka, pole)); }},
+        {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.tabulka, pole, 3)); }},
+        {"duplicates_s", [&] { okno.Akce_VypisDuplicit->trigger(); }},
+        {"unique_s", [&] { okno.Akce_VypisJedinecnych->trigger(); }},
+        {"lengths_s", [&] { okno.Akce_VypisDelkyPoli->trigger(); }},
+        {"over_limit_3_s", [&] { okno.Akce_VypisPrekracDelku->trigger(); }},
+        {"names_s", [&] { okno.Akce_VypisNazvuPoli->trigger(); }},
+        {"sum_int_s", [&] { okno.Akce_SoucetCelehoCisla->trigger(); }},
+        {"sum_real_s", [&] { okno.Akce_SoucetRealnehoCisla->trigger(); }},
+        {"delete_record_10_s", [&] {
+             okno.Grid1->setCurrentIndex(okno.Model->index(9, pole - 1));
+             okno.Akce_OdstranitZaznam->trigger();
+         }},
+        {"new_record_s", [&] { okno.Akce_NovyZaznam->trigger(); }},
+        {"widths_by_content_s", [&] { okno.Akce_MaxSirka->trigger(); }},
+    };
+    std::vector<std::pair<const char*, double>> vysledky;
+    for (const Mereni& m : prikazy) {
+        t.restart();
+        m.prikaz();
+        Vykreslit(*okno.Grid1->viewport());
+        vysledky.emplace_back(m.nazev, Sekundy(t));
+    }
+    tabulon::NastavitDialogy(nullptr);
+
     if (const qsizetype i = argumenty.indexOf(QStringLiteral("--snimek")); i > 0 && i + 1 < argumenty.size())
         okno.grab().save(argumenty.at(i + 1));
 
@@ -94,6 +153,7 @@ int main(int argc, char* argv[]) {
                 otevreni, posun, krok * 1000, ulozeni, velikostMB / ulozeni);
     std::printf("peak_rss_mb %.1f (before open %.1f)\nlimit_mb %.1f (1.6 x file + 120)\n", spickaMB,
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
+    for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
     okno.Dok.zmeneno = false;
     return 0;
 }

@@ -1,0 +1,37 @@
+#!/usr/bin/env bash
+# Whole-process timing of `tabulon-cli sort --field 3` (read, sort, write) against
+# `LC_ALL=C sort -t'|' -k3,3` on the same file, side by side, with peak memory.
+# Usage: bench/cli-sort.sh [BUILD_DIR] [DATA_DIR]
+set -euo pipefail
+here=$(cd "$(dirname "$0")/.." && pwd)
+build=${1:-$here/build}
+data=${2:-$here/bench-data}
+cli=$build/cli/tabulon-cli
+runs=${RUNS:-5}
+[ -x "$cli" ] || { echo "build tabulon-cli first ($cli)"; exit 1; }
+[ -f "$data/records-1m.csv" ] || "$here/scripts/gen-bench-data" "$data"
+out=$(mktemp -d)
+trap 'rm -rf "$out"' EXIT
+
+# best wall time and its peak RSS over $runs runs: prints "seconds kilobytes"
+best() {
+  local best_t="" best_m=""
+  for _ in $(seq "$runs"); do
+    /usr/bin/time -f "%e %M" -o "$out/t" "$@" >/dev/null 2>&1
+    read -r t m <"$out/t"
+    if [ -z "$best_t" ] || awk "BEGIN{exit !($t < $best_t)}"; then best_t=$t; best_m=$m; fi
+  done
+  echo "$best_t $best_m"
+}
+
+for f in records-1m.csv records-100k.csv; do
+  in=$data/$f
+  cat "$in" >/dev/null  # warm the page cache
+  read -r ct cm < <(best "$cli" sort --header --field 3 "$in" "$out/sorted.csv")
+  # the same records, only reordered
+  cmp -s <(LC_ALL=C sort "$in") <(LC_ALL=C sort "$out/sorted.csv") || { echo "$f: sort lost or changed records"; exit 1; }
+  read -r gt gm < <(best env LC_ALL=C sort -t'|' -k3,3 -o "$out/gnu.csv" "$in")
+  awk -v f="$f" -v ct="$ct" -v cm="$cm" -v gt="$gt" -v gm="$gm" 'BEGIN {
+    printf "%-18s tabulon-cli sort %6.2f s %7.0f MB | LC_ALL=C sort -k3,3 %6.2f s %7.0f MB | time ratio %.2f\n",
+      f, ct, cm/1024, gt, gm/1024, ct/gt }'
+done
