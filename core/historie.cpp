@@ -34,4 +34,31 @@ void ZapsatHistorii(const SeznamHistorie& historie, IniSoubor& ini) {
     for (std::size_t i = 0; i < kPocetHistorie; ++i) ini.Zapsat(kSekceHistorie, Klic(i), historie[i]);
 }
 
+void PridatDoSeznamu(SeznamHledani& seznam, std::string_view text) {
+    auto nalezeno = std::find_if(seznam.begin(), seznam.end(),
+                                 [text](const std::string& s) { return cp1250::StejneBezVelikosti(s, text); });
+    if (nalezeno == seznam.end()) {
+        if (seznam.size() >= kPocetHistorie) seznam.resize(kPocetHistorie - 1);
+        seznam.insert(seznam.begin(), std::string(text));
+        return;
+    }
+    std::move_backward(seznam.begin(), nalezeno, nalezeno + 1);
+    seznam.front() = std::string(text);
+}
+
+SeznamHledani NacistHledani(const IniSoubor& ini) {
+    SeznamHledani s;
+    for (std::size_t i = 0; i < kPocetHistorie; ++i) {
+        std::string h = ini.Cist(kSekceHledani, "Polozka" + std::to_string(i + 1), kPrazdnaPolozka);
+        if (!h.empty() && h != kPrazdnaPolozka) s.push_back(std::move(h));
+    }
+    return s;
+}
+
+void ZapsatHledani(const SeznamHledani& seznam, IniSoubor& ini) {
+    for (std::size_t i = 0; i < kPocetHistorie; ++i)
+        ini.Zapsat(kSekceHledani, "Polozka" + std::to_string(i + 1),
+                   i < seznam.size() ? std::string_view(seznam[i]) : kPrazdnaPolozka);
+}
+
 } // namespace tabulon

@@ -5,6 +5,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "ini.h"
 
@@ -28,5 +29,19 @@ bool AktualizovatHistorii(SeznamHistorie& historie, std::string_view cesta);
 SeznamHistorie NacistHistorii(const IniSoubor& ini);
 /// Writes all twenty keys in order.
 void ZapsatHistorii(const SeznamHistorie& historie, IniSoubor& ini);
+
+/// Section of the settings file that holds the search history of find and replace.
+inline constexpr std::string_view kSekceHledani = "Hledani";
+
+/// Search texts, the most recent first, at most twenty, none differing only in letter case.
+using SeznamHledani = std::vector<std::string>;
+
+/// Puts `text` first. An entry equal ignoring letter case (the first one) moves up and takes
+/// the new spelling, the entries below it keep their places; a new text drops the twentieth.
+void PridatDoSeznamu(SeznamHledani& seznam, std::string_view text);
+/// Keys "Polozka1" ... "Polozka20" of the search section, without empty and "none" values.
+SeznamHledani NacistHledani(const IniSoubor& ini);
+/// Writes all twenty keys, "none" for the places the list does not fill.
+void ZapsatHledani(const SeznamHledani& seznam, IniSoubor& ini);
 
 } // namespace tabulon

@@ -1,0 +1,107 @@
+#include "upravy.h"
+
+#include "retezce.h"
+
+namespace tabulon {
+namespace {
+
+// Rewrites each record's cell of column c with uprava(value, record); an unchanged value is
+// not written, so rows read from the file stay shared with it.
+template <class F>
+void ProKazdyZaznam(Tabulka& t, std::size_t c, F uprava) {
+    std::string nova;
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        const std::string_view x = t.Pole(c, r);
+        nova = uprava(x, r);
+        if (nova != x) t.NastavitBunku(c, r, nova);
+    }
+}
+
+std::size_t PocetCislic(std::uint64_t v) {
+    std::size_t n = 1;
+    for (; v >= 10; v /= 10) ++n;
+    return n;
+}
+
+} // namespace
+
+std::string SmazatZnaky(std::string_view x, Misto misto, std::size_t n, std::size_t p) {
+    switch (misto) {
+    case Misto::Zepredu: return n < x.size() ? std::string(x.substr(n)) : std::string();
+    case Misto::Zezadu: return n < x.size() ? std::string(x.substr(0, x.size() - n)) : std::string();
+    case Misto::Pozice:
+        if (p == 0 || x.size() < p) return std::string(x);
+        return std::string(x.substr(0, p - 1)) + std::string(x.substr(std::min(x.size(), p - 1 + n)));
+    }
+    return std::string(x);
+}
+
+std::string Zkratit(std::string_view x, bool ponechatPredni, std::size_t l) {
+    if (x.size() <= l) return std::string(x);
+    return std::string(ponechatPredni ? x.substr(0, l) : x.substr(x.size() - l));
+}
+
+std::string VlozitText(std::string_view x, Misto misto, std::string_view text, std::size_t p) {
+    std::string s;
+    s.reserve(x.size() + text.size());
+    const std::size_t kde = misto == Misto::Zepredu ? 0
+                            : misto == Misto::Zezadu ? x.size()
+                                                     : std::min(x.size(), p == 0 ? 0 : p - 1);
+    s.append(x.substr(0, kde)).append(text).append(x.substr(kde));
+    return s;
+}
+
+std::string DoplnitDesetinna(std::string_view x, char s, std::size_t d, char f) {
+    std::string v(x);
+    const std::size_t i = x.find(s);
+    if (i == std::string_view::npos) {
+        v += s;
+        v.append(d, f);
+        return v;
+    }
+    const std::size_t za = x.size() - i - 1;
+    if (za < d) v.append(d - za, f);
+    return v;
+}
+
+std::string Kod(std::string_view prefix, std::size_t w, std::uint64_t cislo) {
+    return std::string(prefix) + DoplnNuly(std::to_string(cislo), static_cast<int>(w), VpravoZarovnani);
+}
+
+bool KodySeVejdou(std::size_t zaznamu, std::size_t w, std::uint64_t s) {
+    return PocetCislic(s + (zaznamu == 0 ? 0 : zaznamu - 1)) <= w;
+}
+
+void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p) {
+    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return SmazatZnaky(x, misto, n, p); });
+}
+
+void Zkratit(Tabulka& t, std::size_t c, bool ponechatPredni, std::size_t l) {
+    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return Zkratit(x, ponechatPredni, l); });
+}
+
+void VlozitText(Tabulka& t, std::size_t c, Misto misto, std::string_view text, std::size_t p) {
+    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return VlozitText(x, misto, text, p); });
+}
+
+void PripojitSloupec(Tabulka& t, std::size_t c, std::size_t zdroj) {
+    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t r) {
+        std::string s(x);
+        s += t.Pole(zdroj, r);
+        return s;
+    });
+}
+
+void GenerovatKody(Tabulka& t, std::size_t c, std::string_view prefix, std::size_t w, std::uint64_t s) {
+    ProKazdyZaznam(t, c, [&](std::string_view, std::size_t r) { return Kod(prefix, w, s + r - 1); });
+}
+
+void Cislovat(Tabulka& t, std::size_t c, std::uint64_t s) {
+    ProKazdyZaznam(t, c, [&](std::string_view, std::size_t r) { return std::to_string(s + r - 1); });
+}
+
+void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f) {
+    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return DoplnitDesetinna(x, s, d, f); });
+}
+
+} // namespace tabulon
