@@ -19,6 +19,7 @@
 
 #include "EditorBunky.h"
 #include "ModelTabulky.h"
+#include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
 
@@ -125,11 +126,11 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
     {AKCE(Akce_Kopirovat), "Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
      SP::SP_CustomBase, "⧉", &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_Hledat), "Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
-     nullptr, nullptr, Pravidlo::SDokumentem},
-    {AKCE(Akce_HledatDalsi), "Hledat další", "Upravy", "F3", nullptr, "go-down-search", SP::SP_ArrowDown, nullptr,
-     nullptr, Pravidlo::Hledani},
+     nullptr, &THlavni::Akce_HledatExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_HledatDalsi), "Hledat další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", SP::SP_ArrowDown, nullptr,
+     &THlavni::Akce_HledatDalsiExecute, Pravidlo::Hledani},
     {AKCE(Akce_HledatNahradit), "Nahradit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
-     SP::SP_CustomBase, "a→b", nullptr, Pravidlo::SDokumentem},
+     SP::SP_CustomBase, "a→b", &THlavni::Akce_HledatNahraditExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_PrejitNaPozici), "Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
      SP::SP_ArrowRight, nullptr, &THlavni::Akce_PrejitNaPoziciExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_VypisJedinecnych), "Výpis jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
@@ -156,7 +157,7 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      Pravidlo::SDokumentem},
     {AKCE(Akce_OdstranitUvozovky), "Odstranit uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", &THlavni::Akce_OdstranitUvozovkyExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", nullptr,
+    {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", &THlavni::Akce_HromadneUpravyExecute,
      Pravidlo::SDokumentem},
     {AKCE(Akce_PridatSloupec), "Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
      SP::SP_CustomBase, "+|", &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
@@ -348,6 +349,16 @@ void THlavni::VytvoritMrizku() {
 
 void THlavni::Spustit(const std::function<void()>& prikaz) {
     if (!zaneprazdneno_) ProvestAHlasit(prikaz);
+}
+
+void THlavni::ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit) {
+    UkoncitEditaci();
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        zmena(Dok.tabulka, prace.Zpetne());
+    }
+    Model->ZmenenaData();
+    if (oznacit) Dok.zmeneno = true;
 }
 
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }

@@ -7,6 +7,7 @@
 #include <functional>
 #include <string>
 
+#include "csv.h"
 #include "dokument.h"
 #include "historie.h"
 
@@ -57,7 +58,7 @@ public:
     QString AdresarSestav;
     /// The last search (text, field and whole-cell flag), kept across documents.
     std::string HledanyVyraz;
-    int HledanySloupec = 1;
+    int HledanySloupec = 0;
     bool HledatCeleVyrazy = false;
 
     QAction *Akce_NovySoubor, *Akce_MaxSirka, *Akce_MinSirka, *Akce_MaxSirkaZahlavi, *Akce_OtevritDatabazi,
@@ -122,6 +123,21 @@ public:
     void Akce_SoucetCelehoCislaExecute();
     void Akce_SoucetRealnehoCislaExecute();
 
+    void Akce_HledatExecute();
+    void Akce_HledatDalsiExecute();
+    void Akce_HledatNahraditExecute();
+    void Akce_HromadneUpravyExecute();
+
+    /// Looks for the text in column `sloupec` from record row `od` down. The found record, or
+    /// the last one when none matches, becomes current. True when found.
+    bool HledatVyraz(const std::string& text, int sloupec, bool celeVyrazy, int od);
+    /// Runs a change of the whole table as long work (busy cursor, progress, nothing else can
+    /// start), closing an open cell editor first; the view shows the result. With `oznacit`
+    /// the document counts as changed.
+    void ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit = true);
+    /// The settings file: file and search histories.
+    QString CestaNastaveni() const;
+
     /// Makes a record row (1-based) current in the current column, scrolled into view; the
     /// state follows as after a click. Nothing happens for the row already current.
     void NastavitAktualniRadek(int radek);
@@ -159,7 +175,6 @@ private:
     void Zavrit();
     void AktualizovatHistorii(const QString& cesta);
     void ZapsatHistorii();
-    QString CestaNastaveni() const;
     QString VerzeTiskovehoModulu() const;
 
     /// Closes an open cell editor before a command rewrites cells: its text is stored already,

@@ -27,24 +27,14 @@ void OknoSeznamu(const QString& titulek, const QString& text) {
 } // namespace
 
 void THlavni::Akce_SetriditExecute() {
-    UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        SetriditRadky(Dok.tabulka, 1, Dok.tabulka.PocetRadku() - 1, static_cast<std::size_t>(AktualniSloupec()));
-    }
-    Model->ZmenenaData();
-    Dok.zmeneno = true;
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitTabulku([c](Tabulka& t, const Prubeh&) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
     ObnovitStav();
 }
 
 void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
-    UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        ObnovitPoradi(Dok.tabulka);
-    }
     // The order is the file's again, so the document's changed state stays as it was.
-    Model->ZmenenaData();
+    ZmenitTabulku([](Tabulka& t, const Prubeh&) { ObnovitPoradi(t); }, false);
 }
 
 void THlavni::Akce_NazvyPoliExecute() {

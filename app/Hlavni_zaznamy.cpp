@@ -118,8 +118,10 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
                                          QString::number(r));
     if (!odpoved) return;
     std::string text;
-    if (!NaBajty(*odpoved, text)) text = "?";  // not a digit either way
-    const Pozice p = CistPozici(text, static_cast<std::size_t>(Model->rowCount()), static_cast<std::size_t>(r));
+    // A character the code page lacks is no digit either.
+    const Pozice p = NaBajty(*odpoved, text)
+                         ? CistPozici(text, static_cast<std::size_t>(Model->rowCount()), static_cast<std::size_t>(r))
+                         : Pozice{Pozice::Neplatna};
     switch (p.stav) {
     case Pozice::Prazdna: Informace(QString::fromUtf8(kZpravaZadnaHodnota)); break;
     case Pozice::Neplatna: Informace(QString::fromUtf8(kZpravaNeplatnaHodnota)); break;
@@ -197,13 +199,8 @@ void THlavni::Akce_VyprazdnitSloupecExecute() {
     if (!PotvrditProPole(QStringLiteral("Upozornění"), QStringLiteral("Opravdu chcete vyprázdnit aktuální sloupec"),
                          QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
         return;
-    UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, nullptr);
-        VyplnitSloupec(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()), {});
-    }
-    Model->ZmenenaData();
-    Dok.zmeneno = true;
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitTabulku([c](Tabulka& t, const Prubeh&) { VyplnitSloupec(t, c, {}); });
     ObnovitStav();
 }
 
@@ -221,13 +218,8 @@ void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
         InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Zadali jste neplatnou hodnotu"));
         return;
     }
-    UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, nullptr);
-        VyplnitSloupec(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()), hodnota);
-    }
-    Model->ZmenenaData();
-    Dok.zmeneno = true;
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitTabulku([c, hodnota](Tabulka& t, const Prubeh&) { VyplnitSloupec(t, c, hodnota); });
     ObnovitStav();
 }
 
@@ -238,13 +230,8 @@ void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
               otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
                   NazevAktualnihoPole() + QStringLiteral(")."),
               1) == kAno;
-    UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, nullptr);
-        tabulon::UpravitHodnoty(Dok.tabulka, celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec()), uprava);
-    }
-    Model->ZmenenaData();
-    Dok.zmeneno = true;
+    const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
+    ZmenitTabulku([c, uprava](Tabulka& t, const Prubeh&) { tabulon::UpravitHodnoty(t, c, uprava); });
     ObnovitStav();
 }
 

@@ -11,6 +11,15 @@
 
 namespace tabulon {
 
+/// Refusals of the bulk edits (UTF-8).
+inline constexpr const char* kZpravaBezTextu = "Nebyl zadán žádný text.";
+inline constexpr const char* kZpravaBezZdroje = "Nebyl vybrán sloupec, ze kterého se mají řetězce kopírovat.";
+inline constexpr const char* kZpravaStejnySloupec = "Cílový sloupec je shodný se zdrojovým. Vyberte jiný sloupec.";
+inline constexpr const char* kZpravaKodySeNevejdou =
+    "Nastavený počet znaků generované části kódu neumožňuje provést požadovaný počet cyklů!";
+inline constexpr const char* kZpravaBezOddelovace = "Není zadaný oddělovací znak desetinných míst.";
+inline constexpr const char* kZpravaBezZnaku = "Není zadaný znak desetinných míst.";
+
 /// Where characters are deleted or a text is inserted.
 enum class Misto { Zepredu, Zezadu, Pozice };
 

@@ -1,0 +1,123 @@
+#include "HledaciDialog.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QEvent>
+#include <QLabel>
+#include <QLineEdit>
+
+#include "Hlavni_f.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "ini.h"
+#include "kodovani.h"
+
+namespace tabulon {
+
+HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& titulek, int sirka, int vyska)
+    : QDialog(&hlavni), hlavni_(hlavni) {
+    setObjectName(QString::fromLatin1(jmeno));
+    setWindowTitle(titulek);
+    setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    setFixedSize(sirka, vyska);
+
+    La_Sloupec = new QLabel(QStringLiteral("Kde hledat"), this);
+    La_Sloupec->setObjectName(QStringLiteral("La_Sloupec"));
+    La_Sloupec->setGeometry(8, 8, 200, 16);
+    Sloupec = new QComboBox(this);
+    Sloupec->setObjectName(QStringLiteral("Sloupec"));
+    Sloupec->setGeometry(8, 24, 249, 21);
+    La_Sloupec->setBuddy(Sloupec);
+    La_Retezec = new QLabel(QStringLiteral("Co hledat"), this);
+    La_Retezec->setObjectName(QStringLiteral("La_Retezec"));
+    La_Retezec->setGeometry(8, 50, 200, 16);
+    Retezec = new QComboBox(this);
+    Retezec->setObjectName(QStringLiteral("Retezec"));
+    Retezec->setEditable(true);
+    Retezec->setInsertPolicy(QComboBox::NoInsert);
+    Retezec->setMaxCount(static_cast<int>(kPocetHistorie));
+    Retezec->setGeometry(8, 66, 249, 21);
+    La_Retezec->setBuddy(Retezec);
+    CeleVyrazy = new QCheckBox(QStringLiteral("Pouze celé výrazy"), this);
+    CeleVyrazy->setObjectName(QStringLiteral("CeleVyrazy"));
+
+    // FormCreate: the history, the fields, the current field preselected.
+    for (const std::string& h : NacistHledani(IniSoubor::Nacist(NaCestu(hlavni_.CestaNastaveni()))))
+        Retezec->addItem(NaText(h));
+    Retezec->setCurrentIndex(-1);
+    Retezec->setEditText(QString());
+    const Tabulka& t = hlavni_.Dok.tabulka;
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) Sloupec->addItem(NaText(t.Pole(c, 0)));
+    int vybrana = 0;
+    const auto aktualni = t.Pole(static_cast<std::size_t>(hlavni_.AktualniSloupec()), 0);
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
+        if (cp1250::StejneBezVelikosti(t.Pole(c, 0), aktualni)) {
+            vybrana = static_cast<int>(c) - 1;
+            break;
+        }
+    if (Sloupec->count() > 0) Sloupec->setCurrentIndex(vybrana);
+
+    connect(Retezec, &QComboBox::editTextChanged, this, [this] { RetezecChange(); });
+    Retezec->lineEdit()->installEventFilter(this);
+}
+
+bool HledaciDialog::eventFilter(QObject* objekt, QEvent* udalost) {
+    // RetezecExit: a text used is a text remembered.
+    if (objekt == Retezec->lineEdit() && udalost->type() == QEvent::FocusOut && !Retezec->currentText().isEmpty())
+        PridatDoSeznamu(Retezec->currentText());
+    return QDialog::eventFilter(objekt, udalost);
+}
+
+QStringList HledaciDialog::Seznam() const {
+    QStringList s;
+    for (int i = 0; i < Retezec->count(); ++i) s << Retezec->itemText(i);
+    return s;
+}
+
+SeznamHledani HledaciDialog::SeznamBajtu() const {
+    // The entries came from the settings file or passed NaBajty: they always convert back.
+    SeznamHledani seznam;
+    std::string bajty;
+    for (int i = 0; i < Retezec->count(); ++i) {
+        NaBajty(Retezec->itemText(i), bajty);
+        seznam.push_back(bajty);
+    }
+    return seznam;
+}
+
+void HledaciDialog::PridatDoSeznamu(const QString& text) {
+    SeznamHledani seznam = SeznamBajtu();
+    std::string bajty;
+    if (!NaBajty(text, bajty)) return;  // the search itself says so
+    tabulon::PridatDoSeznamu(seznam, bajty);
+    const QSignalBlocker blok(Retezec);
+    Retezec->clear();
+    for (const std::string& s : seznam) Retezec->addItem(NaText(s));
+    Retezec->setCurrentIndex(0);
+}
+
+bool HledaciDialog::TextHledani(std::string& bajty) const {
+    QString chybne;
+    if (NaBajty(Retezec->currentText(), bajty, &chybne)) return true;
+    InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
+    return false;
+}
+
+int HledaciDialog::VybranySloupec() const { return Sloupec->currentIndex() + 1; }
+
+void HledaciDialog::done(int vysledek) {
+    // FormClose: an empty history leaves the settings file alone; a failed write is reported
+    // and the dialog still closes.
+    const SeznamHledani seznam = SeznamBajtu();
+    if (!seznam.empty()) {
+        ProvestAHlasit([this, &seznam] {
+            const auto cesta = NaCestu(hlavni_.CestaNastaveni());
+            IniSoubor ini = IniSoubor::Nacist(cesta);
+            ZapsatHledani(seznam, ini);
+            ini.Ulozit(cesta);
+        });
+    }
+    QDialog::done(vysledek);
+}
+
+} // namespace tabulon

@@ -1,0 +1,49 @@
+#pragma once
+// What the find and the replace dialogs share: the field list, the search text box with the
+// search history of the settings file, the whole-cell check box, and saving the history when
+// the dialog closes.
+
+#include <QDialog>
+#include <string>
+
+#include "historie.h"
+
+class QCheckBox;
+class QComboBox;
+class QLabel;
+
+namespace tabulon {
+
+class THlavni;
+
+class HledaciDialog : public QDialog {
+    Q_OBJECT
+public:
+    QLabel* La_Sloupec;
+    QComboBox* Sloupec;
+    QLabel* La_Retezec;
+    QComboBox* Retezec;
+    QCheckBox* CeleVyrazy;
+
+    /// Puts a text first in the history and into the box, without counting as a change of it.
+    void PridatDoSeznamu(const QString& text);
+    /// The history as the box holds it, most recent first.
+    QStringList Seznam() const;
+    /// The search text in windows-1250; false (after saying so) for characters it lacks.
+    bool TextHledani(std::string& bajty) const;
+    /// Grid column of the chosen field (1 = the first field).
+    int VybranySloupec() const;
+
+    void done(int vysledek) override;
+
+protected:
+    HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& titulek, int sirka, int vyska);
+    /// The search text changed by typing or by choosing an entry.
+    virtual void RetezecChange() = 0;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    SeznamHledani SeznamBajtu() const;
+
+    THlavni& hlavni_;
+};
+
+} // namespace tabulon

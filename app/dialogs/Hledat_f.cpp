@@ -1,0 +1,110 @@
+#include "Hledat_f.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QGroupBox>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include "Hlavni_f.h"
+#include "Zpravy.h"
+
+namespace tabulon {
+
+namespace {
+const QString kHledat = QStringLiteral("Hledat");
+const QString kHledatDalsi = QStringLiteral("Hledat další");
+} // namespace
+
+THledat::THledat(THlavni& hlavni) : HledaciDialog(hlavni, "THledat", QStringLiteral("Hledat"), 371, 159) {
+    HledatOdZacatku = new QGroupBox(QStringLiteral("Hledání zahájit"), this);
+    HledatOdZacatku->setObjectName(QStringLiteral("HledatOdZacatku"));
+    HledatOdZacatku->setGeometry(8, 92, 160, 60);
+    OdZacatku = new QRadioButton(QStringLiteral("Od začátku"), HledatOdZacatku);
+    OdZacatku->setObjectName(QStringLiteral("OdZacatku"));
+    OdAktualniPozice = new QRadioButton(QStringLiteral("Od aktuální pozice"), HledatOdZacatku);
+    OdAktualniPozice->setObjectName(QStringLiteral("OdAktualniPozice"));
+    OdAktualniPozice->setChecked(true);
+    auto* radky = new QVBoxLayout(HledatOdZacatku);
+    radky->setContentsMargins(8, 2, 8, 2);
+    radky->setSpacing(0);
+    radky->addWidget(OdZacatku);
+    radky->addWidget(OdAktualniPozice);
+    CeleVyrazy->setGeometry(176, 112, 120, 17);
+    CeleVyrazy->adjustSize();
+
+    Tl_Hledat = new QPushButton(kHledat, this);
+    Tl_Hledat->setObjectName(QStringLiteral("Tl_Hledat"));
+    Tl_Hledat->setGeometry(272, 24, 91, 25);
+    Tl_Navrat = new QPushButton(QStringLiteral("Návrat zpět"), this);
+    Tl_Navrat->setObjectName(QStringLiteral("Tl_Navrat"));
+    Tl_Navrat->setGeometry(272, 56, 91, 25);
+    Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
+    Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
+    Tl_Storno->setGeometry(272, 88, 91, 25);
+    for (QPushButton* t : {Tl_Hledat, Tl_Navrat, Tl_Storno}) t->setAutoDefault(false);
+    Tl_Hledat->setDefault(true);
+
+    setTabOrder(Sloupec, Retezec);
+    setTabOrder(Retezec, HledatOdZacatku);
+    setTabOrder(HledatOdZacatku, CeleVyrazy);
+    setTabOrder(CeleVyrazy, Tl_Hledat);
+    setTabOrder(Tl_Hledat, Tl_Navrat);
+    setTabOrder(Tl_Navrat, Tl_Storno);
+
+    connect(Tl_Hledat, &QPushButton::clicked, this, [this] { ProvestAHlasit([this] { Tl_HledatClick(); }); });
+    connect(Tl_Navrat, &QPushButton::clicked, this, &THledat::Tl_NavratClick);
+    connect(Tl_Storno, &QPushButton::clicked, this, &THledat::Tl_StornoClick);
+
+    Tl_Hledat->setEnabled(false);
+    pocatecniRadek_ = hlavni_.AktualniRadek();
+}
+
+void THledat::RetezecChange() {
+    Tl_Hledat->setEnabled(true);
+    Tl_Hledat->setText(kHledat);
+}
+
+void THledat::Tl_HledatClick() {
+    const QString text = Retezec->currentText();
+    if (text.isEmpty()) {
+        Informace(QStringLiteral("Není zadaný hledaný výraz ..."));
+        return;
+    }
+    std::string bajty;
+    if (!TextHledani(bajty)) return;
+    PridatDoSeznamu(text);
+    hlavni_.HledanySloupec = VybranySloupec();
+    hlavni_.HledanyVyraz = bajty;
+    hlavni_.HledatCeleVyrazy = CeleVyrazy->isChecked();
+
+    const int n = static_cast<int>(hlavni_.Dok.tabulka.PocetRadku()) - 1;
+    int od;
+    if (Tl_Hledat->text() == kHledat && OdZacatku->isChecked()) {
+        od = 1;
+    } else if (hlavni_.AktualniRadek() >= n) {
+        if (Dotaz(QStringLiteral("Hledat"),
+                  QStringLiteral("Nacházíte se na posledním záznamu, chcete pokračovat v hledání od počátku databáze?"),
+                  1) == kNe)
+            return;
+        od = 1;
+    } else {
+        od = hlavni_.AktualniRadek() + 1;
+    }
+    Tl_Hledat->setText(kHledatDalsi);
+    if (hlavni_.HledatVyraz(hlavni_.HledanyVyraz, hlavni_.HledanySloupec, hlavni_.HledatCeleVyrazy, od)) return;
+    Informace(QStringLiteral("Hledaný výraz: ") + text + QStringLiteral(" nebyl nalezen."));
+    Tl_Hledat->setEnabled(false);
+    Tl_Hledat->setText(kHledat);
+}
+
+void THledat::Tl_NavratClick() {
+    hlavni_.NastavitAktualniRadek(pocatecniRadek_);
+    Tl_Hledat->setEnabled(true);
+    Tl_Hledat->setText(kHledat);
+}
+
+void THledat::Tl_StornoClick() { reject(); }
+
+} // namespace tabulon

@@ -1,0 +1,36 @@
+#pragma once
+// The find dialog: one field, downwards, from the first or the next record; every press
+// stores the last search for "Hledat další".
+
+#include "HledaciDialog.h"
+
+class QGroupBox;
+class QPushButton;
+class QRadioButton;
+
+namespace tabulon {
+
+class THledat final : public HledaciDialog {
+    Q_OBJECT
+public:
+    explicit THledat(THlavni& hlavni);
+
+    QGroupBox* HledatOdZacatku;
+    QRadioButton* OdZacatku;
+    QRadioButton* OdAktualniPozice;
+    QPushButton* Tl_Hledat;
+    QPushButton* Tl_Navrat;
+    QPushButton* Tl_Storno;
+
+    void Tl_HledatClick();
+    void Tl_NavratClick();
+    void Tl_StornoClick();
+
+protected:
+    void RetezecChange() override;
+
+private:
+    int pocatecniRadek_;
+};
+
+} // namespace tabulon

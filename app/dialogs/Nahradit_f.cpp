@@ -1,0 +1,103 @@
+#include "Nahradit_f.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+
+#include "Hlavni_f.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "hledani.h"
+#include "retezce.h"
+
+namespace tabulon {
+
+TNahradit::TNahradit(THlavni& hlavni) : HledaciDialog(hlavni, "TNahradit", QStringLiteral("Nahradit"), 371, 136) {
+    La_Nahrada = new QLabel(QStringLiteral("Čím nahradit"), this);
+    La_Nahrada->setObjectName(QStringLiteral("La_Nahrada"));
+    La_Nahrada->setGeometry(8, 92, 200, 16);
+    Nahrada = new QLineEdit(this);
+    Nahrada->setObjectName(QStringLiteral("Nahrada"));
+    Nahrada->setGeometry(8, 108, 249, 21);
+    La_Nahrada->setBuddy(Nahrada);
+    CeleVyrazy->setGeometry(272, 92, 95, 17);
+    Tl_NahraditVse = new QPushButton(QStringLiteral("Nahradit vše"), this);
+    Tl_NahraditVse->setObjectName(QStringLiteral("Tl_NahraditVse"));
+    Tl_NahraditVse->setGeometry(272, 24, 91, 25);
+    Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
+    Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
+    Tl_Storno->setGeometry(272, 56, 91, 25);
+    for (QPushButton* t : {Tl_NahraditVse, Tl_Storno}) t->setAutoDefault(false);
+
+    setTabOrder(Sloupec, Retezec);
+    setTabOrder(Retezec, Nahrada);
+    setTabOrder(Nahrada, CeleVyrazy);
+    setTabOrder(CeleVyrazy, Tl_NahraditVse);
+    setTabOrder(Tl_NahraditVse, Tl_Storno);
+
+    connect(Nahrada, &QLineEdit::textChanged, this, [this] {
+        // NahradaChange
+        if (!Retezec->currentText().isEmpty()) Tl_NahraditVse->setEnabled(true);
+    });
+    connect(Tl_NahraditVse, &QPushButton::clicked, this, [this] { ProvestAHlasit([this] { Tl_NahraditVseClick(); }); });
+    connect(Tl_Storno, &QPushButton::clicked, this, &TNahradit::Tl_StornoClick);
+    Tl_NahraditVse->setEnabled(false);
+}
+
+void TNahradit::RetezecChange() { Tl_NahraditVse->setEnabled(true); }
+
+void TNahradit::Tl_NahraditVseClick() {
+    // One run at a time: a press that arrives while one is going on is dropped.
+    if (hlavni_.Zaneprazdneno()) return;
+    std::string hledany;
+    if (!TextHledani(hledany)) return;
+    if (!Retezec->currentText().isEmpty()) PridatDoSeznamu(Retezec->currentText());
+    const QString napsana = Nahrada->text();
+    if (hledany.empty() && Dotaz(QStringLiteral("Není zadán hledaný výraz."),
+                                 QStringLiteral("Opravdu chcete vyhledávat pouze prázdná pole?"), 1) == kNe)
+        return;
+    std::string nahrada;
+    QString chybne;
+    if (!NaBajty(napsana, nahrada, &chybne)) {
+        InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
+        return;
+    }
+    nahrada = std::string(Orezat(nahrada));
+    {
+        const QSignalBlocker blok(Nahrada);  // trimming the box is not an edit of it
+        Nahrada->setText(NaText(nahrada));
+    }
+    if (napsana.isEmpty() && Dotaz(QStringLiteral("Není zadán žádný text pro náhradu"),
+                                   QStringLiteral("Opravdu chcete nalezené výrazy pouze odstranit?"), 1) == kNe)
+        return;
+
+    const int radek = hlavni_.AktualniRadek();
+    const auto c = static_cast<std::size_t>(VybranySloupec());
+    const Hledac hledac(hledany, CeleVyrazy->isChecked());
+    std::size_t pocet = 0;
+    hlavni_.ZmenitTabulku([&](Tabulka& t, const Prubeh& prubeh) { pocet = SpocitatShody(t, hledac, c, prubeh); },
+                          false);
+    if (pocet == 0) {
+        InformaceTitulek(QStringLiteral("Výsledek hledání"),
+                         QStringLiteral("Nebyl nalezen ani jeden záznam, který vyhovuje zadání."));
+    } else if (Dotaz(QStringLiteral("Výsledek hledání"),
+                     QStringLiteral("Bylo nalezeno %1 záznamů. Opravdu chcete v těchto záznamech provést náhradu textu?.")
+                         .arg(pocet),
+                     1) != kNe) {
+        std::size_t nahrazeno = 0;
+        hlavni_.ZmenitTabulku(
+            [&](Tabulka& t, const Prubeh& prubeh) { nahrazeno = NahraditVse(t, hledac, c, nahrada, prubeh); },
+            false);
+        if (nahrazeno) hlavni_.Dok.zmeneno = true;
+        InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Bylo provedeno: %1 náhrad textu.").arg(nahrazeno));
+    }
+    hlavni_.NastavitAktualniRadek(radek);
+    hlavni_.ObnovitStav();
+    Tl_NahraditVse->setEnabled(false);
+}
+
+void TNahradit::Tl_StornoClick() { reject(); }
+
+} // namespace tabulon
