@@ -22,6 +22,12 @@ constexpr const char* kPouziti =
     "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] SOUBOR\n"
     "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU SOUBOR\n"
     "  tabulon-cli sum int|real [VOLBY] --field POLE SOUBOR\n"
+    "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"
+    "  tabulon-cli bulk [VOLBY] --field POLE ÚPRAVA VSTUP VYSTUP, kde ÚPRAVA je\n"
+    "      delete --front|--back|--at P --count N     shorten --keep-front|--keep-back --length L\n"
+    "      insert --front|--back|--at P --text T      append --source POLE2\n"
+    "      code --prefix X --digits W --start S       number --start S\n"
+    "      decimals --separator C --places D --fill C  (C je jeden znak)\n"
     "\n"
     "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
     "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
@@ -38,6 +44,8 @@ constexpr Prikaz kPrikazy[] = {
     {"sort", PrikazSort},
     {"list", PrikazList},
     {"sum", PrikazSum},
+    {"replace", PrikazReplace},
+    {"bulk", PrikazBulk},
 };
 
 } // namespace

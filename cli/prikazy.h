@@ -1,7 +1,11 @@
 #pragma once
 // The subcommands of tabulon-cli. Each returns the process exit code.
 
+#include <cstddef>
+#include <string>
+
 #include "argumenty.h"
+#include "tabulka.h"
 
 namespace tabulon::cli {
 
@@ -10,5 +14,10 @@ int PrikazCopy(Argumenty& args);
 int PrikazSort(Argumenty& args);
 int PrikazList(Argumenty& args);
 int PrikazSum(Argumenty& args);
+int PrikazReplace(Argumenty& args);
+int PrikazBulk(Argumenty& args);
+
+/// The column of --field: a number 1..m, or else a field name (the first that matches).
+std::size_t NajitPole(const Tabulka& t, const std::string& pole);
 
 } // namespace tabulon::cli

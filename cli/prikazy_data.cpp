@@ -17,7 +17,8 @@
 namespace tabulon::cli {
 namespace {
 
-// The column of --field: a number 1..m, or else a field name (the first that matches).
+} // namespace
+
 std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
     const std::size_t m = t.PocetSloupcu() - 1;
     std::uint64_t cislo = 0;
@@ -32,6 +33,8 @@ std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
             if (t.Pole(c, 0) == nazev) return c;
     throw Chyba("Pole „" + pole + "“ v souboru není.");
 }
+
+namespace {
 
 // A window text as a script reads it: UTF-8, LF line ends.
 void VypsatText(std::string_view text) {

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include "../core/pomocne.h"
+#include "csv.h"
 
 namespace {
 
@@ -197,6 +198,111 @@ TEST(Cli, ListingAndSumRefusals) {
         EXPECT_EQ(b.kod, p.kod) << b.err;
         EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
         EXPECT_EQ(b.out, "");
+    }
+}
+
+TEST(Cli, ReplaceWithoutQuestions) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, W("Jméno|Město\r\nAnna a Jana|PRAHA\r\nBořek|Praha 5\r\nCyril|\r\n"));
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string out, soubor;
+    };
+    const Pripad pripady[] = {
+        {{"--field", "Město", "--find", "praha", "--with", " Brno "}, "Bylo provedeno: 2 náhrad textu.\n",
+         W("Jméno|Město\r\nAnna a Jana|Brno\r\nBořek|Brno 5\r\nCyril|\r\n")},
+        {{"--field", "2", "--find", "praha", "--with", "X", "--whole"}, "Bylo provedeno: 1 náhrad textu.\n",
+         W("Jméno|Město\r\nAnna a Jana|X\r\nBořek|Praha 5\r\nCyril|\r\n")},
+        {{"--field", "2", "--find", "", "--with", "neuvedeno", "--whole"}, "Bylo provedeno: 1 náhrad textu.\n",
+         W("Jméno|Město\r\nAnna a Jana|PRAHA\r\nBořek|Praha 5\r\nCyril|neuvedeno\r\n")},
+        {{"--field", "1", "--find", "an", "--with", ""}, "Bylo provedeno: 1 náhrad textu.\n",
+         W("Jméno|Město\r\nna a Jana|PRAHA\r\nBořek|Praha 5\r\nCyril|\r\n")},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"replace", "--header"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(b.out, p.out);
+        EXPECT_EQ(PrecistSoubor(vystup), p.soubor) << p.volby[3];
+    }
+}
+
+TEST(Cli, BulkOperations) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, "Kod;Cena\r\nabcdef;12\r\nab;12,5\r\n;\r\n");
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string pole1, pole2;  // the two fields of the three records, joined by '/'
+    };
+    const Pripad pripady[] = {
+        {{"--field", "1", "delete", "--front", "--count", "3"}, "def//", ""},
+        {{"--field", "1", "delete", "--at", "2", "--count", "2"}, "adef/a/", ""},
+        {{"--field", "Kod", "shorten", "--keep-back", "--length", "3"}, "def/ab/", ""},
+        {{"--field", "1", "insert", "--at", "3", "--text", "X"}, "abXcdef/abX/X", ""},
+        {{"--field", "2", "append", "--source", "Kod"}, "", "12abcdef/12,5ab/"},
+        {{"--field", "1", "code", "--prefix", "K", "--digits", "3", "--start", "98"}, "K098/K099/K100", ""},
+        {{"--field", "1", "number", "--start", "0"}, "0/1/2", ""},
+        {{"--field", "2", "decimals", "--separator", ",", "--places", "2", "--fill", "0"}, "", "12,00/12,50/,00"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"bulk", "--separator", "semicolon", "--header"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        ASSERT_EQ(b.kod, 0) << b.err;
+        const tabulon::Tabulka t = tabulon::NacistSoubor(vystup, ';', true);
+        std::string a, c;
+        for (std::size_t r = 1; r <= 3; ++r) {
+            a += std::string(r > 1 ? "/" : "") + std::string(t.Pole(1, r));
+            c += std::string(r > 1 ? "/" : "") + std::string(t.Pole(2, r));
+        }
+        if (!p.pole1.empty()) {
+            EXPECT_EQ(a, p.pole1) << p.volby[2];
+        }
+        if (!p.pole2.empty()) {
+            EXPECT_EQ(c, p.pole2) << p.volby[2];
+        }
+    }
+}
+
+TEST(Cli, BulkAndReplaceRefusals) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, "a|b\r\nc|d\r\ne|f\r\n");
+    struct Pripad {
+        std::vector<std::string> args;
+        int kod;
+        std::string zprava;
+    };
+    const Pripad pripady[] = {
+        {{"bulk", "--field", "1", "insert", "--front", "--text", ""}, 1, "Nebyl zadán žádný text."},
+        {{"bulk", "--field", "1", "append"}, 1, "Nebyl vybrán sloupec, ze kterého se mají řetězce kopírovat."},
+        {{"bulk", "--field", "1", "append", "--source", "1"}, 1, "Cílový sloupec je shodný se zdrojovým."},
+        {{"bulk", "--field", "1", "code", "--digits", "1", "--start", "8"}, 1, "neumožňuje provést požadovaný počet cyklů!"},
+        {{"bulk", "--field", "1", "decimals", "--places", "2", "--fill", "0"}, 1, "Není zadaný oddělovací znak desetinných míst."},
+        {{"bulk", "--field", "1", "decimals", "--separator", ",", "--places", "2", "--fill", "00"}, 1,
+         "Není zadaný znak desetinných míst."},
+        {{"bulk", "--field", "1", "delete", "--front", "--count", "101"}, 2, "od 1 do 100"},
+        {{"bulk", "--field", "1", "delete", "--front", "--back", "--count", "1"}, 2, "právě jednu"},
+        {{"bulk", "--field", "1", "rotate"}, 2, "Neznámá úprava: rotate"},
+        {{"bulk", "--field", "3", "number", "--start", "1"}, 1, "Pole číslo 3 v souboru není"},
+        {{"replace", "--field", "1", "--find", "a"}, 2, "Chybí volba --find nebo --with."},
+        {{"replace", "--field", "1", "--find", "Ж", "--with", "x"}, 2, "windows-1250"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args = p.args;
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, p.kod) << b.err;
+        EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
+        EXPECT_FALSE(std::filesystem::exists(vystup)) << p.args[3];
     }
 }
 

@@ -1,0 +1,160 @@
+// replace and bulk: the replace dialog's run and the bulk edits, without questions.
+#include <algorithm>
+#include <cstdio>
+#include <string>
+
+#include "chyby.h"
+#include "csv.h"
+#include "hledani.h"
+#include "kodovani.h"
+#include "prikazy.h"
+#include "retezce.h"
+#include "upravy.h"
+
+namespace tabulon::cli {
+namespace {
+
+// An argument as windows-1250 text, as the editor's boxes would hold it.
+std::string Text(const std::string& utf8, const char* volba) {
+    std::string s;
+    char32_t chybny = 0;
+    if (!cp1250::ZUtf8(utf8, s, &chybny))
+        throw ChybaPouziti{std::string("Hodnotu volby ") + volba + " nelze zapsat v kódování windows-1250."};
+    return s;
+}
+
+// A number option within the range the dialog's spin allows.
+std::size_t Cislo(const std::string& text, const char* volba, std::uint64_t od, std::uint64_t po) {
+    std::uint64_t v = 0;
+    if (!CistCislo(text, v) || v < od || v > po)
+        throw ChybaPouziti{std::string("Volba ") + volba + " potřebuje celé číslo od " + std::to_string(od) + " do " +
+                           std::to_string(po) + "."};
+    return static_cast<std::size_t>(v);
+}
+
+struct Soubory {
+    VolbyVstupu vstup;
+    std::string pole;
+    std::vector<std::string> cesty;
+};
+
+} // namespace
+
+int PrikazReplace(Argumenty& args) {
+    Soubory s;
+    std::string hledany, nahrada, cesta;
+    bool maHledany = false, maNahradu = false, cele = false;
+    while (!args.Prazdne()) {
+        if (s.vstup.Cist(args) || args.Hodnota("--field", s.pole)) continue;
+        if (args.Hodnota("--find", hledany)) maHledany = true;
+        else if (args.Hodnota("--with", nahrada)) maNahradu = true;
+        else if (args.Volba("--whole")) cele = true;
+        else if (s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (s.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    if (!maHledany || !maNahradu) throw ChybaPouziti{"Chybí volba --find nebo --with."};
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+
+    Tabulka t = NacistSoubor(s.cesty[0], s.vstup.oddelovac, s.vstup.zahlavi);
+    const std::size_t c = NajitPole(t, s.pole);
+    const Hledac hledac(Text(hledany, "--find"), cele);
+    const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(Text(nahrada, "--with")));
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi);
+    std::printf("Bylo provedeno: %zu náhrad textu.\n", pocet);
+    return 0;
+}
+
+int PrikazBulk(Argumenty& args) {
+    Soubory s;
+    std::string operace, cesta, hodnota;
+    // Option values by name, read once the operation is known.
+    std::string pocet, pozice, delka, text, zdroj, prefix, cislic, start, oddelovac, mist, vypln;
+    bool zepredu = false, zezadu = false, predni = false, zadni = false;
+    bool maPozici = false, maText = false, maPrefix = false, maOddelovac = false, maVypln = false;
+    while (!args.Prazdne()) {
+        // "--separator" names the file's separator (pipe, tab, semicolon) or, as one character,
+        // the decimal separator of "decimals".
+        if (args.Hodnota("--separator", hodnota)) {
+            if (Text(hodnota, "--separator").size() == 1) {
+                oddelovac = hodnota;
+                maOddelovac = true;
+            } else {
+                s.vstup.oddelovac = OddelovacZNazvu(hodnota);
+            }
+            continue;
+        }
+        if (s.vstup.Cist(args) || args.Hodnota("--field", s.pole)) continue;
+        if (args.Volba("--front")) zepredu = true;
+        else if (args.Volba("--back")) zezadu = true;
+        else if (args.Hodnota("--at", pozice)) maPozici = true;
+        else if (args.Hodnota("--count", pocet)) {
+        } else if (args.Volba("--keep-front")) predni = true;
+        else if (args.Volba("--keep-back")) zadni = true;
+        else if (args.Hodnota("--length", delka)) {
+        } else if (args.Hodnota("--text", text)) maText = true;
+        else if (args.Hodnota("--source", zdroj)) {
+        } else if (args.Hodnota("--prefix", prefix)) maPrefix = true;
+        else if (args.Hodnota("--digits", cislic)) {
+        } else if (args.Hodnota("--start", start)) {
+        } else if (args.Hodnota("--decimal-separator", oddelovac)) {
+            maOddelovac = true;
+        } else if (args.Hodnota("--places", mist)) {
+        } else if (args.Hodnota("--fill", vypln)) maVypln = true;
+        else if (operace.empty() && args.Pozicni(operace)) {
+        } else if (!operace.empty() && s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    static const char* const kOperace[] = {"delete", "shorten", "insert", "append", "code", "number", "decimals"};
+    if (std::find(std::begin(kOperace), std::end(kOperace), operace) == std::end(kOperace))
+        throw ChybaPouziti{operace.empty() ? "Chybí úprava (delete, shorten, insert, append, code, number, decimals)."
+                                           : "Neznámá úprava: " + operace};
+    if (s.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+    auto misto = [&](const char* co) {
+        if (zepredu + zezadu + maPozici != 1)
+            throw ChybaPouziti{std::string("Úprava ") + co + " potřebuje právě jednu z voleb --front, --back, --at."};
+        return zepredu ? Misto::Zepredu : zezadu ? Misto::Zezadu : Misto::Pozice;
+    };
+    auto povinna = [](const std::string& hodnota, const char* volba) -> const std::string& {
+        if (hodnota.empty()) throw ChybaPouziti{std::string("Chybí volba ") + volba + "."};
+        return hodnota;
+    };
+
+    Tabulka t = NacistSoubor(s.cesty[0], s.vstup.oddelovac, s.vstup.zahlavi);
+    const std::size_t c = NajitPole(t, s.pole);
+    if (operace == "delete") {
+        const Misto m = misto("delete");
+        const std::size_t n = Cislo(povinna(pocet, "--count"), "--count", 1, 100);
+        SmazatZnaky(t, c, m, n, m == Misto::Pozice ? Cislo(pozice, "--at", 1, 100) : 1);
+    } else if (operace == "shorten") {
+        if (predni == zadni) throw ChybaPouziti{"Úprava shorten potřebuje právě jednu z voleb --keep-front, --keep-back."};
+        Zkratit(t, c, predni, Cislo(povinna(delka, "--length"), "--length", 0, 1000));
+    } else if (operace == "insert") {
+        const Misto m = misto("insert");
+        if (!maText || text.empty()) throw Chyba(kZpravaBezTextu);
+        VlozitText(t, c, m, Text(text, "--text"), m == Misto::Pozice ? Cislo(pozice, "--at", 1, 100) : 1);
+    } else if (operace == "append") {
+        if (zdroj.empty()) throw Chyba(kZpravaBezZdroje);
+        const std::size_t z = NajitPole(t, zdroj);
+        if (z == c) throw Chyba(kZpravaStejnySloupec);
+        PripojitSloupec(t, c, z);
+    } else if (operace == "code") {
+        const std::size_t w = Cislo(povinna(cislic, "--digits"), "--digits", 1, 20);
+        const std::size_t od = Cislo(povinna(start, "--start"), "--start", 0, 100);
+        if (!KodySeVejdou(t.PocetRadku() - 1, w, od)) throw Chyba(kZpravaKodySeNevejdou);
+        GenerovatKody(t, c, maPrefix ? Text(prefix, "--prefix") : std::string(), w, od);
+    } else if (operace == "number") {
+        Cislovat(t, c, Cislo(povinna(start, "--start"), "--start", 0, 100));
+    } else {
+        const std::string s1 = maOddelovac ? Text(oddelovac, "--decimal-separator") : std::string();
+        const std::string f = maVypln ? Text(vypln, "--fill") : std::string();
+        if (s1.size() != 1) throw Chyba(kZpravaBezOddelovace);
+        if (f.size() != 1) throw Chyba(kZpravaBezZnaku);
+        DoplnitDesetinna(t, c, s1[0], Cislo(povinna(mist, "--places"), "--places", 0, 20), f[0]);
+    }
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi);
+    return 0;
+}
+
+} // namespace tabulon::cli
