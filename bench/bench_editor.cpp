@@ -19,7 +19,9 @@
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
+#include "hledani.h"
 #include "trideni.h"
+#include "upravy.h"
 #include "vypisy.h"
 
 namespace {
@@ -134,6 +136,29 @@ int main(int argc, char* argv[]) {
          }},
         {"new_record_s", [&] { okno.Akce_NovyZaznam->trigger(); }},
         {"widths_by_content_s", [&] { okno.Akce_MaxSirka->trigger(); }},
+        {"find_no_match_s", [&] { okno.HledatVyraz("zzz-nenalezeno", pole, false, 1); }},
+        {"find_next_no_match_s", [&] {
+             okno.HledanyVyraz = "zzz-nenalezeno";
+             okno.HledanySloupec = pole;
+             okno.Grid1->setCurrentIndex(okno.Model->index(0, pole - 1));
+             okno.Akce_HledatDalsi->trigger();
+         }},
+        {"replace_all_every_cell_s", [&] {
+             // Both passes of a run, as the dialog runs them (field 8 holds amounts with a comma).
+             const tabulon::Hledac hledac(",", false);
+             const std::size_t c = std::min<std::size_t>(8, okno.Dok.tabulka.PocetSloupcu() - 1);
+             std::size_t pocet = 0, nahrazeno = 0;
+             okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { pocet = SpocitatShody(t, hledac, c, p); }, false);
+             okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { nahrazeno = NahraditVse(t, hledac, c, ".", p); });
+             std::printf("replace_counted %zu replaced %zu\n", pocet, nahrazeno);
+         }},
+        {"bulk_delete_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2); }); }},
+        {"bulk_shorten_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::Zkratit(t, pole, true, 3); }); }},
+        {"bulk_insert_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2); }); }},
+        {"bulk_append_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::PripojitSloupec(t, pole, 1); }); }},
+        {"bulk_code_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
+        {"bulk_number_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::Cislovat(t, pole, 1); }); }},
+        {"bulk_decimals_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
     };
     std::vector<std::pair<const char*, double>> vysledky;
     for (const Mereni& m : prikazy) {
