@@ -1,0 +1,285 @@
+#include "export.h"
+
+#include <algorithm>
+#include <cctype>
+#include <cstring>
+
+#include "kodovani.h"
+#include "retezce.h"
+
+namespace tabulon {
+
+const TypExportu kTypyExportu[5] = {
+    {"Dokument XML (UTF-8)", ".xml"},
+    {"Tabulon (oddelovač středník)", ".csv"},
+    {"Tabulon (oddelovač \"roura\")", ".csv"},
+    {"Textový soubor", ".txt"},
+    {"Dokument HTML (tabulka)", ".html"},
+};
+
+namespace {
+
+std::string Text(std::string_view utf8) {
+    std::string s;
+    cp1250::ZUtf8(utf8, s);
+    return s;
+}
+
+// Output gathered into large pieces.
+class Davka {
+public:
+    Davka(const VystupBajtu& vystup) : vystup_(vystup) { buffer_.reserve(kVelikost + 4096); }
+    ~Davka() = default;
+    Davka& operator<<(std::string_view s) {
+        buffer_.append(s);
+        if (buffer_.size() >= kVelikost) Odeslat();
+        return *this;
+    }
+    Davka& operator<<(char c) {
+        buffer_ += c;
+        return *this;
+    }
+    void Odeslat() {
+        if (!buffer_.empty()) vystup_(buffer_.data(), buffer_.size());
+        buffer_.clear();
+    }
+
+private:
+    static constexpr std::size_t kVelikost = 1u << 20;
+    const VystupBajtu& vystup_;
+    std::string buffer_;
+};
+
+// Walks the records, handing each one's exported values to `zaznam`; an inserted empty field
+// (column 0) gives an empty value.
+template <class F>
+void ProKazdyZaznam(const Tabulka& t, const ZadaniExportu& z, const Prubeh& prubeh, F zaznam) {
+    std::vector<std::string_view> pole, hodnoty(z.sloupce.size());
+    const std::size_t n = t.PocetRadku();
+    for (std::size_t r = 1; r < n; ++r) {
+        t.NacistRadek(r, pole);
+        for (std::size_t i = 0; i < z.sloupce.size(); ++i) {
+            const std::size_t c = z.sloupce[i];
+            hodnoty[i] = c >= 1 && c <= pole.size() ? pole[c - 1] : std::string_view();
+        }
+        zaznam(hodnoty);
+        if (prubeh && (r & 0x3FFF) == 0) prubeh(r, n);
+    }
+}
+
+// ---- XML ----
+
+bool ZacatekJmena(char32_t z) {
+    return (z >= 'A' && z <= 'Z') || z == '_' || (z >= 'a' && z <= 'z') || (z >= 0xC0 && z <= 0xD6) ||
+           (z >= 0xD8 && z <= 0xF6) || (z >= 0xF8 && z <= 0x2FF) || (z >= 0x370 && z <= 0x37D) ||
+           (z >= 0x37F && z <= 0x1FFF) || (z >= 0x200C && z <= 0x200D) || (z >= 0x2070 && z <= 0x218F) ||
+           (z >= 0x2C00 && z <= 0x2FEF) || (z >= 0x3001 && z <= 0xD7FF) || (z >= 0xF900 && z <= 0xFDCF) ||
+           (z >= 0xFDF0 && z <= 0xFFFD);
+}
+
+bool ZnakJmena(char32_t z) {
+    return ZacatekJmena(z) || z == '-' || z == '.' || (z >= '0' && z <= '9') || z == 0xB7 ||
+           (z >= 0x300 && z <= 0x36F) || (z >= 0x203F && z <= 0x2040);
+}
+
+// The element name of an item: blanks to "_", diacritics folded. The XML Name rule decides;
+// a colon is refused as well, since without a namespace declaration readers reject it.
+std::string JmenoElementu(std::string_view polozka) {
+    const std::string jmeno = BezDiakritiky(NahradZnak(polozka, ' ', '_'));
+    bool platne = !jmeno.empty();
+    for (std::size_t i = 0; i < jmeno.size() && platne; ++i) {
+        const char32_t z = cp1250::NaUnicode(static_cast<unsigned char>(jmeno[i]));
+        platne = i == 0 ? ZacatekJmena(z) : ZnakJmena(z);
+    }
+    if (!platne) throw ChybaXml("Název „" + cp1250::DoUtf8(jmeno) + "“ nelze použít jako název elementu XML.");
+    return cp1250::DoUtf8(jmeno);
+}
+
+// A value as XML text in UTF-8: the three reserved characters as entities, CR as a character
+// reference so a reader keeps it; other control characters have no place in XML 1.0.
+void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
+    for (const char b : hodnota) {
+        const auto u = static_cast<unsigned char>(b);
+        switch (b) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '\r': out += "&#13;"; break;
+        default:
+            if (u < 0x20 && b != '\t' && b != '\n')
+                throw ChybaXml("Záznam " + std::to_string(zaznam) + " obsahuje znak s kódem " + std::to_string(u) +
+                               ", který XML nepřipouští.");
+            if (u < 0x80) out += b;
+            else out += cp1250::DoUtf8(std::string_view(&b, 1));
+        }
+    }
+}
+
+// ---- HTML ----
+
+void HtmlText(std::string& out, std::string_view hodnota) {
+    for (const char b : hodnota) {
+        switch (b) {
+        case '&': out += "&amp;"; break;
+        case '<': out += "&lt;"; break;
+        case '>': out += "&gt;"; break;
+        case '"': out += "&quot;"; break;
+        default: out += b;
+        }
+    }
+}
+
+// A UTF-8 text into the windows-1250 page; characters the code page lacks as references.
+std::string HtmlZUtf8(std::string_view utf8) {
+    std::string out, bajt;
+    for (std::size_t i = 0; i < utf8.size();) {
+        const auto b = static_cast<unsigned char>(utf8[i]);
+        const std::size_t delka = b < 0xC0 ? 1 : b < 0xE0 ? 2 : b < 0xF0 ? 3 : 4;
+        char32_t kod = 0;
+        if (cp1250::ZUtf8(utf8.substr(i, delka), bajt, &kod)) HtmlText(out, bajt);
+        else out += "&#" + std::to_string(static_cast<std::uint32_t>(kod)) + ";";
+        i += delka;
+    }
+    return out;
+}
+
+} // namespace
+
+const std::string& PrazdnePole() {
+    static const std::string p = Text("Prázdné pole");
+    return p;
+}
+
+bool JePrazdnaTabulka(const Tabulka& t) { return t.PocetSloupcu() == 2 && t.PocetRadku() == 2; }
+
+bool KontrolaZahlavi(const Tabulka& t) {
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
+        if (t.Pole(c, 0).empty()) return false;
+    std::vector<std::string_view> nazvy;
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) nazvy.push_back(t.Pole(c, 0));
+    std::sort(nazvy.begin(), nazvy.end());
+    return std::adjacent_find(nazvy.begin(), nazvy.end()) == nazvy.end();
+}
+
+std::size_t IndexSloupce(const Tabulka& t, std::string_view polozka) {
+    if (polozka == PrazdnePole()) return 0;
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
+        if (t.Pole(c, 0) == polozka) return c;
+    return 0;
+}
+
+std::vector<std::size_t> ExportovaneSloupce(const Tabulka& t, const std::vector<std::string>& polozky) {
+    std::vector<std::size_t> s;
+    for (const auto& p : polozky) s.push_back(IndexSloupce(t, p));
+    return s;
+}
+
+std::string DoplnitPriponu(std::string_view cesta, std::string_view pripona) {
+    std::string s(cesta);
+    const std::size_t lomitko = s.find_last_of("/\\");
+    const std::size_t tecka = s.rfind('.');
+    const bool maPriponu = tecka != std::string::npos && (lomitko == std::string::npos || tecka > lomitko);
+    if (!maPriponu) {
+        s += pripona;
+        return s;
+    }
+    std::string ma = s.substr(tecka);
+    std::transform(ma.begin(), ma.end(), ma.begin(), [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
+    if (ma != pripona) s = s.substr(0, tecka) + std::string(pripona);
+    return s;
+}
+
+void ExportTXT(const Tabulka& t, const ZadaniExportu& z, char oddelovac, const VystupBajtu& vystup,
+               const Prubeh& prubeh) {
+    Davka d(vystup);
+    const bool strednik = oddelovac == ';';
+    if (strednik) {
+        for (const auto& p : z.polozky) d << p << ';';
+        d << "\r\n";
+    }
+    const std::string_view uvozovka = z.uvozovky ? "\"" : "";
+    ProKazdyZaznam(t, z, prubeh, [&](const std::vector<std::string_view>& hodnoty) {
+        for (std::size_t i = 0; i < hodnoty.size(); ++i) {
+            if (i) d << oddelovac;
+            if (z.sloupce[i] != 0) d << uvozovka << hodnoty[i] << uvozovka;
+        }
+        if (strednik) d << ';';
+        d << "\r\n";
+    });
+    d.Odeslat();
+}
+
+void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vystup, const Prubeh& prubeh) {
+    std::vector<std::string> jmena;
+    for (const auto& p : z.polozky) jmena.push_back(JmenoElementu(p));
+    Davka d(vystup);
+    d << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n";
+    std::string radek;
+    std::size_t zaznam = 0;
+    ProKazdyZaznam(t, z, prubeh, [&](const std::vector<std::string_view>& hodnoty) {
+        ++zaznam;
+        radek = "  <zaznam>\r\n";
+        for (std::size_t i = 0; i < hodnoty.size(); ++i) {
+            radek += "    <";
+            radek += jmena[i];
+            radek += '>';
+            XmlText(radek, hodnoty[i], zaznam);
+            radek += "</";
+            radek += jmena[i];
+            radek += ">\r\n";
+        }
+        radek += "  </zaznam>\r\n";
+        d << radek;
+    });
+    d << "</data>\r\n";
+    d.Odeslat();
+}
+
+void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titulek, std::string_view web,
+                const VystupBajtu& vystup, const Prubeh& prubeh) {
+    Davka d(vystup);
+    d << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+         "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+         "<meta name=\"GENERATOR\" content=\"Tabulon, "
+      << HtmlZUtf8(web) << "\">\r\n<title>" << HtmlZUtf8(titulek) << "</title>\r\n</head>\r\n<body>\r\n<table>\r\n  <tr>\r\n";
+    std::string radek;
+    for (const auto& p : z.polozky) {
+        radek = "    <td>";
+        HtmlText(radek, p);
+        d << radek << "</td>\r\n";
+    }
+    d << "  </tr>\r\n";
+    ProKazdyZaznam(t, z, prubeh, [&](const std::vector<std::string_view>& hodnoty) {
+        radek = "  <tr>\r\n";
+        for (const std::string_view h : hodnoty) {
+            if (h.empty()) {
+                radek += "    <td>&nbsp;</td>\r\n";
+                continue;
+            }
+            radek += "    <td>";
+            HtmlText(radek, h);
+            radek += "</td>\r\n";
+        }
+        radek += "  </tr>\r\n";
+        d << radek;
+    });
+    d << "</table>\r\n</body>\r\n</html>\r\n";
+    d.Odeslat();
+}
+
+void Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
+                std::string_view web, const Prubeh& prubeh) {
+    AtomickyZapis soubor(cesta);
+    const VystupBajtu vystup = [&soubor](const char* data, std::size_t delka) { soubor.Zapsat(data, delka); };
+    switch (typ) {
+    case 1: ExportXML(t, z, vystup, prubeh); break;
+    case 2: ExportTXT(t, z, ';', vystup, prubeh); break;
+    case 3: ExportTXT(t, z, '|', vystup, prubeh); break;
+    case 4: ExportTXT(t, z, '\t', vystup, prubeh); break;
+    case 5: ExportHTML(t, z, CestaUtf8(cesta.filename()), web, vystup, prubeh); break;
+    default: throw std::invalid_argument("export type 1..5");
+    }
+    soubor.Dokoncit();
+}
+
+} // namespace tabulon

@@ -1,0 +1,139 @@
+// The export pre-checks, the column map, the extension completion and the exact bytes of the
+// five formats.
+#include <gtest/gtest.h>
+
+#include "export.h"
+#include "pomocne.h"
+
+namespace {
+
+using namespace tabulon;
+using test::Cist;
+using test::DocasnaSlozka;
+using test::PrecistSoubor;
+using test::W;
+
+std::string Vystup(const std::function<void(const VystupBajtu&)>& zapis) {
+    std::string out;
+    zapis([&out](const char* d, std::size_t n) { out.append(d, n); });
+    return out;
+}
+
+// Jméno and Obec, an inserted empty field at the end; Jan/Brno and Eva with an empty town.
+struct Priklad {
+    Tabulka t = Cist(W("Jméno|Obec\r\nJan|Brno\r\nEva|\r\n"), '|', true);
+    ZadaniExportu z{{W("Jméno"), "Obec", PrazdnePole()}, {1, 2, 0}, false};
+};
+
+TEST(Export, PreChecks) {
+    EXPECT_TRUE(JePrazdnaTabulka(Cist("cokoli\r\n")));
+    EXPECT_FALSE(JePrazdnaTabulka(Cist("a|b\r\n")));
+    EXPECT_FALSE(JePrazdnaTabulka(Cist("a\r\nb\r\n")));
+    EXPECT_TRUE(KontrolaZahlavi(Cist("a|A\r\n", '|', true)));  // letter case makes them differ
+    EXPECT_FALSE(KontrolaZahlavi(Cist("a|a\r\n", '|', true)));
+    EXPECT_FALSE(KontrolaZahlavi(Cist("a||b\r\n", '|', true)));
+    EXPECT_TRUE(KontrolaZahlavi(Cist("x|y\r\n")));
+}
+
+TEST(Export, ColumnMap) {
+    const Tabulka t = Cist(W("A|Prázdné pole|B|A\r\n1|2|3|4\r\n"), '|', true);
+    EXPECT_EQ(ExportovaneSloupce(t, {"B", PrazdnePole(), "A", "chybi", PrazdnePole()}),
+              (std::vector<std::size_t>{3, 0, 1, 0, 0}));
+}
+
+TEST(Export, ExtensionCompletion) {
+    struct Pripad {
+        const char *cesta, *vysledek;
+    } pripady[] = {
+        {"/d/zaloha", "/d/zaloha.txt"},     {"/d/zaloha.TXT", "/d/zaloha.TXT"}, {"/d/data.csv", "/d/data.txt"},
+        {"/d/a.b.c", "/d/a.b.txt"},         {"/d.x/zaloha", "/d.x/zaloha.txt"}, {"zaloha.", "zaloha.txt"},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(DoplnitPriponu(p.cesta, ".txt"), p.vysledek) << p.cesta;
+}
+
+TEST(Export, TextFormats) {
+    Priklad p;
+    p.z.uvozovky = true;
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(p.t, p.z, ';', v); }),
+              W("Jméno;Obec;Prázdné pole;\r\n\"Jan\";\"Brno\";;\r\n\"Eva\";\"\";;\r\n"));
+    p.z.uvozovky = false;
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(p.t, p.z, '|', v); }), "Jan|Brno|\r\nEva||\r\n");
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(p.t, p.z, '\t', v); }), "Jan\tBrno\t\r\nEva\t\t\r\n");
+
+    // Nothing inside a value is escaped; two inserted empty fields stay empty with quotes on.
+    const Tabulka t = Cist("a\"b|x;y|<i>\r\n");
+    ZadaniExportu z{{PrazdnePole(), "Pole 1", "Pole 2", PrazdnePole(), "Pole 3"}, {0, 1, 2, 0, 3}, true};
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(t, z, ';', v); }),
+              W("Prázdné pole;Pole 1;Pole 2;Prázdné pole;Pole 3;\r\n;\"a\"b\";\"x;y\";;\"<i>\";\r\n"));
+}
+
+TEST(Export, Xml) {
+    Priklad p;
+    p.t.NastavitBunku(2, 2, "<&> \r\n\t");
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportXML(p.t, p.z, v); }),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n"
+              "  <zaznam>\r\n    <Jmeno>Jan</Jmeno>\r\n    <Obec>Brno</Obec>\r\n    <Prazdne_pole></Prazdne_pole>\r\n"
+              "  </zaznam>\r\n"
+              "  <zaznam>\r\n    <Jmeno>Eva</Jmeno>\r\n    <Obec>&lt;&amp;&gt; &#13;\n\t</Obec>\r\n"
+              "    <Prazdne_pole></Prazdne_pole>\r\n  </zaznam>\r\n</data>\r\n");
+
+    const Tabulka t = Cist(W("Datum narození|Číslo domu|x\r\nŽluťoučký kůň|ß€|\r\n"), '|', true);
+    const ZadaniExportu z{{W("Datum narození"), W("Číslo domu")}, {1, 2}, false};
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportXML(t, z, v); }),
+              "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n  <zaznam>\r\n"
+              "    <Datum_narozeni>Žluťoučký kůň</Datum_narozeni>\r\n    <Cislo_domu>ß€</Cislo_domu>\r\n"
+              "  </zaznam>\r\n</data>\r\n");
+}
+
+TEST(Export, XmlRefusesBadNamesAndCharactersAndWritesNothing) {
+    DocasnaSlozka slozka;
+    const Tabulka t = Cist(W("2. řádek|a(b|ok|x:y\r\n1|2|3|4\r\nz\x01|||\r\n"), '|', true);
+    struct Pripad {
+        std::vector<std::string> polozky;
+        std::vector<std::size_t> sloupce;
+        std::string zprava;
+    } pripady[] = {
+        {{W("2. řádek")}, {1}, "2._radek"},
+        {{"a(b"}, {2}, "a(b"},
+        {{"x:y"}, {4}, "x:y"},
+        {{"ok", "Pole 1"}, {3, 1}, "Záznam 2 obsahuje znak s kódem 1"},
+    };
+    for (const auto& p : pripady) {
+        try {
+            Exportovat(t, {p.polozky, p.sloupce, false}, 1, slozka / "a.xml", "web");
+            ADD_FAILURE() << p.zprava;
+        } catch (const ChybaXml& e) {
+            EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
+        }
+        EXPECT_EQ(slozka.PocetSouboru(), 0u);
+    }
+}
+
+TEST(Export, Html) {
+    Priklad p;
+    p.t.NastavitBunku(1, 2, "<b>\"&\"</b>");
+    p.t.NastavitBunku(2, 1, "  ");
+    p.t.NastavitBunku(1, 0, "A<B");
+    p.z.polozky[0] = "A<B";
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportHTML(p.t, p.z, "seznam <1> Ж.html", "www.x.cz", v); }),
+              W("<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
+                "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
+                "<meta name=\"GENERATOR\" content=\"Tabulon, www.x.cz\">\r\n"
+                "<title>seznam &lt;1&gt; &#1046;.html</title>\r\n</head>\r\n<body>\r\n<table>\r\n"
+                "  <tr>\r\n    <td>A&lt;B</td>\r\n    <td>Obec</td>\r\n    <td>Prázdné pole</td>\r\n  </tr>\r\n"
+                "  <tr>\r\n    <td>Jan</td>\r\n    <td>  </td>\r\n    <td>&nbsp;</td>\r\n  </tr>\r\n"
+                "  <tr>\r\n    <td>&lt;b&gt;&quot;&amp;&quot;&lt;/b&gt;</td>\r\n    <td>&nbsp;</td>\r\n"
+                "    <td>&nbsp;</td>\r\n  </tr>\r\n</table>\r\n</body>\r\n</html>\r\n"));
+}
+
+TEST(Export, FileWrittenWhole) {
+    DocasnaSlozka slozka;
+    Priklad p;
+    Exportovat(p.t, p.z, 3, slozka / "a.csv", "web");
+    EXPECT_EQ(PrecistSoubor(slozka / "a.csv"), "Jan|Brno|\r\nEva||\r\n");
+    Exportovat(p.t, p.z, 5, slozka / "tab.html", "web");
+    EXPECT_NE(PrecistSoubor(slozka / "tab.html").find("<title>tab.html</title>"), std::string::npos);
+    EXPECT_THROW(Exportovat(p.t, p.z, 2, slozka / "neni" / "a.csv", "web"), ChybaSouboru);
+}
+
+} // namespace
