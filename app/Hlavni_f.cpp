@@ -90,7 +90,7 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
     {AKCE(Akce_UlozitJako), "Uložit jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as",
      SP::SP_DriveFDIcon, nullptr, &THlavni::Akce_UlozitJakoExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_ExportDat), "Export databáze", "Soubor", "", nullptr, "document-export", SP::SP_CustomBase, "⇪",
-     nullptr, Pravidlo::SDokumentem},
+     &THlavni::Akce_ExportDatExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_ZavritDatabazi), "Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close",
      SP::SP_DialogCloseButton, nullptr, &THlavni::Akce_ZavritDatabaziExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_Tisk), "Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", SP::SP_CustomBase, "⎙", nullptr,
@@ -351,12 +351,14 @@ void THlavni::Spustit(const std::function<void()>& prikaz) {
     if (!zaneprazdneno_) ProvestAHlasit(prikaz);
 }
 
+void THlavni::DlouhaOperace(const std::function<void(const Prubeh&)>& prace) {
+    DlouhaPrace dlouha(zaneprazdneno_, ukazatel_);
+    prace(dlouha.Zpetne());
+}
+
 void THlavni::ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit) {
     UkoncitEditaci();
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        zmena(Dok.tabulka, prace.Zpetne());
-    }
+    DlouhaOperace([this, &zmena](const Prubeh& prubeh) { zmena(Dok.tabulka, prubeh); });
     Model->ZmenenaData();
     if (oznacit) Dok.zmeneno = true;
 }

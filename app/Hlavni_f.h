@@ -127,10 +127,14 @@ public:
     void Akce_HledatDalsiExecute();
     void Akce_HledatNahraditExecute();
     void Akce_HromadneUpravyExecute();
+    void Akce_ExportDatExecute();
 
     /// Looks for the text in column `sloupec` from record row `od` down. The found record, or
     /// the last one when none matches, becomes current. True when found.
     bool HledatVyraz(const std::string& text, int sloupec, bool celeVyrazy, int od);
+    /// Runs work over the whole table as long work: busy cursor, progress after half a second,
+    /// the window repainting, no input, command, edit or second run meanwhile.
+    void DlouhaOperace(const std::function<void(const Prubeh&)>& prace);
     /// Runs a change of the whole table as long work (busy cursor, progress, nothing else can
     /// start), closing an open cell editor first; the view shows the result. With `oznacit`
     /// the document counts as changed.

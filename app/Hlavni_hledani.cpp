@@ -1,4 +1,4 @@
-// Find, find-next, replace all and the bulk edits.
+// Find, find-next, replace all, the bulk edits and the export.
 
 #include <QTableView>
 
@@ -8,9 +8,11 @@
 #include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
+#include "dialogs/ExportDatabaze_f.h"
 #include "dialogs/Hledat_f.h"
 #include "dialogs/HromadneUpravy_f.h"
 #include "dialogs/Nahradit_f.h"
+#include "export.h"
 #include "hledani.h"
 
 namespace tabulon {
@@ -60,6 +62,20 @@ void THlavni::Akce_HromadneUpravyExecute() {
         Dialogy().Spustit(dialog);
     }
     ObnovitStav();
+}
+
+void THlavni::Akce_ExportDatExecute() {
+    if (JePrazdnaTabulka(Dok.tabulka)) {
+        Informace(QString::fromUtf8(kZpravaPrazdnaTabulka));
+        return;
+    }
+    if (!KontrolaZahlavi(Dok.tabulka)) {
+        Informace(QString::fromUtf8(kZpravaZahlavi));
+        return;
+    }
+    UkoncitEditaci();
+    TExportDatabaze dialog(*this);
+    Dialogy().Spustit(dialog);
 }
 
 } // namespace tabulon

@@ -55,6 +55,8 @@ public:
         for (;;) {
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
             const QString cesta = dialog.selectedFiles().constFirst();
+            if (zadost.zvolenyFiltr)
+                *zadost.zvolenyFiltr = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
             if (!zadost.potvrditVytvoreni || QFileInfo::exists(cesta)) return cesta;
             ZadostZpravy otazka{zadost.titulek.isEmpty() ? TitulekAplikace() : zadost.titulek,
                                 QStringLiteral("Soubor %1 neexistuje.\r\nChcete ho vytvořit?").arg(cesta),

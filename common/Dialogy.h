@@ -34,6 +34,8 @@ struct ZadostSouboru {
     QString vychoziPripona;  // added when the user types none
     bool potvrditPrepsani = true;
     bool potvrditVytvoreni = false;
+    /// When set, receives the 1-based index of the filter the user left chosen.
+    int* zvolenyFiltr = nullptr;
 };
 
 class RozhraniDialogu {

@@ -23,6 +23,7 @@ public:
         QString odpoved;                       // file path or input text
         std::function<int(QDialog&)> akce;     // drives a dialog, returns its result
         bool zrusit = false;                   // an input query answered with Cancel
+        int filtr = 1;                         // the filter a file dialog reports
     };
 
     Scenar() { predchozi_ = NastavitDialogy(this); }
@@ -37,8 +38,12 @@ public:
         kroky.append({Druh::Vstup, titulek, vyzva, QMessageBox::Ok, odpoved.value_or(QString()), {}, !odpoved});
         return *this;
     }
-    Scenar& Soubor(const QString& cesta) {
-        kroky.append({Druh::Soubor, {}, {}, QMessageBox::Ok, cesta, {}});
+    /// A file dialog answered with this path (empty: Cancel) and, for a save dialog with
+    /// several types, this 1-based filter.
+    Scenar& Soubor(const QString& cesta, int filtr = 1) {
+        Krok k{Druh::Soubor, {}, {}, QMessageBox::Ok, cesta, {}};
+        k.filtr = filtr;
+        kroky.append(k);
         return *this;
     }
     Scenar& Dialog(const QString& jmeno, std::function<int(QDialog&)> akce) {
@@ -77,7 +82,10 @@ public:
     QString Soubor(QWidget*, const ZadostSouboru& z) override {
         soubory.append(z);
         Krok* k = Dalsi(Druh::Soubor, z.titulek, {});
-        return k ? Vzit(k).odpoved : QString();
+        if (!k) return QString();
+        const Krok krok = Vzit(k);
+        if (z.zvolenyFiltr) *z.zvolenyFiltr = krok.filtr;
+        return krok.odpoved;
     }
     std::optional<QFont> Pismo(QWidget*, const QFont&) override {
         Krok* k = Dalsi(Druh::Pismo, {}, {});
