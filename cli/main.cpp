@@ -28,6 +28,8 @@ constexpr const char* kPouziti =
     "      insert --front|--back|--at P --text T      append --source POLE2\n"
     "      code --prefix X --digits W --start S       number --start S\n"
     "      decimals --separator C --places D --fill C  (C je jeden znak)\n"
+    "  tabulon-cli export [VOLBY] --format xml|csv-semicolon|csv-pipe|txt|html [--fields SEZNAM] [--quotes]\n"
+    "                     VSTUP VYSTUP   (SEZNAM: pole oddělená čárkou, prázdné = vložené prázdné pole)\n"
     "\n"
     "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
     "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
@@ -46,6 +48,7 @@ constexpr Prikaz kPrikazy[] = {
     {"sum", PrikazSum},
     {"replace", PrikazReplace},
     {"bulk", PrikazBulk},
+    {"export", PrikazExport},
 };
 
 } // namespace

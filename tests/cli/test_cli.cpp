@@ -306,4 +306,66 @@ TEST(Cli, BulkAndReplaceRefusals) {
     }
 }
 
+TEST(Cli, ExportFormats) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "lide.csv").string(), vystup = (slozka / "out").string();
+    ZapsatSoubor(vstup, W("Jméno|Obec\r\nJan|Brno\r\nEva|\r\n"));
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string obsah;
+    };
+    const Pripad pripady[] = {
+        {{"--format", "csv-semicolon", "--quotes", "--fields", "Jméno,2,"},
+         W("Jméno;Obec;Prázdné pole;\r\n\"Jan\";\"Brno\";;\r\n\"Eva\";\"\";;\r\n")},
+        {{"--format", "csv-pipe", "--fields", ",1,"}, "|Jan|\r\n|Eva|\r\n"},
+        {{"--format", "txt"}, "Jan\tBrno\r\nEva\t\r\n"},
+        {{"--format", "xml", "--fields", "2"},
+         "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n  <zaznam>\r\n    <Obec>Brno</Obec>\r\n"
+         "  </zaznam>\r\n  <zaznam>\r\n    <Obec></Obec>\r\n  </zaznam>\r\n</data>\r\n"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"export", "--header"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(b.out, "");
+        EXPECT_EQ(PrecistSoubor(vystup), p.obsah) << p.volby[1];
+    }
+    const Beh html = Spustit({"export", "--header", "--format", "html", vstup, (slozka / "t.html").string()});
+    EXPECT_EQ(html.kod, 0) << html.err;
+    EXPECT_NE(PrecistSoubor(slozka / "t.html").find("<title>t.html</title>"), std::string::npos);
+}
+
+TEST(Cli, ExportRefusals) {
+    DocasnaSlozka slozka;
+    const auto prazdna = (slozka / "p.csv").string(), dvojita = (slozka / "d.csv").string(),
+               cislo = (slozka / "c.csv").string(), vystup = (slozka / "out").string();
+    ZapsatSoubor(prazdna, "x\r\n");
+    ZapsatSoubor(dvojita, "a|a\r\n1|2\r\n");
+    ZapsatSoubor(cislo, W("2. řádek|b\r\n1|2\r\n"));
+    struct Pripad {
+        std::vector<std::string> args;
+        int kod;
+        std::string zprava;
+    };
+    const Pripad pripady[] = {
+        {{"--format", "txt", prazdna}, 1, "Tabulka je prázdná. Export dat byl přerušen."},
+        {{"--format", "txt", "--header", dvojita}, 1, "Všechna pole musí mít vyplněné záhlaví"},
+        {{"--format", "xml", "--header", cislo}, 1, "XML dokument se nepodařilo vytvořit: Název „2._radek“"},
+        {{"--format", "txt", "--header", "--fields", "b,c", cislo}, 1, "Pole „c“ v souboru není."},
+        {{"--format", "pdf", cislo}, 2, "Neznámý formát: pdf"},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"export"};
+        args.insert(args.end(), p.args.begin(), p.args.end());
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, p.kod) << b.err;
+        EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
+        EXPECT_FALSE(std::filesystem::exists(vystup)) << p.zprava;
+    }
+}
+
 } // namespace
