@@ -95,9 +95,25 @@ std::string JmenoElementu(std::string_view polozka) {
     return cp1250::DoUtf8(jmeno);
 }
 
+// UTF-8 of every windows-1250 byte, computed once.
+struct Utf8Bajtu {
+    std::string_view znak[256];
+    std::string data;
+    Utf8Bajtu() {
+        std::size_t konce[257] = {0};
+        for (int b = 0; b < 256; ++b) {
+            const char z = static_cast<char>(b);
+            data += cp1250::DoUtf8(std::string_view(&z, 1));
+            konce[b + 1] = data.size();
+        }
+        for (int b = 0; b < 256; ++b) znak[b] = std::string_view(data).substr(konce[b], konce[b + 1] - konce[b]);
+    }
+};
+
 // A value as XML text in UTF-8: the three reserved characters as entities, CR as a character
 // reference so a reader keeps it; other control characters have no place in XML 1.0.
 void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
+    static const Utf8Bajtu utf8;
     for (const char b : hodnota) {
         const auto u = static_cast<unsigned char>(b);
         switch (b) {
@@ -110,7 +126,7 @@ void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
                 throw ChybaXml("Záznam " + std::to_string(zaznam) + " obsahuje znak s kódem " + std::to_string(u) +
                                ", který XML nepřipouští.");
             if (u < 0x80) out += b;
-            else out += cp1250::DoUtf8(std::string_view(&b, 1));
+            else out += utf8.znak[u];
         }
     }
 }
