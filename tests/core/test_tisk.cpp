@@ -26,7 +26,7 @@ TEST(Tisk, RecordNumbersAsTheyAre) {
     Tabulka t = Cist("b\r\n\r\na\r\nc\r\nd\r\ne\r\nf\r\ng\r\nh\r\ni\r\nj\r\n");
     SetriditRadky(t, 1, t.PocetRadku() - 1, 1);
     const std::string s = RadkyTisku(t);
-    EXPECT_EQ(s.substr(0, 30), "    P\r\n     \r\n 3  a\r\n 1  b\r\n");
+    EXPECT_EQ(s.substr(0, 28), "    P\r\n     \r\n 3  a\r\n 1  b\r\n");
     EXPECT_NE(s.find(" 11 j\r\n"), std::string::npos) << s;
 }
 
