@@ -128,6 +128,15 @@ public:
     void Akce_HledatNahraditExecute();
     void Akce_HromadneUpravyExecute();
     void Akce_ExportDatExecute();
+    void Akce_TiskExecute();
+    void Akce_NovaSestavaExecute();
+    void Akce_OpakovanyVystupSestavExecute();
+    /// Rebuilds the templates submenu from the reports folder.
+    void NacistSestavy();
+    /// Runs the template of a submenu item over the table.
+    void SpustitSestavu(QAction* polozka);
+    /// The print module's file in the program folder.
+    QString CestaModulu() const;
 
     /// Looks for the text in column `sloupec` from record row `od` down. The found record, or
     /// the last one when none matches, becomes current. True when found.
@@ -180,6 +189,8 @@ private:
     void AktualizovatHistorii(const QString& cesta);
     void ZapsatHistorii();
     QString VerzeTiskovehoModulu() const;
+    /// Writes the embedded template to a file (atomically).
+    void UlozitPredlohu(const QString& cesta) const;
 
     /// Closes an open cell editor before a command rewrites cells: its text is stored already,
     /// and an editor left open would later write it into whatever record moved under it.

@@ -6,7 +6,6 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QLabel>
-#include <QLibrary>
 #include <QMenu>
 #include <QTableView>
 #include <QTimer>
@@ -38,6 +37,7 @@ void THlavni::FormCreate() {
         return;
     }
     AdresarSestav += QLatin1Char('/');
+    NacistSestavy();
     historie_ = NacistHistorii(IniSoubor::Nacist(NaCestu(CestaNastaveni())));
     Dok.jeZahlavi = false;
     Dok.oddelovac = '|';
@@ -184,20 +184,6 @@ void THlavni::closeEvent(QCloseEvent* udalost) {
 }
 
 void THlavni::Akce_NapovedaExecute() { Informace(QStringLiteral("Nápověda on-line není zpracována. Pracuje se na tom...")); }
-
-QString THlavni::VerzeTiskovehoModulu() const {
-    // Only the module in the program folder: never one found on the library search path.
-    QLibrary modul(AdresarProgramu + QStringLiteral("Rexor"));
-    if (!modul.load()) return {};
-    using Oznaceni = const char* (*)();
-    const auto oznaceni = reinterpret_cast<Oznaceni>(modul.resolve("OznaceniVerzeDLL"));
-    QString text;
-    if (oznaceni) {
-        if (const char* t = oznaceni()) text = NaText(t);
-    }
-    modul.unload();
-    return text;
-}
 
 void THlavni::Akce_OProgramuExecute() {
     OknoOProgramu(VerzeSouboru() + QStringLiteral("     2020-09-24"), QStringLiteral("Rexor  ") + VerzeTiskovehoModulu());

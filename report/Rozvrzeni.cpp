@@ -16,8 +16,14 @@ constexpr double kTolerance = 0.01;
 QString Promenna(const PripravenaSestava& p, const QString& nazev, int zaznam, int stranka) {
     if (nazev.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) return p.cas.date().toString(QStringLiteral("dd.MM.yyyy"));
     if (nazev.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0) return p.cas.time().toString(QStringLiteral("H:mm:ss"));
-    if (nazev.compare(QLatin1String("Page#"), Qt::CaseInsensitive) == 0) return QString::number(stranka + 1);
-    if (nazev.compare(QLatin1String("TotalPages#"), Qt::CaseInsensitive) == 0) return QString::number(p.stranky.size());
+    auto je = [&nazev](const char* a, const char* b) {
+        return nazev.compare(QLatin1String(a), Qt::CaseInsensitive) == 0 ||
+               nazev.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
+    };
+    // Pages are never renumbered, so the logical and the physical numbers agree.
+    if (je("Page#", "Page")) return QString::number(stranka + 1);
+    if (je("TotalPages#", "TotalPages")) return QString::number(p.stranky.size());
+    if (zaznam >= 0 && je("Line", "Line#")) return QString::number(zaznam + 1);
     if (p.sestava->hodnota) {
         const QVariant v = p.sestava->hodnota(nazev, zaznam);
         if (v.isValid()) return v.toString();

@@ -1,0 +1,178 @@
+// Printing and report templates through the report module Rexor, which is loaded from the
+// program folder for each call and unloaded after it.
+
+#include <QAction>
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QLibrary>
+#include <QMenu>
+
+#include "Dialogy.h"
+#include "Hlavni_f.h"
+#include "Prace.h"
+#include "Prevod.h"
+#include "Rexor.h"
+#include "Zpravy.h"
+#include <stdexcept>
+#include "export.h"
+#include "soubory.h"
+#include "tisk.h"
+
+// The embedded template lives in the editor's static library, whose resources are registered
+// by hand (outside any namespace).
+static void RegistrovatPredlohu() { Q_INIT_RESOURCE(predloha); }
+
+namespace tabulon {
+
+namespace {
+
+// The module loaded by its full path — never through the library search path, which would
+// let a library of another folder run in the editor — and unloaded however the call ends.
+class ModulTisku {
+public:
+    explicit ModulTisku(const QString& cesta) : knihovna_(cesta) {}
+    ~ModulTisku() {
+        if (knihovna_.isLoaded()) knihovna_.unload();
+    }
+    bool Nacist() { return knihovna_.load(); }
+    /// Loads the module; "Nelze načíst DLL!" when it cannot.
+    void NacistNebo() {
+        if (!Nacist()) throw std::runtime_error("Nelze načíst DLL!");
+    }
+    /// An entry point; a module without it is not called and the user learns why.
+    template <class F>
+    F Funkce(const char* jmeno) {
+        if (auto f = reinterpret_cast<F>(knihovna_.resolve(jmeno))) return f;
+        throw std::runtime_error(std::string("Modul tisku (") + knihovna_.fileName().toStdString() + ") neobsahuje funkci " + jmeno +
+                    ". Modul je poškozený nebo jiné verze.");
+    }
+    QFunctionPointer Najit(const char* jmeno) { return knihovna_.resolve(jmeno); }
+
+private:
+    QLibrary knihovna_;
+};
+
+const char* BunkaTabulky(const void* kontext, int sloupec, int radek, size_t* delka) {
+    const auto& t = *static_cast<const Tabulka*>(kontext);
+    thread_local std::string cislo;
+    std::string_view h;
+    if (radek >= 0 && sloupec >= 0 && static_cast<std::size_t>(radek) < t.PocetRadku() &&
+        static_cast<std::size_t>(sloupec) < t.PocetSloupcu()) {
+        if (sloupec == 0) {
+            cislo = t.Bunka(0, static_cast<std::size_t>(radek));
+            h = cislo;
+        } else {
+            h = t.Pole(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek));
+        }
+    }
+    *delka = h.size();
+    return h.data() ? h.data() : "";
+}
+
+} // namespace
+
+QString THlavni::CestaModulu() const {
+#if defined(Q_OS_WIN)
+    return AdresarProgramu + QStringLiteral("Rexor.dll");
+#elif defined(Q_OS_MACOS)
+    return AdresarProgramu + QStringLiteral("libRexor.dylib");
+#else
+    return AdresarProgramu + QStringLiteral("libRexor.so");
+#endif
+}
+
+QString THlavni::VerzeTiskovehoModulu() const {
+    ModulTisku modul(CestaModulu());
+    if (!modul.Nacist()) return {};
+    const auto oznaceni = reinterpret_cast<OznaceniVerzeDLLFn>(modul.Najit("OznaceniVerzeDLL"));
+    if (!oznaceni) return {};
+    const char* text = oznaceni();
+    return text ? NaText(text) : QString();
+}
+
+void THlavni::Akce_TiskExecute() {
+    if (!QFileInfo(CestaModulu()).isFile()) {
+        InformaceTitulek(QStringLiteral("Tisk tabulky"), QStringLiteral("Tisk nelze spustit. Nebyl nalezen modul tisku."));
+        return;
+    }
+    UkoncitEditaci();
+    std::string telo;
+    DlouhaOperace([this, &telo](const Prubeh&) { telo = RadkyTisku(Dok.tabulka); });
+    std::string titulek;
+    NaBajty(QStringLiteral("Soubor - ") + QFileInfo(CestaDokumentu()).fileName(), titulek);
+    ModulTisku modul(CestaModulu());
+    modul.NacistNebo();
+    modul.Funkce<SestavaTextFn>("SestavaText")(QCoreApplication::instance(), titulek.c_str(), telo.c_str());
+}
+
+void THlavni::NacistSestavy() {
+    HMenu_Sestavy->clear();
+    HMenu_Sestavy->addAction(Akce_NovaSestava);
+    HMenu_Sestavy->addAction(Akce_OpakovanyVystupSestav);
+    HMenu_Sestavy->addSeparator();
+    QDir slozka(AdresarSestav);
+    const QStringList soubory =
+        slozka.entryList({QStringLiteral("*.fr3")}, QDir::Files | QDir::NoDotAndDotDot, QDir::Unsorted);
+    for (const QString& soubor : soubory) {
+        const QString titulek = soubor.left(soubor.size() - 4);
+        // '&' would become an accelerator: the caption shows the name as it is.
+        QAction* polozka = HMenu_Sestavy->addAction(QString(titulek).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        polozka->setData(titulek);
+        connect(polozka, &QAction::triggered, this, [this, polozka] { Spustit([this, polozka] { SpustitSestavu(polozka); }); });
+    }
+}
+
+void THlavni::SpustitSestavu(QAction* polozka) {
+    const QString cesta = AdresarSestav + polozka->data().toString() + QStringLiteral(".fr3");
+    if (!QFileInfo::exists(cesta)) {
+        Zprava(QStringLiteral("Nebyla nalezena předloha sestavy (soubor \"%1\").").arg(cesta));
+        return;
+    }
+    UkoncitEditaci();
+    std::string nazev;
+    NaBajty(QFileInfo(CestaDokumentu()).completeBaseName(), nazev);
+    const RexorTabulka tabulka{static_cast<int>(Dok.tabulka.PocetRadku()), static_cast<int>(Dok.tabulka.PocetSloupcu()),
+                               &Dok.tabulka, &BunkaTabulky};
+    ModulTisku modul(CestaModulu());
+    modul.NacistNebo();
+    modul.Funkce<SestavaStringGridFn>("SestavaStringGrid")(QCoreApplication::instance(), cesta.toLocal8Bit().constData(),
+                                                          nazev.c_str(), 0, 1, &tabulka);
+}
+
+void THlavni::Akce_NovaSestavaExecute() {
+    ZadostSouboru zadost;
+    zadost.ulozit = true;
+    zadost.titulek = QStringLiteral("Nový soubor sestavy Fast Report ...");
+    zadost.filtr = FiltrQt(QStringLiteral("Předloha sestav Fast Report (*.fr3)|*.fr3"));
+    zadost.pocatecni = AdresarSestav + QFileInfo(CestaDokumentu()).completeBaseName() + QStringLiteral(".fr3");
+    zadost.vychoziPripona = QStringLiteral("fr3");
+    zadost.potvrditPrepsani = false;
+    const QString zvolena = Dialogy().Soubor(this, zadost);
+    if (zvolena.isEmpty()) return;
+    const QString cesta = QString::fromStdString(DoplnitPriponu(zvolena.toStdString(), ".fr3"));
+    if (QFileInfo::exists(cesta) &&
+        Dotaz(QString(), QStringLiteral("Soubor \"%1\" již existuje. Chcete ho přepsat?").arg(cesta), 1) == kNe)
+        return;
+    UlozitPredlohu(cesta);
+    NacistSestavy();
+}
+
+void THlavni::UlozitPredlohu(const QString& cesta) const {
+    RegistrovatPredlohu();
+    QFile predloha(QStringLiteral(":/PREDLOHA"));
+    if (!predloha.open(QIODevice::ReadOnly)) throw std::runtime_error("Vestavěná předloha sestavy chybí.");
+    const QByteArray obsah = predloha.readAll();
+    AtomickyZapis soubor(NaCestu(cesta));
+    soubor.Zapsat(obsah.constData(), static_cast<std::size_t>(obsah.size()));
+    soubor.Dokoncit();
+}
+
+void THlavni::Akce_OpakovanyVystupSestavExecute() {
+    ModulTisku modul(CestaModulu());
+    modul.NacistNebo();
+    modul.Funkce<OpakovanyVystupSestavFn>("OpakovanyVystupSestav")(QCoreApplication::instance());
+}
+
+} // namespace tabulon

@@ -1,0 +1,388 @@
+#include "Fr3.h"
+
+#include <QHash>
+#include <QStringDecoder>
+#include <algorithm>
+
+#include "Prevod.h"
+
+namespace tabulon::report {
+
+namespace {
+
+struct Uzel {
+    QString nazev;
+    QHash<QString, QString> atributy;
+    std::vector<Uzel> deti;
+    QString Atribut(const char* jmeno, const QString& vychozi = {}) const { return atributy.value(QLatin1String(jmeno), vychozi); }
+    bool Ma(const char* jmeno) const { return atributy.contains(QLatin1String(jmeno)); }
+};
+
+// An attribute value: UTF-8 when it is valid UTF-8, else windows-1250; then the references.
+QString Hodnota(QByteArrayView bajty) {
+    QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
+    QString text = utf8(bajty);
+    if (utf8.hasError()) text = NaText(std::string_view(bajty.data(), static_cast<std::size_t>(bajty.size())));
+    if (!text.contains(QLatin1Char('&'))) return text;
+    QString v;
+    v.reserve(text.size());
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] != QLatin1Char('&')) {
+            v += text[i];
+            continue;
+        }
+        const qsizetype konec = text.indexOf(QLatin1Char(';'), i);
+        if (konec < 0) {
+            v += text[i];
+            continue;
+        }
+        const QString ref = text.mid(i + 1, konec - i - 1);
+        bool ok = false;
+        if (ref.startsWith(QLatin1Char('#'))) {
+            const uint kod = ref.startsWith(QLatin1String("#x"), Qt::CaseInsensitive) ? ref.mid(2).toUInt(&ok, 16)
+                                                                                      : ref.mid(1).toUInt(&ok, 10);
+            if (ok) v += QString::fromUcs4(reinterpret_cast<const char32_t*>(&kod), 1);
+        } else {
+            static const QHash<QString, QChar> kJmena{{QStringLiteral("quot"), QLatin1Char('"')},
+                                                      {QStringLiteral("amp"), QLatin1Char('&')},
+                                                      {QStringLiteral("lt"), QLatin1Char('<')},
+                                                      {QStringLiteral("gt"), QLatin1Char('>')},
+                                                      {QStringLiteral("apos"), QLatin1Char('\'')}};
+            if (const auto it = kJmena.find(ref); it != kJmena.end()) {
+                v += *it;
+                ok = true;
+            }
+        }
+        if (!ok) {
+            v += text[i];
+            continue;
+        }
+        i = konec;
+    }
+    return v;
+}
+
+// A byte-level reader in the manner of the format's own: a tag ends at its '>', attributes
+// are name="value" pairs.
+class Cteni {
+public:
+    explicit Cteni(const QByteArray& b) : b_(b) {}
+
+    Uzel Koren() {
+        std::vector<Uzel> zasobnik;
+        Uzel koren;
+        bool maKoren = false;
+        while (true) {
+            const qsizetype z = b_.indexOf('<', i_);
+            if (z < 0) break;
+            i_ = z + 1;
+            if (Zacina("?")) {
+                Preskocit("?>");
+                continue;
+            }
+            if (Zacina("!--")) {
+                Preskocit("-->");
+                continue;
+            }
+            if (Zacina("!")) {
+                Preskocit(">");
+                continue;
+            }
+            if (Zacina("/")) {
+                Preskocit(">");
+                if (zasobnik.empty()) throw ChybaSablony("Předloha sestavy má chybnou strukturu (nadbytečná koncová značka).");
+                Uzel hotovy = std::move(zasobnik.back());
+                zasobnik.pop_back();
+                if (zasobnik.empty()) {
+                    koren = std::move(hotovy);
+                    maKoren = true;
+                    break;
+                }
+                zasobnik.back().deti.push_back(std::move(hotovy));
+                continue;
+            }
+            Uzel u;
+            const bool prazdny = Znacka(u);
+            if (prazdny) {
+                if (zasobnik.empty()) {
+                    koren = std::move(u);
+                    maKoren = true;
+                    break;
+                }
+                zasobnik.back().deti.push_back(std::move(u));
+            } else {
+                zasobnik.push_back(std::move(u));
+            }
+        }
+        if (!maKoren) throw ChybaSablony("Předloha sestavy je neúplná nebo prázdná.");
+        return koren;
+    }
+
+private:
+    bool Zacina(const char* s) const { return QByteArrayView(b_).sliced(i_).startsWith(s); }
+    void Preskocit(const char* konec) {
+        const qsizetype k = b_.indexOf(konec, i_);
+        i_ = k < 0 ? b_.size() : k + static_cast<qsizetype>(qstrlen(konec));
+    }
+    static bool Mezera(char c) { return c == ' ' || c == '\t' || c == '\r' || c == '\n'; }
+
+    // Reads a start tag after its '<'; true when it closes itself.
+    bool Znacka(Uzel& u) {
+        const qsizetype n = b_.size();
+        qsizetype s = i_;
+        while (i_ < n && !Mezera(b_[i_]) && b_[i_] != '>' && b_[i_] != '/') ++i_;
+        u.nazev = QString::fromLatin1(b_.constData() + s, i_ - s);
+        if (u.nazev.isEmpty()) throw ChybaSablony("Předloha sestavy má chybnou strukturu (značka bez názvu).");
+        while (i_ < n) {
+            while (i_ < n && Mezera(b_[i_])) ++i_;
+            if (i_ >= n) break;
+            if (b_[i_] == '>') {
+                ++i_;
+                return false;
+            }
+            if (b_[i_] == '/') {
+                Preskocit(">");
+                return true;
+            }
+            s = i_;
+            while (i_ < n && b_[i_] != '=' && !Mezera(b_[i_]) && b_[i_] != '>') ++i_;
+            const QString jmeno = QString::fromLatin1(b_.constData() + s, i_ - s);
+            while (i_ < n && Mezera(b_[i_])) ++i_;
+            if (i_ >= n || b_[i_] != '=') continue;  // a name without a value
+            ++i_;
+            while (i_ < n && Mezera(b_[i_])) ++i_;
+            if (i_ >= n || (b_[i_] != '"' && b_[i_] != '\'')) throw ChybaSablony("Předloha sestavy má chybnou hodnotu atributu " + jmeno.toStdString() + ".");
+            const char uvozovka = b_[i_++];
+            s = i_;
+            while (i_ < n && b_[i_] != uvozovka) ++i_;
+            u.atributy.insert(jmeno, Hodnota(QByteArrayView(b_).sliced(s, std::min(i_, n) - s)));
+            ++i_;
+        }
+        throw ChybaSablony("Předloha sestavy je neúplná (neukončená značka).");
+    }
+
+    const QByteArray& b_;
+    qsizetype i_ = 0;
+};
+
+double Cislo(const QString& text, double vychozi = 0) {
+    QString t = text;
+    t.remove(QLatin1Char(' '));
+    t.replace(QLatin1Char(','), QLatin1Char('.'));
+    bool ok = false;
+    const double v = t.toDouble(&ok);
+    return ok ? v : vychozi;
+}
+
+bool Pravda(const QString& text, bool vychozi) {
+    if (text.isEmpty()) return vychozi;
+    return text.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 || text == QLatin1String("1");
+}
+
+// A Delphi colour: 0x00BBGGRR; clNone is transparent, system colours (negative) are black.
+QColor Barva(const QString& text, const QColor& vychozi) {
+    if (text.isEmpty()) return vychozi;
+    bool ok = false;
+    const qlonglong v = text.toLongLong(&ok);
+    if (!ok) return vychozi;
+    if (v == 0x1FFFFFFF) return {};  // clNone
+    if (v < 0) return Qt::black;
+    return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
+}
+
+struct PismoRodice {
+    QString rodina = QStringLiteral("Arial");
+    int pixely = 13;
+    int styl = 0;
+    QColor barva = Qt::black;
+};
+
+PismoRodice CistPismo(const Uzel& u, const PismoRodice& rodic) {
+    if (!Pravda(u.Atribut("ParentFont"), true) || (!u.Ma("ParentFont") && u.Ma("Font.Name"))) {
+        PismoRodice p;
+        p.rodina = u.Atribut("Font.Name", rodic.rodina);
+        const double vyska = Cislo(u.Atribut("Font.Height"), -rodic.pixely);
+        p.pixely = std::max(1, qRound(std::abs(vyska)));
+        p.styl = u.Atribut("Font.Style").toInt();
+        p.barva = Barva(u.Atribut("Font.Color"), Qt::black);
+        if (!p.barva.isValid()) p.barva = Qt::black;
+        return p;
+    }
+    return rodic;
+}
+
+QFont Pismo(const PismoRodice& p) {
+    QFont f(p.rodina);
+    f.setPixelSize(p.pixely);
+    f.setBold(p.styl & 1);
+    f.setItalic(p.styl & 2);
+    f.setUnderline(p.styl & 4);
+    f.setStrikeOut(p.styl & 8);
+    f.setHintingPreference(QFont::PreferNoHinting);
+    return f;
+}
+
+void Umistit(const Uzel& u, Objekt& o, double sirkaPasu, double vyskaPasu) {
+    o.jmeno = u.Atribut("Name");
+    o.vlevo = Cislo(u.Atribut("Left"));
+    o.nahore = Cislo(u.Atribut("Top"));
+    o.sirka = Cislo(u.Atribut("Width"));
+    o.vyska = Cislo(u.Atribut("Height"));
+    o.viditelny = Pravda(u.Atribut("Visible"), true);
+    const QString zarovnani = u.Atribut("Align");
+    if (zarovnani == QLatin1String("baWidth")) {
+        o.vlevo = 0;
+        o.sirka = sirkaPasu;
+    } else if (zarovnani == QLatin1String("baRight")) {
+        o.vlevo = sirkaPasu - o.sirka;
+    } else if (zarovnani == QLatin1String("baCenter")) {
+        o.vlevo = (sirkaPasu - o.sirka) / 2;
+    } else if (zarovnani == QLatin1String("baLeft")) {
+        o.vlevo = 0;
+    } else if (zarovnani == QLatin1String("baClient")) {
+        o.vlevo = o.nahore = 0;
+        o.sirka = sirkaPasu;
+        o.vyska = vyskaPasu;
+    } else if (zarovnani == QLatin1String("baBottom")) {
+        o.nahore = vyskaPasu - o.vyska;
+    }
+}
+
+Ramecek CistRamecek(const Uzel& u) {
+    Ramecek r;
+    const int typ = u.Atribut("Frame.Typ").toInt();
+    r.vlevo = typ & 1;
+    r.vpravo = typ & 2;
+    r.nahore = typ & 4;
+    r.dole = typ & 8;
+    r.sirka = Cislo(u.Atribut("Frame.Width"), 1);
+    r.barva = Barva(u.Atribut("Frame.Color"), Qt::black);
+    if (!r.barva.isValid()) r.barva = Qt::black;
+    return r;
+}
+
+void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic) {
+    Memo& m = pas.Pridat<Memo>(QString());
+    Umistit(u, m, sirkaPasu, pas.vyska);
+    const QString pole = u.Atribut("DataField");
+    const QString zdroj = u.Atribut("DataSetName", u.Atribut("DataSet"));
+    m.text = !pole.isEmpty() && !zdroj.isEmpty() ? QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole) : u.Atribut("Text");
+    const PismoRodice p = CistPismo(u, rodic);
+    m.pismo = Pismo(p);
+    m.barva = p.barva;
+    m.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    m.ramecek = CistRamecek(u);
+    Qt::Alignment a;
+    const QString h = u.Atribut("HAlign"), v = u.Atribut("VAlign");
+    a |= h == QLatin1String("haRight") ? Qt::AlignRight
+         : h == QLatin1String("haCenter") ? Qt::AlignHCenter
+         : h == QLatin1String("haBlock") ? Qt::AlignJustify
+                                           : Qt::AlignLeft;
+    a |= v == QLatin1String("vaBottom") ? Qt::AlignBottom : v == QLatin1String("vaCenter") ? Qt::AlignVCenter : Qt::AlignTop;
+    m.zarovnani = a;
+    m.zalamovat = Pravda(u.Atribut("WordWrap"), true);
+    const QString tah = u.Atribut("StretchMode");
+    m.roste = tah == QLatin1String("smActualHeight") || tah == QLatin1String("smMaxHeight");
+}
+
+} // namespace
+
+bool RozdelitPoleDat(const QString& vyraz, QString& zdroj, QString& pole) {
+    const qsizetype tecka = vyraz.indexOf(QLatin1String(".\""));
+    if (tecka <= 0 || !vyraz.endsWith(QLatin1Char('"'))) return false;
+    zdroj = vyraz.left(tecka).trimmed();
+    pole = vyraz.mid(tecka + 2, vyraz.size() - tecka - 3);
+    return true;
+}
+
+std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani) {
+    const Uzel koren = Cteni(obsah).Koren();
+    if (koren.nazev != QLatin1String("TfrxReport"))
+        throw ChybaSablony("Soubor není předlohou sestavy (chybí prvek TfrxReport).");
+    auto varovat = [varovani](const QString& text) {
+        if (varovani) varovani->append(text);
+    };
+    auto sestava = std::make_unique<Sestava>();
+    sestava->nazev = koren.Atribut("ReportOptions.Name");
+    const QString skript = koren.Atribut("ScriptText.Text").simplified();
+    if (!skript.isEmpty() && skript != QLatin1String("begin end."))
+        varovat(QStringLiteral("Skript předlohy se neprovádí."));
+    int bezZdroje = 0;
+    for (const Uzel& s : koren.deti) {
+        if (s.nazev == QLatin1String("TfrxDataPage")) continue;
+        if (s.nazev != QLatin1String("TfrxReportPage")) {
+            varovat(QStringLiteral("Prvek %1 se přeskakuje.").arg(s.nazev));
+            continue;
+        }
+        Stranka& st = sestava->PridatStranku(s.Atribut("Name"));
+        st.sirkaMm = Cislo(s.Atribut("PaperWidth"), 210);
+        st.vyskaMm = Cislo(s.Atribut("PaperHeight"), 297);
+        st.okrajVlevo = Cislo(s.Atribut("LeftMargin"), 10);
+        st.okrajVpravo = Cislo(s.Atribut("RightMargin"), 10);
+        st.okrajNahore = Cislo(s.Atribut("TopMargin"), 10);
+        st.okrajDole = Cislo(s.Atribut("BottomMargin"), 10);
+        const double sirkaPasu = (st.sirkaMm - st.okrajVlevo - st.okrajVpravo) * kJednotekNaMm;
+        const PismoRodice pismoStranky = CistPismo(s, PismoRodice{});
+        // Bands in their designed order, top to bottom.
+        std::vector<const Uzel*> pasy;
+        for (const Uzel& p : s.deti) pasy.push_back(&p);
+        std::stable_sort(pasy.begin(), pasy.end(),
+                         [](const Uzel* a, const Uzel* b) { return Cislo(a->Atribut("Top")) < Cislo(b->Atribut("Top")); });
+        for (const Uzel* p : pasy) {
+            static const QHash<QString, DruhPasu> kDruhy{
+                {QStringLiteral("TfrxReportTitle"), DruhPasu::TitulSestavy},
+                // A data band's header and footer print once before and after its records.
+                {QStringLiteral("TfrxHeader"), DruhPasu::TitulSestavy},
+                {QStringLiteral("TfrxPageHeader"), DruhPasu::HlavickaStranky},
+                {QStringLiteral("TfrxMasterData"), DruhPasu::Data},
+                {QStringLiteral("TfrxFooter"), DruhPasu::Souhrn},
+                {QStringLiteral("TfrxReportSummary"), DruhPasu::Souhrn},
+                {QStringLiteral("TfrxPageFooter"), DruhPasu::PatickaStranky}};
+            const auto druh = kDruhy.find(p->nazev);
+            if (druh == kDruhy.end()) {
+                varovat(QStringLiteral("Pás %1 (%2) se přeskakuje.").arg(p->Atribut("Name"), p->nazev));
+                continue;
+            }
+            Pas& pas = st.Pridat(p->Atribut("Name"), *druh, Cislo(p->Atribut("Height")));
+            pas.viditelny = Pravda(p->Atribut("Visible"), true);
+            pas.roste = Pravda(p->Atribut("Stretched"), false);
+            pas.lzeDelit = Pravda(p->Atribut("AllowSplit"), false);
+            if (*druh == DruhPasu::Data) {
+                pas.zdrojDat = p->Atribut("DataSetName", p->Atribut("DataSet"));
+                const int radku = p->Atribut("RowCount").toInt();
+                if (pas.zdrojDat.isEmpty() && radku > 0) {
+                    pas.zdrojDat = QStringLiteral("#%1").arg(++bezZdroje);
+                    sestava->PridatZdroj(pas.zdrojDat).pocet = radku;
+                } else if (!pas.zdrojDat.isEmpty() && !sestava->NajitZdroj(pas.zdrojDat)) {
+                    sestava->PridatZdroj(pas.zdrojDat);
+                }
+            }
+            const PismoRodice pismoPasu = CistPismo(*p, pismoStranky);
+            for (const Uzel& o : p->deti) {
+                if (o.nazev == QLatin1String("TfrxMemoView") || o.nazev == QLatin1String("TfrxSysMemoView")) {
+                    CistMemo(o, pas, sirkaPasu, pismoPasu);
+                } else if (o.nazev == QLatin1String("TfrxLineView")) {
+                    Cara& c = pas.Pridat<Cara>(QString());
+                    Umistit(o, c, sirkaPasu, pas.vyska);
+                    const Ramecek r = CistRamecek(o);
+                    c.barva = r.barva;
+                    c.tloustka = r.sirka;
+                } else if (o.nazev == QLatin1String("TfrxShapeView") &&
+                           o.Atribut("Shape", QStringLiteral("skRectangle")) == QLatin1String("skRectangle")) {
+                    // A rectangle is an empty memo with a full frame.
+                    Memo& m = pas.Pridat<Memo>(QString());
+                    Umistit(o, m, sirkaPasu, pas.vyska);
+                    m.ramecek = CistRamecek(o);
+                    m.ramecek.vlevo = m.ramecek.vpravo = m.ramecek.nahore = m.ramecek.dole = true;
+                    m.vypln = Barva(o.Atribut("Color", o.Atribut("Fill.BackColor")), QColor());
+                } else {
+                    varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(o.Atribut("Name"), o.nazev));
+                }
+            }
+        }
+    }
+    if (sestava->stranky.empty()) throw ChybaSablony("Předloha sestavy nemá žádnou stránku.");
+    return sestava;
+}
+
+} // namespace tabulon::report

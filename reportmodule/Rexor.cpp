@@ -1,0 +1,117 @@
+// The entry points of the report module. Nothing may escape them: every failure is shown in
+// the module's own error box.
+
+#include "Rexor.h"
+
+#include <QApplication>
+#include <QFile>
+#include <QThread>
+#include <cstdio>
+#include <memory>
+
+#include "Dialogy.h"
+#include "Fr3.h"
+#include "Prevod.h"
+#include "RexorJadro.h"
+#include "SestavaTisku.h"
+#include "Zpravy.h"
+
+namespace {
+
+using namespace tabulon;
+
+// The caller's application object, or one made for this call when the caller has none.
+class Aplikace {
+public:
+    explicit Aplikace(void* aplikace) {
+        QCoreApplication* stavajici = QCoreApplication::instance();
+        if (aplikace && aplikace != stavajici) {
+            chyba_ = "předaný aplikační objekt není aplikací volajícího.";
+            return;
+        }
+        if (stavajici) {
+            if (QThread::currentThread() != stavajici->thread()) chyba_ = "volání musí přijít z grafického vlákna.";
+            else if (!qobject_cast<QApplication*>(stavajici)) chyba_ = "volající nemá aplikační objekt s okny.";
+            return;
+        }
+        static int argc = 1;
+        static char nazev[] = "Rexor";
+        static char* argv[] = {nazev, nullptr};
+        vlastni_ = std::make_unique<QApplication>(argc, argv);
+        QApplication::setApplicationName(QStringLiteral("Rexor"));
+        NacistCeskyPreklad();
+    }
+    /// False (after telling on stderr, as no window can be shown) when the call is refused.
+    bool Platna() const {
+        if (!chyba_) return true;
+        std::fprintf(stderr, "Rexor: volání odmítnuto: %s\n", chyba_);
+        return false;
+    }
+
+private:
+    std::unique_ptr<QApplication> vlastni_;
+    const char* chyba_ = nullptr;
+};
+
+void Zobrazit(const rexor::Vystup& vystup) {
+    QStringList varovani;
+    auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
+    rexor::UlozitVystup(vystup);
+    rexor::ZobrazitNahled(*sestava, vystup.titulek);
+}
+
+} // namespace
+
+extern "C" REXOR_API void SestavaText(void* aplikace, const char* titulek, const char* telo) {
+    Aplikace a(aplikace);
+    if (!a.Platna()) return;
+    ProvestAHlasit([&] {
+        rexor::Vystup v;
+        v.druh = rexor::Vystup::Druh::Text;
+        v.titulek = NaText(titulek ? titulek : "");
+        v.radky = tiskon::RozdelitTelo(telo ? telo : "");
+        Zobrazit(v);
+    });
+}
+
+extern "C" REXOR_API void SestavaStringGrid(void* aplikace, const char* sablona, const char* nazevDat, int radekNazvu,
+                                            int prvniZaznam, const RexorTabulka* tabulka) {
+    Aplikace a(aplikace);
+    if (!a.Platna()) return;
+    ProvestAHlasit([&] {
+        const QString cesta = QString::fromLocal8Bit(sablona ? sablona : "");
+        QFile soubor(cesta);
+        if (!soubor.open(QIODevice::ReadOnly))
+            throw std::runtime_error("Předlohu sestavy „" + cesta.toStdString() + "“ nelze otevřít.");
+        if (!tabulka || !tabulka->bunka || tabulka->radku < 0 || tabulka->sloupcu < 1 || radekNazvu < 0 ||
+            prvniZaznam < 0 || (tabulka->radku > 0 && radekNazvu >= tabulka->radku))
+            throw std::runtime_error("Modul tisku dostal neplatnou tabulku.");
+        rexor::Vystup v;
+        v.druh = rexor::Vystup::Druh::Sablona;
+        v.titulek = NaText(nazevDat ? nazevDat : "");
+        v.sablona = soubor.readAll();
+        v.data = rexor::DataSestavy::ZTabulky(*tabulka, radekNazvu, prvniZaznam);
+        Zobrazit(v);
+    });
+}
+
+extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
+    Aplikace a(aplikace);
+    if (!a.Platna()) return;
+    ProvestAHlasit([] {
+        rexor::Vystup v;
+        if (!rexor::NacistVystup(v)) {
+            InformaceTitulek(QStringLiteral("Opakovaný výstup sestav"),
+                             QStringLiteral("Zatím nebyla vytvořena žádná sestava, kterou by bylo možné zobrazit znovu."));
+            return;
+        }
+        auto sestava = rexor::VytvoritSestavu(v);
+        rexor::ZobrazitNahled(*sestava, v.titulek);
+    });
+}
+
+extern "C" REXOR_API const char* OznaceniVerzeDLL(void) { return rexor::Oznaceni(); }
+
+extern "C" REXOR_API void RexorNastavitDialogy(void* dialogy) {
+    tabulon::NastavitDialogy(static_cast<tabulon::RozhraniDialogu*>(dialogy));
+}

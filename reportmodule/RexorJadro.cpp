@@ -1,0 +1,148 @@
+#include "RexorJadro.h"
+
+#include <QApplication>
+#include <QDataStream>
+#include <QDir>
+#include <QFile>
+#include <QSaveFile>
+#include <QStandardPaths>
+
+#include "Dialogy.h"
+#include "Fr3.h"
+#include "JmenoUzivatele.h"
+#include "Nahled.h"
+#include "Prevod.h"
+#include "Rexor.h"
+#include "SestavaTisku.h"
+
+namespace tabulon::rexor {
+
+namespace {
+
+constexpr quint32 kZnacka = 0x52585631;  // "RXV1"
+
+// A value request of a template: `DS."Field"` of our data set; an inline format after " #"
+// is not applied.
+QVariant HodnotaSablony(const DataSestavy& data, QString vyraz, int zaznam) {
+    if (vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'))) vyraz = vyraz.mid(1, vyraz.size() - 2);
+    if (const qsizetype format = vyraz.indexOf(QLatin1String(" #")); format > 0) vyraz.truncate(format);
+    QString zdroj, pole;
+    if (zaznam < 0 || !report::RozdelitPoleDat(vyraz.trimmed(), zdroj, pole)) return {};
+    if (zdroj.compare(QLatin1String(kZdrojDat), Qt::CaseInsensitive) != 0) return {};
+    for (int s = 0; s < data.pole.size(); ++s)
+        if (data.pole[s].compare(pole, Qt::CaseInsensitive) == 0) return data.Bunka(zaznam, s);
+    return {};
+}
+
+} // namespace
+
+QString DataSestavy::Bunka(int zaznam, int sloupec) const {
+    const std::size_t i = static_cast<std::size_t>(zaznam) * static_cast<std::size_t>(pole.size()) +
+                          static_cast<std::size_t>(sloupec);
+    if (i >= konce.size()) return {};
+    const quint32 zacatek = i == 0 ? 0 : konce[i - 1];
+    return NaText(std::string_view(bajty.constData() + zacatek, konce[i] - zacatek));
+}
+
+DataSestavy DataSestavy::ZTabulky(const RexorTabulka& t, int radekNazvu, int prvniZaznam) {
+    DataSestavy d;
+    std::size_t delka = 0;
+    for (int c = 1; c < t.sloupcu; ++c) {
+        const char* b = t.bunka(t.kontext, c, radekNazvu, &delka);
+        d.pole << NaText(std::string_view(b, delka));
+    }
+    d.zaznamu = std::max(0, t.radku - prvniZaznam);
+    d.konce.reserve(static_cast<std::size_t>(d.zaznamu) * static_cast<std::size_t>(d.pole.size()));
+    for (int r = prvniZaznam; r < t.radku; ++r)
+        for (int c = 1; c < t.sloupcu; ++c) {
+            const char* b = t.bunka(t.kontext, c, r, &delka);
+            d.bajty.append(b, static_cast<qsizetype>(delka));
+            d.konce.push_back(static_cast<quint32>(d.bajty.size()));
+        }
+    return d;
+}
+
+std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringList* varovani) {
+    std::unique_ptr<report::Sestava> sestava;
+    if (vystup.druh == Vystup::Druh::Text) {
+        sestava = std::make_unique<report::Sestava>();
+        tiskon::VytvoritSestavu(*sestava);
+        tiskon::VolbyTisku volby;
+        volby.pismo = tiskon::VychoziPismo();
+        volby.nadpis = vystup.titulek;
+        tiskon::NastavitSestavu(*sestava, volby);
+        auto radky = std::make_shared<QStringList>(vystup.radky);
+        sestava->NajitZdroj(QString::fromLatin1(tiskon::kZdrojDat))->pocet = static_cast<int>(radky->size());
+        sestava->hodnota = [radky](const QString& promenna, int zaznam) -> QVariant {
+            if (promenna.compare(QLatin1String("element"), Qt::CaseInsensitive) == 0 && zaznam >= 0 &&
+                zaznam < radky->size())
+                return radky->at(zaznam);
+            return {};
+        };
+    } else {
+        sestava = report::NacistFr3(vystup.sablona, varovani);
+        auto data = std::make_shared<DataSestavy>(vystup.data);
+        if (report::ZdrojDat* zdroj = sestava->NajitZdroj(QString::fromLatin1(kZdrojDat))) zdroj->pocet = data->zaznamu;
+        sestava->hodnota = [data](const QString& promenna, int zaznam) { return HodnotaSablony(*data, promenna, zaznam); };
+    }
+    sestava->nazev = vystup.titulek;
+    return sestava;
+}
+
+QString CestaPoslednihoVystupu() {
+    return QStandardPaths::writableLocation(QStandardPaths::GenericCacheLocation) +
+           QStringLiteral("/Rexor/posledni-vystup.rxv");
+}
+
+void UlozitVystup(const Vystup& v) {
+    const QString cesta = CestaPoslednihoVystupu();
+    QDir().mkpath(QFileInfo(cesta).path());
+    QSaveFile soubor(cesta);
+    if (!soubor.open(QIODevice::WriteOnly)) return;
+    QDataStream s(&soubor);
+    s.setVersion(QDataStream::Qt_6_0);
+    s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.radky << v.sablona << v.data.pole
+      << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
+    for (const quint32 k : v.data.konce) s << k;
+    if (s.status() == QDataStream::Ok) soubor.commit();
+}
+
+bool NacistVystup(Vystup& v) {
+    QFile soubor(CestaPoslednihoVystupu());
+    if (!soubor.open(QIODevice::ReadOnly)) return false;
+    QDataStream s(&soubor);
+    s.setVersion(QDataStream::Qt_6_0);
+    quint32 znacka = 0;
+    qint32 druh = 0, zaznamu = 0;
+    quint64 pocet = 0;
+    s >> znacka;
+    if (znacka != kZnacka) return false;
+    s >> druh >> v.titulek >> v.radky >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
+    // The cell count is checked against what the file can hold before anything is allocated.
+    if (s.status() != QDataStream::Ok || pocet > static_cast<quint64>(soubor.size()) / sizeof(quint32)) return false;
+    v.druh = druh == 1 ? Vystup::Druh::Sablona : Vystup::Druh::Text;
+    v.data.zaznamu = zaznamu;
+    v.data.konce.resize(static_cast<std::size_t>(pocet));
+    for (quint32& k : v.data.konce) s >> k;
+    if (s.status() != QDataStream::Ok) return false;
+    // A damaged file must not make cells point past the bytes.
+    quint32 predchozi = 0;
+    for (const quint32 k : v.data.konce) {
+        if (k < predchozi || k > static_cast<quint32>(v.data.bajty.size())) return false;
+        predchozi = k;
+    }
+    return v.data.konce.size() == static_cast<std::size_t>(std::max(0, zaznamu)) * static_cast<std::size_t>(v.data.pole.size());
+}
+
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev) {
+    report::NastaveniPdf pdf;
+    pdf.titulek = nazev;
+    pdf.autor = JmenoUzivatele();
+    pdf.predmet = QStringLiteral("Rexor");
+    report::Nahled nahled(sestava, pdf, nazev, QApplication::activeWindow());
+    Dialogy().Spustit(nahled);
+}
+
+const char* Oznaceni() { return "1.0 (Qt " QT_VERSION_STR ")"; }
+
+} // namespace tabulon::rexor

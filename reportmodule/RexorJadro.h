@@ -1,0 +1,56 @@
+#pragma once
+// The work of the report module, linked into the module and into tabulon-cli: the text report,
+// a template run over a table, the last output kept for repeating, and the preview.
+
+#include <QByteArray>
+#include <QString>
+#include <QStringList>
+#include <memory>
+#include <vector>
+
+#include "Sestava.h"
+
+struct RexorTabulka;
+
+namespace tabulon::rexor {
+
+/// Name of the template's data set that holds the table.
+inline constexpr char kZdrojDat[] = "frxUserDataSet1";
+
+/// A copy of the table a template runs over: field names and windows-1250 cell bytes.
+struct DataSestavy {
+    QStringList pole;
+    int zaznamu = 0;
+    QByteArray bajty;
+    std::vector<quint32> konce;  // end of cell (zaznam * pole + sloupec) in bajty
+    QString Bunka(int zaznam, int sloupec) const;
+    /// Copies the grid: names from row `radekNazvu`, records from row `prvniZaznam` on.
+    static DataSestavy ZTabulky(const RexorTabulka& t, int radekNazvu, int prvniZaznam);
+};
+
+/// What was last shown: enough to build the same report again.
+struct Vystup {
+    enum class Druh { Text, Sablona } druh = Druh::Text;
+    QString titulek;       // text report: the title; template: the output's name
+    QStringList radky;     // text report
+    QByteArray sablona;    // template: its bytes
+    DataSestavy data;      // template: the table
+};
+
+/// The report of a text output: the lines under the title, fixed pitch, page numbers.
+std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringList* varovani = nullptr);
+
+/// Where the last output is kept (in the user's cache folder).
+QString CestaPoslednihoVystupu();
+/// Keeps the output for OpakovanyVystupSestav; a failure only loses the repeat.
+void UlozitVystup(const Vystup& vystup);
+/// The kept output; false when there is none or it cannot be read.
+bool NacistVystup(Vystup& vystup);
+
+/// The preview window over the report; returns when it is closed.
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev);
+
+/// The version label of the module.
+const char* Oznaceni();
+
+} // namespace tabulon::rexor

@@ -1,0 +1,224 @@
+// Printing and report templates through the real main window and the report module.
+
+#include <QLibrary>
+#include <QMenu>
+#include <QProcess>
+#include <QStandardPaths>
+
+#include "Prostredi.h"
+#include "Rexor.h"
+
+using namespace tabulon;
+using test::Precist;
+using test::Prostredi;
+using test::W;
+
+namespace {
+
+const QByteArray kLide = W(QStringLiteral("Jméno|Obec\r\nJan|Brno\r\nEva|\r\n"));
+
+QStringList Polozky(const QMenu* menu) {
+    QStringList p;
+    for (QAction* a : menu->actions()) p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    return p;
+}
+
+QString Text(const QString& pdf) {
+    QProcess p;
+    p.start(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")});
+    p.waitForFinished(60000);
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+QString SouborModulu() { return QFileInfo(QStringLiteral(TABULON_REXOR)).fileName(); }
+
+// The real module in the program folder, held loaded by the test so that the dialog seam set in
+// its copy of the shared code survives the editor's load and unload around each call.
+struct Modul {
+    QLibrary knihovna;
+    explicit Modul(Prostredi& p) {
+        const QString cil = p.Cesta(SouborModulu());
+        QFile::copy(QStringLiteral(TABULON_REXOR), cil);
+        knihovna.setFileName(cil);
+        if (!knihovna.load()) qFatal("%s", qPrintable(knihovna.errorString()));
+        reinterpret_cast<RexorNastavitDialogyFn>(knihovna.resolve("RexorNastavitDialogy"))(&p.scenar);
+    }
+    ~Modul() {
+        // The editor's unload of the same file may have released Qt's shared handle.
+        knihovna.load();
+        if (auto f = reinterpret_cast<RexorNastavitDialogyFn>(knihovna.resolve("RexorNastavitDialogy"))) f(nullptr);
+        knihovna.unload();
+    }
+};
+
+// Expects the preview and exports it to this PDF.
+void NahledDoPdf(Prostredi& p, const QString& pdf) {
+    p.scenar.Dialog(QStringLiteral("Nahled"), [](QDialog& d) {
+        for (QAction* a : d.findChildren<QAction*>())
+            if (a->text() == QStringLiteral("Export do PDF")) a->trigger();
+        return int(QDialog::Accepted);
+    });
+    p.scenar.Soubor(pdf);
+}
+
+} // namespace
+
+class TestTisk : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() { QStandardPaths::setTestModeEnabled(true); }
+
+    void bezModulu() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        p.scenar.Zprava(QStringLiteral("Tisk tabulky"), QStringLiteral("Tisk nelze spustit. Nebyl nalezen modul tisku."));
+        p.Akce("Akce_Tisk")->trigger();
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Nelze načíst DLL!"));
+        p.Akce("Akce_OpakovanyVystupSestav")->trigger();
+        QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Chyba);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void modulBezVstupu() {
+        Prostredi p;
+        QFile::copy(QStringLiteral(TABULON_FALESNY_REXOR), p.Cesta(SouborModulu()));
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("neobsahuje funkci SestavaText"));
+        p.Akce("Akce_Tisk")->trigger();
+        p.scenar.Dialog(QStringLiteral("OknoOProgramu"), [](QDialog& d) {
+            const QString texty = [&d] {
+                QStringList t;
+                for (QLabel* l : d.findChildren<QLabel*>()) t << l->text();
+                return t.join(QLatin1Char('|'));
+            }();
+            return texty.contains(QStringLiteral("Rexor  falešný")) && texty.contains(QStringLiteral("     2020-09-24")) ? 1 : -1;
+        });
+        p.Akce("Akce_OProgramu")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void podnabidkaSestav() {
+        Prostredi p;
+        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
+        QDir(p.okno->AdresarSestav).mkdir(QStringLiteral("slozka.fr3"));
+        for (const char* jmeno : {"a.b.fr3", "R&D.fr3", ".skryta.fr3", "jiny.txt"}) {
+            QFile f(p.okno->AdresarSestav + QString::fromUtf8(jmeno));
+            f.open(QIODevice::WriteOnly);
+        }
+        p.okno->NacistSestavy();
+        QStringList polozky = Polozky(p.okno->HMenu_Sestavy);
+        QCOMPARE(polozky.mid(0, 3), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
+        QStringList sablony = polozky.mid(3);
+        sablony.sort();
+        QCOMPARE(sablony, (QStringList{"R&&D", "a.b"}));
+        // A template whose file has gone.
+        QFile::remove(p.okno->AdresarSestav + QStringLiteral("a.b.fr3"));
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+            if (a->text() == QStringLiteral("a.b")) {
+                p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Nebyla nalezena předloha sestavy (soubor \"") +
+                                                               p.okno->AdresarSestav + QStringLiteral("a.b.fr3\")."));
+                a->trigger();
+            }
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void novaSestava() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        const QString cesta = p.okno->AdresarSestav + QStringLiteral("nova.fr3");
+        p.scenar.Soubor(p.okno->AdresarSestav + QStringLiteral("nova"));
+        p.Akce("Akce_NovaSestava")->trigger();
+        const ZadostSouboru z = p.scenar.soubory.last();
+        QCOMPARE(z.titulek, QStringLiteral("Nový soubor sestavy Fast Report ..."));
+        QCOMPARE(z.filtr, QStringLiteral("Předloha sestav Fast Report (*.fr3)"));
+        QCOMPARE(z.pocatecni, p.okno->AdresarSestav + QStringLiteral("lide.fr3"));
+        QVERIFY(!z.potvrditPrepsani);
+        QFile predloha(QStringLiteral(":/PREDLOHA"));
+        QVERIFY(predloha.open(QIODevice::ReadOnly));
+        const QByteArray obsah = predloha.readAll();
+        QCOMPARE(Precist(cesta), obsah);
+        QVERIFY(obsah.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TfrxReport Version=\"4.12.6\""));
+        QVERIFY(obsah.contains("PrintOptions.Printer=\"P\xF8" "edvolen\xE1\""));
+        QVERIFY(Polozky(p.okno->HMenu_Sestavy).contains(QStringLiteral("nova")));
+
+        // The same name again, answered No: the file stays as it was.
+        QFile f(cesta);
+        f.open(QIODevice::WriteOnly);
+        f.write("upraveno");
+        f.close();
+        p.scenar.Soubor(cesta).Zprava(QStringLiteral("Tabulon"),
+                                      QStringLiteral("Soubor \"%1\" již existuje. Chcete ho přepsat?").arg(cesta),
+                                      QMessageBox::No);
+        p.Akce("Akce_NovaSestava")->trigger();
+        QCOMPARE(Precist(cesta), QByteArray("upraveno"));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void tiskPresModul() {
+        Prostredi p;
+        Modul modul(p);
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        const QString pdf = p.Cesta(QStringLiteral("tisk.pdf"));
+        NahledDoPdf(p, pdf);
+        p.Akce("Akce_Tisk")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const QString text = Text(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Soubor - lide.csv")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Jmé Obec")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("1 Jan Brno")), qPrintable(text));
+        QVERIFY2(text.contains(QStringLiteral("Strana: 1 z 1")), qPrintable(text));
+
+        // The same output again.
+        const QString znovu = p.Cesta(QStringLiteral("znovu.pdf"));
+        NahledDoPdf(p, znovu);
+        p.Akce("Akce_OpakovanyVystupSestav")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(Text(znovu).contains(QStringLiteral("1 Jan Brno")));
+    }
+
+    void sablonaPresModul() {
+        Prostredi p;
+        Modul modul(p);
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        // The embedded template runs as it is; then one with data fields.
+        p.scenar.Soubor(p.okno->AdresarSestav + QStringLiteral("prazdna"));
+        p.Akce("Akce_NovaSestava")->trigger();
+        const QString sablona = p.okno->AdresarSestav + QStringLiteral("seznam.fr3");
+        QFile f(sablona);
+        f.open(QIODevice::WriteOnly);
+        f.write(W(QStringLiteral(
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TfrxReport Version=\"4.12.6\">\r\n"
+            "<TfrxReportPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\" LeftMargin=\"10\" RightMargin=\"10\" "
+            "TopMargin=\"10\" BottomMargin=\"10\">\r\n"
+            "<TfrxMasterData Name=\"MasterData1\" Height=\"18,89765\" Top=\"50\" Width=\"718,1107\" "
+            "DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\" RowCount=\"0\">\r\n"
+            "<TfrxMemoView Name=\"A\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"18\" DataField=\"Jméno\" "
+            "DataSetName=\"frxUserDataSet1\" Text=\"\"/>\r\n"
+            "<TfrxMemoView Name=\"B\" Left=\"300\" Top=\"0\" Width=\"300\" Height=\"18\" "
+            "Text=\"[Line]. [frxUserDataSet1.&#34;Obec&#34;]\"/>\r\n"
+            "</TfrxMasterData>\r\n</TfrxReportPage>\r\n</TfrxReport>\r\n")).constData());
+        f.close();
+        p.okno->NacistSestavy();
+        QString vystupy[2];
+        int i = 0;
+        for (const char* nazev : {"prazdna", "seznam"}) {
+            vystupy[i] = p.Cesta(QStringLiteral("sablona%1.pdf").arg(i));
+            NahledDoPdf(p, vystupy[i]);
+            for (QAction* a : p.okno->HMenu_Sestavy->actions())
+                if (a->text() == QString::fromLatin1(nazev)) a->trigger();
+            ++i;
+        }
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const QString prazdna = Text(vystupy[0]);
+        QVERIFY2(prazdna.contains(QStringLiteral("Report")) && prazdna.contains(QStringLiteral("Strana 1 z 1")),
+                 qPrintable(prazdna));
+        const QString seznam = Text(vystupy[1]);
+        QVERIFY2(seznam.contains(QStringLiteral("Jan")) && seznam.contains(QStringLiteral("1. Brno")) &&
+                     seznam.contains(QStringLiteral("Eva")) && seznam.contains(QStringLiteral("2.")),
+                 qPrintable(seznam));
+    }
+};
+
+QTEST_MAIN(TestTisk)
+#include "test_tisk.moc"
