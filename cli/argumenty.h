@@ -26,6 +26,12 @@ public:
     /// Reports the first argument nobody took as a usage error.
     void KontrolaKonce() const;
     const std::string& Dalsi() const { return args_[i_]; }
+    /// The arguments not taken yet, taken all at once.
+    std::vector<std::string> Zbytek() {
+        std::vector<std::string> z(args_.begin() + static_cast<std::ptrdiff_t>(i_), args_.end());
+        i_ = args_.size();
+        return z;
+    }
 
 private:
     std::vector<std::string> args_;

@@ -30,6 +30,7 @@ constexpr const char* kPouziti =
     "      decimals --separator C --places D --fill C  (C je jeden znak)\n"
     "  tabulon-cli export [VOLBY] --format xml|csv-semicolon|csv-pipe|txt|html [--fields SEZNAM] [--quotes]\n"
     "                     VSTUP VYSTUP   (SEZNAM: pole oddělená čárkou, prázdné = vložené prázdné pole)\n"
+    "  tabulon-cli print [VOLBY] [--template PREDLOHA.fr3] VSTUP VYSTUP.pdf\n"
     "\n"
     "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
     "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
@@ -49,6 +50,7 @@ constexpr Prikaz kPrikazy[] = {
     {"replace", PrikazReplace},
     {"bulk", PrikazBulk},
     {"export", PrikazExport},
+    {"print", PrikazPrint},
 };
 
 } // namespace

@@ -17,6 +17,8 @@ int PrikazSum(Argumenty& args);
 int PrikazReplace(Argumenty& args);
 int PrikazBulk(Argumenty& args);
 int PrikazExport(Argumenty& args);
+/// Loads the print library beside the executable and runs its command.
+int PrikazPrint(Argumenty& args);
 
 /// The column of --field: a number 1..m, or else a field name (the first that matches).
 std::size_t NajitPole(const Tabulka& t, const std::string& pole);

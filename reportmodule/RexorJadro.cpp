@@ -14,6 +14,8 @@
 #include "Prevod.h"
 #include "Rexor.h"
 #include "SestavaTisku.h"
+#include "tabulka.h"
+#include "tisk.h"
 
 namespace tabulon::rexor {
 
@@ -60,6 +62,28 @@ DataSestavy DataSestavy::ZTabulky(const RexorTabulka& t, int radekNazvu, int prv
             d.konce.push_back(static_cast<quint32>(d.bajty.size()));
         }
     return d;
+}
+
+DataSestavy DataSestavy::ZTabulky(const Tabulka& t) {
+    DataSestavy d;
+    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) d.pole << NaText(t.Pole(c, 0));
+    d.zaznamu = static_cast<int>(t.PocetRadku()) - 1;
+    std::vector<std::string_view> radek;
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        t.NacistRadek(r, radek);
+        for (const std::string_view h : radek) {
+            d.bajty.append(h.data(), static_cast<qsizetype>(h.size()));
+            d.konce.push_back(static_cast<quint32>(d.bajty.size()));
+        }
+    }
+    return d;
+}
+
+Vystup TiskTabulky(const Tabulka& t, const QString& nazevSouboru) {
+    Vystup v;
+    v.titulek = QStringLiteral("Soubor - ") + nazevSouboru;
+    v.radky = tiskon::RozdelitTelo(RadkyTisku(t).c_str());
+    return v;
 }
 
 std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringList* varovani) {

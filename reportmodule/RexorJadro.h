@@ -12,6 +12,10 @@
 
 struct RexorTabulka;
 
+namespace tabulon {
+class Tabulka;
+}
+
 namespace tabulon::rexor {
 
 /// Name of the template's data set that holds the table.
@@ -26,6 +30,8 @@ struct DataSestavy {
     QString Bunka(int zaznam, int sloupec) const;
     /// Copies the grid: names from row `radekNazvu`, records from row `prvniZaznam` on.
     static DataSestavy ZTabulky(const RexorTabulka& t, int radekNazvu, int prvniZaznam);
+    /// Copies a table directly: the field names and every record.
+    static DataSestavy ZTabulky(const Tabulka& t);
 };
 
 /// What was last shown: enough to build the same report again.
@@ -49,6 +55,10 @@ bool NacistVystup(Vystup& vystup);
 
 /// The preview window over the report; returns when it is closed.
 void ZobrazitNahled(report::Sestava& sestava, const QString& nazev);
+
+/// The text output of the table as the editor prints it: its print lines under "Soubor - " and
+/// the file's name.
+Vystup TiskTabulky(const Tabulka& t, const QString& nazevSouboru);
 
 /// The version label of the module.
 const char* Oznaceni();

@@ -1,0 +1,93 @@
+// print: what the editor's "Tisk" prints, or a template run over the table, written to PDF by
+// the report module's code without a window. A library of its own, loaded by tabulon-cli only
+// for this command, so the other commands start without Qt.
+#include <QFile>
+#include <QFileInfo>
+#include <QGuiApplication>
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+#include <new>
+#include <string>
+
+#include "JmenoUzivatele.h"
+#include "Prevod.h"
+#include "RexorJadro.h"
+#include "Rozvrzeni.h"
+#include "Vystup.h"
+#include "chyby.h"
+#include "csv.h"
+#include "prikazy.h"
+
+namespace tabulon::cli {
+namespace {
+
+int Tisknout(Argumenty& args) {
+    VolbyVstupu vstup;
+    std::string sablona, cesta;
+    std::vector<std::string> cesty;
+    while (!args.Prazdne()) {
+        if (vstup.Cist(args) || args.Hodnota("--template", sablona)) continue;
+        if (cesty.size() < 2 && args.Pozicni(cesta)) cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní soubor a výstupní PDF."};
+
+    const Tabulka t = NacistSoubor(cesty[0], vstup.oddelovac, vstup.zahlavi);
+    // Fonts and PDF output need a GUI application; without a display it draws offscreen.
+    if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
+    // Qt's notes about the session (no runtime folder and the like) are no business of a script.
+    qInstallMessageHandler([](QtMsgType druh, const QMessageLogContext&, const QString& zprava) {
+        if (druh == QtCriticalMsg || druh == QtFatalMsg) std::fprintf(stderr, "tabulon-cli: %s\n", qPrintable(zprava));
+    });
+    static int argc = 1;
+    static char nazev[] = "tabulon-cli";
+    static char* argv[] = {nazev, nullptr};
+    QGuiApplication aplikace(argc, argv);
+    const QFileInfo soubor(QString::fromLocal8Bit(cesty[0].c_str()));
+    rexor::Vystup vystup;
+    if (sablona.empty()) {
+        vystup = rexor::TiskTabulky(t, soubor.fileName());
+    } else {
+        QFile f(QString::fromLocal8Bit(sablona.c_str()));
+        if (!f.open(QIODevice::ReadOnly)) throw Chyba("Předlohu sestavy „" + sablona + "“ nelze otevřít.");
+        vystup.druh = rexor::Vystup::Druh::Sablona;
+        vystup.titulek = soubor.completeBaseName();
+        vystup.sablona = f.readAll();
+        vystup.data = rexor::DataSestavy::ZTabulky(t);
+    }
+    try {
+        const auto sestava = rexor::VytvoritSestavu(vystup);
+        report::NastaveniPdf pdf;
+        pdf.titulek = vystup.titulek;
+        pdf.autor = JmenoUzivatele();
+        pdf.predmet = QStringLiteral("Rexor");
+        report::ExportovatPdf(report::Pripravit(*sestava), QString::fromLocal8Bit(cesty[1].c_str()), pdf);
+    } catch (const std::runtime_error& e) {
+        throw Chyba(e.what());
+    }
+    return 0;
+}
+
+} // namespace
+} // namespace tabulon::cli
+
+extern "C" __attribute__((visibility("default"))) int TabulonTisk(int argc, char** argv) {
+    using namespace tabulon::cli;
+    Argumenty args(std::vector<std::string>(argv, argv + argc));
+    try {
+        return Tisknout(args);
+    } catch (const ChybaPouziti& e) {
+        std::fprintf(stderr, "tabulon-cli: %s\n(tabulon-cli --help vypíše použití)\n", e.zprava.c_str());
+        return 2;
+    } catch (const tabulon::Chyba& e) {
+        std::fprintf(stderr, "tabulon-cli: %s\n", e.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tabulon-cli: Na tuto operaci není dost paměti.\n");
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tabulon-cli: Vnitřní chyba: %s\n", e.what());
+        return 1;
+    }
+}
