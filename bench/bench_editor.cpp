@@ -5,6 +5,8 @@
 //   bench_editor FILE [--snimek IMAGE.png]
 
 #include <QApplication>
+#include <QImage>
+#include <QPainter>
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
@@ -19,7 +21,12 @@
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
+#include "RexorJadro.h"
+#include "SestavaTisku.h"
+#include "Rozvrzeni.h"
+#include "Vykresleni.h"
 #include "hledani.h"
+#include "tisk.h"
 #include "trideni.h"
 #include "upravy.h"
 #include "vypisy.h"
@@ -160,7 +167,32 @@ int main(int argc, char* argv[]) {
         {"bulk_number_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::Cislovat(t, pole, 1); }); }},
         {"bulk_decimals_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
     };
+    // "Tisk": the print lines, then the module's report up to its first page drawn.
+    std::string radkyTisku;
+    std::unique_ptr<tabulon::report::Sestava> sestavaTisku;
+    tabulon::report::PripravenaSestava pripravenyTisk;
+    const Mereni tisk[] = {
+        {"print_lines_s", [&] { radkyTisku = tabulon::RadkyTisku(okno.Dok.tabulka); }},
+        // As the preview does it: the report, its layout up to the first finished page, the page drawn.
+        {"print_preview_first_page_s", [&] {
+             tabulon::rexor::Vystup v;
+             v.titulek = QStringLiteral("Soubor - data.csv");
+             v.radky = tabulon::tiskon::RozdelitTelo(radkyTisku.c_str());
+             sestavaTisku = tabulon::rexor::VytvoritSestavu(v);
+             tabulon::report::PostupnaPriprava priprava(*sestavaTisku, pripravenyTisk);
+             while (!priprava.Pokracovat(500) && priprava.HotovychStranek() == 0) {
+             }
+             QImage stranka(794, 1123, QImage::Format_ARGB32);
+             QPainter malir(&stranka);
+             tabulon::report::VykreslitStranku(malir, pripravenyTisk, 0);
+         }},
+    };
     std::vector<std::pair<const char*, double>> vysledky;
+    for (const Mereni& m : tisk) {
+        t.restart();
+        m.prikaz();
+        vysledky.emplace_back(m.nazev, Sekundy(t));
+    }
     for (const Mereni& m : prikazy) {
         t.restart();
         m.prikaz();

@@ -1,7 +1,9 @@
 #include "Nahled.h"
 
 #include <QAction>
+#include <QApplication>
 #include <QComboBox>
+#include <QElapsedTimer>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPageSetupDialog>
@@ -15,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <limits>
 
 #include "Dialogy.h"
 #include "Vykresleni.h"
@@ -94,11 +97,14 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     cisloStranky_->setAccessibleName(QStringLiteral("Stránka"));
     cisloStranky_->setRange(1, std::max(1, PocetStranek()));
     lista->addWidget(cisloStranky_);
-    pocetStranek_ = new QLabel(QStringLiteral(" z %1 ").arg(PocetStranek()), lista);
+    pocetStranek_ = new QLabel(lista);
     lista->addWidget(pocetStranek_);
     connect(cisloStranky_, &QSpinBox::valueChanged, this, [this](int n) { ZobrazitStranku(n - 1); });
     akce(QStringLiteral("Další stránka"), QStyle::SP_MediaSeekForward, [this] { ZobrazitStranku(stranka_ + 1); });
-    akce(QStringLiteral("Poslední stránka"), QStyle::SP_MediaSkipForward, [this] { ZobrazitStranku(PocetStranek() - 1); });
+    akce(QStringLiteral("Poslední stránka"), QStyle::SP_MediaSkipForward, [this] {
+        DokoncitPripravu();
+        ZobrazitStranku(PocetStranek() - 1);
+    });
     lista->addSeparator();
     hledat_ = new QLineEdit(lista);
     hledat_->setPlaceholderText(QStringLiteral("Hledat text"));
@@ -125,13 +131,61 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     rozlozeni->setSpacing(0);
     rozlozeni->addWidget(lista);
     rozlozeni->addWidget(posuv_);
+    ObnovitPocetStranek();
     ZobrazitStranku(0);
 }
 
 Nahled::~Nahled() = default;
 
+namespace {
+constexpr int kZaznamuNaKrok = 500;
+constexpr qint64 kPrvniCastMs = 200;  // laid out before the window shows
+constexpr qint64 kKrokMs = 30;        // then at most this long between repaints
+} // namespace
+
+int Nahled::PocetStranek() const {
+    return priprava_ ? priprava_->HotovychStranek() : static_cast<int>(pripravena_.stranky.size());
+}
+
 void Nahled::Pripravit() {
-    pripravena_ = report::Pripravit(sestava_);
+    priprava_ = std::make_unique<PostupnaPriprava>(sestava_, pripravena_);
+    QElapsedTimer cas;
+    cas.start();
+    while (!priprava_->Pokracovat(kZaznamuNaKrok))
+        if (cas.elapsed() >= kPrvniCastMs && priprava_->HotovychStranek() > 0) break;
+    if (priprava_->Hotovo()) priprava_.reset();
+    else QTimer::singleShot(0, this, [this] { PokracovatPripravu(); });
+}
+
+void Nahled::PokracovatPripravu() {
+    if (!priprava_) return;
+    QElapsedTimer cas;
+    cas.start();
+    bool hotovo = false;
+    while (!(hotovo = priprava_->Pokracovat(kZaznamuNaKrok)) && cas.elapsed() < kKrokMs) {
+    }
+    if (hotovo) priprava_.reset();
+    ObnovitPocetStranek();
+    // The page shown may carry the page count: it is drawn again as the count grows.
+    plocha_->update();
+    if (!hotovo) QTimer::singleShot(0, this, [this] { PokracovatPripravu(); });
+}
+
+void Nahled::DokoncitPripravu() {
+    if (!priprava_) return;
+    QApplication::setOverrideCursor(Qt::WaitCursor);
+    priprava_->Pokracovat(std::numeric_limits<long long>::max());
+    priprava_.reset();
+    QApplication::restoreOverrideCursor();
+    ObnovitPocetStranek();
+    plocha_->update();
+}
+
+void Nahled::ObnovitPocetStranek() {
+    const QSignalBlocker blok(cisloStranky_);
+    cisloStranky_->setRange(1, std::max(1, PocetStranek()));
+    pocetStranek_->setText(priprava_ ? QStringLiteral(" z %1… ").arg(PocetStranek())
+                                     : QStringLiteral(" z %1 ").arg(PocetStranek()));
 }
 
 void Nahled::NastavitMeritko() {
@@ -166,6 +220,7 @@ void Nahled::ZobrazitStranku(int stranka) {
 }
 
 bool Nahled::Najit(const QString& hledany, bool dalsi) {
+    DokoncitPripravu();
     int od = nalezenyText_ >= 0 && dalsi ? nalezenyText_ + 1 : 0;
     for (int s = stranka_; s < PocetStranek(); ++s, od = 0) {
         const auto texty = TextyStranky(pripravena_, s);
@@ -199,7 +254,10 @@ void TisknoutSDialogem(const PripravenaSestava& p, const QString& nazev, QWidget
     VykreslitNaZarizeni(p, tiskarna, od, po);
 }
 
-void Nahled::Tisknout() { TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_); }
+void Nahled::Tisknout() {
+    DokoncitPripravu();
+    TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_);
+}
 
 void Nahled::NastavitStranku() {
     if (sestava_.stranky.empty()) return;
@@ -226,8 +284,7 @@ void Nahled::NastavitStranku() {
         s->okrajDole = okraje.bottom();
     }
     Pripravit();
-    cisloStranky_->setRange(1, std::max(1, PocetStranek()));
-    pocetStranek_->setText(QStringLiteral(" z %1 ").arg(PocetStranek()));
+    ObnovitPocetStranek();
     stranka_ = -1;
     ZobrazitStranku(0);
 }
@@ -244,13 +301,17 @@ QString Nahled::ZvolitCil(const QString& titulek, const QString& filtr, const QS
 
 void Nahled::ExportovatPdf() {
     const QString cesta = ZvolitCil(QStringLiteral("Export do PDF"), QStringLiteral("Soubor PDF (*.pdf)"), QStringLiteral("pdf"));
-    if (!cesta.isEmpty()) report::ExportovatPdf(pripravena_, cesta, pdf_);
+    if (cesta.isEmpty()) return;
+    DokoncitPripravu();
+    report::ExportovatPdf(pripravena_, cesta, pdf_);
 }
 
 void Nahled::ExportovatHtml() {
     const QString cesta =
         ZvolitCil(QStringLiteral("Export do HTML"), QStringLiteral("Soubor HTML (*.html *.htm)"), QStringLiteral("html"));
-    if (!cesta.isEmpty()) report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
+    if (cesta.isEmpty()) return;
+    DokoncitPripravu();
+    report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
 }
 
 void Nahled::resizeEvent(QResizeEvent* udalost) {

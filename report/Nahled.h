@@ -3,6 +3,7 @@
 // print, page setup and export to PDF and HTML.
 
 #include <QDialog>
+#include <memory>
 
 #include "Rozvrzeni.h"
 #include "Vystup.h"
@@ -29,7 +30,10 @@ public:
     ~Nahled() override;
 
     int AktualniStranka() const { return stranka_; }
-    int PocetStranek() const { return static_cast<int>(pripravena_.stranky.size()); }
+    /// Pages ready to be shown; a long report goes on laying out while the first are shown.
+    int PocetStranek() const;
+    /// Finishes the layout now (output, find and the last page need all pages).
+    void DokoncitPripravu();
     void ZobrazitStranku(int stranka);
     /// Finds text from the current page on (letter case ignored); false when none is left.
     bool Najit(const QString& hledany, bool dalsi);
@@ -44,6 +48,9 @@ protected:
 
 private:
     void Pripravit();
+    /// Lays out the next part of the report and shows the pages it finished.
+    void PokracovatPripravu();
+    void ObnovitPocetStranek();
     void NastavitMeritko();
     /// Asks where to export; empty when cancelled.
     QString ZvolitCil(const QString& titulek, const QString& filtr, const QString& pripona);
@@ -52,6 +59,7 @@ private:
     NastaveniPdf pdf_;
     QString nazev_;
     PripravenaSestava pripravena_;
+    std::unique_ptr<PostupnaPriprava> priprava_;
     int stranka_ = 0;
     int nalezenyText_ = -1;
     PlochaStranky* plocha_;

@@ -5,6 +5,8 @@
 #include <QTextLayout>
 #include <array>
 #include <cmath>
+#include <limits>
+#include <memory>
 
 namespace tabulon::report {
 
@@ -53,25 +55,43 @@ public:
         mez_ = dole_ - (paticka_ ? paticka_->vyska : 0);
     }
 
-    void Sazet() {
-        NovaStranka();
-        for (const auto& pas : s_.pasy)
-            if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
-        for (const auto& pas : s_.pasy) {
-            if (!pas->viditelny || pas->druh != DruhPasu::Data) continue;
-            const ZdrojDat* zdroj = p_.sestava->NajitZdroj(pas->zdrojDat);
-            const int pocet = zdroj ? zdroj->pocet : 0;
-            for (int r = 0; r < pocet; ++r) Umistit(*pas, r);
+    /// Lays out up to `rozpocet` more records (less what it spends); true when the page
+    /// template is done.
+    bool Krok(long long& rozpocet) {
+        if (faze_ == 0) {
+            NovaStranka();
+            for (const auto& pas : s_.pasy)
+                if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
+            faze_ = 1;
+        }
+        if (faze_ == 1) {
+            for (; pas_ < s_.pasy.size(); ++pas_, zaznam_ = 0) {
+                const Pas& pas = *s_.pasy[pas_];
+                if (!pas.viditelny || pas.druh != DruhPasu::Data) continue;
+                const ZdrojDat* zdroj = p_.sestava->NajitZdroj(pas.zdrojDat);
+                const int pocet = zdroj ? zdroj->pocet : 0;
+                for (; zaznam_ < pocet; ++zaznam_) {
+                    if (rozpocet <= 0) return false;
+                    --rozpocet;
+                    Umistit(pas, zaznam_);
+                }
+            }
+            faze_ = 2;
         }
         for (const auto& pas : s_.pasy)
             if (pas->viditelny && pas->druh == DruhPasu::Souhrn) Umistit(*pas, -1);
-        if (paticka_)
-            for (std::size_t i = prvni_; i < p_.stranky.size(); ++i)
-                p_.stranky[i].pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+        DokoncitStranku();
+        return true;
     }
 
 private:
+    // The footer goes on a page as the page is finished, so a finished page is whole.
+    void DokoncitStranku() {
+        if (paticka_ && p_.stranky.size() > prvni_) p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+    }
+
     void NovaStranka() {
+        DokoncitStranku();
         p_.stranky.push_back({&s_, {}});
         y_ = nahore_;
         if (hlavicka_) {
@@ -123,6 +143,9 @@ private:
     const Pas* paticka_ = nullptr;
     std::size_t prvni_;  // first page of this page template
     double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0;
+    int faze_ = 0;  // 0 not started, 1 data bands, 2 done
+    std::size_t pas_ = 0;
+    int zaznam_ = 0;
 };
 
 // Character advances of the last font measured: summing them is far cheaper than shaping a
@@ -240,14 +263,40 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
     return nejaky ? dolni : pas.vyska;
 }
 
+struct PostupnaPriprava::Stav {
+    std::size_t vzor = 0;
+    std::unique_ptr<Sazec> sazec;
+};
+
+PostupnaPriprava::PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil, const QDateTime& cas)
+    : sestava_(sestava), cil_(cil), stav_(std::make_unique<Stav>()) {
+    cil_ = PripravenaSestava{};
+    cil_.sestava = &sestava;
+    cil_.cas = cas;
+}
+
+PostupnaPriprava::~PostupnaPriprava() = default;
+
+bool PostupnaPriprava::Hotovo() const { return stav_->vzor >= sestava_.stranky.size(); }
+
+int PostupnaPriprava::HotovychStranek() const {
+    const int stranek = static_cast<int>(cil_.stranky.size());
+    return Hotovo() ? stranek : std::max(0, stranek - 1);
+}
+
+bool PostupnaPriprava::Pokracovat(long long zaznamu) {
+    while (!Hotovo()) {
+        if (!stav_->sazec) stav_->sazec = std::make_unique<Sazec>(cil_, *sestava_.stranky[stav_->vzor]);
+        if (!stav_->sazec->Krok(zaznamu)) return false;
+        stav_->sazec.reset();
+        ++stav_->vzor;
+    }
+    return true;
+}
+
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas) {
     PripravenaSestava p;
-    p.sestava = &sestava;
-    p.cas = cas;
-    for (const auto& s : sestava.stranky) {
-        Sazec sazec(p, *s);
-        sazec.Sazet();
-    }
+    PostupnaPriprava(sestava, p, cas).Pokracovat(std::numeric_limits<long long>::max());
     return p;
 }
 

@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <memory>
 #include <vector>
 
 #include "Sestava.h"
@@ -38,6 +39,29 @@ struct PripravenaSestava {
 /// Lays the report out: title, page header, every record of each data band, summary, and the
 /// page footer at the bottom of every page (a hidden footer takes no height).
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDateTime::currentDateTime());
+
+/// Lays a report out in steps, so its first pages can be shown while the rest follows. The
+/// pages so far are in the target; a page counts as finished once the next one is begun.
+/// [TotalPages#] counts the pages laid out so far until the layout is done.
+class PostupnaPriprava {
+public:
+    PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil,
+                     const QDateTime& cas = QDateTime::currentDateTime());
+    ~PostupnaPriprava();
+    PostupnaPriprava(const PostupnaPriprava&) = delete;
+    PostupnaPriprava& operator=(const PostupnaPriprava&) = delete;
+    /// Lays out about `zaznamu` more records; true when the whole report is laid out.
+    bool Pokracovat(long long zaznamu);
+    bool Hotovo() const;
+    /// Pages that will not change any more.
+    int HotovychStranek() const;
+
+private:
+    struct Stav;
+    const Sestava& sestava_;
+    PripravenaSestava& cil_;
+    std::unique_ptr<Stav> stav_;
+};
 
 /// A memo's text with its expressions replaced.
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka);

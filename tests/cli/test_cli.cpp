@@ -368,4 +368,49 @@ TEST(Cli, ExportRefusals) {
     }
 }
 
+std::string PdfText(const std::filesystem::path& pdf) {
+    std::string text;
+    if (FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
+        pclose(p);
+    }
+    return text;
+}
+
+TEST(Cli, PrintToPdf) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "lide.csv").string();
+    ZapsatSoubor(vstup, W("Jméno|Obec\r\nJan|Brno\r\nEva|\r\n"));
+    const bool sTiskem = std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so");
+    const Beh b = Spustit({"print", "--header", vstup, (slozka / "t.pdf").string()});
+    if (!sTiskem) {
+        EXPECT_EQ(b.kod, 1);
+        EXPECT_NE(b.err.find("Tisk do PDF není k dispozici"), std::string::npos) << b.err;
+        return;
+    }
+    ASSERT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.err, "");
+    const std::string text = PdfText(slozka / "t.pdf");
+    EXPECT_NE(text.find("Soubor - lide.csv"), std::string::npos) << text;
+    EXPECT_NE(text.find("1 Jan Brno"), std::string::npos) << text;
+
+    ZapsatSoubor(slozka / "s.fr3",
+                 "<TfrxReport><TfrxReportPage Name=\"P\" PaperWidth=\"210\" PaperHeight=\"297\">"
+                 "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
+                 "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[Line]) [frxUserDataSet1.&#34;Obec&#34;]\"/>"
+                 "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+    const Beh s = Spustit({"print", "--header", "--template", (slozka / "s.fr3").string(), vstup, (slozka / "s.pdf").string()});
+    ASSERT_EQ(s.kod, 0) << s.err;
+    const std::string sablona = PdfText(slozka / "s.pdf");
+    EXPECT_NE(sablona.find("1) Brno"), std::string::npos) << sablona;
+    EXPECT_NE(sablona.find("2)"), std::string::npos) << sablona;
+
+    ZapsatSoubor(slozka / "zla.fr3", "<html/>");
+    const Beh z = Spustit({"print", "--template", (slozka / "zla.fr3").string(), vstup, (slozka / "z.pdf").string()});
+    EXPECT_EQ(z.kod, 1);
+    EXPECT_NE(z.err.find("není předlohou sestavy"), std::string::npos) << z.err;
+    EXPECT_FALSE(std::filesystem::exists(slozka / "z.pdf"));
+}
+
 } // namespace

@@ -110,6 +110,30 @@ private slots:
         }
     }
 
+    void postupnaPripravaDaStejneStranky() {
+        Tisk t(700);
+        const PripravenaSestava cela = t.Pripravit();
+        PripravenaSestava po;
+        PostupnaPriprava priprava(t.sestava, po, cela.cas);
+        int hotovych = 0;
+        while (!priprava.Pokracovat(7)) {
+            // Finished pages never change and already carry their footer.
+            QVERIFY(priprava.HotovychStranek() >= hotovych);
+            hotovych = priprava.HotovychStranek();
+            QVERIFY(hotovych < static_cast<int>(po.stranky.size()));
+            if (hotovych > 0) QCOMPARE(Pasy(po.stranky[static_cast<std::size_t>(hotovych - 1)], "PageFooter1").size(), 1);
+        }
+        QCOMPARE(priprava.HotovychStranek(), static_cast<int>(cela.stranky.size()));
+        QCOMPARE(po.stranky.size(), cela.stranky.size());
+        for (std::size_t i = 0; i < po.stranky.size(); ++i) {
+            QCOMPARE(po.stranky[i].pasy.size(), cela.stranky[i].pasy.size());
+            for (std::size_t j = 0; j < po.stranky[i].pasy.size(); ++j) {
+                const Umisteni &a = po.stranky[i].pasy[j], &b = cela.stranky[i].pasy[j];
+                QVERIFY(a.pas == b.pas && a.zaznam == b.zaznam && a.y == b.y && a.vyska == b.vyska);
+            }
+        }
+    }
+
     void stranekPodleVyskyRadku() {
         // 4 mm lines: (297 - 14 - 7) mm holds 69 lines a page, the first page less the heading.
         Tisk t(1000);
