@@ -8,6 +8,7 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMenu>
+#include <stdexcept>
 
 #include "Dialogy.h"
 #include "Hlavni_f.h"
@@ -15,7 +16,6 @@
 #include "Prevod.h"
 #include "Rexor.h"
 #include "Zpravy.h"
-#include <stdexcept>
 #include "export.h"
 #include "soubory.h"
 #include "tisk.h"
