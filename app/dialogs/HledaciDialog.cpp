@@ -26,7 +26,7 @@ HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& 
     La_Sloupec->setGeometry(8, 8, 200, 16);
     Sloupec = new QComboBox(this);
     Sloupec->setObjectName(QStringLiteral("Sloupec"));
-    Sloupec->setGeometry(8, 24, 249, 21);
+    Sloupec->setGeometry(8, 24, 232, 21);
     La_Sloupec->setBuddy(Sloupec);
     La_Retezec = new QLabel(QStringLiteral("Co hledat"), this);
     La_Retezec->setObjectName(QStringLiteral("La_Retezec"));
@@ -36,7 +36,7 @@ HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& 
     Retezec->setEditable(true);
     Retezec->setInsertPolicy(QComboBox::NoInsert);
     Retezec->setMaxCount(static_cast<int>(kPocetHistorie));
-    Retezec->setGeometry(8, 66, 249, 21);
+    Retezec->setGeometry(8, 66, 232, 21);
     La_Retezec->setBuddy(Retezec);
     CeleVyrazy = new QCheckBox(QStringLiteral("Pouze celé výrazy"), this);
     CeleVyrazy->setObjectName(QStringLiteral("CeleVyrazy"));

@@ -36,13 +36,13 @@ THledat::THledat(THlavni& hlavni) : HledaciDialog(hlavni, "THledat", QStringLite
 
     Tl_Hledat = new QPushButton(kHledat, this);
     Tl_Hledat->setObjectName(QStringLiteral("Tl_Hledat"));
-    Tl_Hledat->setGeometry(272, 24, 91, 25);
+    Tl_Hledat->setGeometry(248, 24, 115, 25);
     Tl_Navrat = new QPushButton(QStringLiteral("Návrat zpět"), this);
     Tl_Navrat->setObjectName(QStringLiteral("Tl_Navrat"));
-    Tl_Navrat->setGeometry(272, 56, 91, 25);
+    Tl_Navrat->setGeometry(248, 56, 115, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(272, 88, 91, 25);
+    Tl_Storno->setGeometry(248, 88, 115, 25);
     for (QPushButton* t : {Tl_Hledat, Tl_Navrat, Tl_Storno}) t->setAutoDefault(false);
     Tl_Hledat->setDefault(true);
 

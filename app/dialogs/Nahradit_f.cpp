@@ -20,15 +20,15 @@ TNahradit::TNahradit(THlavni& hlavni) : HledaciDialog(hlavni, "TNahradit", QStri
     La_Nahrada->setGeometry(8, 92, 200, 16);
     Nahrada = new QLineEdit(this);
     Nahrada->setObjectName(QStringLiteral("Nahrada"));
-    Nahrada->setGeometry(8, 108, 249, 21);
+    Nahrada->setGeometry(8, 108, 232, 21);
     La_Nahrada->setBuddy(Nahrada);
-    CeleVyrazy->setGeometry(272, 92, 95, 17);
+    CeleVyrazy->setGeometry(244, 92, 127, 17);
     Tl_NahraditVse = new QPushButton(QStringLiteral("Nahradit vše"), this);
     Tl_NahraditVse->setObjectName(QStringLiteral("Tl_NahraditVse"));
-    Tl_NahraditVse->setGeometry(272, 24, 91, 25);
+    Tl_NahraditVse->setGeometry(248, 24, 115, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(272, 56, 91, 25);
+    Tl_Storno->setGeometry(248, 56, 115, 25);
     for (QPushButton* t : {Tl_NahraditVse, Tl_Storno}) t->setAutoDefault(false);
 
     setTabOrder(Sloupec, Retezec);

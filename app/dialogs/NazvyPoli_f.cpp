@@ -64,14 +64,14 @@ TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
 
     Tl_Ok = new QPushButton(QStringLiteral("Ok"), this);
     Tl_Ok->setObjectName(QStringLiteral("Tl_Ok"));
-    Tl_Ok->setGeometry(256, 448, 75, 25);
+    Tl_Ok->setGeometry(256, 458, 75, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(336, 448, 75, 25);
+    Tl_Storno->setGeometry(336, 458, 75, 25);
     ChB_JeZahlavi = new QCheckBox(QStringLiteral("Ukládat názvy polí do prvního řádku souboru"), this);
     ChB_JeZahlavi->setObjectName(QStringLiteral("ChB_JeZahlavi"));
-    ChB_JeZahlavi->setGeometry(8, 452, 233, 17);
-    ChB_JeZahlavi->adjustSize();  // the caption is wider than its Windows box in most fonts
+    // Across the dialog above the buttons: the caption is wider than its Windows box in most fonts.
+    ChB_JeZahlavi->setGeometry(8, 437, 409, 17);
     setTabOrder(Grid1, Tl_Ok);
     setTabOrder(Tl_Ok, Tl_Storno);
     setTabOrder(Tl_Storno, ChB_JeZahlavi);
