@@ -59,9 +59,14 @@ public:
     /// template is done.
     bool Krok(long long& rozpocet) {
         if (faze_ == 0) {
-            NovaStranka();
+            // The report title comes first, above the first page header.
+            NovaStranka(false);
             for (const auto& pas : s_.pasy)
                 if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
+            if (p_.stranky.size() == prvni_ + 1) {
+                PridatHlavicku();
+                prazdna_ = y_;
+            }
             faze_ = 1;
         }
         if (faze_ == 1) {
@@ -90,14 +95,17 @@ private:
         if (paticka_ && p_.stranky.size() > prvni_) p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
     }
 
-    void NovaStranka() {
+    void PridatHlavicku() {
+        if (!hlavicka_) return;
+        const double h = VyskaPasu(p_, *hlavicka_, -1);
+        Pridat(*hlavicka_, -1, std::min(h, mez_ - y_), 0);
+    }
+
+    void NovaStranka(bool sHlavickou = true) {
         DokoncitStranku();
         p_.stranky.push_back({&s_, {}});
         y_ = nahore_;
-        if (hlavicka_) {
-            const double h = VyskaPasu(p_, *hlavicka_, -1);
-            Pridat(*hlavicka_, -1, std::min(h, mez_ - y_), 0);
-        }
+        if (sHlavickou) PridatHlavicku();
         prazdna_ = y_;
     }
 

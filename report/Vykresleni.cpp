@@ -22,11 +22,15 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
         }
         const QRectF obdelnik(levyOkraj + o->vlevo, horni + o->nahore, o->sirka, vyska);
-        // Objects wholly outside the part of the band on this page are left out.
-        if (obdelnik.bottom() <= u.y || obdelnik.top() >= u.y + u.vyska) continue;
+        // Objects wholly outside the part of the band on this page are left out; a rule of no
+        // height at the band's top edge belongs to it.
+        const bool nadPasem = o->vyska > 0 ? obdelnik.bottom() <= u.y : obdelnik.bottom() < u.y;
+        if (nadPasem || obdelnik.top() >= u.y + u.vyska) continue;
         f(*o, memo, obdelnik, text);
     }
 }
+
+constexpr double kPresahCar = 1.5;
 
 double LevyOkraj(const PripravenaSestava& p, int stranka) {
     return p.stranky[static_cast<std::size_t>(stranka)].vzor->okrajVlevo * kJednotekNaMm;
@@ -69,7 +73,8 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
     const double vlevo = LevyOkraj(p, stranka);
     for (const Umisteni& u : s.pasy) {
         malir.save();
-        malir.setClipRect(QRectF(0, u.y, s.vzor->Sirka(), u.vyska), Qt::IntersectClip);
+        // Frame lines on the band's edges are drawn whole: the clip reaches a little beyond.
+        malir.setClipRect(QRectF(0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar), Qt::IntersectClip);
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
             if (memo) {
                 KreslitMemo(malir, *memo, r, text);

@@ -1,6 +1,8 @@
 // Report templates: the lenient reader, and templates run by the report module's code.
 
 #include <QFile>
+#include <QImage>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
 
@@ -122,6 +124,27 @@ private slots:
         QVERIFY(texty.contains(QStringLiteral("15.12.2026 9:30:00")));
         QVERIFY(texty.contains(QStringLiteral("Strana 1 z 1")));
         QVERIFY(s->Najit<Memo>(QStringLiteral("Memo5"))->zarovnani & Qt::AlignRight);
+
+        // The title comes above the first page header; the header's bottom rule and the
+        // footer's top rule (a memo of no height) are drawn.
+        const auto& pasy = p.stranky[0].pasy;
+        QCOMPARE(pasy[0].pas->jmeno, QStringLiteral("ReportTitle1"));
+        QCOMPARE(pasy[1].pas->jmeno, QStringLiteral("PageHeader1"));
+        QImage obraz(qRound(s->stranky[0]->Sirka()), qRound(s->stranky[0]->Vyska()), QImage::Format_RGB32);
+        obraz.fill(Qt::white);
+        {
+            QPainter malir(&obraz);
+            VykreslitStranku(malir, p, 0);
+        }
+        auto caraNa = [&obraz](double y) {
+            for (int dy = -1; dy <= 1; ++dy)
+                if (qGray(obraz.pixel(obraz.width() / 2, qRound(y) + dy)) < 128) return true;
+            return false;
+        };
+        QVERIFY(caraNa(pasy[1].y + pasy[1].vyska));
+        const Umisteni& paticka = pasy.back();
+        QCOMPARE(paticka.pas->jmeno, QStringLiteral("PageFooter1"));
+        QVERIFY(caraNa(paticka.y));
     }
 
     void hodnotyPoliDat() {
