@@ -127,46 +127,34 @@ Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool je
     }
 }
 
-namespace {
-
-// Collects output into chunks of about a megabyte; pieces larger than a chunk go straight out.
-class Davka {
-public:
-    explicit Davka(const VystupBajtu& vystup) : vystup_(vystup) {}
-    void Pridat(const char* data, std::size_t delka) {
-        if (buffer_.size() + delka > kVelikost) {
-            Odeslat();
-            if (delka > kVelikost) {
-                vystup_(data, delka);
-                return;
-            }
-        }
-        buffer_.insert(buffer_.end(), data, data + delka);
-    }
-    void Pridat(char c, std::size_t pocet) {
-        while (pocet > 0) {
-            if (buffer_.size() >= kVelikost) Odeslat();
-            const std::size_t kus = std::min(pocet, kVelikost - buffer_.size());
-            buffer_.insert(buffer_.end(), kus, c);
-            pocet -= kus;
+void DavkaVystupu::Pridat(const char* data, std::size_t delka) {
+    if (buffer_.size() + delka > kVelikost) {
+        Odeslat();
+        if (delka > kVelikost) {
+            vystup_(data, delka);
+            return;
         }
     }
-    void Odeslat() {
-        if (!buffer_.empty()) vystup_(buffer_.data(), buffer_.size());
-        buffer_.clear();
+    buffer_.insert(buffer_.end(), data, data + delka);
+}
+
+void DavkaVystupu::Pridat(char c, std::size_t pocet) {
+    while (pocet > 0) {
+        if (buffer_.size() >= kVelikost) Odeslat();
+        const std::size_t kus = std::min(pocet, kVelikost - buffer_.size());
+        buffer_.insert(buffer_.end(), kus, c);
+        pocet -= kus;
     }
+}
 
-private:
-    static constexpr std::size_t kVelikost = 1u << 20;
-    const VystupBajtu& vystup_;
-    std::vector<char> buffer_;
-};
-
-} // namespace
+void DavkaVystupu::Odeslat() {
+    if (!buffer_.empty()) vystup_(buffer_.data(), buffer_.size());
+    buffer_.clear();
+}
 
 void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
                       const Prubeh& prubeh) {
-    Davka davka(vystup);
+    DavkaVystupu davka(vystup);
     const std::size_t poli = t.sloupce_.size() - 1;
     const std::size_t prvni = jeZahlavi ? 0 : 1;
     const std::size_t radku = t.radky_.size();

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <functional>
 #include <string_view>
+#include <vector>
 
 #include "soubory.h"
 #include "tabulka.h"
@@ -30,6 +31,30 @@ Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool je
 
 /// Receives the written bytes in chunks.
 using VystupBajtu = std::function<void(const char* data, std::size_t delka)>;
+
+/// Collects output into chunks of about a megabyte; pieces larger than a chunk go straight out.
+class DavkaVystupu {
+public:
+    explicit DavkaVystupu(const VystupBajtu& vystup) : vystup_(vystup) {}
+    void Pridat(const char* data, std::size_t delka);
+    /// `pocet` copies of one byte.
+    void Pridat(char c, std::size_t pocet);
+    DavkaVystupu& operator<<(std::string_view s) {
+        Pridat(s.data(), s.size());
+        return *this;
+    }
+    DavkaVystupu& operator<<(char c) {
+        Pridat(c, 1);
+        return *this;
+    }
+    /// Hands over what is collected; call at the end.
+    void Odeslat();
+
+private:
+    static constexpr std::size_t kVelikost = 1u << 20;
+    const VystupBajtu& vystup_;
+    std::vector<char> buffer_;
+};
 
 /// Writes rows from 0 (with the header flag) or 1 to the last: columns 1..C-1 joined by the
 /// separator, CR LF after every line; column 0 is never written.

@@ -25,31 +25,6 @@ std::string Text(std::string_view utf8) {
     return s;
 }
 
-// Output gathered into large pieces.
-class Davka {
-public:
-    Davka(const VystupBajtu& vystup) : vystup_(vystup) { buffer_.reserve(kVelikost + 4096); }
-    ~Davka() = default;
-    Davka& operator<<(std::string_view s) {
-        buffer_.append(s);
-        if (buffer_.size() >= kVelikost) Odeslat();
-        return *this;
-    }
-    Davka& operator<<(char c) {
-        buffer_ += c;
-        return *this;
-    }
-    void Odeslat() {
-        if (!buffer_.empty()) vystup_(buffer_.data(), buffer_.size());
-        buffer_.clear();
-    }
-
-private:
-    static constexpr std::size_t kVelikost = 1u << 20;
-    const VystupBajtu& vystup_;
-    std::string buffer_;
-};
-
 // Walks the records, handing each one's exported values to `zaznam`; an inserted empty field
 // (column 0) gives an empty value.
 template <class F>
@@ -207,7 +182,7 @@ std::string DoplnitPriponu(std::string_view cesta, std::string_view pripona) {
 
 void ExportTXT(const Tabulka& t, const ZadaniExportu& z, char oddelovac, const VystupBajtu& vystup,
                const Prubeh& prubeh) {
-    Davka d(vystup);
+    DavkaVystupu d(vystup);
     const bool strednik = oddelovac == ';';
     if (strednik) {
         for (const auto& p : z.polozky) d << p << ';';
@@ -228,7 +203,7 @@ void ExportTXT(const Tabulka& t, const ZadaniExportu& z, char oddelovac, const V
 void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vystup, const Prubeh& prubeh) {
     std::vector<std::string> jmena;
     for (const auto& p : z.polozky) jmena.push_back(JmenoElementu(p));
-    Davka d(vystup);
+    DavkaVystupu d(vystup);
     d << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n";
     std::string radek;
     std::size_t zaznam = 0;
@@ -253,7 +228,7 @@ void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vyst
 
 void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titulek, std::string_view web,
                 const VystupBajtu& vystup, const Prubeh& prubeh) {
-    Davka d(vystup);
+    DavkaVystupu d(vystup);
     d << "<!DOCTYPE html PUBLIC \"-//W3C//DTD HTML 4.01 Transitional//EN\">\r\n<html>\r\n<head>\r\n"
          "<meta http-equiv=\"Content-Type\" content=\"text/html; charset=windows-1250\">\r\n"
          "<meta name=\"GENERATOR\" content=\"Tabulon, "
