@@ -1,6 +1,8 @@
 #include "argumenty.h"
 
 #include <cstdio>
+#include <exception>
+#include <new>
 
 #include "chyby.h"
 
@@ -70,6 +72,24 @@ bool VolbyVstupu::Cist(Argumenty& args) {
         return true;
     }
     return false;
+}
+
+int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* pouziti) {
+    try {
+        return prikaz(args);
+    } catch (const ChybaPouziti& e) {
+        std::fprintf(stderr, "tabulon-cli: %s\n\n%s", e.zprava.c_str(), pouziti);
+        return 2;
+    } catch (const Chyba& e) {
+        std::fprintf(stderr, "tabulon-cli: %s\n", e.what());
+        return 1;
+    } catch (const std::bad_alloc&) {
+        std::fprintf(stderr, "tabulon-cli: Na tuto operaci není dost paměti.\n");
+        return 1;
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "tabulon-cli: Vnitřní chyba: %s\n", e.what());
+        return 1;
+    }
 }
 
 void ZapsatStdout(std::string_view s) {

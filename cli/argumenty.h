@@ -49,6 +49,10 @@ struct VolbyVstupu {
     bool Cist(Argumenty& args);
 };
 
+/// Runs a subcommand as a script expects: a usage error prints its message and `pouziti`
+/// (exit 2), a data or file error its message (exit 1).
+int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* pouziti);
+
 /// Writes to stdout; a failed write (full disk, closed pipe) is an error.
 void ZapsatStdout(std::string_view s);
 /// Flushes stdout; a failure is an error.

@@ -1,8 +1,6 @@
 // tabulon-cli: the editor's file operations without a window, for scripts.
 #include <cstdio>
 #include <cstring>
-#include <exception>
-#include <new>
 #include <string>
 #include <vector>
 
@@ -68,21 +66,7 @@ int main(int argc, char** argv) {
     for (const auto& prikaz : kPrikazy) {
         if (nazev != prikaz.nazev) continue;
         Argumenty args(std::vector<std::string>(argv + 2, argv + argc));
-        try {
-            return prikaz.spustit(args);
-        } catch (const ChybaPouziti& e) {
-            std::fprintf(stderr, "tabulon-cli: %s\n\n%s", e.zprava.c_str(), kPouziti);
-            return 2;
-        } catch (const tabulon::Chyba& e) {
-            std::fprintf(stderr, "tabulon-cli: %s\n", e.what());
-            return 1;
-        } catch (const std::bad_alloc&) {
-            std::fprintf(stderr, "tabulon-cli: Na tuto operaci není dost paměti.\n");
-            return 1;
-        } catch (const std::exception& e) {
-            std::fprintf(stderr, "tabulon-cli: Vnitřní chyba: %s\n", e.what());
-            return 1;
-        }
+        return ProvestPrikaz(prikaz.spustit, args, kPouziti);
     }
     std::fprintf(stderr, "tabulon-cli: Neznámý příkaz: %s\n\n%s", nazev.c_str(), kPouziti);
     return 2;

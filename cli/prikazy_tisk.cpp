@@ -6,8 +6,6 @@
 #include <QGuiApplication>
 #include <cstdio>
 #include <cstdlib>
-#include <exception>
-#include <new>
 #include <string>
 
 #include "JmenoUzivatele.h"
@@ -75,19 +73,5 @@ int Tisknout(Argumenty& args) {
 extern "C" __attribute__((visibility("default"))) int TabulonTisk(int argc, char** argv) {
     using namespace tabulon::cli;
     Argumenty args(std::vector<std::string>(argv, argv + argc));
-    try {
-        return Tisknout(args);
-    } catch (const ChybaPouziti& e) {
-        std::fprintf(stderr, "tabulon-cli: %s\n(tabulon-cli --help vypíše použití)\n", e.zprava.c_str());
-        return 2;
-    } catch (const tabulon::Chyba& e) {
-        std::fprintf(stderr, "tabulon-cli: %s\n", e.what());
-        return 1;
-    } catch (const std::bad_alloc&) {
-        std::fprintf(stderr, "tabulon-cli: Na tuto operaci není dost paměti.\n");
-        return 1;
-    } catch (const std::exception& e) {
-        std::fprintf(stderr, "tabulon-cli: Vnitřní chyba: %s\n", e.what());
-        return 1;
-    }
+    return ProvestPrikaz(Tisknout, args, "(tabulon-cli --help vypíše použití)\n");
 }
