@@ -2,27 +2,8 @@
 # Whole-process timing of `tabulon-cli export` in each format on the 1,000,000-record file, with
 # peak memory against the file size, and the HTML export side by side with sqlite3 importing the
 # file and writing it with `.mode html`. Usage: bench/cli-export.sh [BUILD_DIR] [DATA_DIR]
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-data=${2:-$here/bench-data}
-cli=$build/cli/tabulon-cli
-runs=${RUNS:-3}
-[ -x "$cli" ] || { echo "build tabulon-cli first ($cli)"; exit 1; }
-[ -f "$data/records-1m.csv" ] || "$here/scripts/gen-bench-data" "$data"
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# best wall time and its peak RSS over $runs runs: prints "seconds kilobytes"
-best() {
-  local best_t="" best_m=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -o "$out/t" "$@" >/dev/null 2>&1
-    read -r t m <"$out/t"
-    if [ -z "$best_t" ] || awk "BEGIN{exit !($t < $best_t)}"; then best_t=$t; best_m=$m; fi
-  done
-  echo "$best_t $best_m"
-}
+runs_default=3
+source "$(dirname "$0")/spolecne.sh"
 
 in=$data/records-1m.csv
 size_kb=$(( $(stat -c %s "$in") / 1024 ))

@@ -1,15 +1,7 @@
 #!/usr/bin/env bash
 # Whole-process timing of `tabulon-cli print`: the table's print lines to PDF, and a template
 # with four data fields over the 100,000-record file to PDF. Usage: bench/cli-print.sh [BUILD_DIR] [DATA_DIR]
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-data=${2:-$here/bench-data}
-cli=$build/cli/tabulon-cli
-[ -x "$cli" ] || { echo "build tabulon-cli first ($cli)"; exit 1; }
-[ -f "$data/records-100k.csv" ] || "$here/scripts/gen-bench-data" "$data"
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
+source "$(dirname "$0")/spolecne.sh"
 
 in=$data/records-100k.csv
 # A template over the first four fields, named as the file's header line names them.

@@ -2,27 +2,7 @@
 # Whole-process timing of `tabulon-cli sort --field 3` (read, sort, write) against
 # `LC_ALL=C sort -t'|' -k3,3` on the same file, side by side, with peak memory.
 # Usage: bench/cli-sort.sh [BUILD_DIR] [DATA_DIR]
-set -euo pipefail
-here=$(cd "$(dirname "$0")/.." && pwd)
-build=${1:-$here/build}
-data=${2:-$here/bench-data}
-cli=$build/cli/tabulon-cli
-runs=${RUNS:-5}
-[ -x "$cli" ] || { echo "build tabulon-cli first ($cli)"; exit 1; }
-[ -f "$data/records-1m.csv" ] || "$here/scripts/gen-bench-data" "$data"
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-
-# best wall time and its peak RSS over $runs runs: prints "seconds kilobytes"
-best() {
-  local best_t="" best_m=""
-  for _ in $(seq "$runs"); do
-    /usr/bin/time -f "%e %M" -o "$out/t" "$@" >/dev/null 2>&1
-    read -r t m <"$out/t"
-    if [ -z "$best_t" ] || awk "BEGIN{exit !($t < $best_t)}"; then best_t=$t; best_m=$m; fi
-  done
-  echo "$best_t $best_m"
-}
+source "$(dirname "$0")/spolecne.sh"
 
 for f in records-1m.csv records-100k.csv; do
   in=$data/$f
