@@ -5,7 +5,8 @@
 #include <QLineEdit>
 #include <QPushButton>
 #include <QStyledItemDelegate>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 #include <functional>
 
 #include "Hlavni_f.h"
@@ -43,12 +44,13 @@ TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     setFixedSize(429, 486);
 
-    Grid1 = new QTableWidget(this);
+    Nazvy = new QStandardItemModel(0, 3, this);
+    Nazvy->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Původní název"), QStringLiteral("Nový název")});
+    Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QStringLiteral("Názvy polí"));
     Grid1->setGeometry(8, 8, 409, 425);
-    Grid1->setColumnCount(3);
-    Grid1->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Původní název"), QStringLiteral("Nový název")});
+    Grid1->setModel(Nazvy);
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid1->verticalHeader()->setDefaultSectionSize(20);
@@ -79,31 +81,30 @@ TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
     connect(ChB_JeZahlavi, &QCheckBox::clicked, this, &TNazvyPoli::ChB_JeZahlaviClick);
     connect(Tl_Ok, &QPushButton::clicked, this, &TNazvyPoli::Tl_OkClick);
     connect(Tl_Storno, &QPushButton::clicked, this, &TNazvyPoli::Tl_StornoClick);
-    // Any change of a name counts as an edit, whether typed or pasted.
-    connect(Grid1, &QTableWidget::itemChanged, this, [this](QTableWidgetItem* polozka) {
+    FormCreate();
+    // Any change of a name counts as an edit, whether typed or pasted (filling is not one).
+    connect(Nazvy, &QStandardItemModel::itemChanged, this, [this](QStandardItem* polozka) {
         if (polozka->column() == kNovyNazev) Grid1SetEditText();
     });
-    FormCreate();
 }
 
 void TNazvyPoli::FormCreate() {
-    const QSignalBlocker blok(Grid1);
     const Tabulka& t = hlavni_.Dok.tabulka;
     const int m = static_cast<int>(t.PocetSloupcu()) - 1;
-    Grid1->setRowCount(m);
+    Nazvy->setRowCount(m);
     for (int i = 0; i < m; ++i) {
         const QString nazev = NaText(t.Pole(static_cast<std::size_t>(i) + 1, 0));
         auto pevna = [this](const QString& text) {
-            auto* p = new QTableWidgetItem(text);
+            auto* p = new QStandardItem(text);
             p->setFlags(Qt::ItemIsEnabled);
             p->setBackground(palette().button());
             return p;
         };
-        Grid1->setItem(i, 0, pevna(QStringLiteral("%1.").arg(i + 1)));
-        Grid1->setItem(i, 1, pevna(nazev));
-        Grid1->setItem(i, kNovyNazev, new QTableWidgetItem(nazev));
+        Nazvy->setItem(i, 0, pevna(QStringLiteral("%1.").arg(i + 1)));
+        Nazvy->setItem(i, 1, pevna(nazev));
+        Nazvy->setItem(i, kNovyNazev, new QStandardItem(nazev));
     }
-    if (m > 0) Grid1->setCurrentCell(0, kNovyNazev);
+    if (m > 0) Grid1->setCurrentIndex(Nazvy->index(0, kNovyNazev));
     ChB_JeZahlavi->setChecked(hlavni_.Dok.jeZahlavi);
     Tl_Ok->setEnabled(false);
 }
@@ -113,14 +114,14 @@ void TNazvyPoli::Grid1SetEditText() { Tl_Ok->setEnabled(true); }
 void TNazvyPoli::ChB_JeZahlaviClick() { Tl_Ok->setEnabled(true); }
 
 void TNazvyPoli::Tl_OkClick() {
-    const int m = Grid1->rowCount();
+    const int m = Nazvy->rowCount();
     std::vector<std::string> nazvy(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) {
         QString chybne;
-        if (!NaBajty(Grid1->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)], &chybne)) {
+        if (!NaBajty(Nazvy->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)], &chybne)) {
             InformaceTitulek(QStringLiteral("Upozornění"),
                              TextNepodporovanychZnaku(chybne));
-            Grid1->setCurrentCell(i, kNovyNazev);
+            Grid1->setCurrentIndex(Nazvy->index(i, kNovyNazev));
             return;
         }
     }

@@ -6,7 +6,8 @@
 
 class QCheckBox;
 class QPushButton;
-class QTableWidget;
+class QStandardItemModel;
+class QTableView;
 
 namespace tabulon {
 
@@ -17,7 +18,9 @@ class TNazvyPoli final : public QDialog {
 public:
     explicit TNazvyPoli(THlavni& hlavni);
 
-    QTableWidget* Grid1;
+    QTableView* Grid1;
+    /// The working copy the grid shows: number, old name, new name per field.
+    QStandardItemModel* Nazvy;
     QPushButton* Tl_Ok;
     QPushButton* Tl_Storno;
     QCheckBox* ChB_JeZahlavi;

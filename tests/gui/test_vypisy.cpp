@@ -1,8 +1,10 @@
 // Sorting, the field names editor, listings and sums through the real main window.
 
 #include <QCheckBox>
+#include <QHeaderView>
 #include <QLineEdit>
-#include <QTableWidget>
+#include <QStandardItemModel>
+#include <QTableView>
 
 #include "Prostredi.h"
 #include "dialogs/NazvyPoli_f.h"
@@ -61,16 +63,17 @@ private slots:
         p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
             auto& n = static_cast<TNazvyPoli&>(d);
             if (d.windowTitle() != QStringLiteral("Změna názvů polí")) return -1;
-            if (n.Grid1->rowCount() != 4 || n.Grid1->columnCount() != 3) return -2;
-            if (n.Grid1->horizontalHeaderItem(1)->text() != QStringLiteral("Původní název")) return -3;
-            if (n.Grid1->item(3, 0)->text() != QStringLiteral("4.") || n.Grid1->item(3, 1)->text() != "Pole 4" ||
-                n.Grid1->item(3, 2)->text() != "Pole 4")
+            if (n.Nazvy->rowCount() != 4 || n.Nazvy->columnCount() != 3) return -2;
+            if (n.Grid1->verticalHeader()->count() != 4) return -9;  // the grid shows the rows
+            if (n.Nazvy->horizontalHeaderItem(1)->text() != QStringLiteral("Původní název")) return -3;
+            if (n.Nazvy->item(3, 0)->text() != QStringLiteral("4.") || n.Nazvy->item(3, 1)->text() != "Pole 4" ||
+                n.Nazvy->item(3, 2)->text() != "Pole 4")
                 return -4;
             if (n.ChB_JeZahlavi->isChecked() || n.Tl_Ok->isEnabled()) return -5;
-            if (n.Grid1->item(0, 1)->flags() & Qt::ItemIsEditable) return -6;
+            if (n.Nazvy->item(0, 1)->flags() & Qt::ItemIsEditable) return -6;
             n.Grid1->setFocus();
-            n.Grid1->setCurrentCell(1, 2);
-            n.Grid1->editItem(n.Grid1->item(1, 2));
+            n.Grid1->setCurrentIndex(n.Nazvy->index(1, 2));
+            n.Grid1->edit(n.Nazvy->index(1, 2));
             auto* editor = n.Grid1->viewport()->findChild<QLineEdit*>();
             if (!editor) return -7;
             test::Napsat(editor, QStringLiteral("x"));
@@ -98,8 +101,8 @@ private slots:
         // New names, an empty one, and the header flag on: saved as the first line.
         p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
             auto& n = static_cast<TNazvyPoli&>(d);
-            n.Grid1->item(0, 2)->setText(QStringLiteral("Jméno"));
-            n.Grid1->item(2, 2)->setText(QString());
+            n.Nazvy->item(0, 2)->setText(QStringLiteral("Jméno"));
+            n.Nazvy->item(2, 2)->setText(QString());
             n.ChB_JeZahlavi->click();
             n.Tl_Ok->click();
             return d.result();
