@@ -6,7 +6,6 @@
 #include "Dialogy.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
-#include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
 #include "dialogs/NazvyPoli_f.h"
@@ -48,10 +47,7 @@ void THlavni::Akce_NazvyPoliExecute() {
 void THlavni::Akce_VypisDuplicitExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     QString text;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        text = NaText(VypisDuplicit(Dok.tabulka, c));
-    }
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDuplicit(Dok.tabulka, c)); });
     if (text.isEmpty()) Informace(NaText(ZpravaBezDuplicit(Dok.tabulka.Pole(c, 0))));
     else OknoSeznamu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text);
 }
@@ -62,19 +58,14 @@ void THlavni::Akce_VypisJedinecnychExecute() {
         return;
     }
     QString text;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        text = NaText(VypisJedinecnych(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
-    }
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisJedinecnych(Dok.tabulka, c)); });
     OknoSeznamu(QStringLiteral("Výpis jedinečných výrazů"), text);
 }
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
     QString text;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        text = NaText(VypisDelkyPoli(Dok.tabulka));
-    }
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDelkyPoli(Dok.tabulka)); });
     TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
 }
 
@@ -98,11 +89,10 @@ void THlavni::Akce_VypisPrekracDelkuExecute() {
         return;
     }
     QString vypis;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        vypis = NaText(VypisPrekracDelku(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec()),
-                                         static_cast<std::uint32_t>(limit)));
-    }
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    DlouhaOperace([&](const Prubeh&) {
+        vypis = NaText(VypisPrekracDelku(Dok.tabulka, c, static_cast<std::uint32_t>(limit)));
+    });
     OknoSeznamu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), vypis);
 }
 
@@ -116,10 +106,8 @@ void THlavni::Akce_SoucetCelehoCislaExecute() {
         return;
     }
     QString text;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        text = NaText(SoucetCelehoCisla(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
-    }
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(Dok.tabulka, c)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla"), text, false);
 }
 
@@ -129,10 +117,8 @@ void THlavni::Akce_SoucetRealnehoCislaExecute() {
         return;
     }
     QString text;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        text = NaText(SoucetRealnehoCisla(Dok.tabulka, static_cast<std::size_t>(AktualniSloupec())));
-    }
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(Dok.tabulka, c)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole"), text, false);
 }
 

@@ -77,8 +77,7 @@ void TNahradit::Tl_NahraditVseClick() {
     const auto c = static_cast<std::size_t>(VybranySloupec());
     const Hledac hledac(hledany, CeleVyrazy->isChecked());
     std::size_t pocet = 0;
-    hlavni_.ZmenitTabulku([&](Tabulka& t, const Prubeh& prubeh) { pocet = SpocitatShody(t, hledac, c, prubeh); },
-                          false);
+    hlavni_.DlouhaOperace([&](const Prubeh& prubeh) { pocet = SpocitatShody(hlavni_.Dok.tabulka, hledac, c, prubeh); });
     if (pocet == 0) {
         InformaceTitulek(QStringLiteral("Výsledek hledání"),
                          QStringLiteral("Nebyl nalezen ani jeden záznam, který vyhovuje zadání."));
