@@ -40,6 +40,9 @@ public:
     /// Opens with the current separator and header flag. Shows its own errors; false when
     /// the file could not be read (the empty state remains).
     bool OtevritSoubor(const QString& cesta);
+    /// Opens a file just written by the new-file dialog with the table it was made from, so the
+    /// document has the chosen fields even where reading the file back would give fewer.
+    void OtevritNovySoubor(const QString& cesta, Tabulka tabulka);
     /// Recomputes the status panels and every enabled state.
     void ObnovitStav();
     /// The path of the open document (the third status panel).
@@ -182,6 +185,7 @@ private:
     void Grid1SetEditText(int radek, int sloupec);
 
     void NacistSoubor(const QString& cesta);
+    void ZobrazitOtevreny(const QString& cesta);
     void UlozitSoubor(const QString& cesta);
     /// Asks about unsaved changes; false when the user cancelled or saving failed.
     bool PotvrditZavreni();

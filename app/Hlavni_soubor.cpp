@@ -94,6 +94,17 @@ void THlavni::NacistSoubor(const QString& cesta) {
 
 bool THlavni::OtevritSoubor(const QString& cesta) {
     if (!ProvestAHlasit([&] { NacistSoubor(cesta); })) return false;
+    ZobrazitOtevreny(cesta);
+    return true;
+}
+
+void THlavni::OtevritNovySoubor(const QString& cesta, Tabulka tabulka) {
+    Dok.tabulka = std::move(tabulka);
+    Model->Obnovit();
+    ZobrazitOtevreny(cesta);
+}
+
+void THlavni::ZobrazitOtevreny(const QString& cesta) {
     Dok.zmeneno = false;
     Dok.cesta = NaCestu(cesta).string();
     Dok.otevren = true;
@@ -111,7 +122,6 @@ bool THlavni::OtevritSoubor(const QString& cesta) {
     Akce_MinSirkaExecute();
     Grid1->setFocus();
     if (!chybaHistorie.isEmpty()) Chyba(chybaHistorie);
-    return true;
 }
 
 void THlavni::UlozitSoubor(const QString& cesta) {

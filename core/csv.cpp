@@ -102,14 +102,8 @@ Tabulka CteniCsv::Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prub
     t.identita_ = true;
     if (velikost > 0) t.bloky_.push_back(std::make_shared<const Buffer>(std::move(data)));
 
-    if (!jeZahlavi) {
-        // Row 0 got no line, so every field takes its default name.
-        std::vector<std::string> nazvy;
-        nazvy.reserve(pocetSloupcu - 1);
-        for (std::size_t c = 1; c < pocetSloupcu; ++c) nazvy.push_back(VychoziNazevPole(c));
-        std::vector<std::string_view> pohledy(nazvy.begin(), nazvy.end());
-        t.NastavitRadek(0, pohledy);
-    }
+    // Row 0 got no line, so every field takes its default name.
+    if (!jeZahlavi) t.NastavitVychoziNazvy(pocetSloupcu - 1);
     if (prubeh) HlasitPrubeh(prubeh, velikost, velikost);
     return t;
 }
@@ -162,8 +156,10 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
     std::vector<char> prevod;
     for (std::size_t r = prvni; r < radku; ++r) {
         const Tabulka::Radek& radek = t.radky_[r];
+        // Default names are not stored in the names row.
+        const bool vychoziNazvy = r == 0 && t.vychozichNazvu_ > 0;
         bool hotovo = false;
-        if (t.identita_ && !Tabulka::JeVlastni(radek)) {
+        if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy) {
             // A row as read: its bytes already are its fields joined by the read separator.
             const std::size_t ma = t.PocetFyzPoli(radek);
             if (ma <= poli) {
@@ -185,7 +181,8 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
             for (std::size_t c = 1; c <= poli; ++c) {
                 if (c > 1) davka.Pridat(oddelovac, 1);
                 const std::uint32_t f = t.sloupce_[c];
-                if (f < fyz.size()) davka.Pridat(fyz[f].data(), fyz[f].size());
+                if (vychoziNazvy && t.JeVychoziNazev(f)) davka << "Pole " << std::to_string(f + 1);
+                else if (f < fyz.size()) davka.Pridat(fyz[f].data(), fyz[f].size());
             }
         }
         davka.Pridat("\r\n", 2);
@@ -227,6 +224,21 @@ void VytvoritNovySoubor(const std::filesystem::path& cesta, std::size_t pocetPol
     AtomickyZapis soubor(cesta);
     soubor.Zapsat(obsah.data(), obsah.size());
     soubor.Dokoncit();
+}
+
+Tabulka TabulkaNovehoSouboru(std::size_t pocetPoli, char oddelovac, bool jeZahlavi) {
+    const std::string obsah = ObsahNovehoSouboru(pocetPoli, oddelovac, jeZahlavi);
+    Buffer data(obsah.size());
+    std::memcpy(data.data(), obsah.data(), obsah.size());
+    Tabulka t = NacistCsv(std::move(data), oddelovac, jeZahlavi);
+    if (t.PocetSloupcu() < pocetPoli + 1) {
+        // Only a blank record line without a header gets here: the fields keep default names.
+        Tabulka nova;
+        nova.NastavitPocetSloupcu(pocetPoli + 1);
+        nova.NastavitVychoziNazvy(pocetPoli);
+        return nova;
+    }
+    return t;
 }
 
 } // namespace tabulon

@@ -69,6 +69,9 @@ void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, ch
 std::string ObsahNovehoSouboru(std::size_t pocetPoli, char oddelovac, bool jeZahlavi);
 /// Writes that content, replacing any file at `cesta`.
 void VytvoritNovySoubor(const std::filesystem::path& cesta, std::size_t pocetPoli, char oddelovac, bool jeZahlavi);
+/// The table a new file opens as: what reading its content gives, with `pocetPoli` fields
+/// whatever the separator (a record line of TABs alone reads as blank, so one field).
+Tabulka TabulkaNovehoSouboru(std::size_t pocetPoli, char oddelovac, bool jeZahlavi);
 
 /// The default field name: "Pole " and the column number.
 std::string VychoziNazevPole(std::size_t c);

@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cstring>
 #include <limits>
+#include <mutex>
 #include <new>
 #include <stdexcept>
 
@@ -24,6 +25,18 @@ std::uint32_t ZapsatCislo(std::string_view text) {
 
 } // namespace
 
+// Default names made on demand, in pieces of kKus names that never move once made, so views
+// into them stay valid while the table lives. The lock lets const readers share the table.
+struct Tabulka::KusyNazvu {
+    static constexpr std::uint32_t kKus = 1024;
+    struct Kus {
+        std::uint32_t konce[kKus];
+        std::string text;
+    };
+    std::mutex zamek;
+    std::vector<std::unique_ptr<Kus>> kusy;
+};
+
 Tabulka::Tabulka() { Vyprazdnit(); }
 
 Tabulka::~Tabulka() {
@@ -32,7 +45,9 @@ Tabulka::~Tabulka() {
 
 Tabulka::Tabulka(const Tabulka& jina)
     : sloupce_(jina.sloupce_), dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
-      oddelovacBloku_(jina.oddelovacBloku_), bloky_(jina.bloky_) {
+      oddelovacBloku_(jina.oddelovacBloku_), bloky_(jina.bloky_), vychozichNazvu_(jina.vychozichNazvu_),
+      nastavenyNazev_(jina.nastavenyNazev_),
+      kusyNazvu_(jina.vychozichNazvu_ > 0 ? std::make_unique<KusyNazvu>() : nullptr) {
     radky_.reserve(jina.radky_.size());
     try {
         for (const auto& r : jina.radky_) radky_.push_back(jina.KopieRadku(r));
@@ -53,10 +68,13 @@ Tabulka& Tabulka::operator=(const Tabulka& jina) {
 Tabulka::Tabulka(Tabulka&& jina) noexcept
     : radky_(std::move(jina.radky_)), sloupce_(std::move(jina.sloupce_)),
       dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
-      oddelovacBloku_(jina.oddelovacBloku_), bloky_(std::move(jina.bloky_)) {
+      oddelovacBloku_(jina.oddelovacBloku_), bloky_(std::move(jina.bloky_)),
+      vychozichNazvu_(jina.vychozichNazvu_), nastavenyNazev_(std::move(jina.nastavenyNazev_)),
+      kusyNazvu_(std::move(jina.kusyNazvu_)) {
     // Leave the source a valid empty table without allocating (noexcept).
     jina.radky_.clear();
     jina.sloupce_.clear();
+    jina.vychozichNazvu_ = 0;
 }
 
 Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
@@ -68,8 +86,12 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
         identita_ = jina.identita_;
         oddelovacBloku_ = jina.oddelovacBloku_;
         bloky_ = std::move(jina.bloky_);
+        vychozichNazvu_ = jina.vychozichNazvu_;
+        nastavenyNazev_ = std::move(jina.nastavenyNazev_);
+        kusyNazvu_ = std::move(jina.kusyNazvu_);
         jina.radky_.clear();
         jina.sloupce_.clear();
+        jina.vychozichNazvu_ = 0;
     }
     return *this;
 }
@@ -83,6 +105,67 @@ void Tabulka::Vyprazdnit() {
     identita_ = true;
     oddelovacBloku_ = '|';
     bloky_.clear();
+    vychozichNazvu_ = 0;
+    nastavenyNazev_ = {};
+    kusyNazvu_.reset();
+}
+
+// ---- default field names ----
+
+void Tabulka::NastavitVychoziNazvy(std::size_t pocet) {
+    if (PocetFyzPoli(radky_[0]) != 0 || pocet > std::numeric_limits<std::uint32_t>::max())
+        throw std::logic_error("default names need an empty names row");
+    vychozichNazvu_ = static_cast<std::uint32_t>(pocet);
+    nastavenyNazev_ = {};
+    kusyNazvu_ = std::make_unique<KusyNazvu>();
+}
+
+bool Tabulka::MaVychoziNazev(std::size_t c) const {
+    KontrolaSloupce(c);
+    return c > 0 && JeVychoziNazev(sloupce_[c]);
+}
+
+std::string_view Tabulka::VychoziNazev(std::uint32_t f) const {
+    KusyNazvu& k = *kusyNazvu_;
+    const std::lock_guard<std::mutex> zamek(k.zamek);
+    const std::uint32_t i = f / KusyNazvu::kKus, j = f % KusyNazvu::kKus;
+    if (i >= k.kusy.size()) k.kusy.resize(i + 1);
+    if (!k.kusy[i]) {
+        auto kus = std::make_unique<KusyNazvu::Kus>();
+        const std::uint32_t prvni = i * KusyNazvu::kKus;
+        const std::uint32_t pocet = std::min(KusyNazvu::kKus, vychozichNazvu_ - prvni);
+        kus->text.reserve(static_cast<std::size_t>(pocet) * 16);
+        char cislo[16];
+        for (std::uint32_t n = 0; n < pocet; ++n) {
+            kus->text += "Pole ";
+            kus->text.append(cislo, std::to_chars(cislo, cislo + sizeof cislo, prvni + n + 1u).ptr);
+            kus->konce[n] = static_cast<std::uint32_t>(kus->text.size());
+        }
+        k.kusy[i] = std::move(kus);
+    }
+    const KusyNazvu::Kus& kus = *k.kusy[i];
+    const std::uint32_t zacatek = j == 0 ? 0 : kus.konce[j - 1];
+    return std::string_view(kus.text).substr(zacatek, kus.konce[j] - zacatek);
+}
+
+void Tabulka::OznacitNastaveny(std::uint32_t f) {
+    if (!JeVychoziNazev(f)) return;
+    if (nastavenyNazev_.empty()) nastavenyNazev_.resize(vychozichNazvu_);
+    nastavenyNazev_[f] = true;
+}
+
+void Tabulka::UlozitVychoziNazvy() {
+    if (vychozichNazvu_ == 0) return;
+    std::vector<std::string_view> pole;
+    FyzPoleRadku(radky_[0], vychozichNazvu_, pole);
+    for (std::uint32_t f = 0; f < vychozichNazvu_; ++f)
+        if (JeVychoziNazev(f)) pole[f] = VychoziNazev(f);
+    Radek novy = VytvoritBlok(pole, 0);
+    UvolnitRadek(radky_[0]);
+    radky_[0] = novy;
+    vychozichNazvu_ = 0;
+    nastavenyNazev_ = {};
+    // The cache stays: views handed out before remain valid.
 }
 
 // ---- stored rows ----
@@ -190,6 +273,7 @@ std::string_view Tabulka::Pole(std::size_t c, std::size_t r) const {
     KontrolaRadku(r);
     KontrolaSloupce(c);
     if (c == 0) throw std::invalid_argument("column 0 holds record numbers: use Bunka");
+    if (r == 0 && JeVychoziNazev(sloupce_[c])) return VychoziNazev(sloupce_[c]);
     return FyzPole(radky_[r], sloupce_[c]);
 }
 
@@ -213,6 +297,7 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
     }
     Radek& radek = radky_[r];
     const std::uint32_t f = sloupce_[c];
+    if (r == 0) OznacitNastaveny(f);
     const std::uint32_t n = PocetFyzPoli(radek);
     if (f >= n && text.empty()) return;
     auto& pole = tPracovni;
@@ -242,13 +327,16 @@ void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) co
     if (identita_) {
         FyzPoleRadku(radky_[r], static_cast<std::uint32_t>(pocet), pole);
         pole.resize(pocet);
-        return;
+    } else {
+        auto& fyz = tPracovni;
+        FyzPoleRadku(radky_[r], 0, fyz);
+        pole.assign(pocet, std::string_view());
+        for (std::size_t c = 1; c <= pocet; ++c)
+            if (sloupce_[c] < fyz.size()) pole[c - 1] = fyz[sloupce_[c]];
     }
-    auto& fyz = tPracovni;
-    FyzPoleRadku(radky_[r], 0, fyz);
-    pole.assign(pocet, std::string_view());
-    for (std::size_t c = 1; c <= pocet; ++c)
-        if (sloupce_[c] < fyz.size()) pole[c - 1] = fyz[sloupce_[c]];
+    if (r == 0 && vychozichNazvu_ > 0)
+        for (std::size_t c = 1; c <= pocet; ++c)
+            if (JeVychoziNazev(sloupce_[c])) pole[c - 1] = VychoziNazev(sloupce_[c]);
 }
 
 void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pole) {
@@ -260,14 +348,20 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
     Radek novy = VytvoritBlok(fyz, radky_[r].cislo);
     UvolnitRadek(radky_[r]);
     radky_[r] = novy;
+    if (r == 0) {  // every reachable field now has a set name
+        vychozichNazvu_ = 0;
+        nastavenyNazev_ = {};
+    }
 }
 
 bool Tabulka::RadekPrazdny(std::size_t r) const {
     KontrolaRadku(r);
     auto& fyz = tPracovni;  // one pass over the row, not one per column
     FyzPoleRadku(radky_[r], 0, fyz);
-    for (std::size_t c = 1; c < sloupce_.size(); ++c)
+    for (std::size_t c = 1; c < sloupce_.size(); ++c) {
         if (sloupce_[c] < fyz.size() && !fyz[sloupce_[c]].empty()) return false;
+        if (r == 0 && JeVychoziNazev(sloupce_[c])) return false;
+    }
     return true;
 }
 
@@ -295,12 +389,14 @@ void Tabulka::OdstranitRadek(std::size_t r) {
 void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
     KontrolaRadku(a);
     KontrolaRadku(b);
+    if (a == 0 || b == 0) UlozitVychoziNazvy();
     std::swap(radky_[a], radky_[b]);
 }
 
 void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
     KontrolaRadku(z);
     KontrolaRadku(na);
+    if (z == 0 || na == 0) UlozitVychoziNazvy();
     auto zacatek = radky_.begin();
     if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
     else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
@@ -310,6 +406,7 @@ void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
     KontrolaRadku(z);
     KontrolaRadku(na);
     if (z == na) return;
+    if (z == 0 || na == 0) UlozitVychoziNazvy();
     Radek kopie = KopieRadku(radky_[z]);
     UvolnitRadek(radky_[na]);
     radky_[na] = kopie;
@@ -318,6 +415,7 @@ void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
 void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t> poradi) {
     if (prvni > radky_.size() || poradi.size() > radky_.size() - prvni)
         throw std::out_of_range("row range out of range");
+    if (prvni == 0 && !poradi.empty()) UlozitVychoziNazvy();
     std::vector<bool> videno(poradi.size());
     for (const std::uint32_t i : poradi) {
         if (i >= poradi.size() || videno[i]) throw std::invalid_argument("not a permutation");

@@ -8,6 +8,11 @@
 // copied into a block of its own only when one of its cells changes. A row costs 16 bytes
 // besides its text. Columns go through a map from grid position to stored field, so dragging,
 // adding and removing a column never rewrites the rows.
+//
+// A file read without a header line names its fields "Pole 1", "Pole 2", ... Those default
+// names are not stored: a line of millions of separators would need gigabytes for them. They
+// are made on demand and kept, once asked for, until the table is cleared; setting a name
+// makes that field's name a stored one.
 
 #include <cstddef>
 #include <cstdint>
@@ -86,6 +91,12 @@ public:
     /// True when the cells of row r (r >= 1 or the name row) are all empty.
     bool RadekPrazdny(std::size_t r) const;
 
+    /// Gives the stored fields 0 .. pocet-1 their default names ("Pole " and the stored field's
+    /// number + 1) until a name is set; the names row must be empty.
+    void NastavitVychoziNazvy(std::size_t pocet);
+    /// True when column c >= 1 still has its default name, not a set one.
+    bool MaVychoziNazev(std::size_t c) const;
+
 private:
     friend class CteniCsv;
     friend class ZapisCsv;
@@ -111,6 +122,14 @@ private:
     void KontrolaRadku(std::size_t r) const;
     void KontrolaSloupce(std::size_t c) const;
     void PrepocitatIdentitu();
+    bool JeVychoziNazev(std::uint32_t f) const {
+        return f < vychozichNazvu_ && (f >= nastavenyNazev_.size() || !nastavenyNazev_[f]);
+    }
+    /// The default name of stored field f; the view lives as long as the table's names cache.
+    std::string_view VychoziNazev(std::uint32_t f) const;
+    void OznacitNastaveny(std::uint32_t f);
+    /// Stores every default name in the names row (before a whole-row operation on it).
+    void UlozitVychoziNazvy();
 
     std::vector<Radek> radky_;
     // sloupce_[c] is the stored field index of grid column c >= 1; sloupce_[0] is unused.
@@ -120,6 +139,12 @@ private:
     bool identita_ = true;
     char oddelovacBloku_ = '|';
     std::vector<std::shared_ptr<const Buffer>> bloky_;
+    // Stored fields below vychozichNazvu_ whose bit is clear (or beyond the list) have their
+    // default name; the list stays empty until a name is set.
+    std::uint32_t vychozichNazvu_ = 0;
+    std::vector<bool> nastavenyNazev_;
+    struct KusyNazvu;
+    mutable std::unique_ptr<KusyNazvu> kusyNazvu_;
 };
 
 } // namespace tabulon

@@ -78,12 +78,15 @@ void TNovySoubor::Tl_OkClick() {
     // The main window takes the choices before the file is written, as the user set them.
     hlavni_.Dok.jeZahlavi = ChBox_JeZahlavi->isChecked();
     hlavni_.Dok.oddelovac = RadioSkupina::Oddelovac(RG_Oddel->Polozka());
-    const bool zapsano = ProvestAHlasit([this] {
-        VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), static_cast<std::size_t>(UpDown_PocetSloupcu->value()),
-                           hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi);
+    const auto poli = static_cast<std::size_t>(UpDown_PocetSloupcu->value());
+    const bool zapsano = ProvestAHlasit([this, poli] {
+        VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), poli, hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi);
     });
     if (!zapsano) return;  // the dialog stays open
-    hlavni_.OtevritSoubor(Ed_Soubor->text());
+    // Opened with the chosen shape: with TAB and no header line the record line reads back as
+    // blank, which would leave one field.
+    hlavni_.OtevritNovySoubor(Ed_Soubor->text(),
+                              TabulkaNovehoSouboru(poli, hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi));
     accept();
 }
 

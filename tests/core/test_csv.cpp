@@ -299,6 +299,40 @@ INSTANTIATE_TEST_SUITE_P(Pripady, NovySouborTest, ::testing::Values(
     NovySoubor{5, '\t', true, "Pole 1\tPole 2\tPole 3\tPole 4\tPole 5\r\n\t\t\t\t\r\n", 5},
     NovySoubor{100, '|', true, Sto(), 100}));
 
+TEST(NovySoubor, OpensWithTheChosenFieldsForEverySeparatorAndHeaderChoice) {
+    test::DocasnaSlozka slozka;
+    for (const char oddelovac : {'|', '\t', ';'})
+        for (const bool zahlavi : {false, true})
+            for (const std::size_t poli : {std::size_t{1}, std::size_t{2}, std::size_t{7}}) {
+                const std::string pripad = std::string(1, oddelovac) + (zahlavi ? " header " : " ") + std::to_string(poli);
+                Tabulka t = TabulkaNovehoSouboru(poli, oddelovac, zahlavi);
+                ASSERT_EQ(t.PocetSloupcu(), poli + 1) << pripad;
+                ASSERT_EQ(t.PocetRadku(), 2u) << pripad;
+                EXPECT_TRUE(t.RadekPrazdny(1)) << pripad;
+                for (std::size_t c = 1; c <= poli; ++c) EXPECT_EQ(t.Pole(c, 0), VychoziNazevPole(c)) << pripad;
+
+                // The first save writes what the new file holds: every field is kept.
+                const auto cesta = slozka / "novy.csv";
+                VytvoritNovySoubor(cesta, poli, oddelovac, zahlavi);
+                UlozitSoubor(t, cesta, oddelovac, zahlavi);
+                EXPECT_EQ(test::PrecistSoubor(cesta), ObsahNovehoSouboru(poli, oddelovac, zahlavi)) << pripad;
+
+                // Reopening keeps the shape, except where the file cannot say it: a line of TABs
+                // only, with no header line, is blank to the reader.
+                const bool radekTabulatoru = oddelovac == '\t' && !zahlavi;
+                Tabulka znovu = NacistSoubor(cesta, oddelovac, zahlavi);
+                EXPECT_EQ(znovu.PocetSloupcu(), radekTabulatoru ? 2u : poli + 1) << pripad;
+
+                // With data in the last field the shape survives every choice.
+                t.NastavitBunku(poli, 1, "x");
+                UlozitSoubor(t, cesta, oddelovac, zahlavi);
+                znovu = NacistSoubor(cesta, oddelovac, zahlavi);
+                EXPECT_EQ(znovu.PocetSloupcu(), poli + 1) << pripad;
+                EXPECT_EQ(znovu.Pole(poli, 1), "x") << pripad;
+                EXPECT_EQ(znovu.Pole(poli, 0), VychoziNazevPole(poli)) << pripad;
+            }
+}
+
 TEST(NovySoubor, ReplacesAnExistingFileCompletely) {
     test::DocasnaSlozka slozka;
     const auto cesta = *slozka / "stary.csv";

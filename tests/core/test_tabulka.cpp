@@ -239,6 +239,65 @@ TEST(Tabulka, RowReadsGiveFieldsInGridOrder) {
     EXPECT_EQ(t.CisloZaznamu(1), 1u);  // replacing the fields keeps the number
 }
 
+TEST(Tabulka, DefaultNamesAreMadeOnDemandUntilANameIsSet) {
+    // Read without a header: the names are "Pole c", not stored, and behave as stored names.
+    Tabulka t = Cist("a|b|c|d\r\n");
+    ASSERT_EQ(t.PocetSloupcu(), 5u);
+    std::vector<std::string_view> pole;
+    t.NacistRadek(0, pole);
+    EXPECT_EQ(pole, (std::vector<std::string_view>{"Pole 1", "Pole 2", "Pole 3", "Pole 4"}));
+    EXPECT_TRUE(t.MaVychoziNazev(2));
+    EXPECT_FALSE(t.RadekPrazdny(0));
+
+    // Renaming one field, even to nothing, keeps the others' default names.
+    t.NastavitBunku(2, 0, "Obec");
+    t.NastavitBunku(3, 0, "");
+    EXPECT_FALSE(t.MaVychoziNazev(2));
+    EXPECT_EQ(t.Pole(1, 0), "Pole 1");
+    EXPECT_EQ(t.Pole(2, 0), "Obec");
+    EXPECT_EQ(t.Pole(3, 0), "");
+    EXPECT_EQ(t.Pole(4, 0), "Pole 4");
+
+    // A name moves with its column; a new column has no name; a copy keeps the names.
+    t.PresunoutSloupec(4, 1);
+    t.VlozitSloupec(2);
+    const Tabulka kopie = t;
+    for (const Tabulka* x : {static_cast<const Tabulka*>(&t), &kopie}) {
+        x->NacistRadek(0, pole);
+        EXPECT_EQ(pole, (std::vector<std::string_view>{"Pole 4", "", "Pole 1", "Obec", ""}));
+    }
+    EXPECT_EQ(test::Zapsat(t, '|', true), "Pole 4||Pole 1|Obec|\r\nd||a|b|c\r\n");
+    EXPECT_EQ(test::Zapsat(t, '|', false), "d||a|b|c\r\n");
+
+    // Views handed out stay valid while the names are read again and again.
+    const std::string_view prvni = t.Pole(1, 0);
+    for (int i = 0; i < 3; ++i) t.NacistRadek(0, pole);
+    EXPECT_EQ(prvni, "Pole 4");
+
+    // Setting the whole row makes every name a set one; a whole-row move of the names row keeps them.
+    Tabulka u = Cist("x|y\r\n");
+    u.KopirovatRadek(0, 1);
+    EXPECT_EQ(test::Bunky(u)[1], (std::vector<std::string>{"", "Pole 1", "Pole 2"}));
+    const std::string_view nove[] = {"A"};
+    u.NastavitRadek(0, nove);
+    EXPECT_FALSE(u.MaVychoziNazev(2));
+    EXPECT_EQ(u.Pole(2, 0), "");
+    u.Vyprazdnit();
+    EXPECT_TRUE(u.RadekPrazdny(0));
+}
+
+TEST(Tabulka, ALineOfManySeparatorsNeedsNoStoredNames) {
+    // 200,000 fields: their names are not built unless asked for, and then match the writer.
+    const Tabulka t = Cist(std::string(199999, '|'));
+    ASSERT_EQ(t.PocetSloupcu(), 200001u);
+    EXPECT_TRUE(t.MaVychoziNazev(200000));
+    EXPECT_EQ(t.Pole(200000, 0), "Pole 200000");
+    EXPECT_EQ(t.Pole(1025, 0), "Pole 1025");
+    const std::string zahlavi = test::Zapsat(t, '|', true);
+    EXPECT_EQ(zahlavi.substr(0, 14), "Pole 1|Pole 2|");
+    EXPECT_EQ(zahlavi.substr(zahlavi.find("\r\n") - 12, 14), "|Pole 200000\r\n");
+}
+
 } // namespace
 } // namespace tabulon
 

@@ -172,6 +172,9 @@ private slots:
         QByteArray sto;
         for (int i = 1; i <= 100; ++i) sto += (i > 1 ? "|" : "") + QByteArray("Pole ") + QByteArray::number(i);
         QTest::newRow("100 fields, header") << 100 << true << 0 << (sto + "\r\n" + QByteArray(99, '|') + "\r\n") << QStringLiteral("Pole 1") << QStringLiteral("1");
+        // A line of TABs only reads back as blank: the document still opens with every field.
+        QTest::newRow("5 fields, TAB, no header") << 5 << false << 1 << QByteArray("\t\t\t\t\r\n") << QStringLiteral("Pole 1") << QString();
+        QTest::newRow("5 fields, TAB, header") << 5 << true << 1 << QByteArray("Pole 1\tPole 2\tPole 3\tPole 4\tPole 5\r\n\t\t\t\t\r\n") << QStringLiteral("Pole 1") << QString();
     }
     void novySoubor() {
         QFETCH(int, poli);
@@ -212,6 +215,11 @@ private slots:
         QCOMPARE(p.okno->Dok.oddelovac, RadioSkupina::Oddelovac(polozka));
         QCOMPARE(p.okno->Dok.jeZahlavi, zahlavi);
         QCOMPARE(p.okno->Panel3->text(), cesta);
+        QCOMPARE(p.okno->Model->headerData(poli - 1, Qt::Horizontal).toString(), QStringLiteral("Pole %1").arg(poli));
+        // The first save keeps the fields: it writes what the new file holds.
+        p.okno->Akce_UlozitExecute();
+        QCOMPARE(Precist(cesta), obsah);
+        QCOMPARE(p.okno->Model->columnCount(), poli);
     }
 
     void novySouborStornoAChyba() {
