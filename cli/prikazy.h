@@ -5,6 +5,7 @@
 #include <string>
 
 #include "argumenty.h"
+#include "export.h"
 #include "tabulka.h"
 
 namespace tabulon::cli {
@@ -22,5 +23,7 @@ int PrikazPrint(Argumenty& args);
 
 /// The column of --field: a number 1..m, or else a field name (the first that matches).
 std::size_t NajitPole(const Tabulka& t, const std::string& pole);
+/// The same with the names already indexed, for many lookups in one table.
+std::size_t NajitPole(const Tabulka& t, const IndexNazvu& index, const std::string& pole);
 
 } // namespace tabulon::cli

@@ -7,6 +7,7 @@
 
 #include "chyby.h"
 #include "csv.h"
+#include "export.h"
 #include "kodovani.h"
 #include "prikazy.h"
 #include "retezce.h"
@@ -19,7 +20,7 @@ namespace {
 
 } // namespace
 
-std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
+std::size_t NajitPole(const Tabulka& t, const IndexNazvu& index, const std::string& pole) {
     const std::size_t m = t.PocetSloupcu() - 1;
     std::uint64_t cislo = 0;
     if (CistCislo(pole, cislo)) {
@@ -29,18 +30,22 @@ std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
     }
     std::string nazev;
     if (cp1250::ZUtf8(pole, nazev))
-        for (std::size_t c = 1; c <= m; ++c)
-            if (t.Pole(c, 0) == nazev) return c;
+        if (const std::size_t c = index.Sloupec(nazev)) return c;
     throw Chyba("Pole „" + pole + "“ v souboru není.");
 }
+
+std::size_t NajitPole(const Tabulka& t, const std::string& pole) { return NajitPole(t, IndexNazvu(t), pole); }
 
 namespace {
 
 // A window text as a script reads it: UTF-8, LF line ends.
 void VypsatText(std::string_view text) {
     std::string out = cp1250::DoUtf8(text);
-    std::string::size_type i = 0;
-    while ((i = out.find("\r\n", i)) != std::string::npos) out.erase(i, 1);
+    // One pass: CR LF becomes LF, nothing else moves.
+    std::size_t w = 0;
+    for (std::size_t i = 0; i < out.size(); ++i)
+        if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[w++] = out[i];
+    out.resize(w);
     ZapsatStdout(out);
     DokoncitStdout();
 }

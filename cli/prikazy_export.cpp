@@ -24,6 +24,7 @@ int PrikazExport(Argumenty& args) {
         else args.KontrolaKonce();
     }
     static const char* const kFormaty[] = {"xml", "csv-semicolon", "csv-pipe", "txt", "html"};
+    static const char kOddelovace[] = {';', '|', '\t'};  // types 2..4
     int typ = 0;
     for (int i = 0; i < 5; ++i)
         if (format == kFormaty[i]) typ = i + 1;
@@ -37,24 +38,33 @@ int PrikazExport(Argumenty& args) {
     if (!KontrolaZahlavi(t)) throw Chyba(kZpravaZahlavi);
     ZadaniExportu zadani;
     zadani.uvozovky = uvozovky;
+    // The names row read once and indexed: lookups stay cheap on files with thousands of fields.
+    std::vector<std::string_view> nazvy;
+    t.NacistRadek(0, nazvy);
     if (!maPole) {
-        for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) zadani.polozky.emplace_back(t.Pole(c, 0));
+        zadani.polozky.assign(nazvy.begin(), nazvy.end());
     } else {
         // Items by number or name; an empty item is an inserted empty field.
+        const IndexNazvu index(t);
         std::size_t od = 0;
         for (;;) {
             const std::size_t konec = pole.find(',', od);
             const std::string polozka = pole.substr(od, konec == std::string::npos ? std::string::npos : konec - od);
-            zadani.polozky.push_back(polozka.empty() ? PrazdnePole() : std::string(t.Pole(NajitPole(t, polozka), 0)));
+            zadani.polozky.push_back(polozka.empty() ? PrazdnePole() : std::string(nazvy[NajitPole(t, index, polozka) - 1]));
             if (konec == std::string::npos) break;
             od = konec + 1;
         }
     }
     zadani.sloupce = ExportovaneSloupce(t, zadani.polozky);
+    OddelovacVHodnote nalez;
     try {
-        Exportovat(t, zadani, typ, cesty[1], TABULON_WEB);
+        nalez = Exportovat(t, zadani, typ, cesty[1], TABULON_WEB);
     } catch (const ChybaXml& e) {
         throw Chyba(std::string(kZpravaXml) + e.what());
+    }
+    if (nalez.zaznam != 0) {
+        const std::string varovani = ZpravaOddelovace(zadani, nalez, kOddelovace[typ - 2]);
+        std::fprintf(stderr, "%s\n", varovani.c_str());
     }
     return 0;
 }

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cctype>
 #include <cstring>
+#include <unordered_map>
 
 #include "kodovani.h"
 #include "retezce.h"
@@ -66,7 +67,7 @@ std::string JmenoElementu(std::string_view polozka) {
         const char32_t z = cp1250::NaUnicode(static_cast<unsigned char>(jmeno[i]));
         platne = i == 0 ? ZacatekJmena(z) : ZnakJmena(z);
     }
-    if (!platne) throw ChybaXml("Název „" + cp1250::DoUtf8(jmeno) + "“ nelze použít jako název elementu XML.");
+    if (!platne) throw ChybaXml("Název „" + cp1250::DoZpravy(jmeno) + "“ nelze použít jako název elementu XML.");
     return cp1250::DoUtf8(jmeno);
 }
 
@@ -144,24 +145,36 @@ const std::string& PrazdnePole() {
 bool JePrazdnaTabulka(const Tabulka& t) { return t.PocetSloupcu() == 2 && t.PocetRadku() == 2; }
 
 bool KontrolaZahlavi(const Tabulka& t) {
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
-        if (t.Pole(c, 0).empty()) return false;
+    // The names row read once: a row still in its file form costs O(index) per single field.
     std::vector<std::string_view> nazvy;
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) nazvy.push_back(t.Pole(c, 0));
+    t.NacistRadek(0, nazvy);
+    if (std::any_of(nazvy.begin(), nazvy.end(), [](std::string_view n) { return n.empty(); })) return false;
     std::sort(nazvy.begin(), nazvy.end());
     return std::adjacent_find(nazvy.begin(), nazvy.end()) == nazvy.end();
 }
 
+IndexNazvu::IndexNazvu(const Tabulka& t) {
+    std::vector<std::string_view> nazvy;
+    t.NacistRadek(0, nazvy);
+    sloupce_.reserve(nazvy.size());
+    for (std::size_t c = nazvy.size(); c >= 1; --c) sloupce_[nazvy[c - 1]] = c;  // the first wins
+}
+
+std::size_t IndexNazvu::Sloupec(std::string_view nazev) const {
+    const auto i = sloupce_.find(nazev);
+    return i == sloupce_.end() ? 0 : i->second;
+}
+
 std::size_t IndexSloupce(const Tabulka& t, std::string_view polozka) {
     if (polozka == PrazdnePole()) return 0;
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
-        if (t.Pole(c, 0) == polozka) return c;
-    return 0;
+    return IndexNazvu(t).Sloupec(polozka);
 }
 
 std::vector<std::size_t> ExportovaneSloupce(const Tabulka& t, const std::vector<std::string>& polozky) {
+    const IndexNazvu index(t);
     std::vector<std::size_t> s;
-    for (const auto& p : polozky) s.push_back(IndexSloupce(t, p));
+    s.reserve(polozky.size());
+    for (const auto& p : polozky) s.push_back(p == PrazdnePole() ? 0 : index.Sloupec(p));
     return s;
 }
 
@@ -181,23 +194,52 @@ std::string DoplnitPriponu(std::string_view cesta, std::string_view pripona) {
 }
 
 void ExportTXT(const Tabulka& t, const ZadaniExportu& z, char oddelovac, const VystupBajtu& vystup,
-               const Prubeh& prubeh) {
+               const Prubeh& prubeh, OddelovacVHodnote* nalez) {
     DavkaVystupu d(vystup);
     const bool strednik = oddelovac == ';';
     if (strednik) {
         for (const auto& p : z.polozky) d << p << ';';
         d << "\r\n";
     }
-    const std::string_view uvozovka = z.uvozovky ? "\"" : "";
+    if (nalez) *nalez = {};
+    std::size_t zaznam = 0;
     ProKazdyZaznam(t, z, prubeh, [&](const std::vector<std::string_view>& hodnoty) {
+        ++zaznam;
         for (std::size_t i = 0; i < hodnoty.size(); ++i) {
             if (i) d << oddelovac;
-            if (z.sloupce[i] != 0) d << uvozovka << hodnoty[i] << uvozovka;
+            if (z.sloupce[i] == 0) continue;
+            const std::string_view h = hodnoty[i];
+            if (!z.uvozovky) {
+                // Written unchanged; the first value a reader would split is reported.
+                if (nalez && nalez->zaznam == 0 && h.find(oddelovac) != std::string_view::npos)
+                    *nalez = {zaznam, i};
+                d << h;
+                continue;
+            }
+            // Inside quotes a quote is doubled, so a reader takes the value back whole.
+            d << '"';
+            for (std::size_t od = 0;;) {
+                const std::size_t q = h.find('"', od);
+                if (q == std::string_view::npos) {
+                    d << h.substr(od);
+                    break;
+                }
+                d << h.substr(od, q + 1 - od) << '"';
+                od = q + 1;
+            }
+            d << '"';
         }
         if (strednik) d << ';';
         d << "\r\n";
     });
     d.Odeslat();
+}
+
+std::string ZpravaOddelovace(const ZadaniExportu& z, const OddelovacVHodnote& nalez, char oddelovac) {
+    const char* znak = oddelovac == '\t' ? "tabulátor" : oddelovac == ';' ? "středník „;“" : "svislá čára „|“";
+    return "Pozor: hodnota záznamu " + std::to_string(nalez.zaznam) + " v poli „" +
+           cp1250::DoZpravy(z.polozky[nalez.polozka]) + "“ obsahuje oddělovač polí (" + znak +
+           "); program, který soubor načte, ji rozdělí do více polí.";
 }
 
 void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vystup, const Prubeh& prubeh) {
@@ -258,19 +300,21 @@ void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titul
     d.Odeslat();
 }
 
-void Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
-                std::string_view web, const Prubeh& prubeh) {
+OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
+                             std::string_view web, const Prubeh& prubeh) {
     AtomickyZapis soubor(cesta);
     const VystupBajtu vystup = [&soubor](const char* data, std::size_t delka) { soubor.Zapsat(data, delka); };
+    OddelovacVHodnote nalez;
     switch (typ) {
     case 1: ExportXML(t, z, vystup, prubeh); break;
-    case 2: ExportTXT(t, z, ';', vystup, prubeh); break;
-    case 3: ExportTXT(t, z, '|', vystup, prubeh); break;
-    case 4: ExportTXT(t, z, '\t', vystup, prubeh); break;
+    case 2: ExportTXT(t, z, ';', vystup, prubeh, &nalez); break;
+    case 3: ExportTXT(t, z, '|', vystup, prubeh, &nalez); break;
+    case 4: ExportTXT(t, z, '\t', vystup, prubeh, &nalez); break;
     case 5: ExportHTML(t, z, CestaUtf8(cesta.filename()), web, vystup, prubeh); break;
     default: throw std::invalid_argument("export type 1..5");
     }
     soubor.Dokoncit();
+    return nalez;
 }
 
 } // namespace tabulon

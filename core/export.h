@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <string>
 #include <string_view>
+#include <unordered_map>
 #include <vector>
 
 #include "chyby.h"
@@ -38,6 +39,18 @@ inline constexpr const char* kZpravaXml = "XML dokument se nepodařilo vytvořit
 bool JePrazdnaTabulka(const Tabulka& t);
 /// Every field has a name and no name occurs twice (bytes compared exactly).
 bool KontrolaZahlavi(const Tabulka& t);
+/// Field names to grid columns, made in one read of the names row (a wide table would cost a
+/// walk of the names per lookup otherwise). Valid while the names do not change.
+class IndexNazvu {
+public:
+    explicit IndexNazvu(const Tabulka& t);
+    /// The first column of that name; 0 when no field has it.
+    std::size_t Sloupec(std::string_view nazev) const;
+
+private:
+    std::unordered_map<std::string_view, std::size_t> sloupce_;
+};
+
 /// Grid column of an exported item: 0 for an inserted empty field or a name no field has,
 /// otherwise the first field of that name.
 std::size_t IndexSloupce(const Tabulka& t, std::string_view polozka);
@@ -60,8 +73,20 @@ public:
     using Chyba::Chyba;
 };
 
+/// The first exported value holding the export's separator: record (1-based position) and
+/// item index; zaznam 0 when there is none.
+struct OddelovacVHodnote {
+    std::size_t zaznam = 0;
+    std::size_t polozka = 0;
+};
+
+/// With quotes every value (not an inserted empty field) is put in double quotes and a double
+/// quote inside it is doubled. Without quotes values go out unchanged and `nalez`, when given,
+/// receives the first one that holds the separator.
 void ExportTXT(const Tabulka& t, const ZadaniExportu& z, char oddelovac, const VystupBajtu& vystup,
-               const Prubeh& prubeh = {});
+               const Prubeh& prubeh = {}, OddelovacVHodnote* nalez = nullptr);
+/// The warning shown after the completion message for such a value (UTF-8).
+std::string ZpravaOddelovace(const ZadaniExportu& z, const OddelovacVHodnote& nalez, char oddelovac);
 /// Throws ChybaXml, before writing anything, for an item whose element name is not an XML name
 /// or a value with a character XML cannot hold.
 void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vystup, const Prubeh& prubeh = {});
@@ -69,8 +94,9 @@ void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vyst
 void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titulek, std::string_view web,
                 const VystupBajtu& vystup, const Prubeh& prubeh = {});
 
-/// Writes type 1..5 to the path atomically; nothing is left there when it fails.
-void Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
+/// Writes type 1..5 to the path atomically; nothing is left there when it fails. Returns the
+/// first value holding the separator of a text export without quotes.
+OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
                 std::string_view web, const Prubeh& prubeh = {});
 
 } // namespace tabulon

@@ -119,6 +119,26 @@ std::string DoUtf8(std::string_view text) {
     return out;
 }
 
+std::string BezRidicichZnaku(std::string_view text) {
+    static constexpr char kHex[] = "0123456789ABCDEF";
+    std::string out;
+    out.reserve(text.size());
+    for (const char c : text) {
+        const auto b = static_cast<unsigned char>(c);
+        const char32_t u = NaUnicode(b);
+        if (u < 0x20 || (u >= 0x7F && u <= 0x9F)) {
+            out += "\\x";
+            out += kHex[b >> 4];
+            out += kHex[b & 0xF];
+        } else {
+            out += c;
+        }
+    }
+    return out;
+}
+
+std::string DoZpravy(std::string_view text) { return DoUtf8(BezRidicichZnaku(text)); }
+
 bool ZUtf8(std::string_view utf8, std::string& vysledek, char32_t* chybny) {
     vysledek.clear();
     vysledek.reserve(utf8.size());

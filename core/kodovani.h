@@ -28,6 +28,13 @@ int PorovnatBezVelikosti(std::string_view a, std::string_view b);
 
 /// windows-1250 bytes to UTF-8.
 std::string DoUtf8(std::string_view text);
+/// A name or value from a file as it may appear in a message: control characters (C0, DEL
+/// and the C1 controls of the undefined bytes) become \xNN with two upper-case hex digits, so
+/// that no byte of a file can break, hide or rewrite the message. The result stays windows-1250.
+std::string BezRidicichZnaku(std::string_view text);
+/// The same, converted to UTF-8 (messages of core/ and tabulon-cli are UTF-8).
+std::string DoZpravy(std::string_view text);
+
 /// UTF-8 to windows-1250. Returns false for malformed UTF-8 or a character the code page
 /// cannot represent; `chybny` then receives that character (or U+FFFD for malformed input).
 bool ZUtf8(std::string_view utf8, std::string& vysledek, char32_t* chybny = nullptr);

@@ -45,7 +45,7 @@ void PridatCislo(std::string& s, std::uint64_t v) {
 
 std::string TextSouctu(const Tabulka& t, std::size_t c, std::string_view celkem, std::size_t chyb) {
     std::string s = Text("Součet pole \"");
-    s += t.Pole(c, 0);
+    s += cp1250::BezRidicichZnaku(t.Pole(c, 0));
     s += "\":";
     s += OpakujZnak(' ', 8);
     s += celkem;
@@ -58,7 +58,7 @@ std::string TextSouctu(const Tabulka& t, std::size_t c, std::string_view celkem,
 } // namespace
 
 std::string ZpravaBezDuplicit(std::string_view nazev) {
-    return Text("Ve slouci ") + std::string(nazev) + Text(" nebyly nalezeny žádné duplicitní výrazy.");
+    return Text("Ve slouci ") + cp1250::BezRidicichZnaku(nazev) + Text(" nebyly nalezeny žádné duplicitní výrazy.");
 }
 
 std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c) {
@@ -101,11 +101,22 @@ std::string VypisJedinecnych(const Tabulka& t, std::size_t c) {
 }
 
 std::string VypisDelkyPoli(const Tabulka& t) {
+    // Each row read once for all fields: a single field of a row in its file form costs a walk
+    // of the row up to it.
+    const std::size_t m = t.PocetSloupcu() - 1;
+    std::vector<std::size_t> nejvic(m, 0);
+    std::vector<std::string_view> pole;
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        t.NacistRadek(r, pole);
+        for (std::size_t i = 0; i < m; ++i)
+            if (pole[i].size() > nejvic[i]) nejvic[i] = pole[i].size();
+    }
+    t.NacistRadek(0, pole);
     std::string s;
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) {
-        s += t.Pole(c, 0);
+    for (std::size_t i = 0; i < m; ++i) {
+        s += pole[i];
         s += "   ";
-        PridatCislo(s, MaxDelkaPole(t, c));
+        PridatCislo(s, nejvic[i]);
         s += "\r\n";
     }
     return s;
@@ -125,9 +136,11 @@ std::string VypisPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t lim
 }
 
 std::string VypisNazvuPoli(const Tabulka& t) {
+    std::vector<std::string_view> nazvy;
+    t.NacistRadek(0, nazvy);
     std::string s;
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) {
-        s += t.Pole(c, 0);
+    for (const std::string_view n : nazvy) {
+        s += n;
         s += "\r\n";
     }
     return s;

@@ -100,8 +100,9 @@ TExportDatabaze::TExportDatabaze(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
 }
 
 void TExportDatabaze::NaplnitNazvy(QListWidget* seznam) {
-    const Tabulka& t = hlavni_.Dok.tabulka;
-    for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) seznam->addItem(NaText(t.Pole(c, 0)));
+    std::vector<std::string_view> nazvy;  // one read of the names row, however wide
+    hlavni_.Dok.tabulka.NacistRadek(0, nazvy);
+    for (const std::string_view nazev : nazvy) seznam->addItem(NaText(nazev));
 }
 
 void TExportDatabaze::showEvent(QShowEvent* udalost) {
@@ -223,9 +224,10 @@ void TExportDatabaze::Tl_ExportClick() {
     if (typ >= 2 && typ <= 4)
         zadani.uvozovky =
             Dotaz(QStringLiteral("Export do CSV"), QStringLiteral("Chcete výrazy uzavřít uvozovkami?"), 1) == kAno;
+    OddelovacVHodnote nalez;
     try {
         hlavni_.DlouhaOperace([&](const Prubeh& prubeh) {
-            tabulon::Exportovat(hlavni_.Dok.tabulka, zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
+            nalez = tabulon::Exportovat(hlavni_.Dok.tabulka, zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
         });
     } catch (const ChybaXml& e) {
         // A failed XML export says why and is not reported as done.
@@ -233,6 +235,10 @@ void TExportDatabaze::Tl_ExportClick() {
         return;
     }
     Informace(QString::fromUtf8(kZpravaHotovo));
+    if (nalez.zaznam != 0) {
+        static const char kOddelovace[] = {';', '|', '\t'};
+        Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, kOddelovace[typ - 2])));
+    }
 }
 
 void TExportDatabaze::Tl_StornoClick() { reject(); }

@@ -338,6 +338,48 @@ TEST(Cli, ExportFormats) {
     EXPECT_NE(PrecistSoubor(slozka / "t.html").find("<title>t.html</title>"), std::string::npos);
 }
 
+TEST(Cli, ExportQuotesStayParseableAndASeparatorInAValueIsReported) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "lide.csv").string(), vystup = (slozka / "out").string();
+    ZapsatSoubor(vstup, W("Jméno|Obec\r\nJan|\"Na\" Brno\r\nEva|Ústí;L\r\n"));
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string obsah, varovani;
+    };
+    const Pripad pripady[] = {
+        {{"--format", "csv-semicolon", "--quotes"},
+         W("Jméno;Obec;\r\n\"Jan\";\"\"\"Na\"\" Brno\";\r\n\"Eva\";\"Ústí;L\";\r\n"), ""},
+        {{"--format", "csv-semicolon"}, W("Jméno;Obec;\r\nJan;\"Na\" Brno;\r\nEva;Ústí;L;\r\n"),
+         "Pozor: hodnota záznamu 2 v poli „Obec“ obsahuje oddělovač polí (středník „;“); program, který soubor "
+         "načte, ji rozdělí do více polí.\n"},
+        {{"--format", "csv-pipe"}, W("Jan|\"Na\" Brno\r\nEva|Ústí;L\r\n"), ""},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"export", "--header"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(PrecistSoubor(vystup), p.obsah) << p.volby.size();
+        EXPECT_EQ(b.err, p.varovani);
+    }
+}
+
+TEST(Cli, FileBytesInMessagesAreEscaped) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "r.csv").string();
+    ZapsatSoubor(vstup, "a\x01" "b\x1b[2J|c\r\n1|x\r\n2|x\r\n");
+    const Beh dup = Spustit({"list", "duplicates", "--header", "--field", "1", vstup});
+    EXPECT_EQ(dup.kod, 0);
+    EXPECT_EQ(dup.err, "Ve slouci a\\x01b\\x1B[2J nebyly nalezeny žádné duplicitní výrazy.\n");
+    const Beh sum = Spustit({"sum", "int", "--header", "--field", "1", vstup});
+    EXPECT_EQ(sum.out, "Součet pole \"a\\x01b\\x1B[2J\":        3\n\nPočet polí s chybným výrazem: 0\n");
+    const Beh xml = Spustit({"export", "--header", "--format", "xml", vstup, (slozka / "x.xml").string()});
+    EXPECT_EQ(xml.kod, 1);
+    EXPECT_NE(xml.err.find("„a\\x01b\\x1B[2J“"), std::string::npos) << xml.err;
+}
+
 TEST(Cli, ExportRefusals) {
     DocasnaSlozka slozka;
     const auto prazdna = (slozka / "p.csv").string(), dvojita = (slozka / "d.csv").string(),

@@ -60,11 +60,64 @@ TEST(Export, TextFormats) {
     EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(p.t, p.z, '|', v); }), "Jan|Brno|\r\nEva||\r\n");
     EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(p.t, p.z, '\t', v); }), "Jan\tBrno\t\r\nEva\t\t\r\n");
 
-    // Nothing inside a value is escaped; two inserted empty fields stay empty with quotes on.
-    const Tabulka t = Cist("a\"b|x;y|<i>\r\n");
-    ZadaniExportu z{{PrazdnePole(), "Pole 1", "Pole 2", PrazdnePole(), "Pole 3"}, {0, 1, 2, 0, 3}, true};
+    // Inside quotes a quote is doubled and nothing else changes; two inserted empty fields stay
+    // empty with quotes on.
+    const Tabulka t = Cist("a\"b|x;y|<i>|\"\"\r\n");
+    ZadaniExportu z{{PrazdnePole(), "Pole 1", "Pole 2", PrazdnePole(), "Pole 3", "Pole 4"}, {0, 1, 2, 0, 3, 4}, true};
     EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(t, z, ';', v); }),
-              W("Prázdné pole;Pole 1;Pole 2;Prázdné pole;Pole 3;\r\n;\"a\"b\";\"x;y\";;\"<i>\";\r\n"));
+              W("Prázdné pole;Pole 1;Pole 2;Prázdné pole;Pole 3;Pole 4;\r\n"
+                ";\"a\"\"b\";\"x;y\";;\"<i>\";\"\"\"\"\"\";\r\n"));
+    // Without quotes the values go out as they are.
+    z.uvozovky = false;
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(t, z, '|', v); }), "|a\"b|x;y||<i>|\"\"\r\n");
+}
+
+TEST(Export, SeparatorInsideAValueIsReportedOnlyWithoutQuotes) {
+    // Record 2 holds ';' in Obec, record 3 holds '|' in Jméno and a TAB in Obec.
+    const Tabulka t = Cist(W("Jméno|Obec\r\nJan|Brno\r\nEva|Ústí;Labem\r\nA\x01\x1f|Kde\tkoli\r\n"), '|', true);
+    const ZadaniExportu z{{W("Jméno\x01"), "Obec"}, {1, 2}, false};
+    Tabulka t2 = t;
+    t2.NastavitBunku(1, 3, "x|y");
+    struct Pripad {
+        char oddelovac;
+        bool uvozovky;
+        std::size_t zaznam, polozka;
+    } pripady[] = {
+        {';', false, 2, 1}, {'\t', false, 3, 1}, {'|', false, 3, 0}, {';', true, 0, 0}, {'|', true, 0, 0},
+    };
+    for (const auto& p : pripady) {
+        ZadaniExportu zadani = z;
+        zadani.uvozovky = p.uvozovky;
+        OddelovacVHodnote nalez{99, 99};
+        Vystup([&](const VystupBajtu& v) { ExportTXT(t2, zadani, p.oddelovac, v, {}, &nalez); });
+        EXPECT_EQ(nalez.zaznam, p.zaznam) << p.oddelovac << p.uvozovky;
+        if (p.zaznam) EXPECT_EQ(nalez.polozka, p.polozka) << p.oddelovac;
+    }
+    // The warning names the record and the field, a control character of the name escaped.
+    EXPECT_EQ(ZpravaOddelovace(z, {2, 0}, ';'),
+              "Pozor: hodnota záznamu 2 v poli „Jméno\\x01“ obsahuje oddělovač polí (středník „;“); program, "
+              "který soubor načte, ji rozdělí do více polí.");
+    // Exportovat hands the finding back; XML and HTML never report one.
+    DocasnaSlozka slozka;
+    const ZadaniExportu jmena{{"Jmeno", "Obec"}, {1, 2}, false};
+    EXPECT_EQ(Exportovat(t2, jmena, 3, slozka / "a.csv", "web").zaznam, 3u);
+    EXPECT_EQ(Exportovat(t2, jmena, 1, slozka / "a.xml", "web").zaznam, 0u);
+    EXPECT_EQ(Exportovat(t2, jmena, 5, slozka / "a.html", "web").zaznam, 0u);
+}
+
+TEST(Export, WideTableNamesAreIndexedOnce) {
+    // 3,000 fields with a header: names map to their columns, the first of equal names wins.
+    std::string zahlavi, radek;
+    for (int c = 1; c <= 3000; ++c) {
+        zahlavi += (c > 1 ? "|" : "") + std::string("f") + std::to_string(c);
+        radek += (c > 1 ? "|" : "") + std::to_string(c * 2);
+    }
+    const Tabulka t = Cist(zahlavi + "|f7\r\n" + radek + "\r\n", '|', true);
+    EXPECT_FALSE(KontrolaZahlavi(t));
+    EXPECT_EQ(ExportovaneSloupce(t, {"f3000", "f7", PrazdnePole(), "f1", "nic"}),
+              (std::vector<std::size_t>{3000, 7, 0, 1, 0}));
+    const ZadaniExportu z{{"f3000", "f2"}, {3000, 2}, false};
+    EXPECT_EQ(Vystup([&](const VystupBajtu& v) { ExportTXT(t, z, '|', v); }), "6000|4\r\n");
 }
 
 TEST(Export, Xml) {
@@ -96,6 +149,7 @@ TEST(Export, XmlRefusesBadNamesAndCharactersAndWritesNothing) {
         {{W("2. řádek")}, {1}, "2._radek"},
         {{"a(b"}, {2}, "a(b"},
         {{"x:y"}, {4}, "x:y"},
+        {{"a\x01" "b\tc"}, {4}, "„a\\x01b\\x09c“"},  // control characters escaped in the message
         {{"ok", "Pole 1"}, {3, 1}, "Záznam 2 obsahuje znak s kódem 1"},
     };
     for (const auto& p : pripady) {

@@ -103,5 +103,22 @@ TEST(Kodovani, Utf8ThatTheCodePageCannotHoldIsRefused) {
     EXPECT_EQ(DoUtf8(out), "Žluťoučký kůň – „úpěl“ €");
 }
 
+TEST(Kodovani, MessageTextsShowControlCharactersEscaped) {
+    struct Pripad {
+        std::string vstup, cp, utf8;
+    } pripady[] = {
+        {"Obec", "Obec", "Obec"},
+        {"a\tb\r\nc", "a\\x09b\\x0D\\x0Ac", "a\\x09b\\x0D\\x0Ac"},
+        {std::string("\x00\x1f\x7f", 3), "\\x00\\x1F\\x7F", "\\x00\\x1F\\x7F"},
+        // The undefined bytes map to C1 controls and are escaped; letters above 0x7F are converted.
+        {"\x81\x98\x9a\xe8", "\\x81\\x98\x9a\xe8", "\\x81\\x98šč"},
+        {"C:\\x", "C:\\x", "C:\\x"},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(BezRidicichZnaku(p.vstup), p.cp) << p.utf8;
+        EXPECT_EQ(DoZpravy(p.vstup), p.utf8);
+    }
+}
+
 } // namespace
 } // namespace tabulon::cp1250

@@ -51,6 +51,12 @@ TEST(Vypisy, LengthsAndNames) {
     EXPECT_EQ(MaxDelkaPole(Tabulka(), 1), 0u);
 }
 
+TEST(Vypisy, FieldNamesInMessagesShowControlCharactersEscaped) {
+    Tabulka t = ZeSloupce({"1", "2"}, "a\x01" "b");
+    EXPECT_EQ(ZpravaBezDuplicit(t.Pole(1, 0)), W("Ve slouci a\\x01b nebyly nalezeny žádné duplicitní výrazy."));
+    EXPECT_EQ(SoucetCelehoCisla(t, 1), W("Součet pole \"a\\x01b\":        3\r\n\r\nPočet polí s chybným výrazem: 0"));
+}
+
 TEST(Vypisy, NumbersAreReadStrictly) {
     struct Pripad {
         const char* text;

@@ -151,6 +151,34 @@ private slots:
         QCOMPARE(Precist(p.Cesta(QStringLiteral("zaloha.txt"))), QByteArray("Jan\tBrno\t\r\nEva\t\t\r\n"));
     }
 
+    void oddelovacVHodnoteVaruje() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("Jméno|Obec\r\nJan|Brno\r\nEva|Ústí;Labem\r\n"))));
+        p.scenar.Dialog(QStringLiteral("TExportDatabaze"), [](QDialog& d) {
+            auto& e = static_cast<TExportDatabaze&>(d);
+            e.Tl_PridatVsechnaPole->click();
+            e.Tl_Export->click();  // without quotes: done, then the warning
+            e.Tl_Export->click();  // with quotes: only done
+            e.Tl_Storno->click();
+            return d.result();
+        });
+        const QString csv = p.Cesta(QStringLiteral("b.csv"));
+        p.scenar.Soubor(csv, 2)
+            .Zprava(QStringLiteral("Export do CSV"), QStringLiteral("uvozovkami"), QMessageBox::No)
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("Export databáze je dokončený."))
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("Pozor: hodnota záznamu 2 v poli „Obec“ obsahuje oddělovač "
+                                                              "polí (středník „;“)"))
+            .Soubor(csv, 2)
+            .Zprava(QStringLiteral("Exportovat databázi do souboru ..."), QStringLiteral("již existuje"), QMessageBox::Yes)
+            .Zprava(QStringLiteral("Export do CSV"), QStringLiteral("uvozovkami"), QMessageBox::Yes)
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("Export databáze je dokončený."));
+        p.Akce("Akce_ExportDat")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.at(2).ikona, Ikona::Varovani);
+        QCOMPARE(p.scenar.zpravy.size(), 6);
+        QCOMPARE(Precist(csv), W(QStringLiteral("Jméno;Obec;\r\n\"Jan\";\"Brno\";\r\n\"Eva\";\"Ústí;Labem\";\r\n")));
+    }
+
     void nepovedenyXmlNeniHotovy() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("2. řádek|b\r\n1|2\r\n"))));
