@@ -53,9 +53,35 @@ public:
         }
         return sirka;
     }
+    /// Nejsirsi of every field column at once: each row is read once, since a single field of a
+    /// row still in its file form costs a walk of the row up to it.
+    std::vector<int> NejsirsiVsech(const Tabulka& t) const {
+        const std::size_t n = t.PocetRadku(), m = t.PocetSloupcu() - 1;
+        std::vector<std::string_view> pole;
+        std::vector<double> nejvic(m, 0.0);
+        for (std::size_t r = 1; r < n; ++r) {
+            t.NacistRadek(r, pole);
+            for (std::size_t i = 0; i < m; ++i) nejvic[i] = std::max(nejvic[i], Odhad(pole[i]));
+        }
+        std::vector<int> sirky(m, 0);
+        std::vector<std::unordered_set<std::string_view>> zmereno(m);
+        for (std::size_t r = 1; r < n; ++r) {
+            t.NacistRadek(r, pole);
+            for (std::size_t i = 0; i < m; ++i) {
+                if (nejvic[i] == 0 || Odhad(pole[i]) < nejvic[i] - std::max(8.0, nejvic[i] * 0.05)) continue;
+                if (zmereno[i].insert(pole[i]).second) sirky[i] = std::max(sirky[i], Sirka(pole[i]));
+            }
+        }
+        return sirky;
+    }
     int Sirka(std::string_view text) const { return presne_.horizontalAdvance(NaText(text)); }
 
 private:
+    double Odhad(std::string_view text) const {
+        double s = 0;
+        for (const char z : text) s += znaky_[static_cast<unsigned char>(z)];
+        return s;
+    }
     static char16_t cp1250Znak(int b) {
         const QString z = NaText(std::string_view(reinterpret_cast<const char*>(&b), 1));
         return z.isEmpty() ? u' ' : z.at(0).unicode();
@@ -249,7 +275,8 @@ void THlavni::Akce_OdstranitUvozovkyExecute() {
 
 void THlavni::Akce_MaxSirkaExecute() {
     const KurzorCekani kurzor;
-    for (int c = 1; c <= Model->columnCount(); ++c) NastavitSirkuPodleObsahu(c);
+    const std::vector<int> sirky = SirkyTextu(Grid1->font()).NejsirsiVsech(Dok.tabulka);
+    for (std::size_t i = 0; i < sirky.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky[i] + kOkraj);
 }
 
 void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
@@ -260,8 +287,9 @@ void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
 void THlavni::Akce_MaxSirkaZahlaviExecute() {
     const KurzorCekani kurzor;
     const SirkyTextu sirky(Grid1->font());
-    for (int c = 1; c <= Model->columnCount(); ++c)
-        Grid1->setColumnWidth(c - 1, sirky.Sirka(Dok.tabulka.Pole(static_cast<std::size_t>(c), 0)) + kOkraj);
+    std::vector<std::string_view> nazvy;  // the names row read once
+    Dok.tabulka.NacistRadek(0, nazvy);
+    for (std::size_t i = 0; i < nazvy.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky.Sirka(nazvy[i]) + kOkraj);
 }
 
 void THlavni::Akce_MinSirkaExecute() {

@@ -7,7 +7,8 @@ data=${2:-$here/bench-data}
 cli=$build/cli/tabulon-cli
 runs=${RUNS:-${runs_default:-5}}
 [ -x "$cli" ] || { echo "build tabulon-cli first ($cli)"; exit 1; }
-[ -f "$data/records-1m.csv" ] || "$here/scripts/gen-bench-data" "$data"
+# A script that makes its own inputs sets needs_data=0.
+[ "${needs_data:-1}" = 0 ] || [ -f "$data/records-1m.csv" ] || "$here/scripts/gen-bench-data" "$data"
 out=$(mktemp -d)
 trap 'rm -rf "$out"' EXIT
 
