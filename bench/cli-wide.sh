@@ -20,7 +20,7 @@ with open(path, 'w', newline='') as f:
 PY
 }
 
-for m in 2000 5000 20000; do
+for m in ${wide_fields:-2000 5000 20000}; do
   wide "$m" 200 "$out/wide.csv"
   read -r et em < <(best "$cli" export --header --format csv-semicolon "$out/wide.csv" "$out/wide-export.csv")
   read -r lt lm < <(best "$cli" list lengths --header "$out/wide.csv")
@@ -30,7 +30,7 @@ for m in 2000 5000 20000; do
 done
 
 for n in 200000 2000000 10000000; do
-  yes 'stejna hodnota' | head -n "$n" >"$out/dup.csv"
+  awk -v n="$n" 'BEGIN { for (i = 0; i < n; i++) print "stejna hodnota\r" }' >"$out/dup.csv"
   read -r dt dm < <(best "$cli" list duplicates --field 1 "$out/dup.csv")
   awk -v n="$n" -v t="$dt" -v m="$dm" 'BEGIN { printf "list duplicates, %8d equal lines: %6.2f s %6.0f MB\n", n, t, m/1024 }'
 done

@@ -20,21 +20,42 @@ namespace {
 
 } // namespace
 
-std::size_t NajitPole(const Tabulka& t, const IndexNazvu& index, const std::string& pole) {
+namespace {
+
+// The column of a field given by number; 0 when `pole` is not a number.
+std::size_t CisloPole(const Tabulka& t, const std::string& pole) {
     const std::size_t m = t.PocetSloupcu() - 1;
     std::uint64_t cislo = 0;
-    if (CistCislo(pole, cislo)) {
-        if (cislo < 1 || cislo > m)
-            throw Chyba("Pole číslo " + pole + " v souboru není (soubor má " + std::to_string(m) + " polí).");
-        return static_cast<std::size_t>(cislo);
-    }
+    if (!CistCislo(pole, cislo)) return 0;
+    if (cislo < 1 || cislo > m)
+        throw Chyba("Pole číslo " + pole + " v souboru není (soubor má " + std::to_string(m) + " polí).");
+    return static_cast<std::size_t>(cislo);
+}
+
+[[noreturn]] void ChybiPole(const std::string& pole) { throw Chyba("Pole „" + pole + "“ v souboru není."); }
+
+} // namespace
+
+std::size_t NajitPole(const Tabulka& t, const IndexNazvu& index, const std::string& pole) {
+    if (const std::size_t c = CisloPole(t, pole)) return c;
     std::string nazev;
     if (cp1250::ZUtf8(pole, nazev))
         if (const std::size_t c = index.Sloupec(nazev)) return c;
-    throw Chyba("Pole „" + pole + "“ v souboru není.");
+    ChybiPole(pole);
 }
 
-std::size_t NajitPole(const Tabulka& t, const std::string& pole) { return NajitPole(t, IndexNazvu(t), pole); }
+std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
+    if (const std::size_t c = CisloPole(t, pole)) return c;
+    // One lookup: the names row read once, no index built.
+    std::string nazev;
+    if (cp1250::ZUtf8(pole, nazev)) {
+        std::vector<std::string_view> nazvy;
+        t.NacistRadek(0, nazvy);
+        const auto i = std::find(nazvy.begin(), nazvy.end(), std::string_view(nazev));
+        if (i != nazvy.end()) return static_cast<std::size_t>(i - nazvy.begin()) + 1;
+    }
+    ChybiPole(pole);
+}
 
 namespace {
 
