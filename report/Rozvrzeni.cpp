@@ -186,7 +186,9 @@ private:
 // line, and shaping only matters for lines close to the memo's width.
 class SirkyZnaku {
 public:
-    double Odhad(const QFont& pismo, const QString& text) {
+    /// The sum of the advances, or a sum beyond `mez` as soon as it passes it; -1 for a
+    /// character outside the table.
+    double Odhad(const QFont& pismo, const QString& text, double mez) {
         // Plain values, not a QFont: this outlives a Qt application the print library made.
         if (pismo.family() != rodina_ || pismo.pixelSize() != velikost_ || pismo.weight() != vaha_ ||
             pismo.italic() != kurziva_) {
@@ -203,6 +205,7 @@ public:
             if (k >= sirky_.size()) return -1;
             if (sirky_[k] < 0) sirky_[k] = metriky.horizontalAdvance(z);
             soucet += sirky_[k];
+            if (soucet > mez) return soucet;
         }
         return soucet;
     }
@@ -219,9 +222,10 @@ private:
 // advances within the width fits; a fixed-pitch sum is exact; else the line is shaped.
 bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& radek, double sirka) {
     thread_local SirkyZnaku sirky;
-    const double odhad = sirky.Odhad(memo.pismo, radek);
+    // The sum stops soon past twice the width, which no kerning brings back.
+    const double odhad = sirky.Odhad(memo.pismo, radek, 2 * sirka);
     if (odhad >= 0 && odhad <= sirka) return true;
-    if (odhad >= 0 && QFontInfo(memo.pismo).fixedPitch()) return false;
+    if (odhad > 2 * sirka || (odhad >= 0 && QFontInfo(memo.pismo).fixedPitch())) return false;
     return metriky.horizontalAdvance(radek) <= sirka;
 }
 
@@ -284,6 +288,7 @@ private:
 };
 
 RadkyTextu Zalomit(const Memo& memo, const QString& text);
+void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, QStringList& radky);
 
 } // namespace
 
@@ -313,18 +318,43 @@ RadkyTextu Zalomit(const Memo& memo, const QString& text) {
             r.radky << radek;
             continue;
         }
-        QTextLayout sazba(radek, memo.pismo);
-        QTextOption volby;
-        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        sazba.setTextOption(volby);
-        sazba.beginLayout();
-        for (QTextLine l = sazba.createLine(); l.isValid(); l = sazba.createLine()) {
-            l.setLineWidth(sirka);
-            r.radky << radek.mid(l.textStart(), l.textLength());
-        }
-        sazba.endLayout();
+        ZalomitOdstavec(memo.pismo, radek, sirka, r.radky);
     }
     return r;
+}
+
+// A text layout looks for a word's end from each line to the end of its text, so a long
+// paragraph without blanks costs the square of its length. It is laid out in pieces instead:
+// the lines of a piece are kept except its last, which may end only because the piece does,
+// and the next piece starts there.
+void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, QStringList& radky) {
+    QTextOption volby;
+    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qsizetype zacatek = 0, kus = 4096;
+    while (zacatek < odstavec.size()) {
+        const bool posledni = odstavec.size() - zacatek <= kus;
+        const QString cast = odstavec.mid(zacatek, posledni ? -1 : kus);
+        QTextLayout sazba(cast, pismo);
+        sazba.setTextOption(volby);
+        sazba.beginLayout();
+        std::vector<std::pair<qsizetype, qsizetype>> useky;
+        for (QTextLine l = sazba.createLine(); l.isValid(); l = sazba.createLine()) {
+            l.setLineWidth(sirka);
+            useky.emplace_back(l.textStart(), l.textLength());
+        }
+        sazba.endLayout();
+        if (posledni) {
+            for (const auto& [od, delka] : useky) radky << cast.mid(od, delka);
+            return;
+        }
+        if (useky.size() < 2) {
+            kus *= 2;  // a line longer than the piece: a larger one
+            continue;
+        }
+        useky.pop_back();
+        for (const auto& [od, delka] : useky) radky << cast.mid(od, delka);
+        zacatek += useky.back().first + useky.back().second;
+    }
 }
 
 } // namespace

@@ -231,10 +231,12 @@ private slots:
             volby.pismo = tiskon::VychoziPismo();
             tiskon::NastavitSestavu(sestava, volby);
             sestava.NajitZdroj(QString::fromLatin1(tiskon::kZdrojDat))->pocet = 1;
-            const QString text(delka, QLatin1Char('x'));
+            QString text;
             sestava.hodnota = [&text](const QString&, int z) { return z == 0 ? QVariant(text) : QVariant(); };
             qint64 nejlepsi = std::numeric_limits<qint64>::max();
             for (int pokus = 0; pokus < 2; ++pokus) {
+                // A text not wrapped before, so no run finds it kept.
+                text = QString(delka, QLatin1Char(pokus ? 'x' : 'y'));
                 QElapsedTimer cas;
                 cas.start();
                 const PripravenaSestava p = Pripravit(sestava);
@@ -243,7 +245,7 @@ private slots:
             }
             return double(nejlepsi);
         };
-        zmerit(20000);  // fonts and caches warm
+        zmerit(20000);  // fonts warm
         const double maly = zmerit(100000), velky = zmerit(400000);
         qInfo("100 KB: %.0f ms, 400 KB: %.0f ms", maly / 1e6, velky / 1e6);
         // Four times the text: linear work takes about four times as long, quadratic sixteen.
