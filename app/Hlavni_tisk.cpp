@@ -17,6 +17,7 @@
 #include "Rexor.h"
 #include "Zpravy.h"
 #include "export.h"
+#include "moduly.h"
 #include "soubory.h"
 #include "tisk.h"
 
@@ -36,10 +37,14 @@ public:
     ~ModulTisku() {
         if (knihovna_.isLoaded()) knihovna_.unload();
     }
-    bool Nacist() { return knihovna_.load(); }
-    /// Loads the module; "Nelze načíst DLL!" when it cannot.
+    /// False when the module cannot be loaded or must not be (others may write it).
+    bool Nacist() { return DuvodOdmitnutiModulu(NaCestu(knihovna_.fileName())).empty() && knihovna_.load(); }
+    /// Loads the module; a module others may write is refused with the reason, one that
+    /// cannot be loaded gives "Nelze načíst DLL!".
     void NacistNebo() {
-        if (!Nacist()) throw std::runtime_error("Nelze načíst DLL!");
+        if (const std::string duvod = DuvodOdmitnutiModulu(NaCestu(knihovna_.fileName())); !duvod.empty())
+            throw std::runtime_error(duvod);
+        if (!knihovna_.load()) throw std::runtime_error("Nelze načíst DLL!");
     }
     /// An entry point; a module without it is not called and the user learns why.
     template <class F>

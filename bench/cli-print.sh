@@ -22,3 +22,9 @@ IFS='|' read -r -a pole < <(head -n1 "$in" | iconv -f cp1250 -t utf-8 | tr -d '\
 time_it() { /usr/bin/time -f "%e s %M KB" "$@" 2>&1 >/dev/null | tail -n1; }
 echo "print lines, 100k records:  $(time_it "$cli" print --header "$in" "$out/radky.pdf") ($(pdfinfo "$out/radky.pdf" | awk '/^Pages/{print $2}') pages)"
 echo "template, 100k records:     $(time_it "$cli" print --header --template "$out/sablona.fr3" "$in" "$out/sablona.pdf") ($(pdfinfo "$out/sablona.pdf" | awk '/^Pages/{print $2}') pages)"
+
+# One value of 250 KB and of 1 MB without a blank: the time must grow with the text, not its square.
+for n in 250000 1000000; do
+  { printf 'A|B\r\n1|'; head -c "$n" /dev/zero | tr '\0' 'x'; printf '\r\n'; } >"$out/dlouha-$n.csv"
+  echo "one value of $n bytes:  $(time_it "$cli" print --header "$out/dlouha-$n.csv" "$out/dlouha.pdf") ($(pdfinfo "$out/dlouha.pdf" | awk '/^Pages/{print $2}') pages)"
+done

@@ -6,6 +6,7 @@
 #include <string>
 
 #include "chyby.h"
+#include "moduly.h"
 #include "prikazy.h"
 
 namespace tabulon::cli {
@@ -15,6 +16,7 @@ int PrikazPrint(Argumenty& args) {
     const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
     std::string cesta = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
     cesta = cesta.substr(0, cesta.rfind('/') + 1) + "libtabulon_tisk.so";
+    if (const std::string duvod = DuvodOdmitnutiModulu(cesta); !duvod.empty()) throw Chyba(duvod);
     void* knihovna = dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!knihovna) throw Chyba("Tisk do PDF není k dispozici: chybí knihovna „" + cesta + "“.");
     using Tisk = int (*)(int, char**);

@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <string>
 
+#include "Fr3.h"
 #include "JmenoUzivatele.h"
 #include "Prevod.h"
 #include "RexorJadro.h"
@@ -47,14 +48,12 @@ int Tisknout(Argumenty& args) {
     if (sablona.empty()) {
         vystup = rexor::TiskTabulky(t, soubor.fileName());
     } else {
-        QFile f(QString::fromLocal8Bit(sablona.c_str()));
-        if (!f.open(QIODevice::ReadOnly)) throw Chyba("Předlohu sestavy „" + sablona + "“ nelze otevřít.");
         vystup.druh = rexor::Vystup::Druh::Sablona;
         vystup.titulek = soubor.completeBaseName();
-        vystup.sablona = f.readAll();
         vystup.data = rexor::DataSestavy::ZTabulky(t);
     }
     try {
+        if (!sablona.empty()) vystup.sablona = report::NacistSouborSablony(QString::fromLocal8Bit(sablona.c_str()));
         const auto sestava = rexor::VytvoritSestavu(vystup);
         report::NastaveniPdf pdf;
         pdf.titulek = vystup.titulek;

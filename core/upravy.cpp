@@ -69,7 +69,9 @@ std::string Kod(std::string_view prefix, std::size_t w, std::uint64_t cislo) {
 }
 
 bool KodySeVejdou(std::size_t zaznamu, std::size_t w, std::uint64_t s) {
-    return PocetCislic(s + (zaznamu == 0 ? 0 : zaznamu - 1)) <= w;
+    const std::uint64_t pridat = zaznamu == 0 ? 0 : zaznamu - 1;
+    if (s > UINT64_MAX - pridat) return false;  // the last number would wrap round
+    return PocetCislic(s + pridat) <= w;
 }
 
 void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p) {

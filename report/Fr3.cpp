@@ -3,8 +3,11 @@
 #include <QHash>
 #include <QStringDecoder>
 #include <algorithm>
+#include <cmath>
 
 #include "Prevod.h"
+#include "chyby.h"
+#include "soubory.h"
 
 namespace tabulon::report {
 
@@ -18,11 +21,27 @@ struct Uzel {
     bool Ma(const char* jmeno) const { return atributy.contains(QLatin1String(jmeno)); }
 };
 
-// An attribute value: UTF-8 when it is valid UTF-8, else windows-1250; then the references.
-QString Hodnota(QByteArrayView bajty) {
+// Markup deeper than any report needs; a cap keeps the node tree's recursive destruction and
+// the work on it small.
+constexpr int kNejviceUrovni = 64;
+// Elements of a template: a real report has a few hundred, layout time grows with their number.
+constexpr int kNejvicePrvku = 20000;
+// Sizes beyond these are mistakes; clamped so the fonts and pens stay drawable.
+constexpr double kNejvetsiPismo = 1000;  // pixels, about 26 cm
+constexpr double kNejsilnejsiCara = 100;
+constexpr double kNejvetsiPapir = 10000;  // mm
+
+// Bytes as text: UTF-8 when they are valid UTF-8, else windows-1250.
+QString Dekodovat(QByteArrayView bajty) {
     QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
     QString text = utf8(bajty);
     if (utf8.hasError()) text = NaText(std::string_view(bajty.data(), static_cast<std::size_t>(bajty.size())));
+    return text;
+}
+
+// An attribute value, decoded, with its references replaced.
+QString Hodnota(QByteArrayView bajty) {
+    const QString text = Dekodovat(bajty);
     if (!text.contains(QLatin1Char('&'))) return text;
     QString v;
     v.reserve(text.size());
@@ -72,6 +91,7 @@ public:
         std::vector<Uzel> zasobnik;
         Uzel koren;
         bool maKoren = false;
+        int prvku = 0;
         while (true) {
             const qsizetype z = b_.indexOf('<', i_);
             if (z < 0) break;
@@ -101,6 +121,8 @@ public:
                 zasobnik.back().deti.push_back(std::move(hotovy));
                 continue;
             }
+            if (++prvku > kNejvicePrvku)
+                throw ChybaSablony("Předloha sestavy má příliš mnoho prvků (více než " + std::to_string(kNejvicePrvku) + ").");
             Uzel u;
             const bool prazdny = Znacka(u);
             if (prazdny) {
@@ -111,6 +133,9 @@ public:
                 }
                 zasobnik.back().deti.push_back(std::move(u));
             } else {
+                if (zasobnik.size() >= kNejviceUrovni)
+                    throw ChybaSablony("Předloha sestavy je vnořená příliš hluboko (více než " + std::to_string(kNejviceUrovni) +
+                                       " úrovní).");
                 zasobnik.push_back(std::move(u));
             }
         }
@@ -131,7 +156,7 @@ private:
         const qsizetype n = b_.size();
         qsizetype s = i_;
         while (i_ < n && !Mezera(b_[i_]) && b_[i_] != '>' && b_[i_] != '/') ++i_;
-        u.nazev = QString::fromLatin1(b_.constData() + s, i_ - s);
+        u.nazev = Dekodovat(QByteArrayView(b_).sliced(s, i_ - s));
         if (u.nazev.isEmpty()) throw ChybaSablony("Předloha sestavy má chybnou strukturu (značka bez názvu).");
         while (i_ < n) {
             while (i_ < n && Mezera(b_[i_])) ++i_;
@@ -146,12 +171,12 @@ private:
             }
             s = i_;
             while (i_ < n && b_[i_] != '=' && !Mezera(b_[i_]) && b_[i_] != '>') ++i_;
-            const QString jmeno = QString::fromLatin1(b_.constData() + s, i_ - s);
+            const QString jmeno = Dekodovat(QByteArrayView(b_).sliced(s, i_ - s));
             while (i_ < n && Mezera(b_[i_])) ++i_;
             if (i_ >= n || b_[i_] != '=') continue;  // a name without a value
             ++i_;
             while (i_ < n && Mezera(b_[i_])) ++i_;
-            if (i_ >= n || (b_[i_] != '"' && b_[i_] != '\'')) throw ChybaSablony("Předloha sestavy má chybnou hodnotu atributu " + jmeno.toStdString() + ".");
+            if (i_ >= n || (b_[i_] != '"' && b_[i_] != '\'')) throw ChybaSablony("Předloha sestavy má chybnou hodnotu atributu „" + TextDoZpravy(jmeno).toStdString() + "“.");
             const char uvozovka = b_[i_++];
             s = i_;
             while (i_ < n && b_[i_] != uvozovka) ++i_;
@@ -165,14 +190,18 @@ private:
     qsizetype i_ = 0;
 };
 
+// A number; infinities and NaN count as no number.
 double Cislo(const QString& text, double vychozi = 0) {
     QString t = text;
     t.remove(QLatin1Char(' '));
     t.replace(QLatin1Char(','), QLatin1Char('.'));
     bool ok = false;
     const double v = t.toDouble(&ok);
-    return ok ? v : vychozi;
+    return ok && std::isfinite(v) ? v : vychozi;
 }
+
+// A width or a height: never negative.
+double Rozmer(const QString& text, double vychozi = 0) { return std::max(0.0, Cislo(text, vychozi)); }
 
 bool Pravda(const QString& text, bool vychozi) {
     if (text.isEmpty()) return vychozi;
@@ -190,6 +219,17 @@ QColor Barva(const QString& text, const QColor& vychozi) {
     return QColor(int(v & 0xFF), int((v >> 8) & 0xFF), int((v >> 16) & 0xFF));
 }
 
+// The page's paper and margins must leave room to print on.
+void KontrolovatPapir(const Stranka& st) {
+    auto mm = [](double v) { return QString::number(v, 'g', 6).toStdString(); };
+    const std::string nazev = TextDoZpravy(st.jmeno).toStdString();
+    if (!(st.sirkaMm >= 1 && st.sirkaMm <= kNejvetsiPapir && st.vyskaMm >= 1 && st.vyskaMm <= kNejvetsiPapir))
+        throw ChybaSablony("Stránka „" + nazev + "“ předlohy sestavy má nepřípustný rozměr papíru " + mm(st.sirkaMm) +
+                           " × " + mm(st.vyskaMm) + " mm (povoleno 1 až " + mm(kNejvetsiPapir) + " mm).");
+    if (st.okrajVlevo + st.okrajVpravo >= st.sirkaMm || st.okrajNahore + st.okrajDole >= st.vyskaMm)
+        throw ChybaSablony("Okraje stránky „" + nazev + "“ předlohy sestavy nenechávají na papíře žádné místo pro tisk.");
+}
+
 struct PismoRodice {
     QString rodina = QStringLiteral("Arial");
     int pixely = 13;
@@ -201,8 +241,8 @@ PismoRodice CistPismo(const Uzel& u, const PismoRodice& rodic) {
     if (!Pravda(u.Atribut("ParentFont"), true) || (!u.Ma("ParentFont") && u.Ma("Font.Name"))) {
         PismoRodice p;
         p.rodina = u.Atribut("Font.Name", rodic.rodina);
-        const double vyska = Cislo(u.Atribut("Font.Height"), -rodic.pixely);
-        p.pixely = std::max(1, qRound(std::abs(vyska)));
+        const double vyska = std::abs(Cislo(u.Atribut("Font.Height"), -rodic.pixely));
+        p.pixely = qRound(std::clamp(vyska, 1.0, kNejvetsiPismo));
         p.styl = u.Atribut("Font.Style").toInt();
         p.barva = Barva(u.Atribut("Font.Color"), Qt::black);
         if (!p.barva.isValid()) p.barva = Qt::black;
@@ -226,8 +266,8 @@ void Umistit(const Uzel& u, Objekt& o, double sirkaPasu, double vyskaPasu) {
     o.jmeno = u.Atribut("Name");
     o.vlevo = Cislo(u.Atribut("Left"));
     o.nahore = Cislo(u.Atribut("Top"));
-    o.sirka = Cislo(u.Atribut("Width"));
-    o.vyska = Cislo(u.Atribut("Height"));
+    o.sirka = Rozmer(u.Atribut("Width"));
+    o.vyska = Rozmer(u.Atribut("Height"));
     o.viditelny = Pravda(u.Atribut("Visible"), true);
     const QString zarovnani = u.Atribut("Align");
     if (zarovnani == QLatin1String("baWidth")) {
@@ -255,7 +295,7 @@ Ramecek CistRamecek(const Uzel& u) {
     r.vpravo = typ & 2;
     r.nahore = typ & 4;
     r.dole = typ & 8;
-    r.sirka = Cislo(u.Atribut("Frame.Width"), 1);
+    r.sirka = std::min(Rozmer(u.Atribut("Frame.Width"), 1), kNejsilnejsiCara);
     r.barva = Barva(u.Atribut("Frame.Color"), Qt::black);
     if (!r.barva.isValid()) r.barva = Qt::black;
     return r;
@@ -287,6 +327,48 @@ void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodi
 
 } // namespace
 
+QString TextDoZpravy(const QString& text) {
+    constexpr qsizetype kNejvice = 80;
+    QString v;
+    for (const QChar z : text) {
+        if (v.size() >= kNejvice) {
+            v += QChar(0x2026);
+            break;
+        }
+        const char16_t k = z.unicode();
+        if (k == '\n') v += QLatin1String("\\n");
+        else if (k == '\r') v += QLatin1String("\\r");
+        else if (k == '\t') v += QLatin1String("\\t");
+        else if (k < 0x20 || (k >= 0x7F && k < 0xA0)) v += QStringLiteral("\\x%1").arg(int(k), 2, 16, QLatin1Char('0'));
+        else v += z;
+    }
+    return v;
+}
+
+QByteArray NacistSouborSablony(const QString& cesta) {
+    const std::filesystem::path soubor = NaCestu(cesta);
+    // The type and size first: a FIFO or a device would block or never end.
+    std::error_code ec;
+    const auto stav = std::filesystem::status(soubor, ec);
+    if (!ec && stav.type() != std::filesystem::file_type::regular && stav.type() != std::filesystem::file_type::not_found)
+        throw ChybaSablony("Předlohu sestavy „" + CestaUtf8(soubor) + "“ nelze načíst: není to obyčejný soubor.");
+    if (!ec && stav.type() == std::filesystem::file_type::regular) {
+        const auto velikost = std::filesystem::file_size(soubor, ec);
+        if (!ec && velikost > kNejvetsiSablona)
+            throw ChybaSablony("Předlohu sestavy „" + CestaUtf8(soubor) + "“ nelze načíst: je větší než " +
+                               std::to_string(kNejvetsiSablona / (1024 * 1024)) + " MB.");
+    }
+    try {
+        const Buffer b = NacistCelySoubor(soubor);
+        if (b.size() > kNejvetsiSablona)
+            throw ChybaSablony("Předlohu sestavy „" + CestaUtf8(soubor) + "“ nelze načíst: je větší než " +
+                               std::to_string(kNejvetsiSablona / (1024 * 1024)) + " MB.");
+        return QByteArray(b.data(), static_cast<qsizetype>(b.size()));
+    } catch (const ChybaSouboru& e) {
+        throw ChybaSablony(e.what());
+    }
+}
+
 bool RozdelitPoleDat(const QString& vyraz, QString& zdroj, QString& pole) {
     const qsizetype tecka = vyraz.indexOf(QLatin1String(".\""));
     if (tecka <= 0 || !vyraz.endsWith(QLatin1Char('"'))) return false;
@@ -311,16 +393,17 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
     for (const Uzel& s : koren.deti) {
         if (s.nazev == QLatin1String("TfrxDataPage")) continue;
         if (s.nazev != QLatin1String("TfrxReportPage")) {
-            varovat(QStringLiteral("Prvek %1 se přeskakuje.").arg(s.nazev));
+            varovat(QStringLiteral("Prvek %1 se přeskakuje.").arg(TextDoZpravy(s.nazev)));
             continue;
         }
         Stranka& st = sestava->PridatStranku(s.Atribut("Name"));
         st.sirkaMm = Cislo(s.Atribut("PaperWidth"), 210);
         st.vyskaMm = Cislo(s.Atribut("PaperHeight"), 297);
-        st.okrajVlevo = Cislo(s.Atribut("LeftMargin"), 10);
-        st.okrajVpravo = Cislo(s.Atribut("RightMargin"), 10);
-        st.okrajNahore = Cislo(s.Atribut("TopMargin"), 10);
-        st.okrajDole = Cislo(s.Atribut("BottomMargin"), 10);
+        st.okrajVlevo = Rozmer(s.Atribut("LeftMargin"), 10);
+        st.okrajVpravo = Rozmer(s.Atribut("RightMargin"), 10);
+        st.okrajNahore = Rozmer(s.Atribut("TopMargin"), 10);
+        st.okrajDole = Rozmer(s.Atribut("BottomMargin"), 10);
+        KontrolovatPapir(st);
         const double sirkaPasu = (st.sirkaMm - st.okrajVlevo - st.okrajVpravo) * kJednotekNaMm;
         const PismoRodice pismoStranky = CistPismo(s, PismoRodice{});
         // Bands in their designed order, top to bottom.
@@ -340,10 +423,10 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 {QStringLiteral("TfrxPageFooter"), DruhPasu::PatickaStranky}};
             const auto druh = kDruhy.find(p->nazev);
             if (druh == kDruhy.end()) {
-                varovat(QStringLiteral("Pás %1 (%2) se přeskakuje.").arg(p->Atribut("Name"), p->nazev));
+                varovat(QStringLiteral("Pás %1 (%2) se přeskakuje.").arg(TextDoZpravy(p->Atribut("Name")), TextDoZpravy(p->nazev)));
                 continue;
             }
-            Pas& pas = st.Pridat(p->Atribut("Name"), *druh, Cislo(p->Atribut("Height")));
+            Pas& pas = st.Pridat(p->Atribut("Name"), *druh, Rozmer(p->Atribut("Height")));
             pas.viditelny = Pravda(p->Atribut("Visible"), true);
             pas.roste = Pravda(p->Atribut("Stretched"), false);
             pas.lzeDelit = Pravda(p->Atribut("AllowSplit"), false);
@@ -376,7 +459,7 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                     m.ramecek.vlevo = m.ramecek.vpravo = m.ramecek.nahore = m.ramecek.dole = true;
                     m.vypln = Barva(o.Atribut("Color", o.Atribut("Fill.BackColor")), QColor());
                 } else {
-                    varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(o.Atribut("Name"), o.nazev));
+                    varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
                 }
             }
         }

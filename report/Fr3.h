@@ -6,7 +6,9 @@
 
 #include <QByteArray>
 #include <QStringList>
+#include <cstdint>
 #include <memory>
+#include <stdexcept>
 
 #include "Sestava.h"
 
@@ -21,6 +23,17 @@ public:
 /// The report of a template. Data bands name their data sources (created with a zero count);
 /// a data band without one that repeats RowCount times gets a source of its own.
 std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani = nullptr);
+
+/// Templates larger than this are refused before they are read.
+inline constexpr std::uintmax_t kNejvetsiSablona = 64u * 1024 * 1024;
+
+/// The bytes of a template file: a regular file of at most kNejvetsiSablona bytes, else
+/// ChybaSablony with a Czech message naming the file.
+QByteArray NacistSouborSablony(const QString& cesta);
+
+/// A name or value from a template made fit for a message: control characters escaped
+/// (\n, \x01), cut after 80 characters.
+QString TextDoZpravy(const QString& text);
 
 /// The data set and field of an expression `DS."Field"`; false for any other expression.
 bool RozdelitPoleDat(const QString& vyraz, QString& zdroj, QString& pole);

@@ -162,7 +162,17 @@ void Nahled::PokracovatPripravu() {
     QElapsedTimer cas;
     cas.start();
     bool hotovo = false;
-    while (!(hotovo = priprava_->Pokracovat(kZaznamuNaKrok)) && cas.elapsed() < kKrokMs) {
+    try {
+        while (!(hotovo = priprava_->Pokracovat(kZaznamuNaKrok)) && cas.elapsed() < kKrokMs) {
+        }
+    } catch (const ChybaRozvrzeni& e) {
+        // The pages so far stay shown; the rest of the report is not laid out.
+        hotovo = true;
+        priprava_.reset();
+        ObnovitPocetStranek();
+        plocha_->update();
+        Chyba(QString::fromUtf8(e.what()));
+        return;
     }
     if (hotovo) priprava_.reset();
     ObnovitPocetStranek();
@@ -174,11 +184,16 @@ void Nahled::PokracovatPripravu() {
 void Nahled::DokoncitPripravu() {
     if (!priprava_) return;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    struct Konec {
+        Nahled* n;
+        ~Konec() {
+            QApplication::restoreOverrideCursor();
+            n->priprava_.reset();
+            n->ObnovitPocetStranek();
+            n->plocha_->update();
+        }
+    } konec{this};
     priprava_->Pokracovat(std::numeric_limits<long long>::max());
-    priprava_.reset();
-    QApplication::restoreOverrideCursor();
-    ObnovitPocetStranek();
-    plocha_->update();
 }
 
 void Nahled::ObnovitPocetStranek() {

@@ -2,6 +2,7 @@
 
 #include <QFontInfo>
 #include <QFontMetricsF>
+#include <QLocale>
 #include <QTextLayout>
 #include <array>
 #include <cmath>
@@ -42,9 +43,23 @@ double KrokDeleni(const Pas& pas) {
     return krok;
 }
 
+// What a layout may still spend: pages, and band placements (bands of no height take no room,
+// so the pages alone do not bound them).
+struct Meze {
+    int stranek = kNejviceStranek;
+    long long umisteni = 0;
+    explicit Meze(int n) : stranek(std::max(1, n)), umisteni(static_cast<long long>(stranek) * 200) {}
+};
+
+[[noreturn]] void PrilisStranek(const Meze& meze, const Pas* pas) {
+    std::string text = "Sestava by měla více než " + QLocale(QLocale::Czech).toString(meze.stranek).toStdString() + " stran";
+    if (pas && !pas->jmeno.isEmpty()) text += " (pás „" + pas->jmeno.left(80).toStdString() + "“ je příliš vysoký nebo má příliš mnoho záznamů)";
+    throw ChybaRozvrzeni(text + "; předloha sestavy je chybná.");
+}
+
 class Sazec {
 public:
-    Sazec(PripravenaSestava& p, const Stranka& s) : p_(p), s_(s), prvni_(p.stranky.size()) {
+    Sazec(PripravenaSestava& p, const Stranka& s, Meze& meze) : p_(p), s_(s), meze_(meze), prvni_(p.stranky.size()) {
         for (const auto& pas : s.pasy) {
             if (!pas->viditelny) continue;
             if (pas->druh == DruhPasu::HlavickaStranky && !hlavicka_) hlavicka_ = pas.get();
@@ -52,7 +67,8 @@ public:
         }
         nahore_ = s.okrajNahore * kJednotekNaMm;
         dole_ = s.Vyska() - s.okrajDole * kJednotekNaMm;
-        mez_ = dole_ - (paticka_ ? paticka_->vyska : 0);
+        // A footer taller than the page leaves no room rather than a negative one.
+        mez_ = std::max(nahore_, dole_ - (paticka_ ? paticka_->vyska : 0));
     }
 
     /// Lays out up to `rozpocet` more records (less what it spends); true when the page
@@ -101,7 +117,8 @@ private:
         Pridat(*hlavicka_, -1, std::min(h, mez_ - y_), 0);
     }
 
-    void NovaStranka(bool sHlavickou = true) {
+    void NovaStranka(bool sHlavickou = true, const Pas* pas = nullptr) {
+        if (static_cast<long long>(p_.stranky.size()) >= meze_.stranek) PrilisStranek(meze_, pas);
         DokoncitStranku();
         p_.stranky.push_back({&s_, {}});
         y_ = nahore_;
@@ -110,43 +127,52 @@ private:
     }
 
     void Pridat(const Pas& pas, int zaznam, double vyska, double posun) {
+        if (--meze_.umisteni < 0) PrilisStranek(meze_, &pas);
         p_.stranky.back().pasy.push_back({&pas, zaznam, y_, vyska, posun});
         y_ += vyska;
     }
 
     void Umistit(const Pas& pas, int zaznam) {
-        const double h = VyskaPasu(p_, pas, zaznam);
+        double h = VyskaPasu(p_, pas, zaznam);
+        if (std::isnan(h) || h < 0) h = 0;
         if (h <= mez_ - y_ + kTolerance) {
             Pridat(pas, zaznam, h, 0);
             return;
         }
         if (pas.lzeDelit) {
             const double krok = KrokDeleni(pas);
+            // A band that needs more pages than are left fails now, not after filling them.
+            const double naStranku = mez_ - nahore_;
+            if (naStranku > kTolerance &&
+                h / naStranku > static_cast<double>(meze_.stranek) - static_cast<double>(p_.stranky.size()) + 1)
+                PrilisStranek(meze_, &pas);
             double posun = 0;
             while (h - posun > mez_ - y_ + kTolerance) {
                 if (y_ == prazdna_ && mez_ - y_ <= kTolerance) return;  // no room on any page
                 double kus = mez_ - y_;
                 if (krok > 0) kus = std::floor((kus + kTolerance) / krok) * krok;
+                // Not even one line fits an empty page: what fits is placed and the rest goes
+                // on, so every page takes its share.
+                if (kus <= 0 && y_ == prazdna_) kus = mez_ - y_;
                 if (kus > 0) {
                     Pridat(pas, zaznam, kus, posun);
+                    // A share lost in rounding against a huge offset would repeat the page.
+                    if (posun + kus <= posun) PrilisStranek(meze_, &pas);
                     posun += kus;
-                } else if (y_ == prazdna_) {
-                    // Not even one line fits an empty page: place what fits, cut.
-                    Pridat(pas, zaznam, mez_ - y_, posun);
-                    posun += mez_ - y_;
                 }
-                NovaStranka();
+                NovaStranka(true, &pas);
             }
             Pridat(pas, zaznam, h - posun, posun);
             return;
         }
-        if (y_ > prazdna_ + kTolerance) NovaStranka();
+        if (y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
         // Taller than a whole page and not splittable: it is cut at the page end.
         Pridat(pas, zaznam, std::min(h, mez_ - y_), 0);
     }
 
     PripravenaSestava& p_;
     const Stranka& s_;
+    Meze& meze_;
     const Pas* hlavicka_ = nullptr;
     const Pas* paticka_ = nullptr;
     std::size_t prvni_;  // first page of this page template
@@ -160,7 +186,9 @@ private:
 // line, and shaping only matters for lines close to the memo's width.
 class SirkyZnaku {
 public:
-    double Odhad(const QFont& pismo, const QString& text) {
+    /// The sum of the advances, or a sum beyond `mez` as soon as it passes it; -1 for a
+    /// character outside the table.
+    double Odhad(const QFont& pismo, const QString& text, double mez) {
         // Plain values, not a QFont: this outlives a Qt application the print library made.
         if (pismo.family() != rodina_ || pismo.pixelSize() != velikost_ || pismo.weight() != vaha_ ||
             pismo.italic() != kurziva_) {
@@ -177,6 +205,7 @@ public:
             if (k >= sirky_.size()) return -1;
             if (sirky_[k] < 0) sirky_[k] = metriky.horizontalAdvance(z);
             soucet += sirky_[k];
+            if (soucet > mez) return soucet;
         }
         return soucet;
     }
@@ -193,9 +222,10 @@ private:
 // advances within the width fits; a fixed-pitch sum is exact; else the line is shaped.
 bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& radek, double sirka) {
     thread_local SirkyZnaku sirky;
-    const double odhad = sirky.Odhad(memo.pismo, radek);
+    // The sum stops soon past twice the width, which no kerning brings back.
+    const double odhad = sirky.Odhad(memo.pismo, radek, 2 * sirka);
     if (odhad >= 0 && odhad <= sirka) return true;
-    if (odhad >= 0 && QFontInfo(memo.pismo).fixedPitch()) return false;
+    if (odhad > 2 * sirka || (odhad >= 0 && QFontInfo(memo.pismo).fixedPitch())) return false;
     return metriky.horizontalAdvance(radek) <= sirka;
 }
 
@@ -203,6 +233,10 @@ bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& rade
 
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka) {
     if (!text.contains(QLatin1Char('['))) return text;
+    // One expression alone: its value as it is, shared rather than copied.
+    if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')) && text.count(QLatin1Char('[')) == 1 &&
+        text.count(QLatin1Char(']')) == 1)
+        return Promenna(p, text.mid(1, text.size() - 2).trimmed(), zaznam, stranka);
     QString vysledek;
     vysledek.reserve(text.size());
     qsizetype i = 0;
@@ -219,7 +253,58 @@ QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zazna
     return vysledek;
 }
 
+namespace {
+
+// Texts of at least this many characters are wrapped once and kept.
+constexpr qsizetype kDlouhyText = 2048;
+
+// The last long texts wrapped: a memo split over many pages is drawn page by page, and each
+// page would wrap the whole text again. Keyed by what the lines depend on; plain values, as
+// this outlives a Qt application the print library made.
+class PametRadku {
+public:
+    const RadkyTextu* Najit(const QString& pismo, double sirka, bool zalamovat, const QString& text) const {
+        for (const Zaznam& z : zaznamy_) {
+            if (z.sirka != sirka || z.zalamovat != zalamovat || z.text.size() != text.size()) continue;
+            if ((z.text.constData() == text.constData() || z.text == text) && z.pismo == pismo) return &z.radky;
+        }
+        return nullptr;
+    }
+    void Pridat(const QString& pismo, double sirka, bool zalamovat, const QString& text, const RadkyTextu& radky) {
+        zaznamy_[dalsi_] = {pismo, sirka, zalamovat, text, radky};
+        dalsi_ = (dalsi_ + 1) % zaznamy_.size();
+    }
+
+private:
+    struct Zaznam {
+        QString pismo;
+        double sirka = -1;
+        bool zalamovat = false;
+        QString text;
+        RadkyTextu radky;
+    };
+    std::array<Zaznam, 8> zaznamy_{};
+    std::size_t dalsi_ = 0;
+};
+
+RadkyTextu Zalomit(const Memo& memo, const QString& text);
+void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, QStringList& radky);
+
+} // namespace
+
 RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
+    if (text.size() < kDlouhyText) return Zalomit(memo, text);
+    thread_local PametRadku pamet;
+    const QString pismo = memo.pismo.key();
+    if (const RadkyTextu* r = pamet.Najit(pismo, memo.sirka, memo.zalamovat, text)) return *r;
+    RadkyTextu r = Zalomit(memo, text);
+    pamet.Pridat(pismo, memo.sirka, memo.zalamovat, text, r);
+    return r;
+}
+
+namespace {
+
+RadkyTextu Zalomit(const Memo& memo, const QString& text) {
     const QFontMetricsF metriky(memo.pismo);
     RadkyTextu r;
     r.vyskaRadku = metriky.height();
@@ -233,19 +318,46 @@ RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
             r.radky << radek;
             continue;
         }
-        QTextLayout sazba(radek, memo.pismo);
-        QTextOption volby;
-        volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
-        sazba.setTextOption(volby);
-        sazba.beginLayout();
-        for (QTextLine l = sazba.createLine(); l.isValid(); l = sazba.createLine()) {
-            l.setLineWidth(sirka);
-            r.radky << radek.mid(l.textStart(), l.textLength());
-        }
-        sazba.endLayout();
+        ZalomitOdstavec(memo.pismo, radek, sirka, r.radky);
     }
     return r;
 }
+
+// A text layout looks for a word's end from each line to the end of its text, so a long
+// paragraph without blanks costs the square of its length. It is laid out in pieces instead:
+// the lines of a piece are kept except its last, which may end only because the piece does,
+// and the next piece starts there.
+void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, QStringList& radky) {
+    QTextOption volby;
+    volby.setWrapMode(QTextOption::WrapAtWordBoundaryOrAnywhere);
+    qsizetype zacatek = 0, kus = 4096;
+    while (zacatek < odstavec.size()) {
+        const bool posledni = odstavec.size() - zacatek <= kus;
+        const QString cast = odstavec.mid(zacatek, posledni ? -1 : kus);
+        QTextLayout sazba(cast, pismo);
+        sazba.setTextOption(volby);
+        sazba.beginLayout();
+        std::vector<std::pair<qsizetype, qsizetype>> useky;
+        for (QTextLine l = sazba.createLine(); l.isValid(); l = sazba.createLine()) {
+            l.setLineWidth(sirka);
+            useky.emplace_back(l.textStart(), l.textLength());
+        }
+        sazba.endLayout();
+        if (posledni) {
+            for (const auto& [od, delka] : useky) radky << cast.mid(od, delka);
+            return;
+        }
+        if (useky.size() < 2) {
+            kus *= 2;  // a line longer than the piece: a larger one
+            continue;
+        }
+        useky.pop_back();
+        for (const auto& [od, delka] : useky) radky << cast.mid(od, delka);
+        zacatek += useky.back().first + useky.back().second;
+    }
+}
+
+} // namespace
 
 double VyskaTextu(const Memo& memo, const QString& text) {
     if (!text.contains(QLatin1Char('\n'))) {
@@ -272,12 +384,15 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
 }
 
 struct PostupnaPriprava::Stav {
+    explicit Stav(int nejviceStranek) : meze(nejviceStranek) {}
+    Meze meze;
     std::size_t vzor = 0;
     std::unique_ptr<Sazec> sazec;
 };
 
-PostupnaPriprava::PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil, const QDateTime& cas)
-    : sestava_(sestava), cil_(cil), stav_(std::make_unique<Stav>()) {
+PostupnaPriprava::PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil, const QDateTime& cas,
+                                   int nejviceStranek)
+    : sestava_(sestava), cil_(cil), stav_(std::make_unique<Stav>(nejviceStranek)) {
     cil_ = PripravenaSestava{};
     cil_.sestava = &sestava;
     cil_.cas = cas;
@@ -293,18 +408,24 @@ int PostupnaPriprava::HotovychStranek() const {
 }
 
 bool PostupnaPriprava::Pokracovat(long long zaznamu) {
-    while (!Hotovo()) {
-        if (!stav_->sazec) stav_->sazec = std::make_unique<Sazec>(cil_, *sestava_.stranky[stav_->vzor]);
-        if (!stav_->sazec->Krok(zaznamu)) return false;
+    try {
+        while (!Hotovo()) {
+            if (!stav_->sazec) stav_->sazec = std::make_unique<Sazec>(cil_, *sestava_.stranky[stav_->vzor], stav_->meze);
+            if (!stav_->sazec->Krok(zaznamu)) return false;
+            stav_->sazec.reset();
+            ++stav_->vzor;
+        }
+    } catch (const ChybaRozvrzeni&) {
         stav_->sazec.reset();
-        ++stav_->vzor;
+        stav_->vzor = sestava_.stranky.size();
+        throw;
     }
     return true;
 }
 
-PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas) {
+PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas, int nejviceStranek) {
     PripravenaSestava p;
-    PostupnaPriprava(sestava, p, cas).Pokracovat(std::numeric_limits<long long>::max());
+    PostupnaPriprava(sestava, p, cas, nejviceStranek).Pokracovat(std::numeric_limits<long long>::max());
     return p;
 }
 

@@ -6,6 +6,7 @@
 #include <QDateTime>
 #include <QStringList>
 #include <memory>
+#include <stdexcept>
 #include <vector>
 
 #include "Sestava.h"
@@ -14,6 +15,16 @@ namespace tabulon::report {
 
 /// Horizontal gap between a memo's edge and its text.
 inline constexpr double kMezeraTextu = 2.0;
+
+/// Pages a layout may have: a report beyond this is a mistaken template, not a document.
+inline constexpr int kNejviceStranek = 100000;
+
+/// A layout that would pass its page limit; the message is Czech. The pages laid out so far
+/// stay in the target.
+class ChybaRozvrzeni : public std::runtime_error {
+public:
+    using std::runtime_error::runtime_error;
+};
 
 /// One band printed on a page: `posun` is how much of its top went on earlier pages.
 struct Umisteni {
@@ -37,8 +48,10 @@ struct PripravenaSestava {
 };
 
 /// Lays the report out: title, page header, every record of each data band, summary, and the
-/// page footer at the bottom of every page (a hidden footer takes no height).
-PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDateTime::currentDateTime());
+/// page footer at the bottom of every page (a hidden footer takes no height). Throws
+/// ChybaRozvrzeni past `nejviceStranek` pages (or as many bands as that many full pages hold).
+PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDateTime::currentDateTime(),
+                            int nejviceStranek = kNejviceStranek);
 
 /// Lays a report out in steps, so its first pages can be shown while the rest follows. The
 /// pages so far are in the target; a page counts as finished once the next one is begun.
@@ -46,11 +59,12 @@ PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDate
 class PostupnaPriprava {
 public:
     PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil,
-                     const QDateTime& cas = QDateTime::currentDateTime());
+                     const QDateTime& cas = QDateTime::currentDateTime(), int nejviceStranek = kNejviceStranek);
     ~PostupnaPriprava();
     PostupnaPriprava(const PostupnaPriprava&) = delete;
     PostupnaPriprava& operator=(const PostupnaPriprava&) = delete;
-    /// Lays out about `zaznamu` more records; true when the whole report is laid out.
+    /// Lays out about `zaznamu` more records; true when the whole report is laid out. Throws
+    /// ChybaRozvrzeni past the page limit; the layout counts as done then.
     bool Pokracovat(long long zaznamu);
     bool Hotovo() const;
     /// Pages that will not change any more.
@@ -66,7 +80,9 @@ private:
 /// A memo's text with its expressions replaced.
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka);
 
-/// The lines a memo shows for a text, wrapped at its width when it wraps.
+/// The lines a memo shows for a text, wrapped at its width when it wraps. A long text is
+/// wrapped once and kept for the next calls (the lines are shared, not copied), so the pages
+/// of a memo split over many pages cost only their own lines.
 struct RadkyTextu {
     QStringList radky;
     double vyskaRadku = 0;

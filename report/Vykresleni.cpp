@@ -2,6 +2,8 @@
 
 #include <QFontMetricsF>
 #include <QPainter>
+#include <algorithm>
+#include <cmath>
 
 namespace tabulon::report {
 
@@ -55,7 +57,16 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     else if (m.zarovnani & Qt::AlignVCenter) y = r.top() + (r.height() - radky.Vyska()) / 2;
     const double vlevo = r.left() + kMezeraTextu;
     const double sirka = r.width() - 2 * kMezeraTextu;
-    for (const QString& radek : radky.radky) {
+    // Only the lines within the clip: a memo split over many pages draws its own share.
+    qsizetype prvni = 0, konec = radky.radky.size();
+    if (malir.hasClipping() && radky.vyskaRadku > 0) {
+        const QRectF orez = malir.clipBoundingRect();
+        prvni = static_cast<qsizetype>(std::clamp(std::floor((orez.top() - y) / radky.vyskaRadku), 0.0, double(konec)));
+        konec = static_cast<qsizetype>(std::clamp(std::ceil((orez.bottom() - y) / radky.vyskaRadku), double(prvni), double(konec)));
+    }
+    y += prvni * radky.vyskaRadku;
+    for (qsizetype i = prvni; i < konec; ++i) {
+        const QString& radek = radky.radky[i];
         double x = vlevo;
         if (m.zarovnani & (Qt::AlignRight | Qt::AlignHCenter)) {
             const double delka = metriky.horizontalAdvance(radek);
@@ -92,7 +103,19 @@ std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka)
     const double vlevo = LevyOkraj(p, stranka);
     for (const Umisteni& u : p.stranky[static_cast<std::size_t>(stranka)].pasy)
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt&, const Memo* memo, const QRectF& r, const QString& text) {
-            if (memo && !text.isEmpty()) texty.push_back({r.intersected(QRectF(r.left(), u.y, r.width(), u.vyska)), text, memo});
+            if (!memo || text.isEmpty()) return;
+            const QRectF cast = r.intersected(QRectF(r.left(), u.y, r.width(), u.vyska));
+            if (cast.height() >= r.height() || !(memo->zarovnani & Qt::AlignTop)) {
+                texty.push_back({cast, text, memo});
+                return;
+            }
+            // A memo split over pages: each page holds the lines drawn on it.
+            const RadkyTextu radky = RozdelitText(*memo, text);
+            if (radky.vyskaRadku <= 0) return;
+            const auto prvni = static_cast<qsizetype>(std::max(0.0, std::floor((cast.top() - r.top()) / radky.vyskaRadku + 0.01)));
+            const auto konec = static_cast<qsizetype>(std::max(0.0, std::floor((cast.bottom() - r.top()) / radky.vyskaRadku + 0.01)));
+            const QStringList naStrance = radky.radky.mid(prvni, konec - prvni);
+            if (!naStrance.isEmpty()) texty.push_back({cast, naStrance.join(QLatin1Char('\n')), memo});
         });
     return texty;
 }

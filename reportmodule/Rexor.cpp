@@ -4,7 +4,6 @@
 #include "Rexor.h"
 
 #include <QApplication>
-#include <QFile>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -80,16 +79,13 @@ extern "C" REXOR_API void SestavaStringGrid(void* aplikace, const char* sablona,
     if (!a.Platna()) return;
     ProvestAHlasit([&] {
         const QString cesta = QString::fromLocal8Bit(sablona ? sablona : "");
-        QFile soubor(cesta);
-        if (!soubor.open(QIODevice::ReadOnly))
-            throw std::runtime_error("Předlohu sestavy „" + cesta.toStdString() + "“ nelze otevřít.");
         if (!tabulka || !tabulka->bunka || tabulka->radku < 0 || tabulka->sloupcu < 1 || radekNazvu < 0 ||
             prvniZaznam < 0 || (tabulka->radku > 0 && radekNazvu >= tabulka->radku))
             throw std::runtime_error("Modul tisku dostal neplatnou tabulku.");
         rexor::Vystup v;
         v.druh = rexor::Vystup::Druh::Sablona;
         v.titulek = NaText(nazevDat ? nazevDat : "");
-        v.sablona = soubor.readAll();
+        v.sablona = report::NacistSouborSablony(cesta);
         v.data = rexor::DataSestavy::ZTabulky(*tabulka, radekNazvu, prvniZaznam);
         Zobrazit(v);
     });

@@ -5,6 +5,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <cstdlib>
+
 #include "../core/pomocne.h"
 #include "csv.h"
 
@@ -453,6 +455,44 @@ TEST(Cli, PrintToPdf) {
     EXPECT_EQ(z.kod, 1);
     EXPECT_NE(z.err.find("není předlohou sestavy"), std::string::npos) << z.err;
     EXPECT_FALSE(std::filesystem::exists(slozka / "z.pdf"));
+}
+
+// The print library is not loaded when others than its owner may write it or its folder.
+TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
+    namespace fs = std::filesystem;
+    const fs::path knihovna = fs::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so";
+    if (!fs::exists(knihovna)) GTEST_SKIP() << "this build has no print library";
+    DocasnaSlozka slozka;
+    const fs::path exe = slozka / "tabulon-cli", kopie = slozka / "libtabulon_tisk.so", chyby = slozka / "err";
+    fs::copy_file(TABULON_CLI, exe);
+    fs::copy_file(knihovna, kopie);
+    ZapsatSoubor(slozka / "a.csv", "x|y\r\n");
+    auto tisk = [&] {
+        const std::string prikaz = "'" + exe.string() + "' print '" + (slozka / "a.csv").string() + "' '" +
+                                   (slozka / "a.pdf").string() + "' 2>'" + chyby.string() + "'";
+        const int stav = std::system(prikaz.c_str());
+        return WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
+    };
+    const struct {
+        fs::perms souboru, slozky;
+        std::string zprava;
+    } pripady[] = {
+        {fs::perms(0775), fs::perms(0700), "do souboru „" + kopie.string() + "“ mohou zapisovat i jiní uživatelé"},
+        {fs::perms(0757), fs::perms(0700), "do souboru „" + kopie.string() + "“ mohou zapisovat"},
+        {fs::perms(0755), fs::perms(0770), "do složky „" + (*slozka).string() + "“ mohou zapisovat i jiní uživatelé"},
+        {fs::perms(0755), fs::perms(01777), "do složky „" + (*slozka).string() + "“ mohou zapisovat"},
+    };
+    for (const auto& p : pripady) {
+        fs::permissions(kopie, p.souboru);
+        fs::permissions(*slozka, p.slozky);
+        EXPECT_EQ(tisk(), 1);
+        const std::string err = PrecistSoubor(chyby);
+        EXPECT_NE(err.find(p.zprava), std::string::npos) << err;
+        EXPECT_FALSE(fs::exists(slozka / "a.pdf"));
+    }
+    fs::permissions(kopie, fs::perms(0755));
+    fs::permissions(*slozka, fs::perms(0700));
+    EXPECT_EQ(tisk(), 0) << PrecistSoubor(chyby);
 }
 
 } // namespace

@@ -62,6 +62,7 @@ TEST(Upravy, CodesAndNumbers) {
     EXPECT_TRUE(KodySeVejdou(1, 1, 9));
     EXPECT_FALSE(KodySeVejdou(2, 1, 9));
     EXPECT_TRUE(KodySeVejdou(100, 2, 0));
+    EXPECT_FALSE(KodySeVejdou(2, 20, UINT64_MAX));  // the last number would wrap round to 0
 
     Tabulka t = Cist("N|M\r\na|1\r\nb|\r\nc|3\r\nd|4\r\ne|5\r\n", '|', true);
     GenerovatKody(t, 1, "K", 3, 98);

@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QProcess>
 #include <QStandardPaths>
+#include <sys/stat.h>
 
 #include "Prostredi.h"
 #include "Rexor.h"
@@ -94,6 +95,39 @@ private slots:
             return texty.contains(QStringLiteral("Rexor  falešný")) && texty.contains(QStringLiteral("     2020-09-24")) ? 1 : -1;
         });
         p.Akce("Akce_OProgramu")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // A module that others than its owner may write, or that lies in such a folder (sticky or
+    // not), is not loaded: the user learns why.
+    void modulZapisovatelnyJinymi() {
+        Prostredi p;
+        const QString modul = p.Cesta(SouborModulu());
+        QFile::copy(QStringLiteral(TABULON_FALESNY_REXOR), modul);
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        const QByteArray slozka = QFile::encodeName(p.slozka.path()), soubor = QFile::encodeName(modul);
+        const QString oSouboru = QStringLiteral("do souboru „") + modul + QStringLiteral("“ mohou zapisovat");
+        const QString oSlozce = QStringLiteral("do složky „") + p.slozka.path() + QStringLiteral("“ mohou zapisovat");
+        const struct {
+            mode_t souboru, slozky;
+            QString zprava;
+        } pripady[] = {
+            {0775, 0700, oSouboru + QStringLiteral(" i jiní uživatelé než jeho vlastník")},
+            {0757, 0700, oSouboru},
+            {0755, 0770, oSlozce + QStringLiteral(" i jiní uživatelé než její vlastník")},
+            {0755, 01777, oSlozce},
+        };
+        for (const auto& pripad : pripady) {
+            QCOMPARE(chmod(soubor.constData(), pripad.souboru), 0);
+            QCOMPARE(chmod(slozka.constData(), pripad.slozky), 0);
+            p.scenar.Zprava(QStringLiteral("Tabulon"), pripad.zprava);
+            p.Akce("Akce_OpakovanyVystupSestav")->trigger();
+            QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        }
+        chmod(slozka.constData(), 0700);
+        chmod(soubor.constData(), 0755);
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("neobsahuje funkci OpakovanyVystupSestav"));
+        p.Akce("Akce_OpakovanyVystupSestav")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 

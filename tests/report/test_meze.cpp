@@ -1,0 +1,257 @@
+// Templates and layouts at and past their limits: each must end soon with a report or a Czech
+// message, within the memory this test allows itself.
+
+#include <QElapsedTimer>
+#include <QImage>
+#include <QPainter>
+#include <QTemporaryDir>
+#include <QTest>
+#include <sys/resource.h>
+#include <sys/stat.h>
+
+#include "Fr3.h"
+#include "Rozvrzeni.h"
+#include "SestavaTisku.h"
+#include "Vykresleni.h"
+
+using namespace tabulon;
+using namespace tabulon::report;
+
+#if defined(__SANITIZE_ADDRESS__)
+#define TABULON_ASAN 1
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+#define TABULON_ASAN 1
+#endif
+#endif
+
+namespace {
+
+// A template of one A4 page (10 mm margins) with the given bands.
+QByteArray Sablona(const QByteArray& pasy, const QByteArray& stranka = {}) {
+    return "<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport><TfrxReportPage Name=\"P\" " + stranka + ">" + pasy +
+           "</TfrxReportPage></TfrxReport>";
+}
+
+// A band with one growing memo whose text is the value of DS."A".
+QByteArray RostouciPas(const char* atributyPasu, const char* atributyMema = "") {
+    return QByteArray("<TfrxMasterData Name=\"M\" Top=\"10\" Height=\"20\" Stretched=\"True\" DataSetName=\"DS\" ") +
+           atributyPasu + "><TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" StretchMode=\"smActualHeight\" " +
+           atributyMema + " Text=\"[DS.&#34;A&#34;]\"/></TfrxMasterData>";
+}
+
+QString Chyba(const QByteArray& obsah) {
+    try {
+        NacistFr3(obsah);
+    } catch (const ChybaSablony& e) {
+        return QString::fromUtf8(e.what());
+    }
+    return {};
+}
+
+// Every page drawn into a small image, and the texts on it.
+QStringList Vykreslit(const PripravenaSestava& p) {
+    QStringList texty;
+    QImage obraz(80, 110, QImage::Format_ARGB32_Premultiplied);
+    for (int s = 0; s < static_cast<int>(p.stranky.size()); ++s) {
+        obraz.fill(Qt::white);
+        QPainter malir(&obraz);
+        malir.scale(0.1, 0.1);
+        VykreslitStranku(malir, p, s);
+        for (const TextNaStrance& t : TextyStranky(p, s)) texty << t.text;
+    }
+    return texty;
+}
+
+} // namespace
+
+class TestMeze : public QObject {
+    Q_OBJECT
+private slots:
+    void initTestCase() {
+#ifndef TABULON_ASAN
+        // A template that fills memory fails the test instead of the machine.
+        const rlimit mez{3ull << 30, 3ull << 30};
+        setrlimit(RLIMIT_DATA, &mez);
+#endif
+    }
+
+    void chybnePredlohy_data() {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("zprava");
+        QByteArray hluboko = "<TfrxReport>";
+        for (int i = 0; i < 300000; ++i) hluboko += "<a>";
+        QTest::newRow("nested 300,000 deep") << hluboko << "vnořená příliš hluboko (více než 64 úrovní)";
+        QByteArray objekty;
+        for (int i = 0; i < 100000; ++i) objekty += "<TfrxMemoView Name=\"m\" Width=\"5\" Height=\"5\"/>";
+        QTest::newRow("100,000 objects") << Sablona("<TfrxReportTitle Name=\"T\" Height=\"20\">" + objekty + "</TfrxReportTitle>")
+                                         << "příliš mnoho prvků (více než 20000)";
+        QTest::newRow("paper of no size") << Sablona({}, "PaperWidth=\"0\"") << "nepřípustný rozměr papíru 0 × 297 mm";
+        QTest::newRow("paper of a kilometre") << Sablona({}, "PaperHeight=\"1e6\"") << "rozměr papíru 210 × 1e+06 mm";
+        QTest::newRow("margins wider than the paper") << Sablona({}, "LeftMargin=\"150\" RightMargin=\"60\"")
+                                                      << "Okraje stránky „P“ předlohy sestavy nenechávají";
+        QTest::newRow("control bytes in a name") << QByteArray("<TfrxReport a\x01\x7f=x>") << "atributu „a\\x01\\x7f“";
+    }
+    void chybnePredlohy() {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, zprava);
+        QElapsedTimer cas;
+        cas.start();
+        const QString chyba = Chyba(obsah);
+        QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
+        QVERIFY2(cas.elapsed() < 20000, "the reader took too long");
+    }
+
+    // Sizes no report means are made drawable: no NaN, nothing negative, fonts and pens capped.
+    void nesmyslneRozmery() {
+        QStringList varovani;
+        const auto s = NacistFr3(Sablona("<TfrxReportTitle Name=\"T\" Height=\"-30\"><TfrxMemoView Name=\"A\" Left=\"nan\" "
+                                         "Width=\"-5\" Height=\"inf\" Font.Height=\"-1e12\" ParentFont=\"False\" "
+                                         "Frame.Typ=\"15\" Frame.Width=\"1e9\" Text=\"Velké\"/>"
+                                         "<Tfrx\x02X Name=\"a&#10;\x1b\"/></TfrxReportTitle>",
+                                         "PaperWidth=\"NaN\" TopMargin=\"-8\""),
+                                 &varovani);
+        const Stranka& st = *s->stranky[0];
+        QCOMPARE(st.sirkaMm, 210.0);
+        QCOMPARE(st.okrajNahore, 0.0);
+        QCOMPARE(s->NajitPas(QStringLiteral("T"))->vyska, 0.0);
+        const auto* m = s->Najit<Memo>(QStringLiteral("A"));
+        QCOMPARE(m->vlevo, 0.0);
+        QCOMPARE(m->sirka, 0.0);
+        QCOMPARE(m->vyska, 0.0);
+        QCOMPARE(m->pismo.pixelSize(), 1000);
+        QCOMPARE(m->ramecek.sirka, 100.0);
+        QCOMPARE(varovani, QStringList{QStringLiteral("Objekt a\\n\\x1b (Tfrx\\x02X) se přeskakuje.")});
+        m = nullptr;
+        const PripravenaSestava p = Pripravit(*s);
+        QCOMPARE(p.stranky.size(), std::size_t(1));
+        Vykreslit(p);
+    }
+
+    // A template must be a regular file of sane size; nothing blocks or fills memory.
+    void souborySablon() {
+        QTemporaryDir slozka;
+        const QString fifo = slozka.filePath(QStringLiteral("roura.fr3"));
+        QCOMPARE(mkfifo(fifo.toLocal8Bit().constData(), 0600), 0);
+        QFile velky(slozka.filePath(QStringLiteral("velky.fr3")));
+        QVERIFY(velky.open(QIODevice::WriteOnly) && velky.resize(qint64(kNejvetsiSablona) + 1));
+        velky.close();
+        const struct {
+            QString cesta;
+            const char* zprava;
+        } pripady[] = {
+            {QStringLiteral("/dev/zero"), "„/dev/zero“ nelze načíst: není to obyčejný soubor."},
+            {fifo, "roura.fr3“ nelze načíst: není to obyčejný soubor."},
+            {slozka.path(), "není to obyčejný soubor"},
+            {velky.fileName(), "velky.fr3“ nelze načíst: je větší než 64 MB."},
+            {slozka.filePath(QStringLiteral("neni.fr3")), "neni.fr3“ nelze otevřít"},
+        };
+        for (const auto& pripad : pripady) {
+            QString chyba;
+            try {
+                NacistSouborSablony(pripad.cesta);
+            } catch (const ChybaSablony& e) {
+                chyba = QString::fromUtf8(e.what());
+            }
+            QVERIFY2(chyba.contains(QString::fromUtf8(pripad.zprava)), qPrintable(pripad.cesta + QStringLiteral(": ") + chyba));
+        }
+        QFile f(slozka.filePath(QStringLiteral("dobra.fr3")));
+        QVERIFY(f.open(QIODevice::WriteOnly) && f.write(Sablona({})) > 0);
+        f.close();
+        QCOMPARE(NacistSouborSablony(f.fileName()), Sablona({}));
+    }
+
+    // A text taller than the page goes on over the following pages, each line once; without
+    // AllowSplit it is cut at the page's end.
+    void textVyssiNezStranka() {
+        QStringList radky;
+        for (int i = 0; i < 400; ++i) radky << QStringLiteral("řádek %1").arg(i);
+        for (const bool delit : {true, false}) {
+            const auto s = NacistFr3(Sablona(RostouciPas(delit ? "AllowSplit=\"True\"" : "")));
+            s->NajitZdroj(QStringLiteral("DS"))->pocet = 1;
+            s->hodnota = [&radky](const QString&, int z) { return z == 0 ? QVariant(radky.join(QLatin1Char('\n'))) : QVariant(); };
+            const PripravenaSestava p = Pripravit(*s);
+            const QStringList texty = Vykreslit(p);
+            if (delit) {
+                QVERIFY2(p.stranky.size() >= 5 && p.stranky.size() <= 10, qPrintable(QString::number(p.stranky.size())));
+                QCOMPARE(texty.join(QLatin1Char('\n')), radky.join(QLatin1Char('\n')));
+            } else {
+                QCOMPARE(p.stranky.size(), std::size_t(1));
+                QVERIFY(radky.join(QLatin1Char('\n')).startsWith(texty.join(QLatin1Char('\n'))));
+            }
+        }
+    }
+
+    // What would need more pages than the limit fails at once with a Czech message.
+    void limitStranek_data() {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<int>("zaznamu");
+        QTest::newRow("band 1e12 high, split") << Sablona(RostouciPas("AllowSplit=\"True\"", "Top=\"1e12\"")) << 1;
+        QTest::newRow("band 1e12 high") << Sablona("<TfrxMasterData Name=\"M\" Height=\"1e12\" AllowSplit=\"True\" RowCount=\"1\"/>") << 0;
+        QTest::newRow("RowCount 2e9") << Sablona("<TfrxMasterData Name=\"M\" Height=\"20\" RowCount=\"2000000000\"/>") << 0;
+        QTest::newRow("RowCount 2e9, no height") << Sablona("<TfrxMasterData Name=\"M\" Height=\"0\" RowCount=\"2000000000\"/>") << 0;
+        QTest::newRow("font taller than the page") << Sablona(RostouciPas("AllowSplit=\"True\"", "Font.Height=\"-1000\" ParentFont=\"False\""))
+                                                   << 3000;
+    }
+    void limitStranek() {
+        QFETCH(QByteArray, obsah);
+        QFETCH(int, zaznamu);
+        const auto s = NacistFr3(obsah);
+        if (zaznamu > 0) s->NajitZdroj(QStringLiteral("DS"))->pocet = zaznamu;
+        s->hodnota = [](const QString&, int) { return QVariant(QStringLiteral("Ž")); };
+        QElapsedTimer cas;
+        cas.start();
+        QString chyba;
+        try {
+            Pripravit(*s, QDateTime::currentDateTime(), 1000);
+        } catch (const ChybaRozvrzeni& e) {
+            chyba = QString::fromUtf8(e.what());
+        }
+        QVERIFY2(chyba.startsWith(QStringLiteral("Sestava by měla více než 1\u00A0000 stran (pás „M“")), qPrintable(chyba));
+        QVERIFY2(cas.elapsed() < 30000, "the layout took too long");
+    }
+
+    // The default limit holds on the whole: 2e9 records end in bounded time and memory.
+    void vychoziLimit() {
+        const auto s = NacistFr3(Sablona("<TfrxMasterData Name=\"M\" Height=\"20\" RowCount=\"2000000000\"/>"));
+        PripravenaSestava p;
+        PostupnaPriprava priprava(*s, p);
+        QVERIFY_THROWS_EXCEPTION(ChybaRozvrzeni, priprava.Pokracovat(std::numeric_limits<long long>::max()));
+        QCOMPARE(p.stranky.size(), std::size_t(kNejviceStranek));
+        QVERIFY(priprava.Hotovo());
+    }
+
+    // One value of a long text without a break: laying out and drawing every page grows with
+    // the text, not with its square (the pages of a split memo do not wrap it again).
+    void dlouhaHodnotaLinearne() {
+        auto zmerit = [](int delka) {
+            report::Sestava sestava;
+            tiskon::VytvoritSestavu(sestava);
+            tiskon::VolbyTisku volby;
+            volby.pismo = tiskon::VychoziPismo();
+            tiskon::NastavitSestavu(sestava, volby);
+            sestava.NajitZdroj(QString::fromLatin1(tiskon::kZdrojDat))->pocet = 1;
+            QString text;
+            sestava.hodnota = [&text](const QString&, int z) { return z == 0 ? QVariant(text) : QVariant(); };
+            qint64 nejlepsi = std::numeric_limits<qint64>::max();
+            for (int pokus = 0; pokus < 2; ++pokus) {
+                // A text not wrapped before, so no run finds it kept.
+                text = QString(delka, QLatin1Char(pokus ? 'x' : 'y'));
+                QElapsedTimer cas;
+                cas.start();
+                const PripravenaSestava p = Pripravit(sestava);
+                Vykreslit(p);
+                nejlepsi = std::min(nejlepsi, cas.nsecsElapsed());
+            }
+            return double(nejlepsi);
+        };
+        zmerit(20000);  // fonts warm
+        const double maly = zmerit(100000), velky = zmerit(400000);
+        qInfo("100 KB: %.0f ms, 400 KB: %.0f ms", maly / 1e6, velky / 1e6);
+        // Four times the text: linear work takes about four times as long, quadratic sixteen.
+        QVERIFY2(velky < 9 * maly, qPrintable(QStringLiteral("%1 ms vs %2 ms").arg(maly / 1e6).arg(velky / 1e6)));
+    }
+};
+
+QTEST_MAIN(TestMeze)
+#include "test_meze.moc"
