@@ -11,6 +11,23 @@ std::string ZpravaPrevodu(std::string_view text) {
     return "'" + std::string(text) + "' není platná celočíselná hodnota.";
 }
 
+std::string ZpravaZakazanehoZnaku(std::string_view text, char oddelovac) {
+    for (const char z : text) {
+        if (z == '\r' || z == '\n') return "Text nesmí obsahovat konec řádku.";
+        // The reader takes this byte for the end of the file and drops everything after it.
+        if (z == '\x1A') return "Text nesmí obsahovat znak konce souboru (Ctrl+Z).";
+        if (z != oddelovac) continue;
+        // Named as the separator dialog names it.
+        switch (z) {
+        case '|': return "Text nesmí obsahovat oddělovač polí souboru: Svislá čára „|“.";
+        case '\t': return "Text nesmí obsahovat oddělovač polí souboru: Tabulátor.";
+        case ';': return "Text nesmí obsahovat oddělovač polí souboru: Středník „;“.";
+        default: return std::string("Text nesmí obsahovat oddělovač polí souboru „") + z + "“.";
+        }
+    }
+    return {};
+}
+
 Pozice CistPozici(std::string_view text, std::size_t n, std::size_t r) {
     if (text.empty()) return {Pozice::Prazdna};
     std::uint64_t v = 0;
