@@ -94,7 +94,7 @@ void THlavni::NacistSoubor(const QString& cesta) {
 
 bool THlavni::OtevritSoubor(const QString& cesta) {
     if (!ProvestAHlasit([&] { NacistSoubor(cesta); })) return false;
-    Dok.zmeneno = false;
+    NastavitZmeneno(false);
     Dok.cesta = NaCestu(cesta).string();
     Dok.otevren = true;
     Panel3->setText(cesta);
@@ -121,8 +121,7 @@ void THlavni::UlozitSoubor(const QString& cesta) {
 
 void THlavni::Akce_UlozitExecute() {
     UlozitSoubor(CestaDokumentu());
-    Dok.zmeneno = false;
-    Akce_Ulozit->setEnabled(false);
+    NastavitZmeneno(false);
 }
 
 void THlavni::Akce_UlozitJakoExecute() {
@@ -147,7 +146,7 @@ void THlavni::Akce_UlozitJakoExecute() {
               QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), 2) == kNe)
         return;
     UlozitSoubor(cil);
-    Dok.zmeneno = false;
+    NastavitZmeneno(false);
 }
 
 bool THlavni::PotvrditZavreni() {
