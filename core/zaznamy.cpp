@@ -28,6 +28,18 @@ std::string ZpravaZakazanehoZnaku(std::string_view text, char oddelovac) {
     return {};
 }
 
+ZakazanaBunka NajitZakazanouBunku(const Tabulka& t, char oddelovac, bool sNazvy) {
+    std::vector<std::string_view> pole;
+    for (std::size_t r = sNazvy ? 0 : 1; r < t.PocetRadku(); ++r) {
+        t.NacistRadek(r, pole);  // one read per row, however wide
+        for (std::size_t i = 0; i < pole.size(); ++i) {
+            std::string zprava = ZpravaZakazanehoZnaku(pole[i], oddelovac);
+            if (!zprava.empty()) return {i + 1, r, std::move(zprava)};
+        }
+    }
+    return {};
+}
+
 Pozice CistPozici(std::string_view text, std::size_t n, std::size_t r) {
     if (text.empty()) return {Pozice::Prazdna};
     std::uint64_t v = 0;

@@ -38,6 +38,14 @@ std::string ZaznamSTabulatory(const Tabulka& t, std::size_t r);
 /// text can be stored.
 std::string ZpravaZakazanehoZnaku(std::string_view text, char oddelovac);
 
+/// A cell a file separated by `oddelovac` cannot hold (see ZpravaZakazanehoZnaku): the first
+/// one by rows from row 1 (from row 0, the names, with `sNazvy`); column 0 when there is none.
+struct ZakazanaBunka {
+    std::size_t c = 0, r = 0;
+    std::string zprava;
+};
+ZakazanaBunka NajitZakazanouBunku(const Tabulka& t, char oddelovac, bool sNazvy);
+
 /// Appends a field with this name and empty values.
 void PridatSloupec(Tabulka& t, std::string_view nazev);
 /// Removes field column c; false (nothing removed) when it is the only field.

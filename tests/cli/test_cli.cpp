@@ -93,6 +93,40 @@ TEST(Cli, CopyWritesThroughTheTable) {
     }
 }
 
+TEST(Cli, CopyToAnotherSeparatorRefusesValuesHoldingIt) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, "N;1|N2\r\na|b\r\nc|d;e\r\n");
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string zprava;  // empty: written
+    } pripady[] = {
+        {{"--header", "--to-no-header", "--to-separator", "semicolon"},
+         "Hodnotu pole 2 v záznamu 2 nelze s tímto oddělovačem zapsat. Text nesmí obsahovat oddělovač polí souboru: "
+         "Středník „;“."},
+        {{"--header", "--to-separator", "semicolon"}, "Název pole 1 nelze s tímto oddělovačem zapsat."},
+        {{"--to-separator", "semicolon"}, "Hodnotu pole 1 v záznamu 1 nelze"},
+        {{"--to-separator", "tab"}, ""},
+        {{}, ""},
+    };
+    for (const auto& p : pripady) {
+        ZapsatSoubor(vystup, "stary\r\n");
+        std::vector<std::string> args{"copy"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        if (p.zprava.empty()) {
+            EXPECT_EQ(b.kod, 0) << b.err;
+            EXPECT_NE(PrecistSoubor(vystup), "stary\r\n");
+            continue;
+        }
+        EXPECT_EQ(b.kod, 1);
+        EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
+        EXPECT_EQ(PrecistSoubor(vystup), "stary\r\n");
+    }
+}
+
 TEST(Cli, ErrorsGoToStderrAndWriteNothing) {
     DocasnaSlozka slozka;
     ZapsatSoubor(slozka / "stary.csv", "stary\r\n");

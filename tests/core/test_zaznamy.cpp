@@ -169,4 +169,16 @@ TEST(Zaznamy, EveryTextTheCheckAcceptsReadsBackAsOneField) {
     }
 }
 
+TEST(Zaznamy, TheFirstCellAnotherSeparatorWouldSplitIsFound) {
+    const Tabulka t = Cist("N;1|N2\r\na|b\r\nc|d;e\r\nf;g|h\r\n", '|', true);
+    const ZakazanaBunka hodnota = NajitZakazanouBunku(t, ';', false);
+    EXPECT_EQ(hodnota.c, 2u);
+    EXPECT_EQ(hodnota.r, 2u);
+    EXPECT_EQ(hodnota.zprava, "Text nesmí obsahovat oddělovač polí souboru: Středník „;“.");
+    const ZakazanaBunka nazev = NajitZakazanouBunku(t, ';', true);
+    EXPECT_EQ(nazev.c, 1u);
+    EXPECT_EQ(nazev.r, 0u);
+    EXPECT_EQ(NajitZakazanouBunku(t, '\t', true).c, 0u);
+}
+
 } // namespace
