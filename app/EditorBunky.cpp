@@ -4,11 +4,36 @@
 
 namespace tabulon {
 
+namespace {
+
+// The line editor with the cell it edits and the value the cell had when it opened.
+class RadekBunky final : public QLineEdit {
+public:
+    RadekBunky(QWidget* rodic, const QModelIndex& index)
+        : QLineEdit(rodic), bunka(index), puvodni(index.data(Qt::EditRole).toString()) {}
+    const QPersistentModelIndex bunka;
+    const QString puvodni;
+};
+
+} // namespace
+
+EditorBunky::EditorBunky(QObject* rodic) : QStyledItemDelegate(rodic) {
+    // Connected before the view connects, so the editor still exists here.
+    connect(this, &QAbstractItemDelegate::closeEditor, this, [this](QWidget* editor, EndEditHint rada) {
+        auto* radek = dynamic_cast<RadekBunky*>(editor);
+        if (rada != RevertModelCache || !radek || !radek->bunka.isValid()) return;
+        auto* model = const_cast<QAbstractItemModel*>(radek->bunka.model());
+        model->setData(radek->bunka, radek->puvodni, Qt::EditRole);
+        emit zruseno();
+    });
+}
+
 QWidget* EditorBunky::createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex& index) const {
-    auto* editor = new QLineEdit(rodic);
+    auto* editor = new RadekBunky(rodic, index);
     editor->setFrame(false);
-    const QPersistentModelIndex bunka(index);
-    connect(editor, &QLineEdit::textEdited, this, [this, editor, bunka](const QString& text) {
+    emit zahajeno();
+    connect(editor, &QLineEdit::textEdited, this, [editor](const QString& text) {
+        const QPersistentModelIndex& bunka = editor->bunka;
         if (!bunka.isValid()) return;
         auto* model = const_cast<QAbstractItemModel*>(bunka.model());
         if (model->setData(bunka, text, Qt::EditRole)) return;

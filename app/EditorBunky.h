@@ -1,7 +1,7 @@
 #pragma once
 // In-place cell editor: every change of the text is stored at once, as the grid of the
-// original program did, so the dirty flag follows the typing. Text the code page cannot hold
-// is taken back out of the editor.
+// original program did, so the dirty flag follows the typing. Text that cannot be stored is
+// taken back out of the editor. Esc puts back the value the cell had when editing began.
 
 #include <QStyledItemDelegate>
 
@@ -10,10 +10,16 @@ namespace tabulon {
 class EditorBunky final : public QStyledItemDelegate {
     Q_OBJECT
 public:
-    using QStyledItemDelegate::QStyledItemDelegate;
+    explicit EditorBunky(QObject* rodic = nullptr);
 
     QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+
+signals:
+    /// An editor opened: the owner notes what it must restore if the edit is cancelled.
+    void zahajeno() const;
+    /// Esc: the cell holds its starting value again.
+    void zruseno() const;
 };
 
 } // namespace tabulon

@@ -310,12 +310,16 @@ void THlavni::VytvoritStavovyRadek() {
 }
 
 void THlavni::VytvoritMrizku() {
-    Model = new ModelTabulky(Dok.tabulka, this);
+    Model = new ModelTabulky(Dok.tabulka, Dok.oddelovac, this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QStringLiteral("Tabulka"));
     Grid1->setModel(Model);
-    Grid1->setItemDelegate(new EditorBunky(Grid1));
+    auto* editor = new EditorBunky(Grid1);
+    Grid1->setItemDelegate(editor);
+    // Esc gives back the flag as it was before the edit, as the cell gets its value back.
+    connect(editor, &EditorBunky::zahajeno, this, [this] { zmenenoPredEditaci_ = Dok.zmeneno; });
+    connect(editor, &EditorBunky::zruseno, this, [this] { NastavitZmeneno(zmenenoPredEditaci_); });
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -338,11 +342,10 @@ void THlavni::VytvoritMrizku() {
     connect(pole, &QHeaderView::sectionMoved, this,
             [this](int, int zPozice, int naPozici) { Grid1ColumnMoved(zPozice, naPozici); });
     connect(Model, &ModelTabulky::upraveno, this, &THlavni::Grid1SetEditText);
-    connect(Model, &ModelTabulky::nepodporovaneZnaky, this, [this](const QString& znaky) {
+    connect(Model, &ModelTabulky::odmitnuto, this, [this](const QString& zprava) {
         // Shown after the editor has settled, not from inside its key handler.
-        QTimer::singleShot(0, this, [znaky] {
-            InformaceTitulek(QStringLiteral("Upozornění"),
-                             TextNepodporovanychZnaku(znaky) + QStringLiteral("\r\nObsah buňky zůstal beze změny."));
+        QTimer::singleShot(0, this, [zprava] {
+            InformaceTitulek(QStringLiteral("Upozornění"), zprava + QStringLiteral("\r\nObsah buňky zůstal beze změny."));
         });
     });
 }
@@ -360,7 +363,15 @@ void THlavni::ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& 
     UkoncitEditaci();
     DlouhaOperace([this, &zmena](const Prubeh& prubeh) { zmena(Dok.tabulka, prubeh); });
     Model->ZmenenaData();
-    if (oznacit) Dok.zmeneno = true;
+    if (oznacit) NastavitZmeneno(true);
+}
+
+void THlavni::NastavitZmeneno(bool zmeneno) {
+    Dok.zmeneno = zmeneno;
+    // Saved while a cell is edited: Esc would then take the saved text back out of the table.
+    if (!zmeneno && Edituje()) zmenenoPredEditaci_ = true;
+    // At once, not at the next refresh: a Ctrl+S right after an edit must save it.
+    Akce_Ulozit->setEnabled(JeOtevren() && zmeneno);
 }
 
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
@@ -421,14 +432,11 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
     }
     Model->PresunoutSloupec(zPozice, naPozici);
     for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
-    Dok.zmeneno = true;
+    NastavitZmeneno(true);
     ObnovitStav();
 }
 
-void THlavni::Grid1SetEditText(int, int) {
-    // The refresh waits for the next change of the current cell.
-    Dok.zmeneno = true;
-}
+void THlavni::Grid1SetEditText(int, int) { NastavitZmeneno(true); }
 
 bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == tlacitkoPrvni_ && udalost->type() == QEvent::ToolTip) return true;

@@ -160,6 +160,12 @@ public:
     /// True while a cell's in-place editor is open.
     bool Edituje() const;
 
+    /// Sets the document's changed flag; "Uložit" follows it at once.
+    void NastavitZmeneno(bool zmeneno);
+    /// Text for a cell or a field name in windows-1250; false (after saying why) when it cannot
+    /// be stored: characters the code page lacks, a line end or the file's separator.
+    bool TextDoBunky(const QString& text, std::string& bajty);
+
     /// Runs a command unless long work is under way; its error is shown, the program goes on.
     void Spustit(const std::function<void()>& prikaz);
 
@@ -203,8 +209,6 @@ private:
     void NastavitSirkuPodleObsahu(int sloupec);
     /// The current field's name for messages.
     QString NazevAktualnihoPole() const;
-    /// Text typed for a cell in windows-1250; false (after saying so) when it cannot be stored.
-    bool TextDoBunky(const QString& text, std::string& bajty);
     /// Asks a kind-1 question about the current field: true unless the answer is No.
     bool PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec);
     /// Trimming and quote stripping: the question, then the whole table (Yes) or the field.
@@ -215,6 +219,7 @@ private:
     bool ukoncit_ = false;
     bool zobrazeno_ = false;
     bool zaneprazdneno_ = false;
+    bool zmenenoPredEditaci_ = false;
     QProgressBar* ukazatel_ = nullptr;
     QToolButton* tlacitkoPrvni_ = nullptr;
 };

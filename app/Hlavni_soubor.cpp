@@ -105,7 +105,7 @@ void THlavni::OtevritNovySoubor(const QString& cesta, Tabulka tabulka) {
 }
 
 void THlavni::ZobrazitOtevreny(const QString& cesta) {
-    Dok.zmeneno = false;
+    NastavitZmeneno(false);
     Dok.cesta = NaCestu(cesta).string();
     Dok.otevren = true;
     Panel3->setText(cesta);
@@ -131,8 +131,7 @@ void THlavni::UlozitSoubor(const QString& cesta) {
 
 void THlavni::Akce_UlozitExecute() {
     UlozitSoubor(CestaDokumentu());
-    Dok.zmeneno = false;
-    Akce_Ulozit->setEnabled(false);
+    NastavitZmeneno(false);
 }
 
 void THlavni::Akce_UlozitJakoExecute() {
@@ -157,7 +156,7 @@ void THlavni::Akce_UlozitJakoExecute() {
               QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), 2) == kNe)
         return;
     UlozitSoubor(cil);
-    Dok.zmeneno = false;
+    NastavitZmeneno(false);
 }
 
 bool THlavni::PotvrditZavreni() {

@@ -116,10 +116,9 @@ QString THlavni::NazevAktualnihoPole() const {
 }
 
 bool THlavni::TextDoBunky(const QString& text, std::string& bajty) {
-    QString chybne;
-    if (NaBajty(text, bajty, &chybne)) return true;
-    InformaceTitulek(QStringLiteral("Upozornění"),
-                     TextNepodporovanychZnaku(chybne));
+    const QString zprava = ZpravaNeulozitelnehoTextu(text, Dok.oddelovac, bajty);
+    if (zprava.isEmpty()) return true;
+    InformaceTitulek(QStringLiteral("Upozornění"), zprava);
     return false;
 }
 
@@ -160,13 +159,13 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
 void THlavni::Akce_NovyZaznamExecute() {
     UkoncitEditaci();
     NastavitAktualniRadek(Model->PridatZaznam() + 1);
-    Dok.zmeneno = true;
+    NastavitZmeneno(true);
     ObnovitStav();
 }
 
 void THlavni::Akce_OdstranitZaznamExecute() {
     SmazatZaznam(AktualniRadek());
-    Dok.zmeneno = true;
+    NastavitZmeneno(true);
     ObnovitStav();
 }
 
@@ -196,7 +195,7 @@ void THlavni::Akce_PridatSloupecExecute() {
     if (!TextDoBunky(*nazev, bajty)) return;
     UkoncitEditaci();
     Model->PridatSloupec(bajty);
-    Dok.zmeneno = true;
+    NastavitZmeneno(true);
     ObnovitStav();
 }
 
@@ -212,7 +211,7 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
     Akce_MaxSirka->trigger();
-    Dok.zmeneno = true;
+    NastavitZmeneno(true);
     ObnovitStav();
 }
 

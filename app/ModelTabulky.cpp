@@ -5,7 +5,14 @@
 
 namespace tabulon {
 
-ModelTabulky::ModelTabulky(Tabulka& tabulka, QObject* rodic) : QAbstractTableModel(rodic), tabulka_(tabulka) {}
+QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::string& bajty) {
+    QString chybne;
+    if (!NaBajty(text, bajty, &chybne)) return TextNepodporovanychZnaku(chybne);
+    return QString::fromStdString(ZpravaZakazanehoZnaku(bajty, oddelovac));
+}
+
+ModelTabulky::ModelTabulky(Tabulka& tabulka, const char& oddelovac, QObject* rodic)
+    : QAbstractTableModel(rodic), tabulka_(tabulka), oddelovac_(oddelovac) {}
 
 int ModelTabulky::rowCount(const QModelIndex& rodic) const {
     return rodic.isValid() ? 0 : static_cast<int>(tabulka_.PocetRadku() - 1);
@@ -41,9 +48,9 @@ Qt::ItemFlags ModelTabulky::flags(const QModelIndex& index) const {
 bool ModelTabulky::setData(const QModelIndex& index, const QVariant& hodnota, int role) {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     std::string bajty;
-    QString chybne;
-    if (!NaBajty(hodnota.toString(), bajty, &chybne)) {
-        emit nepodporovaneZnaky(chybne);
+    const QString zprava = ZpravaNeulozitelnehoTextu(hodnota.toString(), oddelovac_, bajty);
+    if (!zprava.isEmpty()) {
+        emit odmitnuto(zprava);
         return false;
     }
     const auto c = static_cast<std::size_t>(index.column()) + 1;

@@ -8,18 +8,24 @@
 
 namespace tabulon {
 
+/// Text for a cell or a field name as windows-1250 bytes in `bajty`. Returns why it cannot be
+/// stored in a file separated by `oddelovac` (characters the code page lacks, a line end, the
+/// separator), or an empty text when it can.
+QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::string& bajty);
+
 class ModelTabulky final : public QAbstractTableModel {
     Q_OBJECT
 public:
-    ModelTabulky(Tabulka& tabulka, QObject* rodic = nullptr);
+    /// `oddelovac` is the open document's separator, read at each edit.
+    ModelTabulky(Tabulka& tabulka, const char& oddelovac, QObject* rodic = nullptr);
 
     int rowCount(const QModelIndex& rodic = {}) const override;
     int columnCount(const QModelIndex& rodic = {}) const override;
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int sekce, Qt::Orientation orientace, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;
-    /// Stores typed text. Text the code page cannot hold is refused (nepodporovaneZnaky) and
-    /// the cell keeps its value; storing the same text again changes nothing.
+    /// Stores typed text. Text that cannot be stored (ZpravaNeulozitelnehoTextu) is refused
+    /// (odmitnuto) and the cell keeps its value; storing the same text again changes nothing.
     bool setData(const QModelIndex& index, const QVariant& hodnota, int role = Qt::EditRole) override;
 
     /// Tells the views that the whole table was replaced or reshaped.
@@ -41,11 +47,12 @@ public:
 signals:
     /// A cell's text was changed by the user (model row and column).
     void upraveno(int radek, int sloupec);
-    /// Typed text held characters the code page cannot store.
-    void nepodporovaneZnaky(const QString& znaky);
+    /// Typed text was refused; the message says why.
+    void odmitnuto(const QString& zprava);
 
 private:
     Tabulka& tabulka_;
+    const char& oddelovac_;
 };
 
 } // namespace tabulon

@@ -7,6 +7,7 @@
 #include "chyby.h"
 #include "csv.h"
 #include "json.h"
+#include "zaznamy.h"
 
 namespace tabulon::cli {
 
@@ -64,8 +65,17 @@ int PrikazCopy(Argumenty& args) {
     if (pocet < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
 
     const Tabulka t = NacistSoubor(soubory[0], vstup.oddelovac, vstup.zahlavi);
-    UlozitSoubor(t, soubory[1], doOddelovace ? doOddelovace : vstup.oddelovac,
-                 doZahlavi < 0 ? vstup.zahlavi : doZahlavi == 1);
+    const char oddelovac = doOddelovace ? doOddelovace : vstup.oddelovac;
+    const bool zahlavi = doZahlavi < 0 ? vstup.zahlavi : doZahlavi == 1;
+    // A value holding the new separator would come back as two fields.
+    if (oddelovac != vstup.oddelovac) {
+        const ZakazanaBunka b = NajitZakazanouBunku(t, oddelovac, zahlavi);
+        if (b.c != 0)
+            throw Chyba((b.r == 0 ? "Název pole " + std::to_string(b.c)
+                                  : "Hodnotu pole " + std::to_string(b.c) + " v záznamu " + std::to_string(b.r)) +
+                        " nelze s tímto oddělovačem zapsat. " + b.zprava);
+    }
+    UlozitSoubor(t, soubory[1], oddelovac, zahlavi);
     return 0;
 }
 

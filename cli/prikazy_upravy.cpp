@@ -10,6 +10,7 @@
 #include "prikazy.h"
 #include "retezce.h"
 #include "upravy.h"
+#include "zaznamy.h"
 
 namespace tabulon::cli {
 namespace {
@@ -20,6 +21,14 @@ std::string Text(const std::string& utf8, const char* volba) {
     char32_t chybny = 0;
     if (!cp1250::ZUtf8(utf8, s, &chybny))
         throw ChybaPouziti{std::string("Hodnotu volby ") + volba + " nelze zapsat v kódování windows-1250."};
+    return s;
+}
+
+// An argument that goes into cells: refused, as in the editor, when the file could not hold it.
+std::string TextDoPole(const std::string& utf8, const char* volba, char oddelovac) {
+    std::string s = Text(utf8, volba);
+    const std::string zprava = ZpravaZakazanehoZnaku(s, oddelovac);
+    if (!zprava.empty()) throw Chyba(std::string("Volba ") + volba + ": " + zprava);
     return s;
 }
 
@@ -56,10 +65,11 @@ int PrikazReplace(Argumenty& args) {
     if (!maHledany || !maNahradu) throw ChybaPouziti{"Chybí volba --find nebo --with."};
     if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
 
+    const std::string text = TextDoPole(nahrada, "--with", s.vstup.oddelovac);
     Tabulka t = NacistSoubor(s.cesty[0], s.vstup.oddelovac, s.vstup.zahlavi);
     const std::size_t c = NajitPole(t, s.pole);
     const Hledac hledac(Text(hledany, "--find"), cele);
-    const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(Text(nahrada, "--with")));
+    const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(text));
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi);
     std::printf("Bylo provedeno: %zu náhrad textu.\n", pocet);
     return 0;
@@ -72,6 +82,7 @@ int PrikazBulk(Argumenty& args) {
     std::string pocet, pozice, delka, text, zdroj, prefix, cislic, start, oddelovac, mist, vypln;
     bool zepredu = false, zezadu = false, predni = false, zadni = false;
     bool maPozici = false, maText = false, maPrefix = false, maOddelovac = false, maVypln = false;
+    const char* volbaOddelovace = "--decimal-separator";
     while (!args.Prazdne()) {
         // "--separator" names the file's separator (pipe, tab, semicolon) or, as one character,
         // the decimal separator of "decimals".
@@ -79,6 +90,7 @@ int PrikazBulk(Argumenty& args) {
             if (Text(hodnota, "--separator").size() == 1) {
                 oddelovac = hodnota;
                 maOddelovac = true;
+                volbaOddelovace = "--separator";
             } else {
                 s.vstup.oddelovac = OddelovacZNazvu(hodnota);
             }
@@ -99,6 +111,7 @@ int PrikazBulk(Argumenty& args) {
         } else if (args.Hodnota("--start", start)) {
         } else if (args.Hodnota("--decimal-separator", oddelovac)) {
             maOddelovac = true;
+            volbaOddelovace = "--decimal-separator";
         } else if (args.Hodnota("--places", mist)) {
         } else if (args.Hodnota("--fill", vypln)) maVypln = true;
         else if (operace.empty() && args.Pozicni(operace)) {
@@ -133,7 +146,8 @@ int PrikazBulk(Argumenty& args) {
     } else if (operace == "insert") {
         const Misto m = misto("insert");
         if (!maText || text.empty()) throw Chyba(kZpravaBezTextu);
-        VlozitText(t, c, m, Text(text, "--text"), m == Misto::Pozice ? Cislo(pozice, "--at", 1, 100) : 1);
+        const std::string vlozit = TextDoPole(text, "--text", s.vstup.oddelovac);
+        VlozitText(t, c, m, vlozit, m == Misto::Pozice ? Cislo(pozice, "--at", 1, 100) : 1);
     } else if (operace == "append") {
         if (zdroj.empty()) throw Chyba(kZpravaBezZdroje);
         const std::size_t z = NajitPole(t, zdroj);
@@ -143,12 +157,13 @@ int PrikazBulk(Argumenty& args) {
         const std::size_t w = Cislo(povinna(cislic, "--digits"), "--digits", 1, 20);
         const std::size_t od = Cislo(povinna(start, "--start"), "--start", 0, 100);
         if (!KodySeVejdou(t.PocetRadku() - 1, w, od)) throw Chyba(kZpravaKodySeNevejdou);
-        GenerovatKody(t, c, maPrefix ? Text(prefix, "--prefix") : std::string(), w, od);
+        GenerovatKody(t, c, maPrefix ? TextDoPole(prefix, "--prefix", s.vstup.oddelovac) : std::string(), w, od);
     } else if (operace == "number") {
         Cislovat(t, c, Cislo(povinna(start, "--start"), "--start", 0, 100));
     } else {
-        const std::string s1 = maOddelovac ? Text(oddelovac, "--decimal-separator") : std::string();
-        const std::string f = maVypln ? Text(vypln, "--fill") : std::string();
+        const std::string s1 =
+            maOddelovac ? TextDoPole(oddelovac, volbaOddelovace, s.vstup.oddelovac) : std::string();
+        const std::string f = maVypln ? TextDoPole(vypln, "--fill", s.vstup.oddelovac) : std::string();
         if (s1.size() != 1) throw Chyba(kZpravaBezOddelovace);
         if (f.size() != 1) throw Chyba(kZpravaBezZnaku);
         DoplnitDesetinna(t, c, s1[0], Cislo(povinna(mist, "--places"), "--places", 0, 20), f[0]);

@@ -11,6 +11,35 @@ std::string ZpravaPrevodu(std::string_view text) {
     return "'" + std::string(text) + "' není platná celočíselná hodnota.";
 }
 
+std::string ZpravaZakazanehoZnaku(std::string_view text, char oddelovac) {
+    for (const char z : text) {
+        if (z == '\r' || z == '\n') return "Text nesmí obsahovat konec řádku.";
+        // The reader takes this byte for the end of the file and drops everything after it.
+        if (z == '\x1A') return "Text nesmí obsahovat znak konce souboru (Ctrl+Z).";
+        if (z != oddelovac) continue;
+        // Named as the separator dialog names it.
+        switch (z) {
+        case '|': return "Text nesmí obsahovat oddělovač polí souboru: Svislá čára „|“.";
+        case '\t': return "Text nesmí obsahovat oddělovač polí souboru: Tabulátor.";
+        case ';': return "Text nesmí obsahovat oddělovač polí souboru: Středník „;“.";
+        default: return std::string("Text nesmí obsahovat oddělovač polí souboru „") + z + "“.";
+        }
+    }
+    return {};
+}
+
+ZakazanaBunka NajitZakazanouBunku(const Tabulka& t, char oddelovac, bool sNazvy) {
+    std::vector<std::string_view> pole;
+    for (std::size_t r = sNazvy ? 0 : 1; r < t.PocetRadku(); ++r) {
+        t.NacistRadek(r, pole);  // one read per row, however wide
+        for (std::size_t i = 0; i < pole.size(); ++i) {
+            std::string zprava = ZpravaZakazanehoZnaku(pole[i], oddelovac);
+            if (!zprava.empty()) return {i + 1, r, std::move(zprava)};
+        }
+    }
+    return {};
+}
+
 Pozice CistPozici(std::string_view text, std::size_t n, std::size_t r) {
     if (text.empty()) return {Pozice::Prazdna};
     std::uint64_t v = 0;

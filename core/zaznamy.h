@@ -32,6 +32,20 @@ bool SmazatZaznam(Tabulka& t, std::size_t k);
 /// The fields of row r joined by TAB, without a line end.
 std::string ZaznamSTabulatory(const Tabulka& t, std::size_t r);
 
+/// Why a text (windows-1250) cannot become a value or a field name of a file whose fields are
+/// separated by `oddelovac`: a line end would split the record, the separator the field and
+/// 0x1A would end the data when the file is read back. The message (UTF-8) names the first such character; empty when the
+/// text can be stored.
+std::string ZpravaZakazanehoZnaku(std::string_view text, char oddelovac);
+
+/// A cell a file separated by `oddelovac` cannot hold (see ZpravaZakazanehoZnaku): the first
+/// one by rows from row 1 (from row 0, the names, with `sNazvy`); column 0 when there is none.
+struct ZakazanaBunka {
+    std::size_t c = 0, r = 0;
+    std::string zprava;
+};
+ZakazanaBunka NajitZakazanouBunku(const Tabulka& t, char oddelovac, bool sNazvy);
+
 /// Appends a field with this name and empty values.
 void PridatSloupec(Tabulka& t, std::string_view nazev);
 /// Removes field column c; false (nothing removed) when it is the only field.

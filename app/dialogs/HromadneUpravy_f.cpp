@@ -258,9 +258,7 @@ void THromadneUpravy::Tl_OkClick() {
     case 2: {
         if (PridatRetezec->text().isEmpty()) return zprava(kZpravaBezTextu);
         std::string text;
-        QString chybne;
-        if (!NaBajty(PridatRetezec->text(), text, &chybne))
-            return InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
+        if (!hlavni_.TextDoBunky(PridatRetezec->text(), text)) return;
         const Misto m = Zepredu3->isChecked() ? Misto::Zepredu : Zezadu3->isChecked() ? Misto::Zezadu : Misto::Pozice;
         const auto p = static_cast<std::size_t>(PresnaPozicePosuv3->value());
         operace = [=](Tabulka& t) { VlozitText(t, c, m, text, p); };
@@ -279,9 +277,7 @@ void THromadneUpravy::Tl_OkClick() {
         if (!KodySeVejdou(hlavni_.Dok.tabulka.PocetRadku() - 1, w, s))
             return Informace(QString::fromUtf8(kZpravaKodySeNevejdou));
         std::string prefix;
-        QString chybne;
-        if (!NaBajty(Ed_Prefix->text(), prefix, &chybne))
-            return InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
+        if (!hlavni_.TextDoBunky(Ed_Prefix->text(), prefix)) return;
         operace = [=](Tabulka& t) { GenerovatKody(t, c, prefix, w, s); };
         break;
     }
@@ -294,6 +290,8 @@ void THromadneUpravy::Tl_OkClick() {
         char oddelovac = 0, vypln = 0;
         if (!Znak(Ed_Oddelovac, oddelovac)) return zprava(kZpravaBezOddelovace);
         if (!Znak(Ed_DoplnitZnak, vypln)) return zprava(kZpravaBezZnaku);
+        std::string znaky;  // both may end up in the cells
+        if (!hlavni_.TextDoBunky(Ed_Oddelovac->text() + Ed_DoplnitZnak->text(), znaky)) return;
         const auto d = static_cast<std::size_t>(UpDown_PocetMist->value());
         operace = [=](Tabulka& t) { DoplnitDesetinna(t, c, oddelovac, d, vypln); };
         break;

@@ -59,11 +59,7 @@ void TNahradit::Tl_NahraditVseClick() {
                                  QStringLiteral("Opravdu chcete vyhledávat pouze prázdná pole?"), 1) == kNe)
         return;
     std::string nahrada;
-    QString chybne;
-    if (!NaBajty(napsana, nahrada, &chybne)) {
-        InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
-        return;
-    }
+    if (!hlavni_.TextDoBunky(napsana, nahrada)) return;
     nahrada = std::string(Orezat(nahrada));
     {
         const QSignalBlocker blok(Nahrada);  // trimming the box is not an edit of it
@@ -89,7 +85,7 @@ void TNahradit::Tl_NahraditVseClick() {
         hlavni_.ZmenitTabulku(
             [&](Tabulka& t, const Prubeh& prubeh) { nahrazeno = NahraditVse(t, hledac, c, nahrada, prubeh); },
             false);
-        if (nahrazeno) hlavni_.Dok.zmeneno = true;
+        if (nahrazeno) hlavni_.NastavitZmeneno(true);
         InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Bylo provedeno: %1 náhrad textu.").arg(nahrazeno));
     }
     hlavni_.NastavitAktualniRadek(radek);

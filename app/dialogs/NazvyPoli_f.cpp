@@ -117,10 +117,7 @@ void TNazvyPoli::Tl_OkClick() {
     const int m = Nazvy->rowCount();
     std::vector<std::string> nazvy(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) {
-        QString chybne;
-        if (!NaBajty(Nazvy->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)], &chybne)) {
-            InformaceTitulek(QStringLiteral("Upozornění"),
-                             TextNepodporovanychZnaku(chybne));
+        if (!hlavni_.TextDoBunky(Nazvy->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)])) {
             Grid1->setCurrentIndex(Nazvy->index(i, kNovyNazev));
             return;
         }
@@ -128,7 +125,7 @@ void TNazvyPoli::Tl_OkClick() {
     Tabulka& t = hlavni_.Dok.tabulka;
     for (int i = 0; i < m; ++i) t.NastavitBunku(static_cast<std::size_t>(i) + 1, 0, nazvy[static_cast<std::size_t>(i)]);
     hlavni_.Dok.jeZahlavi = ChB_JeZahlavi->isChecked();
-    hlavni_.Dok.zmeneno = true;
+    hlavni_.NastavitZmeneno(true);
     hlavni_.Model->ZmenenaData();
     accept();
 }

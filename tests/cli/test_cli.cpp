@@ -95,6 +95,40 @@ TEST(Cli, CopyWritesThroughTheTable) {
     }
 }
 
+TEST(Cli, CopyToAnotherSeparatorRefusesValuesHoldingIt) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, "N;1|N2\r\na|b\r\nc|d;e\r\n");
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string zprava;  // empty: written
+    } pripady[] = {
+        {{"--header", "--to-no-header", "--to-separator", "semicolon"},
+         "Hodnotu pole 2 v záznamu 2 nelze s tímto oddělovačem zapsat. Text nesmí obsahovat oddělovač polí souboru: "
+         "Středník „;“."},
+        {{"--header", "--to-separator", "semicolon"}, "Název pole 1 nelze s tímto oddělovačem zapsat."},
+        {{"--to-separator", "semicolon"}, "Hodnotu pole 1 v záznamu 1 nelze"},
+        {{"--to-separator", "tab"}, ""},
+        {{}, ""},
+    };
+    for (const auto& p : pripady) {
+        ZapsatSoubor(vystup, "stary\r\n");
+        std::vector<std::string> args{"copy"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        if (p.zprava.empty()) {
+            EXPECT_EQ(b.kod, 0) << b.err;
+            EXPECT_NE(PrecistSoubor(vystup), "stary\r\n");
+            continue;
+        }
+        EXPECT_EQ(b.kod, 1);
+        EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
+        EXPECT_EQ(PrecistSoubor(vystup), "stary\r\n");
+    }
+}
+
 TEST(Cli, ErrorsGoToStderrAndWriteNothing) {
     DocasnaSlozka slozka;
     ZapsatSoubor(slozka / "stary.csv", "stary\r\n");
@@ -305,6 +339,60 @@ TEST(Cli, BulkAndReplaceRefusals) {
         EXPECT_EQ(b.kod, p.kod) << b.err;
         EXPECT_NE(b.err.find(p.zprava), std::string::npos) << b.err;
         EXPECT_FALSE(std::filesystem::exists(vystup)) << p.args[3];
+    }
+}
+
+TEST(Cli, TextsGoingIntoCellsCannotHoldLineEndsOrTheSeparator) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    // Each option that puts text into cells, with the value standing for "{}".
+    const std::vector<std::vector<std::string>> volby = {
+        {"replace", "--field", "1", "--find", "a", "--with", "{}"},
+        {"bulk", "--field", "1", "insert", "--back", "--text", "{}"},
+        {"bulk", "--field", "1", "code", "--prefix", "{}", "--digits", "3", "--start", "1"},
+        {"bulk", "--field", "1", "decimals", "--decimal-separator", "{}", "--places", "1", "--fill", "0"},
+        {"bulk", "--field", "1", "decimals", "--separator", "{}", "--places", "1", "--fill", "0"},
+        {"bulk", "--field", "1", "decimals", "--decimal-separator", ",", "--places", "1", "--fill", "{}"},
+    };
+    struct Pripad {
+        const char* oddelovac;
+        char znak;
+        std::string hodnota, zprava;  // empty message: accepted
+    };
+    const Pripad pripady[] = {
+        {"pipe", '|', "\n", "konec řádku"},
+        {"pipe", '|', "\r", "konec řádku"},
+        {"pipe", '|', "|", "oddělovač polí souboru: Svislá čára „|“"},
+        {"semicolon", ';', ";", "oddělovač polí souboru: Středník „;“"},
+        {"tab", '\t', "\t", "oddělovač polí souboru: Tabulátor"},
+        {"pipe", '|', ";", ""},
+        {"tab", '\t', "x", ""},
+    };
+    const std::string stary = "stary\r\n";
+    for (const auto& p : pripady) {
+        for (const auto& v : volby) {
+            const bool jeZnak = v[3] == "decimals";
+            // Multi-character values fit only where one character is asked for.
+            std::vector<std::string> args = v;
+            for (auto& a : args)
+                if (a == "{}") a = jeZnak ? p.hodnota : "x" + p.hodnota + "y";
+            args.insert(args.begin() + 1, {"--separator", p.oddelovac});
+            args.push_back(vstup);
+            args.push_back(vystup);
+            ZapsatSoubor(vstup, std::string("a") + p.znak + "b\r\n");
+            ZapsatSoubor(vystup, stary);
+            const Beh b = Spustit(args);
+            const std::string popis = v[0] + " " + v[v[0] == "replace" ? 5 : 4] + " " + p.oddelovac + " " +
+                                      std::to_string(static_cast<unsigned char>(p.hodnota[0]));
+            if (p.zprava.empty()) {
+                EXPECT_EQ(b.kod, 0) << popis << b.err;
+                EXPECT_NE(PrecistSoubor(vystup), stary) << popis;
+                continue;
+            }
+            EXPECT_EQ(b.kod, 1) << popis;
+            EXPECT_NE(b.err.find("Text nesmí obsahovat " + p.zprava), std::string::npos) << popis << b.err;
+            EXPECT_EQ(PrecistSoubor(vystup), stary) << popis;
+        }
     }
 }
 

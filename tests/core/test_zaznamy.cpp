@@ -11,6 +11,7 @@ using test::Bunky;
 using test::Cist;
 using test::Mrizka;
 using test::W;
+using test::Zapsat;
 
 // Column 0 of every row: the record numbers as the grid shows them.
 std::vector<std::string> Cisla(const Tabulka& t) {
@@ -125,6 +126,59 @@ TEST(Zaznamy, EditsTouchOneFieldOrTheWholeTableButNeverNames) {
     Tabulka v = Cist(soubor, '|', true);
     EXPECT_EQ(UpravitHodnoty(v, 1, BezUvozovek), 1u);
     EXPECT_EQ(Bunky(v), (Mrizka{{"", " N1 ", " N2 "}, {"1", " a ", "\"b\""}, {"2", " c", " "}}));
+}
+
+TEST(Zaznamy, LineEndsAndTheFilesSeparatorCannotBeStored) {
+    const std::string konecRadku = "Text nesmí obsahovat konec řádku.";
+    struct Pripad {
+        const char* text;
+        char oddelovac;
+        std::string zprava;
+    } pripady[] = {
+        {"a\nb", '|', konecRadku},
+        {"a\rb", ';', konecRadku},
+        {"\r\n", '\t', konecRadku},
+        {"x|\n", '|', "Text nesmí obsahovat oddělovač polí souboru: Svislá čára „|“."},  // the first one is named
+        {"a|b", '|', "Text nesmí obsahovat oddělovač polí souboru: Svislá čára „|“."},
+        {"a\tb", '\t', "Text nesmí obsahovat oddělovač polí souboru: Tabulátor."},
+        {";", ';', "Text nesmí obsahovat oddělovač polí souboru: Středník „;“."},
+        // The other separators and every other control byte are ordinary text.
+        {"a;b\tc", '|', ""},
+        {"a|b;c", '\t', ""},
+        {"a|b\tc", ';', ""},
+        {"a\x1A", '|', "Text nesmí obsahovat znak konce souboru (Ctrl+Z)."},
+        {"\x01\x0B\x0C\x1B\x85\xA0", '|', ""},
+        {"", '|', ""},
+    };
+    for (const auto& p : pripady) EXPECT_EQ(ZpravaZakazanehoZnaku(p.text, p.oddelovac), p.zprava) << p.text;
+    EXPECT_EQ(ZpravaZakazanehoZnaku(W("Žluťoučký kůň"), '|'), "");
+}
+
+TEST(Zaznamy, EveryTextTheCheckAcceptsReadsBackAsOneField) {
+    // A field holding each accepted byte survives writing and reading unchanged, with its
+    // neighbours in their places; each refused byte would not.
+    for (const char oddelovac : {'|', '\t', ';'}) {
+        for (int b = 0; b < 256; ++b) {
+            const std::string hodnota = std::string("a") + static_cast<char>(b) + "z";
+            Tabulka t = Cist(std::string("x") + oddelovac + "y" + oddelovac + "w\r\n", oddelovac);
+            t.NastavitBunku(2, 1, hodnota);
+            const Mrizka zpet = Bunky(Cist(Zapsat(t, oddelovac), oddelovac));
+            const bool stejne = zpet == Mrizka{{"", "Pole 1", "Pole 2", "Pole 3"}, {"1", "x", hodnota, "w"}};
+            EXPECT_EQ(stejne, ZpravaZakazanehoZnaku(hodnota, oddelovac).empty()) << b << " " << int(oddelovac);
+        }
+    }
+}
+
+TEST(Zaznamy, TheFirstCellAnotherSeparatorWouldSplitIsFound) {
+    const Tabulka t = Cist("N;1|N2\r\na|b\r\nc|d;e\r\nf;g|h\r\n", '|', true);
+    const ZakazanaBunka hodnota = NajitZakazanouBunku(t, ';', false);
+    EXPECT_EQ(hodnota.c, 2u);
+    EXPECT_EQ(hodnota.r, 2u);
+    EXPECT_EQ(hodnota.zprava, "Text nesmí obsahovat oddělovač polí souboru: Středník „;“.");
+    const ZakazanaBunka nazev = NajitZakazanouBunku(t, ';', true);
+    EXPECT_EQ(nazev.c, 1u);
+    EXPECT_EQ(nazev.r, 0u);
+    EXPECT_EQ(NajitZakazanouBunku(t, '\t', true).c, 0u);
 }
 
 } // namespace

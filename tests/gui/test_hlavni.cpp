@@ -149,10 +149,10 @@ private slots:
         QVERIFY(editor);
         editor->selectAll();
         test::Napsat(editor, QStringLiteral("Řečany"));
-        // Stored at once, dirty at once, but "Uložit" waits for the next refresh.
+        // Stored at once, dirty at once, "Uložit" enabled at once.
         QCOMPARE(p.Bunka(2, 1), QStringLiteral("Řečany"));
         QVERIFY(p.okno->Dok.zmeneno);
-        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         QTest::keyClick(editor, Qt::Key_Return);
         p.Prejit(2, 2);
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
@@ -238,7 +238,7 @@ private slots:
         QCOMPARE(p.okno->Panel3->text(), cesta);  // and the document stays bound to it
         // A later "Uložit" writes to the opened file.
         p.okno->Model->setData(p.okno->Model->index(0, 0), QStringLiteral("Adam"));
-        p.Akce("Akce_Ulozit")->setEnabled(true);
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.Akce("Akce_Ulozit")->trigger();
         QVERIFY(Precist(cesta).contains("Adam|"));
         QVERIFY(!Precist(p.Cesta(cil)).contains("Adam|"));
@@ -281,7 +281,7 @@ private slots:
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
         p.Otevrit(cesta);
         p.okno->Model->setData(p.okno->Model->index(2, 2), QStringLiteral("12000"));
-        QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());  // looks disabled; Yes saves anyway
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"),
                         QMessageBox::StandardButton(odpoved));
         if (oknem) p.okno->close();

@@ -24,7 +24,8 @@ private slots:
             std::memcpy(b.data(), bajty.data(), bajty.size());
             return b;
         }(), '|', true);
-        ModelTabulky model(t);
+        char oddelovac = '|';
+        ModelTabulky model(t, oddelovac);
         QAbstractItemModelTester kontrola(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), 3);
@@ -39,6 +40,14 @@ private slots:
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Žluť")));  // same text: no change
         QCOMPARE(upraveno.count(), 1);
         QCOMPARE(t.Pole(1, 1), test::W(QStringLiteral("Žluť")).toStdString());
+        // The separator is the document's as it is at the time of the edit.
+        QSignalSpy odmitnuto(&model, &ModelTabulky::odmitnuto);
+        QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("x|y")));
+        QCOMPARE(odmitnuto.count(), 1);
+        QCOMPARE(t.Pole(2, 1), "2");
+        oddelovac = ';';
+        QVERIFY(model.setData(model.index(0, 1), QStringLiteral("x|y")));
+        QCOMPARE(upraveno.count(), 2);
 
         model.PresunoutSloupec(0, 2);
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("a"));
