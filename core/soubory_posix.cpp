@@ -236,6 +236,7 @@ std::filesystem::path DocasneJmeno(const std::filesystem::path& slozka, std::mt1
 } // namespace
 
 struct AtomickyZapis::Stav {
+    std::filesystem::path jmeno;    // as the user named it, for messages
     std::filesystem::path cil;      // the file replaced, links resolved
     std::filesystem::path slozka;
     std::filesystem::path docasny;  // the temporary file's name while it has one
@@ -255,9 +256,9 @@ struct AtomickyZapis::Stav {
 
 AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : stav_(std::make_unique<Stav>()) {
     Stav& s = *stav_;
-    s.cil = cil;
+    s.cil = s.jmeno = cil;
     if (JeStandardni(cil)) {
-        s.cil = "standardní výstup";
+        s.cil = s.jmeno = "standardní výstup";
         s.fd = 1;
         s.primo = s.standardni = true;
         return;
@@ -328,12 +329,12 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
 AtomickyZapis::~AtomickyZapis() = default;
 
 void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
-    if (const int e = vnitrni::Selhat(KrokZapisu::Zapis)) Selhani("uložit", stav_->cil, e);
+    if (const int e = vnitrni::Selhat(KrokZapisu::Zapis)) Selhani("uložit", stav_->jmeno, e);
     while (delka > 0) {
         const ssize_t n = write(stav_->fd, data, delka);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Selhani("uložit", stav_->cil, errno);
+            Selhani("uložit", stav_->jmeno, errno);
         }
         data += n;
         delka -= static_cast<std::size_t>(n);
@@ -344,16 +345,16 @@ void AtomickyZapis::Dokoncit() {
     Stav& s = *stav_;
     if (s.primo) {
         // A pipe or device: nothing to flush to a disk, but a failed close is still a failure.
-        if (const int e = vnitrni::Selhat(KrokZapisu::Zavreni)) Selhani("uložit", s.cil, e);
+        if (const int e = vnitrni::Selhat(KrokZapisu::Zavreni)) Selhani("uložit", s.jmeno, e);
         const int fd = s.fd;
         s.fd = -1;
-        if (!s.standardni && close(fd) != 0 && errno != EINTR) Selhani("uložit", s.cil, errno);
+        if (!s.standardni && close(fd) != 0 && errno != EINTR) Selhani("uložit", s.jmeno, errno);
         s.hotovo = true;
         return;
     }
     int e = vnitrni::Selhat(KrokZapisu::Flush);
     if (e == 0 && fdatasync(s.fd) != 0) e = errno;
-    if (e) Selhani("uložit", s.cil, e);
+    if (e) Selhani("uložit", s.jmeno, e);
     if (s.bezJmena) {
         // linkat cannot replace a name: link under a fresh temporary name, then rename that.
         const std::string proc = "/proc/self/fd/" + std::to_string(s.fd);
@@ -364,23 +365,23 @@ void AtomickyZapis::Dokoncit() {
             else if ((e = errno) != EEXIST)
                 break;
         }
-        if (s.docasny.empty()) Selhani("uložit", s.cil, e);
+        if (s.docasny.empty()) Selhani("uložit", s.jmeno, e);
     }
     e = vnitrni::Selhat(KrokZapisu::Zavreni);
     const int fd = s.fd;
     s.fd = -1;
     if (close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
-    if (e) Selhani("uložit", s.cil, e);
+    if (e) Selhani("uložit", s.jmeno, e);
     e = vnitrni::Selhat(KrokZapisu::Prejmenovani);
     if (e == 0 && rename(s.docasny.c_str(), s.cil.c_str()) != 0) e = errno;
-    if (e) Selhani("uložit", s.cil, e);
+    if (e) Selhani("uložit", s.jmeno, e);
     s.hotovo = true;
     // The new name must reach the disk too, or a power cut may bring the old file back.
     const int slozka = open(s.slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (slozka >= 0) {
         e = fsync(slozka) != 0 && errno != EINVAL ? errno : 0;
         close(slozka);
-        if (e) Selhani("uložit", s.cil, e);
+        if (e) Selhani("uložit", s.jmeno, e);
     }
 }
 

@@ -146,6 +146,7 @@ void UklidDocasnych(const std::filesystem::path& slozka) {
 } // namespace
 
 struct AtomickyZapis::Stav {
+    std::filesystem::path jmeno;  // as the user named it, for messages
     std::filesystem::path cil;
     std::filesystem::path docasny;
     std::FILE* f = nullptr;
@@ -158,10 +159,10 @@ struct AtomickyZapis::Stav {
 AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : stav_(std::make_unique<Stav>()) {
     Stav& s = *stav_;
     std::error_code ec;
-    s.cil = cil;
+    s.cil = s.jmeno = cil;
     s.prava = prava;
     if (JeStandardni(cil)) {
-        s.cil = "standardní výstup";
+        s.cil = s.jmeno = "standardní výstup";
         s.f = stdout;
         s.primo = s.standardni = true;
         return;
@@ -219,19 +220,19 @@ AtomickyZapis::~AtomickyZapis() {
 
 void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
     if (const int e = vnitrni::Selhat(KrokZapisu::Zapis))
-        SelhaniSouboru("uložit", stav_->cil, Duvod(std::error_code(e, std::generic_category())));
-    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) SelhaniSouboru("uložit", stav_->cil, "chyba zápisu");
+        SelhaniSouboru("uložit", stav_->jmeno, Duvod(std::error_code(e, std::generic_category())));
+    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) SelhaniSouboru("uložit", stav_->jmeno, "chyba zápisu");
 }
 
 void AtomickyZapis::Dokoncit() {
     Stav& s = *stav_;
-    auto selhani = [&s](int e) { SelhaniSouboru("uložit", s.cil, Duvod(std::error_code(e, std::generic_category()))); };
+    auto selhani = [&s](int e) { SelhaniSouboru("uložit", s.jmeno, Duvod(std::error_code(e, std::generic_category()))); };
     std::FILE* f = s.f;
     if (!s.standardni) s.f = nullptr;
     int e = vnitrni::Selhat(KrokZapisu::Flush);
     const bool chybaFlush = e != 0 || std::fflush(f) != 0;
     if (s.standardni) {
-        if (chybaFlush) SelhaniSouboru("uložit", s.cil, "chyba zápisu");
+        if (chybaFlush) SelhaniSouboru("uložit", s.jmeno, "chyba zápisu");
         s.hotovo = true;
         return;
     }
@@ -239,7 +240,7 @@ void AtomickyZapis::Dokoncit() {
     const bool chybaZavreni = std::fclose(f) != 0 || zavreni != 0;
     if (e) selhani(e);
     if (zavreni) selhani(zavreni);
-    if (chybaFlush || chybaZavreni) SelhaniSouboru("uložit", s.cil, "chyba zápisu");
+    if (chybaFlush || chybaZavreni) SelhaniSouboru("uložit", s.jmeno, "chyba zápisu");
     if (s.primo) {
         s.hotovo = true;
         return;
@@ -253,7 +254,7 @@ void AtomickyZapis::Dokoncit() {
         std::filesystem::permissions(s.docasny, stare.permissions(), ec);
     if ((e = vnitrni::Selhat(KrokZapisu::Prejmenovani))) selhani(e);
     std::filesystem::rename(s.docasny, s.cil, ec);
-    if (ec) SelhaniSouboru("uložit", s.cil, Duvod(ec));
+    if (ec) SelhaniSouboru("uložit", s.jmeno, Duvod(ec));
     s.hotovo = true;
 }
 

@@ -128,6 +128,13 @@ TEST(Soubory, LinksAndOddTargets) {
     UlozitSoubor(t, slozka / "odkaz.csv", '|', false);
     EXPECT_TRUE(std::filesystem::is_symlink(slozka / "odkaz.csv"));
     EXPECT_EQ(PrecistSoubor(slozka / "cil.csv"), "a|b\r\n");
+    {
+        // A failure names the file as the user named it.
+        const Hakovani hak(KrokZapisu::Prejmenovani, EIO, true);
+        EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, slozka / "odkaz.csv", ';', false); }),
+                  "Soubor „" + (slozka / "odkaz.csv").string() + "“ nelze uložit: chyba vstupu nebo výstupu.");
+    }
+    EXPECT_EQ(PrecistSoubor(slozka / "cil.csv"), "a|b\r\n");
 
     // A dangling link is refused, and nothing is created through it.
     std::filesystem::create_symlink("neni.csv", slozka / "mrtvy.csv");
