@@ -218,29 +218,34 @@ AtomickyZapis::~AtomickyZapis() {
     if (!s.hotovo && !s.docasny.empty()) std::filesystem::remove(s.docasny, ec);
 }
 
+namespace {
+// The reason of a failed stdio call: errno where the platform sets it.
+std::string DuvodZapisu(int e) { return e ? Duvod(std::error_code(e, std::generic_category())) : "chyba zápisu"; }
+} // namespace
+
 void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
-    if (const int e = vnitrni::Selhat(KrokZapisu::Zapis))
-        SelhaniSouboru("uložit", stav_->jmeno, Duvod(std::error_code(e, std::generic_category())));
-    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) SelhaniSouboru("uložit", stav_->jmeno, "chyba zápisu");
+    if (const int e = vnitrni::Selhat(KrokZapisu::Zapis)) SelhaniSouboru("uložit", stav_->jmeno, DuvodZapisu(e));
+    errno = 0;
+    if (delka && std::fwrite(data, 1, delka, stav_->f) != delka) SelhaniSouboru("uložit", stav_->jmeno, DuvodZapisu(errno));
 }
 
 void AtomickyZapis::Dokoncit() {
     Stav& s = *stav_;
-    auto selhani = [&s](int e) { SelhaniSouboru("uložit", s.jmeno, Duvod(std::error_code(e, std::generic_category()))); };
     std::FILE* f = s.f;
     if (!s.standardni) s.f = nullptr;
     int e = vnitrni::Selhat(KrokZapisu::Flush);
-    const bool chybaFlush = e != 0 || std::fflush(f) != 0;
+    errno = 0;
+    if (e == 0 && std::fflush(f) != 0) e = errno ? errno : EIO;
     if (s.standardni) {
-        if (chybaFlush) SelhaniSouboru("uložit", s.jmeno, "chyba zápisu");
+        if (e) SelhaniSouboru("uložit", s.jmeno, DuvodZapisu(e));
         s.hotovo = true;
         return;
     }
-    const int zavreni = vnitrni::Selhat(KrokZapisu::Zavreni);
-    const bool chybaZavreni = std::fclose(f) != 0 || zavreni != 0;
-    if (e) selhani(e);
-    if (zavreni) selhani(zavreni);
-    if (chybaFlush || chybaZavreni) SelhaniSouboru("uložit", s.jmeno, "chyba zápisu");
+    int zavreni = vnitrni::Selhat(KrokZapisu::Zavreni);
+    errno = 0;
+    if (std::fclose(f) != 0 && zavreni == 0) zavreni = errno ? errno : EIO;
+    if (e) SelhaniSouboru("uložit", s.jmeno, DuvodZapisu(e));
+    if (zavreni) SelhaniSouboru("uložit", s.jmeno, DuvodZapisu(zavreni));
     if (s.primo) {
         s.hotovo = true;
         return;
@@ -252,7 +257,7 @@ void AtomickyZapis::Dokoncit() {
         std::filesystem::permissions(s.docasny, std::filesystem::perms::owner_read | std::filesystem::perms::owner_write, ec);
     else if (!ec && std::filesystem::exists(stare))
         std::filesystem::permissions(s.docasny, stare.permissions(), ec);
-    if ((e = vnitrni::Selhat(KrokZapisu::Prejmenovani))) selhani(e);
+    if ((e = vnitrni::Selhat(KrokZapisu::Prejmenovani))) SelhaniSouboru("uložit", s.jmeno, DuvodZapisu(e));
     std::filesystem::rename(s.docasny, s.cil, ec);
     if (ec) SelhaniSouboru("uložit", s.jmeno, Duvod(ec));
     s.hotovo = true;

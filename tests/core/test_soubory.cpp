@@ -194,6 +194,9 @@ TEST(Soubory, PrivateFilesAreForTheOwnerOnly) {
 }
 
 TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
+#ifdef TABULON_STD_FILES
+    GTEST_SKIP() << "the standard C++ layer cannot tell whether the owner still runs: only day-old files go";
+#endif
     DocasnaSlozka slozka;
     // A pid that surely ended: a child that exited and was reaped.
     const pid_t mrtvy = fork();
