@@ -153,6 +153,12 @@ public:
     void ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit = true);
     /// The settings file: file and search histories.
     QString CestaNastaveni() const;
+    /// The settings file as read; a missing one is empty. One that exists but cannot be read
+    /// reads as empty for the rest of this run, is never written over, and the user is told once.
+    IniSoubor NacistNastaveni();
+    /// Reads the settings file again, changes it and writes it; nothing when it cannot be read.
+    /// A failed write throws.
+    void ZmenitNastaveni(const std::function<void(IniSoubor&)>& zmena);
 
     /// Makes a record row (1-based) current in the current column, scrolled into view; the
     /// state follows as after a click. Nothing happens for the row already current.
@@ -215,6 +221,7 @@ private:
     void UpravitHodnoty(const QString& titulek, const QString& otazka, std::string_view (*uprava)(std::string_view));
 
     SeznamHistorie historie_;
+    bool nastaveniNecitelne_ = false;
     QString argument_;
     bool ukoncit_ = false;
     bool zobrazeno_ = false;

@@ -16,6 +16,7 @@
 #include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
+#include "chyby.h"
 #include "csv.h"
 #include "dialogs/Nastav_f.h"
 #include "dialogs/NovySoubor_f.h"
@@ -38,7 +39,7 @@ void THlavni::FormCreate() {
     }
     AdresarSestav += QLatin1Char('/');
     NacistSestavy();
-    historie_ = NacistHistorii(IniSoubor::Nacist(NaCestu(CestaNastaveni())));
+    historie_ = NacistHistorii(NacistNastaveni());
     Dok.jeZahlavi = false;
     Dok.oddelovac = '|';
     AktualizovatHistorii(QString());
@@ -59,6 +60,27 @@ void THlavni::FormShow() {
 }
 
 QString THlavni::CestaNastaveni() const { return AdresarProgramu + QStringLiteral("Tabulon.ini"); }
+
+IniSoubor THlavni::NacistNastaveni() {
+    if (nastaveniNecitelne_) return IniSoubor();
+    try {
+        return IniSoubor::Nacist(NaCestu(CestaNastaveni()));
+    } catch (const ChybaSouboru& chyba) {
+        // Writing the histories over it would lose whatever it holds.
+        nastaveniNecitelne_ = true;
+        Varovani(QString(), TextChyby(chyba) +
+                                QStringLiteral("\r\nHistorie souborů a hledání zůstane v tomto spuštění prázdná "
+                                               "a soubor nastavení se nezmění."));
+        return IniSoubor();
+    }
+}
+
+void THlavni::ZmenitNastaveni(const std::function<void(IniSoubor&)>& zmena) {
+    IniSoubor ini = NacistNastaveni();
+    if (nastaveniNecitelne_) return;
+    zmena(ini);
+    ini.Ulozit(NaCestu(CestaNastaveni()));
+}
 
 void THlavni::Akce_OtevritDatabaziExecute() {
     ZadostSouboru zadost;
@@ -225,9 +247,7 @@ void THlavni::AktualizovatHistorii(const QString& cesta) {
 }
 
 void THlavni::ZapsatHistorii() {
-    IniSoubor ini = IniSoubor::Nacist(NaCestu(CestaNastaveni()));
-    tabulon::ZapsatHistorii(historie_, ini);
-    ini.Ulozit(NaCestu(CestaNastaveni()));
+    ZmenitNastaveni([this](IniSoubor& ini) { tabulon::ZapsatHistorii(historie_, ini); });
 }
 
 void THlavni::HMenu_Hist1Click(QAction* polozka) {

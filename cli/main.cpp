@@ -6,6 +6,7 @@
 
 #include "chyby.h"
 #include "prikazy.h"
+#include "soubory.h"
 
 namespace {
 
@@ -32,7 +33,8 @@ constexpr const char* kPouziti =
     "\n"
     "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
     "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
-    "POLE je číslo pole od 1, nebo jeho název.\n";
+    "POLE je číslo pole od 1, nebo jeho název.\n"
+    "VSTUP nebo SOUBOR „-“ je standardní vstup, VYSTUP „-“ standardní výstup.\n";
 
 struct Prikaz {
     const char* nazev;
@@ -58,6 +60,8 @@ int main(int argc, char** argv) {
         std::fputs(kPouziti, stderr);
         return 2;
     }
+    // "-", pipes and FIFOs as inputs and outputs, as scripts use them.
+    tabulon::PovolitProudy(true);
     const std::string nazev = argv[1];
     if (nazev == "--help" || nazev == "-h" || nazev == "help") {
         std::fputs(kPouziti, stdout);

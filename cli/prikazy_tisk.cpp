@@ -17,6 +17,7 @@
 #include "chyby.h"
 #include "csv.h"
 #include "prikazy.h"
+#include "soubory.h"
 
 namespace tabulon::cli {
 namespace {
@@ -31,6 +32,8 @@ int Tisknout(Argumenty& args) {
         else args.KontrolaKonce();
     }
     if (cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní soubor a výstupní PDF."};
+    // This library holds its own copy of the file layer: streams as in tabulon-cli.
+    PovolitProudy(true);
 
     const Tabulka t = NacistSoubor(cesty[0], vstup.oddelovac, vstup.zahlavi);
     // Fonts and PDF output need a GUI application; without a display it draws offscreen.

@@ -113,7 +113,7 @@ Tabulka NacistCsv(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& pru
 }
 
 Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, const Prubeh& prubeh) {
-    Buffer data = NacistCelySoubor(cesta);
+    Buffer data = NacistVstup(cesta);
     try {
         return NacistCsv(std::move(data), oddelovac, jeZahlavi, prubeh);
     } catch (const std::bad_alloc&) {

@@ -11,7 +11,8 @@ std::string Klic(std::size_t i) { return "Hist" + std::to_string(i + 1); }
 } // namespace
 
 bool AktualizovatHistorii(SeznamHistorie& historie, std::string_view cesta) {
-    if (cesta.empty()) return false;
+    // The settings file holds one entry a line: a line break cannot be stored.
+    if (cesta.empty() || cesta.find_first_of("\r\n") != std::string_view::npos) return false;
     std::size_t nalezeno = kPocetHistorie;
     for (std::size_t i = 0; i < kPocetHistorie; ++i)
         if (cp1250::StejneBezVelikosti(historie[i], cesta)) nalezeno = i;
@@ -35,6 +36,7 @@ void ZapsatHistorii(const SeznamHistorie& historie, IniSoubor& ini) {
 }
 
 void PridatDoSeznamu(SeznamHledani& seznam, std::string_view text) {
+    if (text.find_first_of("\r\n") != std::string_view::npos) return;
     auto nalezeno = std::find_if(seznam.begin(), seznam.end(),
                                  [text](const std::string& s) { return cp1250::StejneBezVelikosti(s, text); });
     if (nalezeno == seznam.end()) {

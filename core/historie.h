@@ -22,7 +22,8 @@ using SeznamHistorie = std::array<std::string, kPocetHistorie>;
 
 /// Puts `cesta` at the head. An entry equal ignoring letter case (windows-1250 mapping; the last
 /// one when several match) moves to the head and takes the new spelling; a new path drops the
-/// twentieth entry. Returns false, changing nothing, when `cesta` is empty or already first.
+/// twentieth entry. Returns false, changing nothing, when `cesta` is empty, already first or
+/// holds a line break (which the settings file cannot store).
 bool AktualizovatHistorii(SeznamHistorie& historie, std::string_view cesta);
 
 /// Keys "Hist1" ... "Hist20" of the history section; missing ones read as "none".
@@ -38,6 +39,7 @@ using SeznamHledani = std::vector<std::string>;
 
 /// Puts `text` first. An entry equal ignoring letter case (the first one) moves up and takes
 /// the new spelling, the entries below it keep their places; a new text drops the twentieth.
+/// A text holding a line break is left out.
 void PridatDoSeznamu(SeznamHledani& seznam, std::string_view text);
 /// Keys "Polozka1" ... "Polozka20" of the search section, without empty and "none" values.
 SeznamHledani NacistHledani(const IniSoubor& ini);

@@ -4,7 +4,7 @@
 #include "kodovani.h"
 #include "soubory.h"
 
-#include <stdexcept>
+#include <new>
 
 namespace tabulon {
 namespace {
@@ -37,7 +37,7 @@ bool JeKlic(std::string_view radek, std::string_view& klic, std::string_view& ho
 }
 
 void KontrolaTextu(std::string_view text) {
-    if (text.find_first_of("\r\n") != npos) throw std::invalid_argument("settings text with a line break");
+    if (text.find_first_of("\r\n") != npos) throw Chyba("Text s koncem řádku nelze uložit do souboru nastavení.");
 }
 
 } // namespace
@@ -64,11 +64,15 @@ IniSoubor IniSoubor::ZBajtu(std::string_view bajty) {
 }
 
 IniSoubor IniSoubor::Nacist(const std::filesystem::path& cesta) {
+    // Only a missing file is an empty one; any other failure must keep a later write away.
+    std::error_code ec;
+    const auto stav = std::filesystem::symlink_status(cesta, ec);
+    if (stav.type() == std::filesystem::file_type::not_found) return IniSoubor();
+    const Buffer b = NacistCelySoubor(cesta);
     try {
-        const Buffer b = NacistCelySoubor(cesta);
         return ZBajtu(std::string_view(b.data(), b.size()));
-    } catch (const ChybaSouboru&) {
-        return IniSoubor();
+    } catch (const std::bad_alloc&) {
+        SelhaniSouboru("načíst", cesta, "není dost paměti");
     }
 }
 
@@ -103,7 +107,7 @@ void IniSoubor::Zapsat(std::string_view sekce, std::string_view klic, std::strin
     KontrolaTextu(klic);
     KontrolaTextu(hodnota);
     if (klic.find('=') != npos || sekce.find(']') != npos)
-        throw std::invalid_argument("settings name with '=' or ']'");
+        throw Chyba("Název v souboru nastavení nesmí obsahovat znak „=“ ani „]“.");
     std::string radek = std::string(klic) + "=" + std::string(hodnota);
 
     // A last line without a line end gets one before anything is added after it.

@@ -16,13 +16,14 @@ public:
     IniSoubor() = default;
     /// Parses the bytes of a settings file.
     static IniSoubor ZBajtu(std::string_view bajty);
-    /// Loads a settings file; a missing or unreadable file reads as an empty one.
+    /// Loads a settings file; a missing one reads as empty. One that exists but cannot be read
+    /// throws ChybaSouboru, so that nobody writes over it.
     static IniSoubor Nacist(const std::filesystem::path& cesta);
 
     /// Value of a key; `vychozi` when the section or the key is missing.
     std::string Cist(std::string_view sekce, std::string_view klic, std::string_view vychozi) const;
     /// Sets a key, creating the section when missing; other lines stay as they were.
-    /// Names and values cannot hold line breaks (std::invalid_argument).
+    /// Names and values cannot hold line breaks (Chyba with a Czech message).
     void Zapsat(std::string_view sekce, std::string_view klic, std::string_view hodnota);
 
     /// The file's bytes: untouched lines as read, new and changed lines with CR LF.

@@ -2,8 +2,30 @@
 #include "soubory.h"
 
 #include "chyby.h"
+#include "soubory_vnitrni.h"
+
+#include <atomic>
 
 namespace tabulon {
+
+namespace {
+std::atomic<bool> g_proudy{false};
+std::atomic<HakZapisu> g_hak{nullptr};
+} // namespace
+
+void PovolitProudy(bool povolit) { g_proudy = povolit; }
+void NastavitHakZapisu(HakZapisu hak) { g_hak = hak; }
+
+namespace vnitrni {
+bool ProudyPovoleny() { return g_proudy; }
+int Selhat(KrokZapisu krok) {
+    const HakZapisu hak = g_hak;
+    return hak ? hak(krok) : 0;
+}
+bool JeDocasneJmeno(const std::string& jmeno) {
+    return jmeno.size() > 13 && jmeno.compare(0, 9, ".tabulon-") == 0 && jmeno.compare(jmeno.size() - 4, 4, ".tmp") == 0;
+}
+} // namespace vnitrni
 
 std::string CestaUtf8(const std::filesystem::path& cesta) {
     const auto u8 = cesta.u8string();

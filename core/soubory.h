@@ -41,27 +41,50 @@ std::string CestaUtf8(const std::filesystem::path& cesta);
 /// Throws ChybaSouboru "Soubor „cesta“ nelze <co>: <důvod>." — the one form of file errors.
 [[noreturn]] void SelhaniSouboru(const char* co, const std::filesystem::path& cesta, const std::string& duvod);
 
-/// Reads a whole regular file. Throws ChybaSouboru with a Czech message naming the file.
+/// Reads a whole regular file. A FIFO, a device or a folder is refused at once, without
+/// blocking. Throws ChybaSouboru with a Czech message naming the file.
 Buffer NacistCelySoubor(const std::filesystem::path& cesta);
+
+/// Reads a data file. With streams allowed, "-" is the standard input and a pipe or FIFO is
+/// read to its end; otherwise the same as NacistCelySoubor.
+Buffer NacistVstup(const std::filesystem::path& cesta);
+
+/// Lets "-" mean the standard input and output, and pipes, FIFOs and devices serve as inputs and
+/// outputs. The command line turns it on at start-up; the editor refuses such files.
+void PovolitProudy(bool povolit);
 
 /// Writes a file through a temporary file in the same folder that replaces the target only
 /// when everything was written, so a failed save never damages the old file. An existing
-/// target keeps its permissions; a symbolic link is followed and its target replaced.
+/// target keeps its permissions and must be writable by us; a symbolic link is followed and its
+/// target replaced, a dangling one refused. A target that is no regular file (a pipe, a device)
+/// is written directly when streams are allowed and refused otherwise.
 class AtomickyZapis {
 public:
-    explicit AtomickyZapis(const std::filesystem::path& cil);
+    enum class Prava {
+        Zachovat,  ///< an existing target's permissions, else the usual ones for a new file
+        Soukrome,  ///< read and write for the owner only
+    };
+    explicit AtomickyZapis(const std::filesystem::path& cil, Prava prava = Prava::Zachovat);
     /// Discards the temporary file unless Dokoncit succeeded.
     ~AtomickyZapis();
     AtomickyZapis(const AtomickyZapis&) = delete;
     AtomickyZapis& operator=(const AtomickyZapis&) = delete;
 
     void Zapsat(const char* data, std::size_t delka);
-    /// Flushes the data to the disk and puts the file in place of the target.
+    /// Flushes the data to the disk, puts the file in place of the target and flushes the folder.
     void Dokoncit();
 
 private:
     struct Stav;
     std::unique_ptr<Stav> stav_;
 };
+
+/// Steps of a save that tests make fail. BezJmena is the unnamed temporary file (O_TMPFILE): when
+/// it fails, a named one is used, as on file systems without it.
+enum class KrokZapisu { BezJmena, Zapis, Flush, Zavreni, Prejmenovani };
+/// Called before each step of a save; a non-zero result fails the step with that errno value.
+using HakZapisu = int (*)(KrokZapisu krok);
+/// Sets the hook for tests; nullptr (the program's state) removes it.
+void NastavitHakZapisu(HakZapisu hak);
 
 } // namespace tabulon

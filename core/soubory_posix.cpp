@@ -1,6 +1,6 @@
 // POSIX implementation of the file layer (Linux here; Windows builds use soubory_win.cpp).
 #include "soubory.h"
-
+#include "soubory_vnitrni.h"
 
 #include <cerrno>
 #include <cstdlib>
@@ -8,6 +8,12 @@
 #include <cstring>
 #include <new>
 #include <random>
+#include <string>
+
+#include <dirent.h>
+#include <poll.h>
+#include <signal.h>
+#include <time.h>
 
 #include <fcntl.h>
 #include <sys/mman.h>
@@ -77,20 +83,30 @@ void Buffer::Uvolnit() {
     data_ = nullptr;
 }
 
-Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
-    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC);
+namespace {
+
+struct Zavrit {
+    int fd;
+    ~Zavrit() {
+        if (fd >= 0) close(fd);
+    }
+};
+
+// Opens for reading without waiting on a FIFO or a device, then reads blocking again.
+int OtevritBezBlokovani(const std::filesystem::path& cesta, struct stat& st) {
+    const int fd = open(cesta.c_str(), O_RDONLY | O_CLOEXEC | O_NOCTTY | O_NONBLOCK);
     if (fd < 0) Selhani("otevřít", cesta, errno);
-    struct Zavrit {
-        int fd;
-        ~Zavrit() { close(fd); }
-    } zavrit{fd};
+    if (fstat(fd, &st) != 0) {
+        const int e = errno;
+        close(fd);
+        Selhani("otevřít", cesta, e);
+    }
+    const int priznaky = fcntl(fd, F_GETFL);
+    if (priznaky != -1) fcntl(fd, F_SETFL, priznaky & ~O_NONBLOCK);
+    return fd;
+}
 
-    struct stat st{};
-    if (fstat(fd, &st) != 0) Selhani("otevřít", cesta, errno);
-    if (S_ISDIR(st.st_mode)) Selhani("otevřít", cesta, EISDIR);
-    if (!S_ISREG(st.st_mode))
-        SelhaniSouboru("otevřít", cesta, "není to obyčejný soubor");
-
+Buffer CistObycejny(int fd, const struct stat& st, const std::filesystem::path& cesta) {
     Buffer buffer;
     try {
         buffer = Buffer(static_cast<std::size_t>(st.st_size));
@@ -111,66 +127,214 @@ Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
     return buffer;
 }
 
+// A pipe has no size: read to its end, then copy once into a buffer of the final size.
+Buffer CistProud(int fd, const std::filesystem::path& cesta) {
+    std::string data;
+    try {
+        char kus[1 << 16];
+        for (;;) {
+            const ssize_t n = read(fd, kus, sizeof kus);
+            if (n < 0) {
+                if (errno == EINTR) continue;
+                Selhani("přečíst", cesta, errno);
+            }
+            if (n == 0) break;
+            data.append(kus, static_cast<std::size_t>(n));
+        }
+        Buffer buffer(data.size());
+        if (!data.empty()) std::memcpy(buffer.data(), data.data(), data.size());
+        return buffer;
+    } catch (const std::bad_alloc&) {
+        Selhani("načíst", cesta, ENOMEM);
+    } catch (const std::length_error&) {
+        Selhani("načíst", cesta, ENOMEM);
+    }
+}
+
+[[noreturn]] void NeniSoubor(const char* co, const std::filesystem::path& cesta, const struct stat& st) {
+    if (S_ISDIR(st.st_mode)) Selhani(co, cesta, EISDIR);
+    SelhaniSouboru(co, cesta, "není to obyčejný soubor");
+}
+
+bool JeStandardni(const std::filesystem::path& cesta) { return vnitrni::ProudyPovoleny() && cesta == "-"; }
+
+} // namespace
+
+Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
+    struct stat st{};
+    const Zavrit fd{OtevritBezBlokovani(cesta, st)};
+    if (!S_ISREG(st.st_mode)) NeniSoubor("otevřít", cesta, st);
+    return CistObycejny(fd.fd, st, cesta);
+}
+
+Buffer NacistVstup(const std::filesystem::path& cesta) {
+    if (JeStandardni(cesta)) {
+        const std::filesystem::path jmeno = "standardní vstup";
+        struct stat st{};
+        if (fstat(0, &st) != 0) Selhani("otevřít", jmeno, errno);
+        if (S_ISDIR(st.st_mode)) Selhani("otevřít", jmeno, EISDIR);
+        return S_ISREG(st.st_mode) ? CistObycejny(0, st, jmeno) : CistProud(0, jmeno);
+    }
+    struct stat st{};
+    const Zavrit fd{OtevritBezBlokovani(cesta, st)};
+    if (S_ISREG(st.st_mode)) return CistObycejny(fd.fd, st, cesta);
+    if (!vnitrni::ProudyPovoleny() || !S_ISFIFO(st.st_mode)) NeniSoubor("otevřít", cesta, st);
+    // A FIFO: wait for its writer as the shell does, then read to the end. The descriptor opened
+    // already is kept, so what a writer puts in meanwhile is not lost; poll waits for data or for a
+    // writer that came and left (read alone would see no writer yet as the end).
+    pollfd cekani{fd.fd, POLLIN, 0};
+    while (poll(&cekani, 1, -1) < 0)
+        if (errno != EINTR) Selhani("přečíst", cesta, errno);
+    return CistProud(fd.fd, cesta);
+}
+
+namespace {
+
+// Our temporary files left behind by a process that was killed: the name holds the owner's pid.
+// One of a live process, or one less than a minute old (a save on another computer sharing the
+// folder), stays; anything older than a day goes regardless.
+void UklidDocasnych(const std::filesystem::path& slozka) {
+    DIR* d = opendir(slozka.c_str());
+    if (!d) return;
+    const time_t ted = time(nullptr);
+    while (const dirent* z = readdir(d)) {
+        const std::string jmeno = z->d_name;
+        if (!vnitrni::JeDocasneJmeno(jmeno)) continue;
+        const auto cesta = slozka / jmeno;
+        struct stat st{};
+        if (lstat(cesta.c_str(), &st) != 0 || !S_ISREG(st.st_mode) || st.st_uid != geteuid()) continue;
+        const double stari = difftime(ted, st.st_mtime);
+        char* konec = nullptr;
+        const long pid = std::strtol(jmeno.c_str() + 9, &konec, 10);
+        const bool mrtvy = konec && *konec == '-' && pid > 0 && kill(static_cast<pid_t>(pid), 0) != 0 && errno == ESRCH;
+        if ((mrtvy && stari > 60) || stari > 24 * 3600) unlink(cesta.c_str());
+    }
+    closedir(d);
+}
+
+std::mt19937_64 Nahoda() {
+    std::uint64_t semeno = static_cast<std::uint64_t>(getpid()) << 32;
+    try {
+        std::random_device zdroj;
+        semeno ^= zdroj();
+    } catch (...) {
+        // No entropy source: the clock and the pid still make clashes rare, and O_EXCL catches them.
+    }
+    timespec ts{};
+    clock_gettime(CLOCK_REALTIME, &ts);
+    semeno ^= static_cast<std::uint64_t>(ts.tv_nsec) * 0x9E3779B97F4A7C15ull ^ static_cast<std::uint64_t>(ts.tv_sec);
+    return std::mt19937_64(semeno);
+}
+
+std::filesystem::path DocasneJmeno(const std::filesystem::path& slozka, std::mt19937_64& nahoda) {
+    char jmeno[64];
+    std::snprintf(jmeno, sizeof jmeno, ".tabulon-%ld-%016llx.tmp", static_cast<long>(getpid()),
+                  static_cast<unsigned long long>(nahoda()));
+    return slozka / jmeno;
+}
+
+} // namespace
+
 struct AtomickyZapis::Stav {
-    std::filesystem::path cil;
-    std::filesystem::path docasny;
+    std::filesystem::path jmeno;    // as the user named it, for messages
+    std::filesystem::path cil;      // the file replaced, links resolved
+    std::filesystem::path slozka;
+    std::filesystem::path docasny;  // the temporary file's name while it has one
+    std::mt19937_64 nahoda;
     int fd = -1;
+    bool bezJmena = false;  // an O_TMPFILE file, named only when complete
+    bool primo = false;     // a pipe or device written directly
+    bool standardni = false;
     bool hotovo = false;
+
+    // Here, not in the writer's destructor: a constructor that throws must clean up too.
+    ~Stav() {
+        if (fd >= 0 && !standardni) close(fd);
+        if (!hotovo && !docasny.empty()) unlink(docasny.c_str());
+    }
 };
 
-AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil) : stav_(std::make_unique<Stav>()) {
-    std::filesystem::path skutecny = cil;
-    std::error_code ec;
-    if (std::filesystem::is_symlink(cil, ec)) {
-        const auto resolved = std::filesystem::weakly_canonical(cil, ec);
-        if (!ec) skutecny = resolved;
+AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : stav_(std::make_unique<Stav>()) {
+    Stav& s = *stav_;
+    s.cil = s.jmeno = cil;
+    if (JeStandardni(cil)) {
+        s.cil = s.jmeno = "standardní výstup";
+        s.fd = 1;
+        s.primo = s.standardni = true;
+        return;
     }
-    stav_->cil = skutecny;
-
     struct stat st{};
-    const bool existuje = stat(skutecny.c_str(), &st) == 0;
+    bool existuje = stat(cil.c_str(), &st) == 0;
+    if (!existuje) {
+        const int e = errno;
+        struct stat odkaz{};
+        if (e == ENOENT && lstat(cil.c_str(), &odkaz) == 0 && S_ISLNK(odkaz.st_mode))
+            SelhaniSouboru("uložit", cil, "symbolický odkaz vede na neexistující soubor");
+        if (e != ENOENT) Selhani("uložit", cil, e);
+    }
     if (existuje && S_ISDIR(st.st_mode)) Selhani("uložit", cil, EISDIR);
-
-    std::filesystem::path slozka = skutecny.parent_path();
-    if (slozka.empty()) slozka = ".";
-    std::random_device zdroj;
-    std::mt19937_64 nahoda(zdroj() ^ (static_cast<std::uint64_t>(getpid()) << 32));
-    int e = 0;
-    for (int pokus = 0; pokus < 100; ++pokus) {
-        char jmeno[64];
-        std::snprintf(jmeno, sizeof jmeno, ".tabulon-%016llx.tmp",
-                      static_cast<unsigned long long>(nahoda()));
-        auto docasny = slozka / jmeno;
-        const int fd = open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
-        if (fd >= 0) {
-            stav_->fd = fd;
-            stav_->docasny = std::move(docasny);
-            break;
-        }
-        e = errno;
-        if (e != EEXIST) break;
+    if (existuje && !S_ISREG(st.st_mode)) {
+        if (!vnitrni::ProudyPovoleny()) NeniSoubor("uložit", cil, st);
+        // A pipe or a device is written in place: a renamed file would replace it.
+        do s.fd = open(cil.c_str(), O_WRONLY | O_CLOEXEC | O_NOCTTY);
+        while (s.fd < 0 && errno == EINTR);
+        if (s.fd < 0) Selhani("uložit", cil, errno);
+        s.primo = true;
+        return;
     }
-    if (stav_->fd < 0) Selhani("uložit", cil, e);
     if (existuje) {
+        // Saving replaces the file the link points to; we must be allowed to write it, as the
+        // shell requires, even though the folder would let us replace it.
+        if (char* skutecna = realpath(cil.c_str(), nullptr)) {
+            s.cil = skutecna;
+            std::free(skutecna);
+        }
+        if (access(s.cil.c_str(), W_OK) != 0) Selhani("uložit", cil, errno);
+    }
+    s.slozka = s.cil.parent_path();
+    if (s.slozka.empty()) s.slozka = ".";
+    s.nahoda = Nahoda();
+
+    UklidDocasnych(s.slozka);
+    int e = 0;
+#ifdef O_TMPFILE
+    // An unnamed file leaves nothing behind when the process dies mid-write.
+    if (vnitrni::Selhat(KrokZapisu::BezJmena) == 0 && access("/proc/self/fd", X_OK) == 0) {
+        s.fd = open(s.slozka.c_str(), O_TMPFILE | O_WRONLY | O_CLOEXEC, 0666);
+        s.bezJmena = s.fd >= 0;
+    }
+#endif
+    if (s.fd < 0) {
+        for (int pokus = 0; pokus < 100; ++pokus) {
+            auto docasny = DocasneJmeno(s.slozka, s.nahoda);
+            s.fd = open(docasny.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0666);
+            if (s.fd >= 0) {
+                s.docasny = std::move(docasny);
+                break;
+            }
+            e = errno;
+            if (e != EEXIST) break;
+        }
+    }
+    if (s.fd < 0) Selhani("uložit", cil, e);
+    if (prava == Prava::Soukrome) {
+        if (fchmod(s.fd, 0600) != 0) Selhani("uložit", cil, errno);
+    } else if (existuje) {
         // Keep the old file's permissions and, where allowed, its owner.
-        fchmod(stav_->fd, st.st_mode & 07777);
-        if (fchown(stav_->fd, st.st_uid, st.st_gid) != 0) { /* not owner: keep ours */ }
+        fchmod(s.fd, st.st_mode & 07777);
+        if (fchown(s.fd, st.st_uid, st.st_gid) != 0) { /* not owner: keep ours */ }
     }
 }
 
-AtomickyZapis::~AtomickyZapis() {
-    if (!stav_->hotovo) {
-        if (stav_->fd >= 0) close(stav_->fd);
-        if (!stav_->docasny.empty()) unlink(stav_->docasny.c_str());
-    }
-}
+AtomickyZapis::~AtomickyZapis() = default;
 
 void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
+    if (const int e = vnitrni::Selhat(KrokZapisu::Zapis)) Selhani("uložit", stav_->jmeno, e);
     while (delka > 0) {
         const ssize_t n = write(stav_->fd, data, delka);
         if (n < 0) {
             if (errno == EINTR) continue;
-            Selhani("uložit", stav_->cil, errno);
+            Selhani("uložit", stav_->jmeno, errno);
         }
         data += n;
         delka -= static_cast<std::size_t>(n);
@@ -178,12 +342,47 @@ void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
 }
 
 void AtomickyZapis::Dokoncit() {
-    if (fdatasync(stav_->fd) != 0) Selhani("uložit", stav_->cil, errno);
-    const int fd = stav_->fd;
-    stav_->fd = -1;
-    if (close(fd) != 0) Selhani("uložit", stav_->cil, errno);
-    if (rename(stav_->docasny.c_str(), stav_->cil.c_str()) != 0) Selhani("uložit", stav_->cil, errno);
-    stav_->hotovo = true;
+    Stav& s = *stav_;
+    if (s.primo) {
+        // A pipe or device: nothing to flush to a disk, but a failed close is still a failure.
+        if (const int e = vnitrni::Selhat(KrokZapisu::Zavreni)) Selhani("uložit", s.jmeno, e);
+        const int fd = s.fd;
+        s.fd = -1;
+        if (!s.standardni && close(fd) != 0 && errno != EINTR) Selhani("uložit", s.jmeno, errno);
+        s.hotovo = true;
+        return;
+    }
+    int e = vnitrni::Selhat(KrokZapisu::Flush);
+    if (e == 0 && fdatasync(s.fd) != 0) e = errno;
+    if (e) Selhani("uložit", s.jmeno, e);
+    if (s.bezJmena) {
+        // linkat cannot replace a name: link under a fresh temporary name, then rename that.
+        const std::string proc = "/proc/self/fd/" + std::to_string(s.fd);
+        for (int pokus = 0; pokus < 100 && s.docasny.empty(); ++pokus) {
+            auto docasny = DocasneJmeno(s.slozka, s.nahoda);
+            if (linkat(AT_FDCWD, proc.c_str(), AT_FDCWD, docasny.c_str(), AT_SYMLINK_FOLLOW) == 0)
+                s.docasny = std::move(docasny);
+            else if ((e = errno) != EEXIST)
+                break;
+        }
+        if (s.docasny.empty()) Selhani("uložit", s.jmeno, e);
+    }
+    e = vnitrni::Selhat(KrokZapisu::Zavreni);
+    const int fd = s.fd;
+    s.fd = -1;
+    if (close(fd) != 0 && e == 0 && errno != EINTR) e = errno;
+    if (e) Selhani("uložit", s.jmeno, e);
+    e = vnitrni::Selhat(KrokZapisu::Prejmenovani);
+    if (e == 0 && rename(s.docasny.c_str(), s.cil.c_str()) != 0) e = errno;
+    if (e) Selhani("uložit", s.jmeno, e);
+    s.hotovo = true;
+    // The new name must reach the disk too, or a power cut may bring the old file back.
+    const int slozka = open(s.slozka.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (slozka >= 0) {
+        e = fsync(slozka) != 0 && errno != EINVAL ? errno : 0;
+        close(slozka);
+        if (e) Selhani("uložit", s.jmeno, e);
+    }
 }
 
 } // namespace tabulon

@@ -4,10 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QSaveFile>
 #include <QTextStream>
+#include <exception>
 #include <stdexcept>
 
+#include "Prevod.h"
 #include "Vykresleni.h"
 
 namespace tabulon::report {
@@ -23,11 +24,28 @@ QPageLayout RozvrzeniStranky(const Stranka& s) {
 
 QString Xml(const QString& text) { return text.toHtmlEscaped(); }
 
-[[noreturn]] void Selhani(const QString& cesta, const QString& duvod) {
-    throw std::runtime_error(QStringLiteral("Soubor „%1“ nelze zapsat: %2.").arg(cesta, duvod).toStdString());
-}
 
 } // namespace
+
+ZapisDoSouboru::ZapisDoSouboru(const QString& cesta, AtomickyZapis::Prava prava) : zapis_(NaCestu(cesta), prava) {
+    open(QIODevice::WriteOnly);
+}
+
+void ZapisDoSouboru::Dokoncit() {
+    if (chyba_) std::rethrow_exception(chyba_);
+    zapis_.Dokoncit();
+}
+
+qint64 ZapisDoSouboru::writeData(const char* data, qint64 delka) {
+    if (chyba_) return -1;
+    try {
+        zapis_.Zapsat(data, static_cast<std::size_t>(delka));
+        return delka;
+    } catch (...) {
+        chyba_ = std::current_exception();
+        return -1;
+    }
+}
 
 QByteArray XmpMetadata(const NastaveniPdf& n) {
     const QString xmp = QStringLiteral(
@@ -71,8 +89,7 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
 }
 
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& n) {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly)) Selhani(cesta, soubor.errorString());
+    ZapisDoSouboru soubor(cesta);
     {
         QPdfWriter pdf(&soubor);
         pdf.setResolution(600);
@@ -86,12 +103,11 @@ void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const Nasta
             VykreslitNaZarizeni(p, pdf, 0, static_cast<int>(p.stranky.size()) - 1);
         }
     }
-    if (!soubor.commit()) Selhani(cesta, soubor.errorString());
+    soubor.Dokoncit();
 }
 
 void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QString& titulek) {
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly)) Selhani(cesta, soubor.errorString());
+    ZapisDoSouboru soubor(cesta);
     QTextStream out(&soubor);
     out.setEncoding(QStringConverter::Utf8);
     out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << Xml(titulek)
@@ -118,7 +134,7 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
     }
     out << "</body>\n</html>\n";
     out.flush();
-    if (!soubor.commit()) Selhani(cesta, soubor.errorString());
+    soubor.Dokoncit();
 }
 
 } // namespace tabulon::report

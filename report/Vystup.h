@@ -1,14 +1,35 @@
 #pragma once
 // Output of a prepared report: PDF, HTML and the printer.
 
+#include <QIODevice>
 #include <QString>
+#include <exception>
 
 #include "Rozvrzeni.h"
+#include "soubory.h"
 
 class QPrinter;
 class QPagedPaintDevice;
 
 namespace tabulon::report {
+
+/// Qt's writers draw into a device: this one hands the bytes to the file layer's atomic writer.
+/// Its errors cannot pass through Qt's code, so the first is kept and raised by Dokoncit.
+class ZapisDoSouboru final : public QIODevice {
+public:
+    explicit ZapisDoSouboru(const QString& cesta, AtomickyZapis::Prava prava = AtomickyZapis::Prava::Zachovat);
+    bool isSequential() const override { return true; }
+    /// Raises the first write error, else puts the file in place.
+    void Dokoncit();
+
+protected:
+    qint64 readData(char*, qint64) override { return -1; }
+    qint64 writeData(const char* data, qint64 delka) override;
+
+private:
+    AtomickyZapis zapis_;
+    std::exception_ptr chyba_;
+};
 
 struct NastaveniPdf {
     QString titulek;
@@ -16,10 +37,11 @@ struct NastaveniPdf {
     QString predmet;
 };
 
-/// Writes a PDF (atomically); throws std::runtime_error with a Czech message on failure.
+/// Writes a PDF through the atomic writer; throws std::runtime_error (ChybaSouboru for the file)
+/// with a Czech message on failure.
 /// The author goes into the XMP metadata as dc:creator.
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& nastaveni);
-/// Writes the pages' texts as one HTML file, each page a block of positioned texts.
+/// Writes the pages' texts as one HTML file (atomically), each page a block of positioned texts.
 void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QString& titulek);
 /// Draws pages `od` ... `po` (from 0) on a printer or another paged device.
 void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni, int od, int po);

@@ -4,7 +4,6 @@
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 #include <QStandardPaths>
 
 #include "Dialogy.h"
@@ -14,6 +13,7 @@
 #include "Prevod.h"
 #include "Rexor.h"
 #include "SestavaTisku.h"
+#include "Vystup.h"
 #include "tabulka.h"
 #include "tisk.h"
 
@@ -119,16 +119,23 @@ QString CestaPoslednihoVystupu() {
 }
 
 void UlozitVystup(const Vystup& v) {
+    // It holds the whole table: for the user's eyes only, in a folder only the user may open.
     const QString cesta = CestaPoslednihoVystupu();
-    QDir().mkpath(QFileInfo(cesta).path());
-    QSaveFile soubor(cesta);
-    if (!soubor.open(QIODevice::WriteOnly)) return;
-    QDataStream s(&soubor);
-    s.setVersion(QDataStream::Qt_6_0);
-    s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.radky << v.sablona << v.data.pole
-      << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
-    for (const quint32 k : v.data.konce) s << k;
-    if (s.status() == QDataStream::Ok) soubor.commit();
+    const QString slozka = QFileInfo(cesta).path();
+    if (!QDir().mkpath(slozka) ||
+        !QFile::setPermissions(slozka, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner))
+        return;
+    // Keeping it is a convenience: a failure must not stop the report being shown.
+    try {
+        report::ZapisDoSouboru soubor(cesta, AtomickyZapis::Prava::Soukrome);
+        QDataStream s(&soubor);
+        s.setVersion(QDataStream::Qt_6_0);
+        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.radky << v.sablona << v.data.pole
+          << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
+        for (const quint32 k : v.data.konce) s << k;
+        if (s.status() == QDataStream::Ok) soubor.Dokoncit();
+    } catch (const std::exception&) {
+    }
 }
 
 bool NacistVystup(Vystup& v) {

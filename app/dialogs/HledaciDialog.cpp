@@ -42,7 +42,7 @@ HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& 
     CeleVyrazy->setObjectName(QStringLiteral("CeleVyrazy"));
 
     // FormCreate: the history, the fields, the current field preselected.
-    for (const std::string& h : NacistHledani(IniSoubor::Nacist(NaCestu(hlavni_.CestaNastaveni()))))
+    for (const std::string& h : NacistHledani(hlavni_.NacistNastaveni()))
         Retezec->addItem(NaText(h));
     Retezec->setCurrentIndex(-1);
     Retezec->setEditText(QString());
@@ -110,12 +110,7 @@ void HledaciDialog::done(int vysledek) {
     // and the dialog still closes.
     const SeznamHledani seznam = SeznamBajtu();
     if (!seznam.empty()) {
-        ProvestAHlasit([this, &seznam] {
-            const auto cesta = NaCestu(hlavni_.CestaNastaveni());
-            IniSoubor ini = IniSoubor::Nacist(cesta);
-            ZapsatHledani(seznam, ini);
-            ini.Ulozit(cesta);
-        });
+        ProvestAHlasit([this, &seznam] { hlavni_.ZmenitNastaveni([&seznam](IniSoubor& ini) { ZapsatHledani(seznam, ini); }); });
     }
     QDialog::done(vysledek);
 }

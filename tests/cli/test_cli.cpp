@@ -2,10 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <fcntl.h>
+#include <sys/stat.h>
+#include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdlib>
+#include <optional>
+#include <thread>
 
 #include "../core/pomocne.h"
 #include "csv.h"
@@ -24,26 +29,57 @@ struct Beh {
     std::string out, err;
 };
 
-Beh Spustit(const std::vector<std::string>& args) {
+/// How the process is run: stdin and stdout as files of the test's folder, or as pipes.
+struct Spusteni {
+    std::optional<std::string> vstupRourou;  // stdin a pipe carrying this
+    bool vystupRourou = false;               // stdout a pipe, as in `tabulon-cli ... | next`
+    uid_t uzivatel = 0;                      // run as this user (0: as we are)
+};
+
+Beh Spustit(const std::vector<std::string>& args, const Spusteni& jak = {}) {
     DocasnaSlozka slozka;
     const auto out = slozka / "out", err = slozka / "err";
+    int vstup[2] = {-1, -1}, vystup[2] = {-1, -1};
+    if (jak.vstupRourou && pipe(vstup) != 0) return {};
+    if (jak.vystupRourou && pipe(vystup) != 0) return {};
     const pid_t pid = fork();
     if (pid == 0) {
-        const int o = open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        const int o = jak.vystupRourou ? vystup[1] : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
         const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
+        if (jak.vstupRourou) dup2(vstup[0], 0);
         dup2(o, 1);
         dup2(e, 2);
+        for (int fd : {vstup[0], vstup[1], vystup[0], vystup[1]})
+            if (fd >= 0) close(fd);
+        if (jak.uzivatel && (setgid(jak.uzivatel) != 0 || setuid(jak.uzivatel) != 0)) _exit(126);
         std::vector<char*> argv{const_cast<char*>(TABULON_CLI)};
         for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
         argv.push_back(nullptr);
         execv(TABULON_CLI, argv.data());
         _exit(127);
     }
+    Beh b;
+    if (jak.vstupRourou) {
+        close(vstup[0]);
+        // Small inputs only: written whole before the output is read.
+        const std::string& data = *jak.vstupRourou;
+        for (std::size_t i = 0; i < data.size();) {
+            const ssize_t n = write(vstup[1], data.data() + i, data.size() - i);
+            if (n <= 0) break;
+            i += static_cast<std::size_t>(n);
+        }
+        close(vstup[1]);
+    }
+    if (jak.vystupRourou) {
+        close(vystup[1]);
+        char kus[4096];
+        for (ssize_t n; (n = read(vystup[0], kus, sizeof kus)) > 0;) b.out.append(kus, static_cast<std::size_t>(n));
+        close(vystup[0]);
+    }
     int stav = 0;
     waitpid(pid, &stav, 0);
-    Beh b;
     b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    b.out = PrecistSoubor(out);
+    if (!jak.vystupRourou) b.out = PrecistSoubor(out);
     b.err = PrecistSoubor(err);
     return b;
 }
@@ -581,6 +617,119 @@ TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
     fs::permissions(kopie, fs::perms(0755));
     fs::permissions(*slozka, fs::perms(0700));
     EXPECT_EQ(tisk(), 0) << PrecistSoubor(chyby);
+}
+
+// Streams: "-", pipes, FIFOs and devices are read and written in place, never replaced.
+TEST(Cli, StreamsInAndOut) {
+    DocasnaSlozka slozka;
+    const std::string data = W("Jméno|Obec\r\nJan|Brno\r\n");
+    const auto vstup = (slozka / "in.csv").string();
+    ZapsatSoubor(vstup, data);
+    const std::string vypis = Spustit({"dump", vstup}).out;
+    ASSERT_NE(vypis, "");
+
+    // A pipe in, "-" as the input.
+    Beh b = Spustit({"dump", "-"}, {data});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.out, vypis);
+    // A pipe in and out: `... | tabulon-cli copy - - | ...`.
+    b = Spustit({"copy", "--to-separator", "semicolon", "-", "-"}, {data, true});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.out, W("Jméno;Obec\r\nJan;Brno\r\n"));
+    // The output named as /dev/stdout on a pipe is written into the pipe.
+    b = Spustit({"copy", vstup, "/dev/stdout"}, {std::nullopt, true});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.out, data);
+    EXPECT_TRUE(std::filesystem::is_symlink("/dev/stdout"));
+    // An export into a pipe.
+    b = Spustit({"export", "--header", "--format", "csv-semicolon", vstup, "-"}, {std::nullopt, true});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_NE(b.out.find(W("Jan;Brno")), std::string::npos) << b.out;
+
+    // A FIFO as the input, its writer coming later, and a FIFO as the output, read by another.
+    const auto fifoVstup = slozka / "vstup.fifo", fifoVystup = slozka / "vystup.fifo";
+    ASSERT_EQ(mkfifo(fifoVstup.c_str(), 0600), 0);
+    ASSERT_EQ(mkfifo(fifoVystup.c_str(), 0600), 0);
+    std::thread pisar([&] { ZapsatSoubor(fifoVstup, data); });
+    std::string precteno;
+    std::thread ctenar([&] { precteno = PrecistSoubor(fifoVystup); });
+    b = Spustit({"copy", fifoVstup.string(), fifoVystup.string()});
+    // Should the run have failed before opening them, the helpers must not wait for ever.
+    std::signal(SIGPIPE, SIG_IGN);
+    for (const auto& [fifo, rezim] : {std::pair{fifoVstup, O_RDONLY}, std::pair{fifoVystup, O_WRONLY}}) {
+        const int fd = open(fifo.c_str(), rezim | O_NONBLOCK);
+        if (fd >= 0) close(fd);
+    }
+    pisar.join();
+    ctenar.join();
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(precteno, data);
+    EXPECT_TRUE(std::filesystem::is_fifo(fifoVstup));
+    EXPECT_TRUE(std::filesystem::is_fifo(fifoVystup));
+
+    // A character device (a null device of our own, never the system's) stays a device.
+    const auto nula = slozka / "nula";
+    if (mknod(nula.c_str(), S_IFCHR | 0666, makedev(1, 3)) == 0) {
+        b = Spustit({"copy", vstup, nula.string()});
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_TRUE(std::filesystem::is_character_file(nula));
+    } else {
+        std::printf("(no device node can be made here: the /dev/null case is skipped)\n");
+    }
+}
+
+TEST(Cli, InputsThatCannotBeReadFailAtOnce) {
+    DocasnaSlozka slozka;
+    struct Pripad {
+        std::string vstup;
+        std::string zprava;
+    };
+    const Pripad pripady[] = {
+        {(*slozka).string(), "nelze otevřít: je to složka, ne soubor."},
+        {"/dev/zero", "nelze otevřít: není to obyčejný soubor."},  // endless, not a pipe
+        {(slozka / "neni.csv").string(), "nelze otevřít: soubor nebo složka neexistuje."},
+    };
+    for (const auto& p : pripady) {
+        const Beh b = Spustit({"copy", p.vstup, (slozka / "out.csv").string()});
+        EXPECT_EQ(b.kod, 1) << p.vstup;
+        EXPECT_EQ(b.err, "tabulon-cli: Soubor „" + p.vstup + "“ " + p.zprava + "\n");
+        EXPECT_FALSE(std::filesystem::exists(slozka / "out.csv"));
+    }
+}
+
+// The shell refuses `> file` for a file we may not write even in a folder we may: so do we.
+TEST(Cli, AReadOnlyFileOfAnotherUserIsNotReplaced) {
+    if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user and to run as one";
+    DocasnaSlozka slozka;
+    const uid_t jiny = 4242;  // a user that exists only as a number
+    std::filesystem::permissions(*slozka, std::filesystem::perms::all);
+    const auto vstup = slozka / "in.csv", cil = slozka / "cizi.csv", odkaz = slozka / "odkaz.csv";
+    ZapsatSoubor(vstup, "a|b\r\n");
+    ZapsatSoubor(cil, "cizi\r\n");
+    ASSERT_EQ(chown(cil.c_str(), 65534, 65534), 0);  // nobody's
+    ASSERT_EQ(chmod(cil.c_str(), 0644), 0);
+    std::filesystem::create_symlink("cizi.csv", odkaz);
+    for (const auto& kam : {cil, odkaz}) {
+        const Beh b = Spustit({"copy", vstup.string(), kam.string()}, {std::nullopt, false, jiny});
+        EXPECT_EQ(b.kod, 1) << b.err;
+        EXPECT_EQ(b.err, "tabulon-cli: Soubor „" + kam.string() + "“ nelze uložit: přístup byl odepřen.\n");
+    }
+    EXPECT_EQ(PrecistSoubor(cil), "cizi\r\n");
+    struct stat st{};
+    ASSERT_EQ(stat(cil.c_str(), &st), 0);
+    EXPECT_EQ(st.st_uid, 65534u);
+    EXPECT_EQ(slozka.PocetSouboru(), 3u);
+    // A new file in that folder is still allowed.
+    EXPECT_EQ(Spustit({"copy", vstup.string(), (slozka / "novy.csv").string()}, {std::nullopt, false, jiny}).kod, 0);
+}
+
+TEST(Cli, PrintIntoAPipe) {
+    if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
+        GTEST_SKIP() << "built without the print library";
+    const Beh b = Spustit({"print", "-", "-"}, {std::string("Jan|Brno\r\n"), true});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.out.substr(0, 5), "%PDF-");
+    EXPECT_NE(b.out.find("%%EOF"), std::string::npos);
 }
 
 } // namespace

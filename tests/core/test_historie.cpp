@@ -55,6 +55,8 @@ INSTANTIATE_TEST_SUITE_P(Pripady, Historie, ::testing::Values(
     Pripad{"already first: nothing", Seznam(20), "a1", false, {"a1"}, "a20"},
     Pripad{"already first in other case: nothing", Seznam(3), "A1", false, {"a1"}, "none"},
     Pripad{"empty path: nothing", Seznam(5), "", false, {"a1"}, "none"},
+    Pripad{"path with LF: nothing", Seznam(5), "C:\\a\nb.csv", false, {"a1"}, "none"},
+    Pripad{"path with CR: nothing", Seznam(5), "C:\\a\rb.csv", false, {"a1"}, "none"},
     Pripad{"letter case ignored, accented capitals too; last match counts, new spelling kept",
            SDvojici(), W("C:\\ÚČTY\\ČÍSLA.csv"), true,
            {W("C:\\ÚČTY\\ČÍSLA.csv"), "a1", "a2", "a3", "a4", W("C:\\Účty\\Čísla.csv"), "a6", "a7", "a8",

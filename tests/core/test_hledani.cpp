@@ -91,6 +91,10 @@ TEST(Hledani, SearchHistory) {
     PridatDoSeznamu(s, W("čáp"));
     EXPECT_EQ(s[0], W("čáp"));
     EXPECT_EQ(s[1], patnacty);
+    // The settings file holds one entry a line: a text with a line break stays out.
+    const SeznamHledani predZlomem = s;
+    for (const char* zlom : {"a\rb", "a\nb", "a\r\nb", "\n"}) PridatDoSeznamu(s, zlom);
+    EXPECT_EQ(s, predZlomem);
 }
 
 TEST(Hledani, HistoryInTheSettingsFile) {

@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+
 #include "chyby.h"
 #include "ini.h"
 #include "pomocne.h"
@@ -37,10 +39,26 @@ INSTANTIATE_TEST_SUITE_P(Klice, IniCteni, ::testing::Values(
     Klic{"Jiné", W("řádek bez rovnítka"), "none"},
     Klic{"Nastaveni", "Hist1", "none"}));
 
-TEST(Ini, MissingFileReadsDefaults) {
+TEST(Ini, OnlyAMissingFileReadsAsEmpty) {
     test::DocasnaSlozka slozka;
     EXPECT_EQ(CistIni(slozka / "neni.ini", "Historie", "Hist1", "none"), "none");
-    EXPECT_EQ(CistIni(*slozka, "Historie", "Hist1", "none"), "none");  // a folder reads as missing
+
+    // A folder or a FIFO under the name exists but cannot be read: an error, at once, and a
+    // write of one key must not replace it.
+    std::filesystem::create_directory(slozka / "slozka.ini");
+    ASSERT_EQ(mkfifo((slozka / "fifo.ini").c_str(), 0600), 0);
+    for (const char* jmeno : {"slozka.ini", "fifo.ini"}) {
+        const auto cesta = slozka / jmeno;
+        try {
+            IniSoubor::Nacist(cesta);
+            ADD_FAILURE() << jmeno;
+        } catch (const ChybaSouboru& e) {
+            EXPECT_NE(std::string(e.what()).find(jmeno), std::string::npos) << e.what();
+        }
+        EXPECT_THROW(ZapsatIni(cesta, "Historie", "Hist1", "x"), ChybaSouboru);
+        const auto typ = std::filesystem::status(cesta).type();
+        EXPECT_TRUE(typ == std::filesystem::file_type::directory || typ == std::filesystem::file_type::fifo) << jmeno;
+    }
 }
 
 TEST(Ini, WritingAKeyKeepsEveryOtherByte) {
@@ -80,8 +98,15 @@ TEST(Ini, EditsOfUnusualFiles) {
         EXPECT_EQ(IniSoubor::ZBajtu(ini.Bajty()).Cist(p.sekce, p.klic, "none"), p.hodnota);
     }
     IniSoubor ini;
-    EXPECT_THROW(ini.Zapsat("A", "k", "a\r\nb=c"), std::invalid_argument);
-    EXPECT_THROW(ini.Zapsat("A", "k=x", "v"), std::invalid_argument);
+    // The codec's own refusals are Czech sentences, as they may reach the user.
+    try {
+        ini.Zapsat("A", "k", "a\r\nb=c");
+        ADD_FAILURE();
+    } catch (const Chyba& e) {
+        EXPECT_STREQ(e.what(), "Text s koncem řádku nelze uložit do souboru nastavení.");
+    }
+    EXPECT_THROW(ini.Zapsat("A", "k=x", "v"), Chyba);
+    EXPECT_EQ(ini.Bajty(), "");
 }
 
 TEST(Ini, SavingCreatesTheFileAndReportsAFailure) {

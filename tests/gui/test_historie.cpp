@@ -9,6 +9,11 @@
 #include "Prostredi.h"
 #include "dialogs/NovySoubor_f.h"
 #include "ini.h"
+#include "soubory.h"
+
+#include <sys/stat.h>
+
+#include <filesystem>
 
 using namespace tabulon;
 using test::Precist;
@@ -146,17 +151,74 @@ private slots:
 
     void nastaveniNelzeZapsat() {
         Prostredi p;
-        QDir(p.slozka.path()).mkdir(QStringLiteral("Tabulon.ini"));  // a folder where the file should be
+        const QString ini = p.Soubor(QStringLiteral("Tabulon.ini"), "[Historie]\r\nHist1=none\r\n");
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), "x|y\r\n");
         p.Nastaveni(0, false);
-        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulon.ini"));
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulon.ini“ nelze uložit: chyba vstupu nebo výstupu."));
+        NastavitHakZapisu([](KrokZapisu krok) { return krok == KrokZapisu::Prejmenovani ? EIO : 0; });
         p.okno->OtevritSNastavenim(cesta);
+        NastavitHakZapisu(nullptr);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         // The open is complete and consistent; the menus already show the path.
         QVERIFY(p.okno->JeOtevren());
         QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 1"));
         QCOMPARE(p.okno->Panel3->text(), cesta);
         QCOMPARE(p.okno->HMenu_Hist[0]->data().toString(), cesta);
+        QCOMPARE(Precist(ini), QByteArray("[Historie]\r\nHist1=none\r\n"));
+    }
+
+    // A settings file that exists but cannot be read: told once at the start, histories empty,
+    // and nothing in this run writes over it. A FIFO must not hang the start.
+    void nastaveniNelzePrecist_data() {
+        QTest::addColumn<bool>("fifo");
+        QTest::newRow("folder") << false;
+        QTest::newRow("FIFO") << true;
+    }
+    void nastaveniNelzePrecist() {
+        QFETCH(bool, fifo);
+        Prostredi p(false);
+        const QString ini = p.Cesta(QStringLiteral("Tabulon.ini"));
+        if (fifo) QCOMPARE(mkfifo(QFile::encodeName(ini).constData(), 0600), 0);
+        else QVERIFY(QDir(p.slozka.path()).mkdir(QStringLiteral("Tabulon.ini")));
+        p.scenar.Zprava(QStringLiteral("Tabulon"),
+                        QStringLiteral("Soubor „%1“ nelze otevřít: %2.\r\nHistorie souborů a hledání zůstane v tomto "
+                                       "spuštění prázdná a soubor nastavení se nezmění.")
+                            .arg(ini, fifo ? QStringLiteral("není to obyčejný soubor")
+                                           : QStringLiteral("je to složka, ne soubor")));
+        p.Spustit();
+        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+        // Opening a file would write the history; it must not, nor say anything more.
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), "x|y\r\n"), 0, false);
+        p.Otevrit(p.Soubor(QStringLiteral("b.csv"), "x|y\r\n"), 0, false);
+        QVERIFY(p.okno->JeOtevren());
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.size(), 1);
+        QCOMPARE(QFileInfo(ini).isDir(), !fifo);
+        QCOMPARE(std::filesystem::is_fifo(NaCestu(ini)), fifo);
+    }
+
+    // A FIFO chosen as the file to open is refused at once instead of waiting for a writer.
+    void fifoSeNeotevre() {
+        Prostredi p;
+        const QString fifo = p.Cesta(QStringLiteral("data.csv"));
+        QCOMPARE(mkfifo(QFile::encodeName(fifo).constData(), 0600), 0);
+        p.Nastaveni(0, false);
+        p.scenar.Zprava(QStringLiteral("Tabulon"),
+                        QStringLiteral("Soubor „%1“ nelze otevřít: není to obyčejný soubor.").arg(fifo));
+        p.okno->OtevritSNastavenim(fifo);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(!p.okno->JeOtevren());
+        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+    }
+
+    void zalomeniDoHistorieNepatri() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a\nb.csv"), "x|y\r\n");
+        p.Otevrit(cesta, 0, false);
+        QVERIFY(p.okno->JeOtevren());
+        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+        QVERIFY(!QFileInfo::exists(p.Cesta(QStringLiteral("Tabulon.ini"))));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
     // The new-file dialog: choose a file, set the fields, confirm.

@@ -11,6 +11,7 @@
 #include "dialogs/Hledat_f.h"
 #include "dialogs/HromadneUpravy_f.h"
 #include "dialogs/Nahradit_f.h"
+#include "soubory.h"
 
 using namespace tabulon;
 using test::Precist;
@@ -168,16 +169,16 @@ private slots:
         // A settings file that cannot be written is reported; the dialog still closes.
         Prostredi r;
         r.Otevrit(r.Soubor(QStringLiteral("a.csv"), kMesta));
-        QFile::remove(r.okno->CestaNastaveni());
-        QDir().mkdir(r.okno->CestaNastaveni());
         r.scenar.Dialog(QStringLiteral("THledat"), [](QDialog& d) {
             auto& h = static_cast<THledat&>(d);
             h.PridatDoSeznamu(QStringLiteral("x"));
             h.reject();
             return d.result();
         });
-        r.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulon.ini"));
+        r.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Tabulon.ini“ nelze uložit: chyba vstupu nebo výstupu."));
+        NastavitHakZapisu([](KrokZapisu krok) { return krok == KrokZapisu::Prejmenovani ? EIO : 0; });
         r.Akce("Akce_Hledat")->trigger();
+        NastavitHakZapisu(nullptr);
         QCOMPARE(r.scenar.zpravy.last().ikona, Ikona::Chyba);
         QVERIFY2(r.scenar.Chyby().isEmpty(), qPrintable(r.scenar.Chyby()));
     }

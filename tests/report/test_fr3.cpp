@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QStandardPaths>
 #include <QTest>
+#include <filesystem>
 
 #include "Fr3.h"
 #include "Prevod.h"
@@ -174,7 +175,15 @@ private slots:
         v.titulek = QStringLiteral("název");
         v.sablona = "<TfrxReport/>";
         v.data = Data({QStringLiteral("A"), QStringLiteral("B")}, {{QStringLiteral("1"), QStringLiteral("ž")}});
+        // It holds the whole table: owner only, also where an older version left wider rights.
+        const auto cesta = NaCestu(rexor::CestaPoslednihoVystupu());
+        std::filesystem::create_directories(cesta.parent_path());
+        std::filesystem::permissions(cesta.parent_path(), std::filesystem::perms(0755));
+        QVERIFY(QFile(rexor::CestaPoslednihoVystupu()).open(QIODevice::WriteOnly));
+        std::filesystem::permissions(cesta, std::filesystem::perms(0644));
         rexor::UlozitVystup(v);
+        QCOMPARE(static_cast<int>(std::filesystem::status(cesta).permissions()), 0600);
+        QCOMPARE(static_cast<int>(std::filesystem::status(cesta.parent_path()).permissions()), 0700);
         rexor::Vystup w;
         QVERIFY(rexor::NacistVystup(w));
         QCOMPARE(w.titulek, v.titulek);

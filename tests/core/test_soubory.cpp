@@ -1,0 +1,220 @@
+// The file layer: failed saves leave the old file, odd targets and inputs are refused at once.
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <fcntl.h>
+#include <sys/mount.h>
+#include <sys/stat.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include "chyby.h"
+#include "csv.h"
+#include "pomocne.h"
+#include "soubory.h"
+
+namespace tabulon {
+namespace {
+
+using test::DocasnaSlozka;
+using test::PrecistSoubor;
+using test::ZapsatSoubor;
+
+std::vector<std::string> Jmena(const std::filesystem::path& slozka) {
+    std::vector<std::string> jmena;
+    for (const auto& z : std::filesystem::directory_iterator(slozka)) jmena.push_back(z.path().filename().string());
+    std::sort(jmena.begin(), jmena.end());
+    return jmena;
+}
+
+std::string ZpravaUlozeni(const std::function<void()>& ulozit) {
+    try {
+        ulozit();
+    } catch (const ChybaSouboru& e) {
+        return e.what();
+    }
+    return "(uloženo)";
+}
+
+Tabulka VelkaTabulka(std::size_t bajtu) {
+    std::string obsah;
+    while (obsah.size() < bajtu) obsah += "0123456789|abcdefghijklmnopqrstuvwxyz|ABCDEFGHIJKLMNOPQRSTUVWXYZ\r\n";
+    return test::Cist(obsah);
+}
+
+KrokZapisu g_krok;
+int g_chyba = 0;
+bool g_bezJmena = true;
+int Hak(KrokZapisu krok) {
+    if (krok == KrokZapisu::BezJmena) return g_bezJmena ? 0 : EOPNOTSUPP;
+    return krok == g_krok ? g_chyba : 0;
+}
+
+struct Hakovani {
+    Hakovani(KrokZapisu krok, int chyba, bool bezJmena) {
+        g_krok = krok;
+        g_chyba = chyba;
+        g_bezJmena = bezJmena;
+        NastavitHakZapisu(Hak);
+    }
+    ~Hakovani() { NastavitHakZapisu(nullptr); }
+};
+
+TEST(Soubory, AFailedStepOfASaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
+    struct Pripad {
+        KrokZapisu krok;
+        int chyba;
+        const char* duvod;
+    };
+    const Pripad pripady[] = {
+        {KrokZapisu::Zapis, ENOSPC, "na disku není dost místa"},
+        {KrokZapisu::Zapis, EIO, "chyba vstupu nebo výstupu"},
+        {KrokZapisu::Flush, EIO, "chyba vstupu nebo výstupu"},
+        {KrokZapisu::Flush, EDQUOT, "byla překročena disková kvóta"},
+        {KrokZapisu::Zavreni, EIO, "chyba vstupu nebo výstupu"},
+        {KrokZapisu::Prejmenovani, EACCES, "přístup byl odepřen"},
+        {KrokZapisu::Prejmenovani, EROFS, "disk je jen pro čtení"},
+    };
+    const Tabulka t = VelkaTabulka(300000);
+    // With an unnamed temporary file, and with a named one as where the file system has none.
+    for (const bool bezJmena : {true, false}) {
+        for (const Pripad& p : pripady) {
+            DocasnaSlozka slozka;
+            const auto cesta = slozka / "data.csv";
+            ZapsatSoubor(cesta, "stary|obsah\r\n");
+            const std::string popis = std::to_string(static_cast<int>(p.krok)) + (bezJmena ? " unnamed" : " named");
+            {
+                const Hakovani hak(p.krok, p.chyba, bezJmena);
+                EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, cesta, '|', false); }),
+                          "Soubor „" + cesta.string() + "“ nelze uložit: " + p.duvod + ".")
+                    << popis;
+            }
+            EXPECT_EQ(PrecistSoubor(cesta), "stary|obsah\r\n") << popis;
+            EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"data.csv"}) << popis;
+        }
+    }
+    // Without the hook the same save goes through and leaves only the file.
+    DocasnaSlozka slozka;
+    const auto cesta = slozka / "data.csv";
+    UlozitSoubor(t, cesta, '|', false);
+    EXPECT_EQ(std::filesystem::file_size(cesta), test::Zapsat(t).size());
+    EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"data.csv"});
+}
+
+TEST(Soubory, AFullDiskKeepsTheOldFile) {
+    DocasnaSlozka slozka;
+    const auto disk = slozka / "disk";
+    std::filesystem::create_directory(disk);
+    if (mount("tmpfs", disk.c_str(), "tmpfs", 0, "size=64k") != 0)
+        GTEST_SKIP() << "a small tmpfs cannot be mounted here (needs root): " << std::strerror(errno);
+    struct Odpojit {
+        std::filesystem::path p;
+        ~Odpojit() { umount2(p.c_str(), MNT_DETACH); }
+    } odpojit{disk};
+    const auto cesta = disk / "data.csv";
+    ZapsatSoubor(cesta, "stary|obsah\r\n");
+    EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(VelkaTabulka(1 << 20), cesta, '|', false); }),
+              "Soubor „" + cesta.string() + "“ nelze uložit: na disku není dost místa.");
+    EXPECT_EQ(PrecistSoubor(cesta), "stary|obsah\r\n");
+    EXPECT_EQ(Jmena(disk), std::vector<std::string>{"data.csv"});
+}
+
+TEST(Soubory, LinksAndOddTargets) {
+    DocasnaSlozka slozka;
+    const Tabulka t = test::Cist("a|b\r\n");
+    // A link to a file: the file is replaced, the link stays.
+    ZapsatSoubor(slozka / "cil.csv", "stary\r\n");
+    std::filesystem::create_symlink("cil.csv", slozka / "odkaz.csv");
+    UlozitSoubor(t, slozka / "odkaz.csv", '|', false);
+    EXPECT_TRUE(std::filesystem::is_symlink(slozka / "odkaz.csv"));
+    EXPECT_EQ(PrecistSoubor(slozka / "cil.csv"), "a|b\r\n");
+    {
+        // A failure names the file as the user named it.
+        const Hakovani hak(KrokZapisu::Prejmenovani, EIO, true);
+        EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, slozka / "odkaz.csv", ';', false); }),
+                  "Soubor „" + (slozka / "odkaz.csv").string() + "“ nelze uložit: chyba vstupu nebo výstupu.");
+    }
+    EXPECT_EQ(PrecistSoubor(slozka / "cil.csv"), "a|b\r\n");
+
+    // A dangling link is refused, and nothing is created through it.
+    std::filesystem::create_symlink("neni.csv", slozka / "mrtvy.csv");
+    EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, slozka / "mrtvy.csv", '|', false); }),
+              "Soubor „" + (slozka / "mrtvy.csv").string() + "“ nelze uložit: symbolický odkaz vede na neexistující soubor.");
+    EXPECT_FALSE(std::filesystem::exists(slozka / "neni.csv"));
+
+    // A FIFO or a folder is no file to save over; the editor (no streams) refuses without blocking.
+    ASSERT_EQ(mkfifo((slozka / "fifo.csv").c_str(), 0600), 0);
+    EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, slozka / "fifo.csv", '|', false); }),
+              "Soubor „" + (slozka / "fifo.csv").string() + "“ nelze uložit: není to obyčejný soubor.");
+    EXPECT_TRUE(std::filesystem::is_fifo(slozka / "fifo.csv"));
+    EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(t, *slozka, '|', false); }),
+              "Soubor „" + (*slozka).string() + "“ nelze uložit: je to složka, ne soubor.");
+    EXPECT_EQ(Jmena(*slozka), (std::vector<std::string>{"cil.csv", "fifo.csv", "mrtvy.csv", "odkaz.csv"}));
+}
+
+TEST(Soubory, InputsThatAreNoFilesFailAtOnce) {
+    DocasnaSlozka slozka;
+    ASSERT_EQ(mkfifo((slozka / "fifo.csv").c_str(), 0600), 0);
+    struct Pripad {
+        std::filesystem::path cesta;
+        const char* duvod;
+    };
+    const Pripad pripady[] = {
+        {slozka / "fifo.csv", "není to obyčejný soubor"},  // nobody writes into it: would block
+        {*slozka, "je to složka, ne soubor"},
+        {"/dev/zero", "není to obyčejný soubor"},  // endless: would fill the memory
+        {slozka / "neni.csv", "soubor nebo složka neexistuje"},
+    };
+    for (const Pripad& p : pripady) {
+        const std::string ocekavano = "Soubor „" + p.cesta.string() + "“ nelze otevřít: " + p.duvod + ".";
+        EXPECT_EQ(ZpravaUlozeni([&] { NacistSoubor(p.cesta, '|', false); }), ocekavano);
+        EXPECT_EQ(ZpravaUlozeni([&] { NacistCelySoubor(p.cesta); }), ocekavano);
+    }
+    // Templates never read streams, even where data files may.
+    PovolitProudy(true);
+    EXPECT_EQ(ZpravaUlozeni([&] { NacistCelySoubor(slozka / "fifo.csv"); }),
+              "Soubor „" + (slozka / "fifo.csv").string() + "“ nelze otevřít: není to obyčejný soubor.");
+    PovolitProudy(false);
+}
+
+TEST(Soubory, PrivateFilesAreForTheOwnerOnly) {
+    DocasnaSlozka slozka;
+    const auto cesta = slozka / "soukromy";
+    const mode_t maska = umask(022);
+    for (const char* obsah : {"novy", "prepsany"}) {
+        AtomickyZapis zapis(cesta, AtomickyZapis::Prava::Soukrome);
+        zapis.Zapsat(obsah, std::strlen(obsah));
+        zapis.Dokoncit();
+        EXPECT_EQ(std::filesystem::status(cesta).permissions(),
+                  std::filesystem::perms::owner_read | std::filesystem::perms::owner_write);
+        chmod(cesta.c_str(), 0644);  // a file from an older version: replaced as private
+    }
+    umask(maska);
+    EXPECT_EQ(PrecistSoubor(cesta), "prepsany");
+}
+
+TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
+#ifdef TABULON_STD_FILES
+    GTEST_SKIP() << "the standard C++ layer cannot tell whether the owner still runs: only day-old files go";
+#endif
+    DocasnaSlozka slozka;
+    // A pid that surely ended: a child that exited and was reaped.
+    const pid_t mrtvy = fork();
+    if (mrtvy == 0) _exit(0);
+    waitpid(mrtvy, nullptr, 0);
+    const std::string jmenoMrtveho = ".tabulon-" + std::to_string(mrtvy) + "-0123456789abcdef.tmp";
+    const std::string jmenoZiveho = ".tabulon-" + std::to_string(getpid()) + "-0123456789abcdef.tmp";
+    const std::string cizi = ".tabulon-poznamka.txt";
+    for (const auto& jmeno : {jmenoMrtveho, jmenoZiveho, cizi}) {
+        ZapsatSoubor(slozka / jmeno, "zbytek");
+        const timespec casy[2] = {{time(nullptr) - 600, 0}, {time(nullptr) - 600, 0}};
+        utimensat(AT_FDCWD, (slozka / jmeno).c_str(), casy, 0);
+    }
+    UlozitSoubor(test::Cist("a\r\n"), slozka / "data.csv", '|', false);
+    std::vector<std::string> zbyva{cizi, jmenoZiveho, "data.csv"};
+    std::sort(zbyva.begin(), zbyva.end());
+    EXPECT_EQ(Jmena(*slozka), zbyva);
+}
+
+} // namespace
+} // namespace tabulon
