@@ -91,7 +91,9 @@ TEST(Export, SeparatorInsideAValueIsReportedOnlyWithoutQuotes) {
         OddelovacVHodnote nalez{99, 99};
         Vystup([&](const VystupBajtu& v) { ExportTXT(t2, zadani, p.oddelovac, v, {}, &nalez); });
         EXPECT_EQ(nalez.zaznam, p.zaznam) << p.oddelovac << p.uvozovky;
-        if (p.zaznam) EXPECT_EQ(nalez.polozka, p.polozka) << p.oddelovac;
+        if (p.zaznam) {
+            EXPECT_EQ(nalez.polozka, p.polozka) << p.oddelovac;
+        }
     }
     // The warning names the record and the field, a control character of the name escaped.
     EXPECT_EQ(ZpravaOddelovace(z, {2, 0}, ';'),
