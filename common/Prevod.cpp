@@ -2,6 +2,8 @@
 
 #include <QFile>
 
+#include <new>
+
 #include "kodovani.h"
 
 namespace tabulon {
@@ -45,6 +47,11 @@ std::filesystem::path NaCestu(const QString& cesta) {
 #endif
 }
 
-QString TextChyby(const std::exception& chyba) { return QString::fromUtf8(chyba.what()); }
+QString TextChyby(const std::exception& chyba) {
+    // The library's own text for this one is English.
+    if (dynamic_cast<const std::bad_alloc*>(&chyba))
+        return QStringLiteral("Na tuto operaci není dost paměti.");
+    return QString::fromUtf8(chyba.what());
+}
 
 } // namespace tabulon

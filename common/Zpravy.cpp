@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "Dialogy.h"
+#include "Prevod.h"
 
 namespace tabulon {
 
@@ -34,7 +35,7 @@ bool ProvestAHlasit(const std::function<void()>& prikaz) {
         prikaz();
         return true;
     } catch (const std::exception& chyba) {
-        Chyba(QString::fromUtf8(chyba.what()));
+        Chyba(TextChyby(chyba));
         return false;
     }
 }

@@ -7,6 +7,9 @@
 #include <QScrollBar>
 #include <QTest>
 
+#include <new>
+#include <stdexcept>
+
 #include "Scenar.h"
 #include "Zpravy.h"
 
@@ -84,6 +87,19 @@ private slots:
             QCOMPARE(scenar.zpravy[i].ikona, ikony[i]);
             QCOMPARE(scenar.zpravy[i].tlacitka, QMessageBox::StandardButtons(QMessageBox::Ok));
         }
+    }
+
+    // A failed command is reported in Czech, out of memory included (the library's text is English).
+    void provestAHlasit() {
+        test::Scenar scenar;
+        scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Soubor nelze uložit."))
+            .Zprava(QStringLiteral("Tabulon"), QStringLiteral("Na tuto operaci není dost paměti."));
+        QVERIFY(ProvestAHlasit([] {}));
+        QVERIFY(!ProvestAHlasit([] { throw std::runtime_error("Soubor nelze uložit."); }));
+        QVERIFY(!ProvestAHlasit([] { throw std::bad_alloc(); }));
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        QCOMPARE(scenar.zpravy.size(), 2);
+        QCOMPARE(scenar.zpravy[1].ikona, Ikona::Chyba);
     }
 
     void textoveOkno_data() {
