@@ -59,17 +59,32 @@ private:
     QLibrary knihovna_;
 };
 
+// The table as the module reads it: cell by cell along each row, so the row last read is kept
+// split; reading a field of a row in its file form alone costs O(its index).
+struct CteniTabulky {
+    const Tabulka& t;
+    std::size_t radek = static_cast<std::size_t>(-1);
+    std::vector<std::string_view> pole;
+    std::string cislo;
+};
+
 const char* BunkaTabulky(const void* kontext, int sloupec, int radek, size_t* delka) {
-    const auto& t = *static_cast<const Tabulka*>(kontext);
-    thread_local std::string cislo;
+    auto& cteni = *static_cast<CteniTabulky*>(const_cast<void*>(kontext));
+    const Tabulka& t = cteni.t;
     std::string_view h;
     if (radek >= 0 && sloupec >= 0 && static_cast<std::size_t>(radek) < t.PocetRadku() &&
         static_cast<std::size_t>(sloupec) < t.PocetSloupcu()) {
+        const auto r = static_cast<std::size_t>(radek);
         if (sloupec == 0) {
-            cislo = t.Bunka(0, static_cast<std::size_t>(radek));
-            h = cislo;
+            cteni.cislo = t.Bunka(0, r);
+            h = cteni.cislo;
         } else {
-            h = t.Pole(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek));
+            if (cteni.radek != r) {
+                t.NacistRadek(r, cteni.pole);
+                cteni.radek = r;
+            }
+            const auto c = static_cast<std::size_t>(sloupec) - 1;
+            if (c < cteni.pole.size()) h = cteni.pole[c];
         }
     }
     *delka = h.size();
@@ -138,8 +153,9 @@ void THlavni::SpustitSestavu(QAction* polozka) {
     UkoncitEditaci();
     std::string nazev;
     NaBajty(QFileInfo(CestaDokumentu()).completeBaseName(), nazev);
+    CteniTabulky cteni{Dok.tabulka, static_cast<std::size_t>(-1), {}, {}};
     const RexorTabulka tabulka{static_cast<int>(Dok.tabulka.PocetRadku()), static_cast<int>(Dok.tabulka.PocetSloupcu()),
-                               &Dok.tabulka, &BunkaTabulky};
+                               &cteni, &BunkaTabulky};
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();
     modul.Funkce<SestavaStringGridFn>("SestavaStringGrid")(QCoreApplication::instance(), cesta.toLocal8Bit().constData(),
