@@ -9,6 +9,7 @@
 #include <new>
 #include <random>
 #include <string>
+#include <string_view>
 
 #include <dirent.h>
 #include <poll.h>
@@ -158,6 +159,26 @@ Buffer CistProud(int fd, const std::filesystem::path& cesta) {
 
 bool JeStandardni(const std::filesystem::path& cesta) { return vnitrni::ProudyPovoleny() && cesta == "-"; }
 
+// The descriptor a path like /dev/stdout or /proc/self/fd/3 names, or -1. Such a path leads to
+// whatever that descriptor is open on, perhaps a log opened for appending: it is written through
+// the descriptor itself, never replaced or truncated.
+int PopisovacCesty(const std::filesystem::path& cesta) {
+    const std::string& t = cesta.native();
+    if (t == "/dev/stdout") return 1;
+    if (t == "/dev/stderr") return 2;
+    for (const std::string_view predpona : {"/dev/fd/", "/proc/self/fd/"}) {
+        if (t.size() <= predpona.size() || t.size() > predpona.size() + 9 || t.compare(0, predpona.size(), predpona) != 0)
+            continue;
+        int n = 0;
+        for (std::size_t i = predpona.size(); i < t.size(); ++i) {
+            if (t[i] < '0' || t[i] > '9') return -1;
+            n = n * 10 + (t[i] - '0');
+        }
+        return n;
+    }
+    return -1;
+}
+
 } // namespace
 
 Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
@@ -261,6 +282,12 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
         s.cil = s.jmeno = "standardní výstup";
         s.fd = 1;
         s.primo = s.standardni = true;
+        return;
+    }
+    if (const int n = PopisovacCesty(cil); n >= 0 && vnitrni::ProudyPovoleny()) {
+        s.fd = fcntl(n, F_DUPFD_CLOEXEC, 3);
+        if (s.fd < 0) Selhani("uložit", cil, errno);
+        s.primo = true;
         return;
     }
     struct stat st{};
