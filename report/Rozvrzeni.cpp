@@ -1,4 +1,5 @@
 #include "Rozvrzeni.h"
+#include "Fr3.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -53,8 +54,23 @@ struct Meze {
 
 [[noreturn]] void PrilisStranek(const Meze& meze, const Pas* pas) {
     std::string text = "Sestava by měla více než " + QLocale(QLocale::Czech).toString(meze.stranek).toStdString() + " stran";
-    if (pas && !pas->jmeno.isEmpty()) text += " (pás „" + pas->jmeno.left(80).toStdString() + "“ je příliš vysoký nebo má příliš mnoho záznamů)";
+    if (pas && !pas->jmeno.isEmpty()) text += " (pás „" + TextDoZpravy(pas->jmeno).toStdString() + "“ je příliš vysoký nebo má příliš mnoho záznamů)";
     throw ChybaRozvrzeni(text + "; předloha sestavy je chybná.");
+}
+
+// Bands of no height never fill a page; no real page holds this many.
+constexpr std::size_t kNejvicePasuNaStranku = 5000;
+
+[[noreturn]] void PrilisPasu(const Pas& pas) {
+    throw ChybaRozvrzeni("Na stránce by bylo více než " +
+                         QLocale(QLocale::Czech).toString(static_cast<int>(kNejvicePasuNaStranku)).toStdString() +
+                         " pásů (pás „" + TextDoZpravy(pas.jmeno).toStdString() +
+                         "“ nemá výšku); předloha sestavy je chybná.");
+}
+
+[[noreturn]] void NeniMisto(const Pas& pas) {
+    throw ChybaRozvrzeni("Na stránce nezbývá pro pás „" + TextDoZpravy(pas.jmeno).toStdString() +
+                         "“ žádné místo (hlavička nebo patička stránky je příliš vysoká); předloha sestavy je chybná.");
 }
 
 class Sazec {
@@ -128,6 +144,7 @@ private:
 
     void Pridat(const Pas& pas, int zaznam, double vyska, double posun) {
         if (--meze_.umisteni < 0) PrilisStranek(meze_, &pas);
+        if (p_.stranky.back().pasy.size() >= kNejvicePasuNaStranku) PrilisPasu(pas);
         p_.stranky.back().pasy.push_back({&pas, zaznam, y_, vyska, posun});
         y_ += vyska;
     }
@@ -148,7 +165,7 @@ private:
                 PrilisStranek(meze_, &pas);
             double posun = 0;
             while (h - posun > mez_ - y_ + kTolerance) {
-                if (y_ == prazdna_ && mez_ - y_ <= kTolerance) return;  // no room on any page
+                if (y_ == prazdna_ && mez_ - y_ <= kTolerance) NeniMisto(pas);  // no room on any page
                 double kus = mez_ - y_;
                 if (krok > 0) kus = std::floor((kus + kTolerance) / krok) * krok;
                 // Not even one line fits an empty page: what fits is placed and the rest goes
@@ -166,6 +183,7 @@ private:
             return;
         }
         if (y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
+        if (mez_ - y_ <= kTolerance) NeniMisto(pas);
         // Taller than a whole page and not splittable: it is cut at the page end.
         Pridat(pas, zaznam, std::min(h, mez_ - y_), 0);
     }

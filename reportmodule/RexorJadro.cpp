@@ -1,6 +1,7 @@
 #include "RexorJadro.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QDataStream>
 #include <QDir>
 #include <QFile>
@@ -14,6 +15,7 @@
 #include "Rexor.h"
 #include "SestavaTisku.h"
 #include "Vystup.h"
+#include "soubory.h"
 #include "tabulka.h"
 #include "tisk.h"
 
@@ -139,7 +141,16 @@ void UlozitVystup(const Vystup& v) {
 }
 
 bool NacistVystup(Vystup& v) {
-    QFile soubor(CestaPoslednihoVystupu());
+    // Through the file layer: only a regular file is read, and nothing put in its place (a FIFO)
+    // can block the call.
+    tabulon::Buffer obsah;
+    try {
+        obsah = tabulon::NacistCelySoubor(NaCestu(CestaPoslednihoVystupu()));
+    } catch (const std::exception&) {
+        return false;
+    }
+    QBuffer soubor;
+    soubor.setData(QByteArray::fromRawData(obsah.data(), static_cast<qsizetype>(obsah.size())));
     if (!soubor.open(QIODevice::ReadOnly)) return false;
     QDataStream s(&soubor);
     s.setVersion(QDataStream::Qt_6_0);

@@ -6,6 +6,7 @@
 #include <QStandardPaths>
 #include <QTest>
 #include <filesystem>
+#include <sys/stat.h>
 
 #include "Fr3.h"
 #include "Prevod.h"
@@ -195,6 +196,11 @@ private slots:
         f.resize(f.size() - 3);
         f.close();
         QVERIFY(!rexor::NacistVystup(w));
+        // A FIFO in its place reads as none at once instead of waiting for a writer.
+        QVERIFY(QFile::remove(rexor::CestaPoslednihoVystupu()));
+        QCOMPARE(mkfifo(cesta.c_str(), 0600), 0);
+        QVERIFY(!rexor::NacistVystup(w));
+        QVERIFY(QFile::remove(rexor::CestaPoslednihoVystupu()));
     }
 };
 

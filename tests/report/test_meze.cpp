@@ -186,16 +186,29 @@ private slots:
     void limitStranek_data() {
         QTest::addColumn<QByteArray>("obsah");
         QTest::addColumn<int>("zaznamu");
-        QTest::newRow("band 1e12 high, split") << Sablona(RostouciPas("AllowSplit=\"True\"", "Top=\"1e12\"")) << 1;
-        QTest::newRow("band 1e12 high") << Sablona("<TfrxMasterData Name=\"M\" Height=\"1e12\" AllowSplit=\"True\" RowCount=\"1\"/>") << 0;
-        QTest::newRow("RowCount 2e9") << Sablona("<TfrxMasterData Name=\"M\" Height=\"20\" RowCount=\"2000000000\"/>") << 0;
-        QTest::newRow("RowCount 2e9, no height") << Sablona("<TfrxMasterData Name=\"M\" Height=\"0\" RowCount=\"2000000000\"/>") << 0;
+        QTest::addColumn<QString>("zprava");
+        const QString stran = QStringLiteral("Sestava by měla více než 1\u00A0000 stran (pás „M“");
+        QTest::newRow("band 1e12 high, split") << Sablona(RostouciPas("AllowSplit=\"True\"", "Top=\"1e12\"")) << 1 << stran;
+        QTest::newRow("band 1e12 high") << Sablona("<TfrxMasterData Name=\"M\" Height=\"1e12\" AllowSplit=\"True\" RowCount=\"1\"/>") << 0
+                                        << stran;
+        QTest::newRow("RowCount 2e9") << Sablona("<TfrxMasterData Name=\"M\" Height=\"20\" RowCount=\"2000000000\"/>") << 0 << stran;
+        // Bands of no height fill no page: the page's own cap ends them at once.
+        QTest::newRow("RowCount 2e9, no height")
+            << Sablona("<TfrxMasterData Name=\"M&#1;\" Height=\"0\" RowCount=\"2000000000\"/>") << 0
+            << QStringLiteral("Na stránce by bylo více než 5\u00A0000 pásů (pás „M\\x01“ nemá výšku)");
+        // A footer taller than the page leaves no room for any record.
+        for (const char* deleni : {"False", "True"})
+            QTest::newRow(qPrintable(QStringLiteral("footer taller than the page, split ") + QLatin1String(deleni)))
+                << Sablona(QByteArray("<TfrxPageFooter Name=\"F\" Height=\"5000\"/><TfrxMasterData Name=\"M\" Height=\"20\" AllowSplit=\"") +
+                           deleni + "\" RowCount=\"2000000000\"/>")
+                << 0 << QStringLiteral("Na stránce nezbývá pro pás „M“ žádné místo");
         QTest::newRow("font taller than the page") << Sablona(RostouciPas("AllowSplit=\"True\"", "Font.Height=\"-1000\" ParentFont=\"False\""))
-                                                   << 3000;
+                                                   << 3000 << stran;
     }
     void limitStranek() {
         QFETCH(QByteArray, obsah);
         QFETCH(int, zaznamu);
+        QFETCH(QString, zprava);
         const auto s = NacistFr3(obsah);
         if (zaznamu > 0) s->NajitZdroj(QStringLiteral("DS"))->pocet = zaznamu;
         s->hodnota = [](const QString&, int) { return QVariant(QStringLiteral("Ž")); };
@@ -207,7 +220,7 @@ private slots:
         } catch (const ChybaRozvrzeni& e) {
             chyba = QString::fromUtf8(e.what());
         }
-        QVERIFY2(chyba.startsWith(QStringLiteral("Sestava by měla více než 1\u00A0000 stran (pás „M“")), qPrintable(chyba));
+        QVERIFY2(chyba.startsWith(zprava), qPrintable(chyba));
         QVERIFY2(cas.elapsed() < 30000, "the layout took too long");
     }
 
