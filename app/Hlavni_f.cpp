@@ -292,7 +292,6 @@ void THlavni::VytvoritStavovyRadek() {
     auto panel = [radek](const char* jmeno, int sirka, int natazeni) {
         auto* l = new QLabel(radek);
         l->setObjectName(QString::fromLatin1(jmeno));
-        l->setAccessibleName(QString::fromLatin1(jmeno));
         if (sirka) l->setFixedWidth(sirka);
         radek->addWidget(l, natazeni);
         return l;

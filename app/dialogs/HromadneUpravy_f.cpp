@@ -11,6 +11,7 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <utility>
 
 #include "Hlavni_f.h"
 #include "Prevod.h"
@@ -141,6 +142,15 @@ THromadneUpravy::THromadneUpravy(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
     PresnaPozice3->setEnabled(false);
     PresnaPozicePosuv3->setEnabled(false);
 
+    // Each box is named by the caption above it, as a screen reader should read it.
+    const std::pair<const char*, QWidget*> popisky[] = {
+        {"La_PocetZnaku", PocetZnaku}, {"La_Delka", Delka}, {"La_PridatRetezec", PridatRetezec},
+        {"La_Zdroj", ZdrojSloupec}, {"La_Prefix", Ed_Prefix}, {"La_PocetGenerovanychZnaku", Ed_PocetGenerovanychZnaku},
+        {"La_ZahajitGenerovani", Ed_ZahajitGenerovani}, {"La_ZahajitAutoIn", Ed_ZahajitAutoInc},
+        {"La_Oddel", Ed_Oddelovac}, {"La_PocetMist", Ed_PocetMist}, {"La_DoplnitZnak", Ed_DoplnitZnak},
+    };
+    for (const auto& [popisek, prvek] : popisky) findChild<QLabel*>(QString::fromLatin1(popisek))->setBuddy(prvek);
+
     setTabOrder(Sloupec, Tl_Ok);
     setTabOrder(Tl_Ok, Tl_Storno);
     setTabOrder(Tl_Storno, PageControl1);
@@ -185,12 +195,10 @@ THromadneUpravy::THromadneUpravy(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
 QSpinBox* THromadneUpravy::ParCisla(QWidget* stranka, QLineEdit*& box, const char* jmenoBoxu, const char* jmenoPosuvu,
                                     int x, int y, int minimum, int maximum, int pocatek) {
     box = Prvek(new QLineEdit(QString::number(pocatek), stranka), jmenoBoxu, x, y, 60, 21);
-    box->setAccessibleName(QString::fromLatin1(jmenoBoxu));
     box->installEventFilter(this);
     // Only the arrows of the spin show; its value follows the box when the box holds a whole
     // number in range, and stays as it was for any other text, an empty box included.
     auto* posuv = Prvek(new QSpinBox(stranka), jmenoPosuvu, x + 60, y, 17, 21);
-    posuv->setAccessibleName(QString::fromLatin1(jmenoPosuvu));
     posuv->setRange(minimum, maximum);
     posuv->setValue(pocatek);
     if (auto* vlastni = posuv->findChild<QLineEdit*>()) vlastni->hide();

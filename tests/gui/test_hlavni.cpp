@@ -1,5 +1,6 @@
 // The main window driven through its real commands, offscreen.
 
+#include <QAccessible>
 #include <QLabel>
 #include <QLineEdit>
 #include <QMenu>
@@ -87,6 +88,9 @@ private slots:
         QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 3"));
         QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  Jméno"));
         QCOMPARE(p.okno->Panel3->text(), cesta);
+        // A screen reader reads what the panels show, not their object names.
+        for (QLabel* panel : {p.okno->Panel1, p.okno->Panel2, p.okno->Panel3})
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), panel->text());
         QCOMPARE(p.okno->Model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
         QCOMPARE(p.okno->Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
         for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Grid1->columnWidth(c), 40);

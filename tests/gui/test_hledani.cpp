@@ -1,5 +1,6 @@
 // Find, find-next, replace all and the bulk edits through the real main window.
 
+#include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
 #include <QLineEdit>
@@ -268,6 +269,10 @@ private slots:
             over(h.Sloupec->currentIndex() == 1 && h.ZdrojSloupec->currentIndex() == -1, "columns");
             over(!h.PresnaPozice1->isEnabled() && h.Zepredu1->isChecked() && h.Zezadu2->isChecked(), "defaults");
             over(h.Ed_PocetGenerovanychZnaku->text() == QStringLiteral("4") && h.Ed_Oddelovac->text() == ",", "values");
+            // The number boxes are read by the captions above them.
+            auto jmeno = [](QWidget* w) { return QAccessible::queryAccessibleInterface(w)->text(QAccessible::Name); };
+            over(jmeno(h.PocetZnaku) == QStringLiteral("Počet znaků") && jmeno(h.Ed_PocetMist) == QStringLiteral("Počet míst"),
+                 "accessible names");
             // The number boxes: letters beep and are dropped; 1.5 stays in the box only.
             h.PocetZnaku->clear();
             test::Napsat(h.PocetZnaku, QStringLiteral("x1.5"));
