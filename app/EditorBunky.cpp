@@ -31,7 +31,7 @@ EditorBunky::EditorBunky(QObject* rodic) : QStyledItemDelegate(rodic) {
 QWidget* EditorBunky::createEditor(QWidget* rodic, const QStyleOptionViewItem&, const QModelIndex& index) const {
     auto* editor = new RadekBunky(rodic, index);
     editor->setFrame(false);
-    emit zahajeno();
+    emit zahajeno(index);
     connect(editor, &QLineEdit::textEdited, this, [editor](const QString& text) {
         const QPersistentModelIndex& bunka = editor->bunka;
         if (!bunka.isValid()) return;
@@ -51,6 +51,11 @@ void EditorBunky::setEditorData(QWidget* editor, const QModelIndex& index) const
     // Storing each key press re-reads the model; leave the editor alone when nothing differs.
     const QString text = index.data(Qt::EditRole).toString();
     if (radek->text() != text) radek->setText(text);
+}
+
+void EditorBunky::destroyEditor(QWidget* editor, const QModelIndex& index) const {
+    QStyledItemDelegate::destroyEditor(editor, index);
+    emit ukonceno();
 }
 
 } // namespace tabulon

@@ -14,12 +14,15 @@ public:
 
     QWidget* createEditor(QWidget* rodic, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     void setEditorData(QWidget* editor, const QModelIndex& index) const override;
+    void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
 
 signals:
-    /// An editor opened: the owner notes what it must restore if the edit is cancelled.
-    void zahajeno() const;
+    /// An editor opened on this cell: what is typed until it closes is one edit.
+    void zahajeno(const QModelIndex& index) const;
     /// Esc: the cell holds its starting value again.
     void zruseno() const;
+    /// The editor closed, however (Enter, Esc, another cell, a command).
+    void ukonceno() const;
 };
 
 } // namespace tabulon

@@ -27,7 +27,7 @@ namespace tabulon {
 
 namespace {
 
-enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani };
+enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani, Zpet, Znovu };
 
 constexpr int kSirkaPole = 40;
 constexpr int kVyskaRadku = 18;
@@ -159,6 +159,10 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      Pravidlo::SDokumentem},
     {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", &THlavni::Akce_HromadneUpravyExecute,
      Pravidlo::SDokumentem},
+    {AKCE(Akce_Zpet), "Zpět", "Upravy", "Ctrl+Z", nullptr, "edit-undo", SP::SP_ArrowBack, nullptr,
+     &THlavni::Akce_ZpetExecute, Pravidlo::Zpet},
+    {AKCE(Akce_Znovu), "Znovu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", SP::SP_ArrowForward, nullptr,
+     &THlavni::Akce_ZnovuExecute, Pravidlo::Znovu},
     {AKCE(Akce_PridatSloupec), "Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
      SP::SP_CustomBase, "+|", &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
 };
@@ -169,7 +173,9 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     setWindowTitle(QStringLiteral("Tabulon"));
     AdresarProgramu = adresarProgramu;
     if (!AdresarProgramu.isEmpty() && !AdresarProgramu.endsWith(QLatin1Char('/'))) AdresarProgramu += QLatin1Char('/');
+    nastaveni_ = Nastaveni(AdresarProgramu + QStringLiteral("Tabulon.ini"));
     VytvoritAkce();
+    Akce_Znovu->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     VytvoritMenu();
     VytvoritNastrojovouListu();
     VytvoritMrizku();
@@ -240,7 +246,7 @@ void THlavni::VytvoritMenu() {
     soubor->addMenu(HMenu_Sestavy);
     polozky(soubor, {nullptr, Akce_Konec});
     polozky(lista->addMenu(QStringLiteral("Úpravy")),
-            {Akce_Kopirovat, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
+            {Akce_Zpet, Akce_Znovu, nullptr, Akce_Kopirovat, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
              nullptr, Akce_VyprazdnitSloupec, Akce_VyplnitSloupecVyrazem, Akce_OdstranitUvozovky, Akce_OdstranitMezery,
              nullptr, Akce_HromadneUpravy});
     polozky(lista->addMenu(QStringLiteral("Data")),
@@ -265,6 +271,7 @@ void THlavni::VytvoritNastrojovouListu() {
         {Akce_NovySoubor, Akce_OtevritDatabazi, Akce_Ulozit, Akce_ExportDat, Akce_ZavritDatabazi},
         {Akce_Tisk},
         {Akce_Kopirovat},
+        {Akce_Zpet, Akce_Znovu},
         {Akce_Hledat, Akce_HledatNahradit, Akce_PrejitNaPozici},
         {Akce_Setridit},
         {Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam},
@@ -309,16 +316,27 @@ void THlavni::VytvoritStavovyRadek() {
 }
 
 void THlavni::VytvoritMrizku() {
-    Model = new ModelTabulky(Dok.tabulka, Dok.oddelovac, this);
+    Model = new ModelTabulky(Dok, this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QStringLiteral("Tabulka"));
     Grid1->setModel(Model);
     auto* editor = new EditorBunky(Grid1);
     Grid1->setItemDelegate(editor);
-    // Esc gives back the flag as it was before the edit, as the cell gets its value back.
-    connect(editor, &EditorBunky::zahajeno, this, [this] { zmenenoPredEditaci_ = Dok.zmeneno; });
-    connect(editor, &EditorBunky::zruseno, this, [this] { NastavitZmeneno(zmenenoPredEditaci_); });
+    // What is typed between opening and closing the editor is one step of the history; Esc
+    // writes the starting text back, so the document is as it was.
+    connect(editor, &EditorBunky::zahajeno, this, [this](const QModelIndex& index) {
+        Dok.ZahajitUpravu(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1);
+        edituje_ = true;
+        ObnovitStav();
+    });
+    connect(editor, &EditorBunky::zruseno, this, &THlavni::ObnovitUlozit);
+    connect(editor, &EditorBunky::ukonceno, this, [this] {
+        edituje_ = false;
+        ProvestAHlasit([this] { Dok.DokoncitUpravu(); });
+        HlasitNevratnouZmenu();
+        ObnovitStav();
+    });
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
@@ -358,19 +376,23 @@ void THlavni::DlouhaOperace(const std::function<void(const Prubeh&)>& prace) {
     prace(dlouha.Zpetne());
 }
 
-void THlavni::ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit) {
+void THlavni::ZmenitDokument(const std::function<void(const Prubeh&)>& zmena) {
     UkoncitEditaci();
-    DlouhaOperace([this, &zmena](const Prubeh& prubeh) { zmena(Dok.tabulka, prubeh); });
-    Model->ZmenenaData();
-    if (oznacit) NastavitZmeneno(true);
+    DlouhaOperace(zmena);
+    HlasitNevratnouZmenu();
+    ObnovitStav();
 }
 
-void THlavni::NastavitZmeneno(bool zmeneno) {
-    Dok.zmeneno = zmeneno;
-    // Saved while a cell is edited: Esc would then take the saved text back out of the table.
-    if (!zmeneno && Edituje()) zmenenoPredEditaci_ = true;
+void THlavni::HlasitNevratnouZmenu() {
+    if (Dok.VzitUpozorneni())
+        InformaceTitulek(QStringLiteral("Upozornění"),
+                         QStringLiteral("Tuto změnu nelze vrátit zpět: je větší, než kolik paměti smí historie úprav "
+                                        "zabrat. Historie úprav byla vyprázdněna."));
+}
+
+void THlavni::ObnovitUlozit() {
     // At once, not at the next refresh: a Ctrl+S right after an edit must save it.
-    Akce_Ulozit->setEnabled(JeOtevren() && zmeneno);
+    Akce_Ulozit->setEnabled(JeOtevren() && Dok.Zmeneno());
 }
 
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
@@ -390,11 +412,11 @@ QString THlavni::CestaDokumentu() const { return Panel3->text(); }
 void THlavni::ObnovitStav() {
     const bool otevren = JeOtevren();
     const int radek = AktualniRadek();
-    const auto zaznamu = static_cast<long long>(Dok.tabulka.PocetRadku()) - 1;
+    const auto zaznamu = static_cast<long long>(Dok.Data().PocetRadku()) - 1;
     if (otevren) {
         const int sloupec = AktualniSloupec();
         Panel1->setText(QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
-        Panel2->setText(QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.tabulka.Pole(static_cast<std::size_t>(sloupec), 0))));
+        Panel2->setText(QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
     } else {
         Panel1->setText(QStringLiteral("0 z 0"));
         Panel2->clear();
@@ -405,13 +427,26 @@ void THlavni::ObnovitStav() {
         case Pravidlo::Vzdy: povoleno = true; break;
         case Pravidlo::BezDokumentu: povoleno = !otevren; break;
         case Pravidlo::SDokumentem: povoleno = otevren; break;
-        case Pravidlo::Zmeneno: povoleno = otevren && Dok.zmeneno; break;
+        case Pravidlo::Zmeneno: povoleno = otevren && Dok.Zmeneno(); break;
         case Pravidlo::NePrvni: povoleno = otevren && radek > 1; break;
         case Pravidlo::NePosledni: povoleno = otevren && radek < zaznamu; break;
-        case Pravidlo::Hledani: povoleno = otevren && !HledanyVyraz.empty(); break;
+        case Pravidlo::Hledani: povoleno = otevren && !Hledani.vyraz.empty(); break;
+        // Not while a cell is typed into: there Ctrl+Z is the editor's own.
+        case Pravidlo::Zpet: povoleno = otevren && Dok.MuzeZpet() && !edituje_ && !zaneprazdneno_; break;
+        case Pravidlo::Znovu: povoleno = otevren && Dok.MuzeZnovu() && !edituje_ && !zaneprazdneno_; break;
         }
         (this->*a.clen)->setEnabled(povoleno);
     }
+    const auto popsat = [](QAction* akce, const QString& titulek, const std::string& krok) {
+        const QString text = krok.empty() ? titulek : titulek + QStringLiteral(": ") + QString::fromStdString(krok);
+        // '&' in a field name must show, not become an accelerator.
+        QString popisek = text;
+        popisek.replace(QLatin1Char('&'), QStringLiteral("&&"));
+        akce->setText(popisek);
+        akce->setToolTip(text);
+    };
+    popsat(Akce_Zpet, QStringLiteral("Zpět"), otevren ? Dok.NazevZpet() : std::string());
+    popsat(Akce_Znovu, QStringLiteral("Znovu"), otevren ? Dok.NazevZnovu() : std::string());
     HMenu_Historie->setEnabled(!otevren);
     HMenu_Sestavy->setEnabled(otevren);
 }
@@ -429,13 +464,13 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
         const QSignalBlocker blok(hlavicka);
         hlavicka->moveSection(naPozici, zPozice);
     }
-    Model->PresunoutSloupec(zPozice, naPozici);
+    ProvestAHlasit([&] { Dok.PresunoutSloupec(static_cast<std::size_t>(zPozice) + 1, static_cast<std::size_t>(naPozici) + 1); });
     for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
-    NastavitZmeneno(true);
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
-void THlavni::Grid1SetEditText(int, int) { NastavitZmeneno(true); }
+void THlavni::Grid1SetEditText(int, int) { ObnovitUlozit(); }
 
 bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == tlacitkoPrvni_ && udalost->type() == QEvent::ToolTip) return true;

@@ -1,12 +1,16 @@
 #pragma once
 // The main window: the grid of the open document, its commands (actions, menus, tool bar) and
-// the status bar. Command handlers live in Hlavni_*.cpp files by subject.
+// the status bar. Command handlers live in Hlavni_*.cpp files by subject. The document owns
+// the table and its history; the window wires actions to the document's commands and shows it.
 
 #include <QMainWindow>
 #include <array>
 #include <functional>
 #include <string>
+#include <unordered_map>
 
+#include "Nastaveni.h"
+#include "Pohled.h"
 #include "csv.h"
 #include "dokument.h"
 #include "historie.h"
@@ -21,7 +25,7 @@ namespace tabulon {
 
 class ModelTabulky;
 
-class THlavni final : public QMainWindow {
+class THlavni final : public QMainWindow, public Pohled {
     Q_OBJECT
 public:
     /// `adresarProgramu` holds the settings file and the templates folder "Ses".
@@ -40,29 +44,27 @@ public:
     /// Opens with the current separator and header flag. Shows its own errors; false when
     /// the file could not be read (the empty state remains).
     bool OtevritSoubor(const QString& cesta);
-    /// Opens a file just written by the new-file dialog with the table it was made from, so the
-    /// document has the chosen fields even where reading the file back would give fewer.
-    void OtevritNovySoubor(const QString& cesta, Tabulka tabulka);
     /// Recomputes the status panels and every enabled state.
-    void ObnovitStav();
+    void ObnovitStav() override;
     /// The path of the open document (the third status panel).
-    QString CestaDokumentu() const;
+    QString CestaDokumentu() const override;
     /// Current record (1-based; 1 when no cell is current).
-    int AktualniRadek() const;
+    int AktualniRadek() const override;
     /// Current field (1-based; 1 when no cell is current).
-    int AktualniSloupec() const;
+    int AktualniSloupec() const override;
     /// True while a file is read or written: commands and edits wait.
-    bool Zaneprazdneno() const { return zaneprazdneno_; }
+    bool Zaneprazdneno() const override { return zaneprazdneno_; }
+    QWidget* Okno() override { return this; }
+    /// Shows the document just opened: the grid, the path, the history of files.
+    void ZobrazitOtevreny(const QString& cesta) override;
 
     Dokument Dok;
     QTableView* Grid1 = nullptr;
     ModelTabulky* Model = nullptr;
     QString AdresarProgramu;
     QString AdresarSestav;
-    /// The last search (text, field and whole-cell flag), kept across documents.
-    std::string HledanyVyraz;
-    int HledanySloupec = 0;
-    bool HledatCeleVyrazy = false;
+    /// The last search, kept across documents.
+    StavHledani Hledani;
 
     QAction *Akce_NovySoubor, *Akce_MaxSirka, *Akce_MinSirka, *Akce_MaxSirkaZahlavi, *Akce_OtevritDatabazi,
         *Akce_Ulozit, *Akce_UlozitJako, *Akce_ExportDat, *Akce_ZavritDatabazi, *Akce_Tisk, *Akce_NovaSestava,
@@ -73,7 +75,7 @@ public:
         *Akce_VypisJedinecnych, *Akce_VypisDelkyPoli, *Akce_VypisPrekracDelku, *Akce_SoucetCelehoCisla,
         *Akce_SoucetRealnehoCisla, *Akce_NazvyPoli, *Akce_VypisNazvuPoli, *Akce_OdstranitSloupec,
         *Akce_VyprazdnitSloupec, *Akce_VyplnitSloupecVyrazem, *Akce_OdstranitMezery, *Akce_OdstranitUvozovky,
-        *Akce_HromadneUpravy, *Akce_PridatSloupec;
+        *Akce_HromadneUpravy, *Akce_PridatSloupec, *Akce_Zpet, *Akce_Znovu;
 
     QMenu* HMenu_Historie = nullptr;
     QMenu* HMenu_Sestavy = nullptr;
@@ -106,6 +108,8 @@ public:
     void Akce_NovyZaznamExecute();
     void Akce_OdstranitZaznamExecute();
     void Akce_KopirovatExecute();
+    void Akce_ZpetExecute();
+    void Akce_ZnovuExecute();
 
     void Akce_PridatSloupecExecute();
     void Akce_OdstranitSloupecExecute();
@@ -141,33 +145,23 @@ public:
     /// The print module's file in the program folder.
     QString CestaModulu() const;
 
-    /// Looks for the text in column `sloupec` from record row `od` down. The found record, or
-    /// the last one when none matches, becomes current. True when found.
-    bool HledatVyraz(const std::string& text, int sloupec, bool celeVyrazy, int od);
     /// Runs work over the whole table as long work: busy cursor, progress after half a second,
     /// the window repainting, no input, command, edit or second run meanwhile.
-    void DlouhaOperace(const std::function<void(const Prubeh&)>& prace);
-    /// Runs a change of the whole table as long work (busy cursor, progress, nothing else can
-    /// start), closing an open cell editor first; the view shows the result. With `oznacit`
-    /// the document counts as changed.
-    void ZmenitTabulku(const std::function<void(Tabulka&, const Prubeh&)>& zmena, bool oznacit = true);
+    void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) override;
+    /// Runs a command of the document as long work, closing an open cell editor first; the
+    /// view then shows the result.
+    void ZmenitDokument(const std::function<void(const Prubeh&)>& zmena);
     /// The settings file: file and search histories.
-    QString CestaNastaveni() const;
-    /// The settings file as read; a missing one is empty. One that exists but cannot be read
-    /// reads as empty for the rest of this run, is never written over, and the user is told once.
-    IniSoubor NacistNastaveni();
-    /// Reads the settings file again, changes it and writes it; nothing when it cannot be read.
-    /// A failed write throws.
-    void ZmenitNastaveni(const std::function<void(IniSoubor&)>& zmena);
+    QString CestaNastaveni() const { return nastaveni_.Cesta(); }
 
     /// Makes a record row (1-based) current in the current column, scrolled into view; the
     /// state follows as after a click. Nothing happens for the row already current.
-    void NastavitAktualniRadek(int radek);
+    void NastavitAktualniRadek(int radek) override;
     /// True while a cell's in-place editor is open.
     bool Edituje() const;
 
-    /// Sets the document's changed flag; "Uložit" follows it at once.
-    void NastavitZmeneno(bool zmeneno);
+    /// "Uložit" follows the document's changed state at once.
+    void ObnovitUlozit();
     /// Text for a cell or a field name in windows-1250; false (after saying why) when it cannot
     /// be stored: characters the code page lacks, a line end or the file's separator.
     bool TextDoBunky(const QString& text, std::string& bajty);
@@ -197,8 +191,11 @@ private:
     void Grid1SetEditText(int radek, int sloupec);
 
     void NacistSoubor(const QString& cesta);
-    void ZobrazitOtevreny(const QString& cesta);
     void UlozitSoubor(const QString& cesta);
+    /// Shows an undone or redone step: its record and field current, widths kept.
+    void UkazatKrok(const std::function<MistoKroku()>& krok);
+    /// Tells the user, once per document, that a change was too large to be undone.
+    void HlasitNevratnouZmenu();
     /// Asks about unsaved changes; false when the user cancelled or saving failed.
     bool PotvrditZavreni();
     void Zavrit();
@@ -218,15 +215,18 @@ private:
     /// Asks a kind-1 question about the current field: true unless the answer is No.
     bool PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec);
     /// Trimming and quote stripping: the question, then the whole table (Yes) or the field.
-    void UpravitHodnoty(const QString& titulek, const QString& otazka, std::string_view (*uprava)(std::string_view));
+    void UpravitHodnoty(const QString& titulek, const QString& otazka, std::string_view (*uprava)(std::string_view),
+                        const char* nazevKroku);
 
     SeznamHistorie historie_;
-    bool nastaveniNecitelne_ = false;
+    Nastaveni nastaveni_{QString()};
     QString argument_;
     bool ukoncit_ = false;
     bool zobrazeno_ = false;
     bool zaneprazdneno_ = false;
-    bool zmenenoPredEditaci_ = false;
+    bool edituje_ = false;
+    /// Column widths by stored field, so undo and redo keep them.
+    std::unordered_map<std::uint32_t, int> sirkyPoli_;
     QProgressBar* ukazatel_ = nullptr;
     QToolButton* tlacitkoPrvni_ = nullptr;
 };

@@ -17,22 +17,9 @@
 
 namespace tabulon {
 
-bool THlavni::HledatVyraz(const std::string& text, int sloupec, bool celeVyrazy, int od) {
-    std::size_t nalezeno;
-    {
-        const KurzorCekani kurzor;
-        nalezeno = NajitRadek(Dok.tabulka, Hledac(text, celeVyrazy), static_cast<std::size_t>(std::max(sloupec, 0)),
-                              static_cast<std::size_t>(std::max(od, 1)));
-    }
-    // The rows walked over are not shown one by one: the view moves once, to the record found
-    // or to the last one.
-    NastavitAktualniRadek(nalezeno ? static_cast<int>(nalezeno) : Model->rowCount());
-    return nalezeno != 0;
-}
-
 void THlavni::Akce_HledatExecute() {
     UkoncitEditaci();
-    THledat dialog(*this);
+    THledat dialog(Dok, *this, nastaveni_, Hledani);
     Dialogy().Spustit(dialog);
 }
 
@@ -45,36 +32,36 @@ void THlavni::Akce_HledatDalsiExecute() {
             return;
         od = 1;
     }
-    if (!HledatVyraz(HledanyVyraz, HledanySloupec, HledatCeleVyrazy, od))
-        Informace(QStringLiteral("Hledaný výraz: ") + NaText(HledanyVyraz) + QStringLiteral(" nebyl nalezen."));
+    if (!HledatVyraz(Dok, *this, Hledani, od))
+        Informace(QStringLiteral("Hledaný výraz: ") + NaText(Hledani.vyraz) + QStringLiteral(" nebyl nalezen."));
 }
 
 void THlavni::Akce_HledatNahraditExecute() {
     UkoncitEditaci();
-    TNahradit dialog(*this);
+    TNahradit dialog(Dok, *this, nastaveni_);
     Dialogy().Spustit(dialog);
 }
 
 void THlavni::Akce_HromadneUpravyExecute() {
     UkoncitEditaci();
     {
-        THromadneUpravy dialog(*this);
+        THromadneUpravy dialog(Dok, *this);
         Dialogy().Spustit(dialog);
     }
     ObnovitStav();
 }
 
 void THlavni::Akce_ExportDatExecute() {
-    if (JePrazdnaTabulka(Dok.tabulka)) {
+    if (JePrazdnaTabulka(Dok.Data())) {
         Informace(QString::fromUtf8(kZpravaPrazdnaTabulka));
         return;
     }
-    if (!KontrolaZahlavi(Dok.tabulka)) {
+    if (!KontrolaZahlavi(Dok.Data())) {
         Informace(QString::fromUtf8(kZpravaZahlavi));
         return;
     }
     UkoncitEditaci();
-    TExportDatabaze dialog(*this);
+    TExportDatabaze dialog(Dok, *this);
     Dialogy().Spustit(dialog);
 }
 

@@ -39,9 +39,8 @@ void THlavni::FormCreate() {
     }
     AdresarSestav += QLatin1Char('/');
     NacistSestavy();
-    historie_ = NacistHistorii(NacistNastaveni());
-    Dok.jeZahlavi = false;
-    Dok.oddelovac = '|';
+    historie_ = NacistHistorii(nastaveni_.Nacist());
+    Dok.NastavitCteni('|', false);
     AktualizovatHistorii(QString());
     Grid1->hide();
     ObnovitStav();
@@ -59,29 +58,6 @@ void THlavni::FormShow() {
     if (!argument_.isEmpty() && QFileInfo(argument_).isFile()) OtevritSNastavenim(QFileInfo(argument_).absoluteFilePath());
 }
 
-QString THlavni::CestaNastaveni() const { return AdresarProgramu + QStringLiteral("Tabulon.ini"); }
-
-IniSoubor THlavni::NacistNastaveni() {
-    if (nastaveniNecitelne_) return IniSoubor();
-    try {
-        return IniSoubor::Nacist(NaCestu(CestaNastaveni()));
-    } catch (const ChybaSouboru& chyba) {
-        // Writing the histories over it would lose whatever it holds.
-        nastaveniNecitelne_ = true;
-        Varovani(QString(), TextChyby(chyba) +
-                                QStringLiteral("\r\nHistorie souborů a hledání zůstane v tomto spuštění prázdná "
-                                               "a soubor nastavení se nezmění."));
-        return IniSoubor();
-    }
-}
-
-void THlavni::ZmenitNastaveni(const std::function<void(IniSoubor&)>& zmena) {
-    IniSoubor ini = NacistNastaveni();
-    if (nastaveniNecitelne_) return;
-    zmena(ini);
-    ini.Ulozit(NaCestu(CestaNastaveni()));
-}
-
 void THlavni::Akce_OtevritDatabaziExecute() {
     ZadostSouboru zadost;
     zadost.filtr = FiltrQt(kFiltrOtevreni);
@@ -92,26 +68,19 @@ void THlavni::Akce_OtevritDatabaziExecute() {
 void THlavni::OtevritSNastavenim(const QString& cesta) {
     {
         TNastav nastav(this);
-        nastav.ChBox_JeZahlavi->setChecked(Dok.jeZahlavi);
-        nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(Dok.oddelovac));
-        if (Dialogy().Spustit(nastav) == QDialog::Accepted) {
-            Dok.jeZahlavi = nastav.ChBox_JeZahlavi->isChecked();
-            Dok.oddelovac = RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka());
-        }
+        nastav.ChBox_JeZahlavi->setChecked(Dok.JeZahlavi());
+        nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(Dok.Oddelovac()));
+        if (Dialogy().Spustit(nastav) == QDialog::Accepted)
+            Dok.NastavitCteni(RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka()), nastav.ChBox_JeZahlavi->isChecked());
     }
     OtevritSoubor(cesta);
 }
 
 void THlavni::NacistSoubor(const QString& cesta) {
-    Tabulka tabulka;
-    {
-        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        tabulka = tabulon::NacistSoubor(NaCestu(cesta), Dok.oddelovac, Dok.jeZahlavi, prace.Zpetne());
-    }
+    DlouhaPrace prace(zaneprazdneno_, ukazatel_);
     // The table is replaced only once the whole file was read: a failed read leaves the
     // empty state untouched.
-    Dok.tabulka = std::move(tabulka);
-    Model->Obnovit();
+    Dok.Otevrit(NaCestu(cesta), prace.Zpetne());
 }
 
 bool THlavni::OtevritSoubor(const QString& cesta) {
@@ -120,16 +89,8 @@ bool THlavni::OtevritSoubor(const QString& cesta) {
     return true;
 }
 
-void THlavni::OtevritNovySoubor(const QString& cesta, Tabulka tabulka) {
-    Dok.tabulka = std::move(tabulka);
-    Model->Obnovit();
-    ZobrazitOtevreny(cesta);
-}
-
 void THlavni::ZobrazitOtevreny(const QString& cesta) {
-    NastavitZmeneno(false);
-    Dok.cesta = NaCestu(cesta).string();
-    Dok.otevren = true;
+    sirkyPoli_.clear();
     Panel3->setText(cesta);
     // A settings file that cannot be written must not leave half an open: finish it first.
     QString chybaHistorie;
@@ -147,14 +108,14 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
 }
 
 void THlavni::UlozitSoubor(const QString& cesta) {
-    DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-    tabulon::UlozitSoubor(Dok.tabulka, NaCestu(cesta), Dok.oddelovac, Dok.jeZahlavi, prace.Zpetne());
+    {
+        DlouhaPrace prace(zaneprazdneno_, ukazatel_);
+        Dok.Ulozit(NaCestu(cesta), prace.Zpetne());
+    }
+    ObnovitStav();
 }
 
-void THlavni::Akce_UlozitExecute() {
-    UlozitSoubor(CestaDokumentu());
-    NastavitZmeneno(false);
-}
+void THlavni::Akce_UlozitExecute() { UlozitSoubor(CestaDokumentu()); }
 
 void THlavni::Akce_UlozitJakoExecute() {
     ZadostSouboru zadost;
@@ -178,11 +139,10 @@ void THlavni::Akce_UlozitJakoExecute() {
               QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), 2) == kNe)
         return;
     UlozitSoubor(cil);
-    NastavitZmeneno(false);
 }
 
 bool THlavni::PotvrditZavreni() {
-    if (!Dok.zmeneno) return true;
+    if (!Dok.Zmeneno()) return true;
     const int odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), 3);
     if (odpoved == kStorno) return false;
     // Not saved: the document stays open.
@@ -193,8 +153,9 @@ void THlavni::Zavrit() {
     Panel1->setText(QStringLiteral("0 z 0"));
     Panel2->clear();
     Panel3->clear();
+    UkoncitEditaci();
     Dok.Zavrit();
-    Model->Obnovit();
+    sirkyPoli_.clear();
     Grid1->hide();
     ObnovitStav();
 }
@@ -221,7 +182,7 @@ void THlavni::Akce_OProgramuExecute() {
 }
 
 void THlavni::Akce_NovySouborExecute() {
-    TNovySoubor dialog(*this);
+    TNovySoubor dialog(Dok, *this);
     Dialogy().Spustit(dialog);
 }
 
@@ -247,7 +208,7 @@ void THlavni::AktualizovatHistorii(const QString& cesta) {
 }
 
 void THlavni::ZapsatHistorii() {
-    ZmenitNastaveni([this](IniSoubor& ini) { tabulon::ZapsatHistorii(historie_, ini); });
+    nastaveni_.Zmenit([this](IniSoubor& ini) { tabulon::ZapsatHistorii(historie_, ini); });
 }
 
 void THlavni::HMenu_Hist1Click(QAction* polozka) {

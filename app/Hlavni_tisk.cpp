@@ -119,7 +119,7 @@ void THlavni::Akce_TiskExecute() {
     }
     UkoncitEditaci();
     std::string telo;
-    DlouhaOperace([this, &telo](const Prubeh&) { telo = RadkyTisku(Dok.tabulka); });
+    DlouhaOperace([this, &telo](const Prubeh&) { telo = RadkyTisku(Dok.Data()); });
     std::string titulek;
     NaBajty(QStringLiteral("Soubor - ") + QFileInfo(CestaDokumentu()).fileName(), titulek);
     ModulTisku modul(CestaModulu());
@@ -153,8 +153,8 @@ void THlavni::SpustitSestavu(QAction* polozka) {
     UkoncitEditaci();
     std::string nazev;
     NaBajty(QFileInfo(CestaDokumentu()).completeBaseName(), nazev);
-    CteniTabulky cteni{Dok.tabulka, static_cast<std::size_t>(-1), {}, {}};
-    const RexorTabulka tabulka{static_cast<int>(Dok.tabulka.PocetRadku()), static_cast<int>(Dok.tabulka.PocetSloupcu()),
+    CteniTabulky cteni{Dok.Data(), static_cast<std::size_t>(-1), {}, {}};
+    const RexorTabulka tabulka{static_cast<int>(Dok.Data().PocetRadku()), static_cast<int>(Dok.Data().PocetSloupcu()),
                                &cteni, &BunkaTabulky};
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();

@@ -27,45 +27,45 @@ void OknoSeznamu(const QString& titulek, const QString& text) {
 
 void THlavni::Akce_SetriditExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitTabulku([c](Tabulka& t, const Prubeh&) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
-    ObnovitStav();
+    ZmenitDokument([this, c](const Prubeh& p) { Dok.Setridit(c, p); });
 }
 
 void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
     // The order is the file's again, so the document's changed state stays as it was.
-    ZmenitTabulku([](Tabulka& t, const Prubeh&) { ObnovitPoradi(t); }, false);
+    ZmenitDokument([this](const Prubeh& p) { Dok.ObnovitPoradi(p); });
 }
 
 void THlavni::Akce_NazvyPoliExecute() {
     UkoncitEditaci();
-    TNazvyPoli dialog(*this);
+    TNazvyPoli dialog(Dok, *this);
     Dialogy().Spustit(dialog);
     // The new names and a changed document show at once (status panel, "Uložit").
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
 void THlavni::Akce_VypisDuplicitExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     QString text;
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDuplicit(Dok.tabulka, c)); });
-    if (text.isEmpty()) Informace(NaText(ZpravaBezDuplicit(Dok.tabulka.Pole(c, 0))));
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDuplicit(Dok.Data(), c)); });
+    if (text.isEmpty()) Informace(NaText(ZpravaBezDuplicit(Dok.Data().Pole(c, 0))));
     else OknoSeznamu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text);
 }
 
 void THlavni::Akce_VypisJedinecnychExecute() {
-    if (Dok.tabulka.PocetRadku() <= 2) {
+    if (Dok.Data().PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoPorovnavat));
         return;
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisJedinecnych(Dok.tabulka, c)); });
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisJedinecnych(Dok.Data(), c)); });
     OknoSeznamu(QStringLiteral("Výpis jedinečných výrazů"), text);
 }
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
     QString text;
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDelkyPoli(Dok.tabulka)); });
+    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDelkyPoli(Dok.Data())); });
     TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
 }
 
@@ -91,34 +91,34 @@ void THlavni::Akce_VypisPrekracDelkuExecute() {
     QString vypis;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     DlouhaOperace([&](const Prubeh&) {
-        vypis = NaText(VypisPrekracDelku(Dok.tabulka, c, static_cast<std::uint32_t>(limit)));
+        vypis = NaText(VypisPrekracDelku(Dok.Data(), c, static_cast<std::uint32_t>(limit)));
     });
     OknoSeznamu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), vypis);
 }
 
 void THlavni::Akce_VypisNazvuPoliExecute() {
-    OknoSeznamu(QStringLiteral("Výpis názvů poli"), NaText(VypisNazvuPoli(Dok.tabulka)));
+    OknoSeznamu(QStringLiteral("Výpis názvů poli"), NaText(VypisNazvuPoli(Dok.Data())));
 }
 
 void THlavni::Akce_SoucetCelehoCislaExecute() {
-    if (Dok.tabulka.PocetRadku() <= 2) {
+    if (Dok.Data().PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(Dok.tabulka, c)); });
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(Dok.Data(), c)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla"), text, false);
 }
 
 void THlavni::Akce_SoucetRealnehoCislaExecute() {
-    if (Dok.tabulka.PocetRadku() <= 2) {
+    if (Dok.Data().PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(Dok.tabulka, c)); });
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(Dok.Data(), c)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole"), text, false);
 }
 

@@ -1,5 +1,5 @@
-// Moving between records, adding, deleting and copying records, and the field commands:
-// add, remove, empty, fill, trim, strip quotes and the column widths.
+// Moving between records, adding, deleting and copying records, the field commands (add,
+// remove, empty, fill, trim, strip quotes), undo and redo, and the column widths.
 
 #include <QAbstractItemDelegate>
 #include <QApplication>
@@ -7,6 +7,7 @@
 #include <QFontMetrics>
 #include <QHeaderView>
 #include <QTableView>
+#include <algorithm>
 #include <array>
 #include <unordered_set>
 
@@ -102,9 +103,9 @@ void THlavni::NastavitAktualniRadek(int radek) {
     Grid1->scrollTo(cil);
 }
 
-// The grid has no index widgets of its own: a widget at the current cell is its open editor.
-bool THlavni::Edituje() const { return Grid1->indexWidget(Grid1->currentIndex()) != nullptr; }
+bool THlavni::Edituje() const { return edituje_; }
 
+// The grid has no index widgets of its own: a widget at the current cell is its open editor.
 void THlavni::UkoncitEditaci() {
     if (QWidget* editor = Grid1->indexWidget(Grid1->currentIndex()))
         QMetaObject::invokeMethod(Grid1, "closeEditor", Qt::DirectConnection, Q_ARG(QWidget*, editor),
@@ -112,14 +113,39 @@ void THlavni::UkoncitEditaci() {
 }
 
 QString THlavni::NazevAktualnihoPole() const {
-    return NaText(Dok.tabulka.Pole(static_cast<std::size_t>(AktualniSloupec()), 0));
+    return NaText(Dok.Data().Pole(static_cast<std::size_t>(AktualniSloupec()), 0));
 }
 
 bool THlavni::TextDoBunky(const QString& text, std::string& bajty) {
-    const QString zprava = ZpravaNeulozitelnehoTextu(text, Dok.oddelovac, bajty);
-    if (zprava.isEmpty()) return true;
-    InformaceTitulek(QStringLiteral("Upozornění"), zprava);
-    return false;
+    return tabulon::TextDoBunky(text, Dok.Oddelovac(), bajty);
+}
+
+// ---- undo and redo ----
+
+void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
+    UkoncitEditaci();
+    // Widths belong to the stored fields, so a column that comes back gets its own again.
+    auto ulozene = [this](int sloupec) { return Dok.Data().UlozenePole(static_cast<std::size_t>(sloupec) + 1); };
+    for (int c = 0; c < Model->columnCount(); ++c) sirkyPoli_[ulozene(c)] = Grid1->columnWidth(c);
+    const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+    MistoKroku misto;
+    DlouhaOperace([&](const Prubeh&) { misto = krok(); });
+    for (int c = 0; c < Model->columnCount(); ++c)
+        if (const auto s = sirkyPoli_.find(ulozene(c)); s != sirkyPoli_.end()) Grid1->setColumnWidth(c, s->second);
+    const int r = std::clamp(misto.radek ? static_cast<int>(misto.radek) : radek, 1, Model->rowCount());
+    const int c = std::clamp(misto.sloupec ? static_cast<int>(misto.sloupec) : sloupec, 1, Model->columnCount());
+    const QModelIndex cil = Model->index(r - 1, c - 1);
+    Grid1->setCurrentIndex(cil);
+    Grid1->scrollTo(cil);
+    ObnovitStav();
+}
+
+void THlavni::Akce_ZpetExecute() {
+    if (Dok.MuzeZpet() && !edituje_) UkazatKrok([this] { return Dok.Zpet(); });
+}
+
+void THlavni::Akce_ZnovuExecute() {
+    if (Dok.MuzeZnovu() && !edituje_) UkazatKrok([this] { return Dok.Znovu(); });
 }
 
 // ---- records ----
@@ -158,22 +184,25 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
 
 void THlavni::Akce_NovyZaznamExecute() {
     UkoncitEditaci();
-    NastavitAktualniRadek(Model->PridatZaznam() + 1);
-    NastavitZmeneno(true);
+    NastavitAktualniRadek(static_cast<int>(Dok.NovyZaznam()));
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
 void THlavni::Akce_OdstranitZaznamExecute() {
+    const std::size_t zaznamu = Dok.Data().PocetRadku();
     SmazatZaznam(AktualniRadek());
-    NastavitZmeneno(true);
+    // Refused (the only record, or one being edited): the document counts as changed all the same.
+    if (Dok.Data().PocetRadku() == zaznamu) Dok.OznacitZmeneno();
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
 void THlavni::SmazatZaznam(int radek) {
-    if (Dok.tabulka.PocetRadku() <= 2 || Edituje()) return;
+    if (Dok.Data().PocetRadku() <= 2 || Edituje()) return;
     const KurzorCekani kurzor;
     const int sloupec = AktualniSloupec();
-    Model->SmazatZaznam(radek - 1);
+    Dok.OdstranitZaznam(static_cast<std::size_t>(radek));
     // The row index stays (now the next record), or moves up from a deleted last row.
     const QModelIndex cil = Model->index(std::min(radek, Model->rowCount()) - 1, sloupec - 1);
     if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
@@ -181,7 +210,7 @@ void THlavni::SmazatZaznam(int radek) {
 
 void THlavni::Akce_KopirovatExecute() {
     QGuiApplication::clipboard()->setText(
-        NaText(ZaznamSTabulatory(Dok.tabulka, static_cast<std::size_t>(AktualniRadek()))));
+        NaText(ZaznamSTabulatory(Dok.Data(), static_cast<std::size_t>(AktualniRadek()))));
 }
 
 // ---- fields ----
@@ -194,8 +223,8 @@ void THlavni::Akce_PridatSloupecExecute() {
     std::string bajty;
     if (!TextDoBunky(*nazev, bajty)) return;
     UkoncitEditaci();
-    Model->PridatSloupec(bajty);
-    NastavitZmeneno(true);
+    Dok.PridatSloupec(bajty);
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
@@ -204,14 +233,14 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     if (Dotaz(QString(), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"%1\"?").arg(NazevAktualnihoPole()),
               1) == kNe)
         return;
-    if (Dok.tabulka.PocetSloupcu() <= 2 || Edituje()) return;
+    if (Dok.Data().PocetSloupcu() <= 2 || Edituje()) return;
     const KurzorCekani kurzor;
     const int radek = AktualniRadek();
-    Model->OdstranitPole(c - 1);
+    Dok.OdstranitSloupec(static_cast<std::size_t>(c));
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
     Akce_MaxSirka->trigger();
-    NastavitZmeneno(true);
+    HlasitNevratnouZmenu();
     ObnovitStav();
 }
 
@@ -225,8 +254,7 @@ void THlavni::Akce_VyprazdnitSloupecExecute() {
                          QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
         return;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitTabulku([c](Tabulka& t, const Prubeh&) { VyplnitSloupec(t, c, {}); });
-    ObnovitStav();
+    ZmenitDokument([this, c](const Prubeh& p) { Dok.VyprazdnitSloupec(c, p); });
 }
 
 void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
@@ -244,50 +272,50 @@ void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
         return;
     }
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitTabulku([c, hodnota](Tabulka& t, const Prubeh&) { VyplnitSloupec(t, c, hodnota); });
-    ObnovitStav();
+    ZmenitDokument([this, c, hodnota](const Prubeh& p) { Dok.VyplnitSloupec(c, hodnota, p); });
 }
 
 void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
-                             std::string_view (*uprava)(std::string_view)) {
+                             std::string_view (*uprava)(std::string_view), const char* nazevKroku) {
     const bool celaTabulka =
         Dotaz(titulek,
               otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
                   NazevAktualnihoPole() + QStringLiteral(")."),
               1) == kAno;
     const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
-    ZmenitTabulku([c, uprava](Tabulka& t, const Prubeh&) { tabulon::UpravitHodnoty(t, c, uprava); });
-    ObnovitStav();
+    ZmenitDokument([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });
 }
 
 void THlavni::Akce_OdstranitMezeryExecute() {
     UpravitHodnoty(QStringLiteral("Odstranění mezer (na začátku a konci výrazu)"),
-                   QStringLiteral("Chcete odstranit mezery ve výrazech z celé tabulky? "), BezMezer);
+                   QStringLiteral("Chcete odstranit mezery ve výrazech z celé tabulky? "), BezMezer,
+                   "Odstranit mezery");
 }
 
 void THlavni::Akce_OdstranitUvozovkyExecute() {
     UpravitHodnoty(QStringLiteral("Odstranění uvozovek (na začátku a konci výrazu)"),
-                   QStringLiteral("Chcete odstranit uvozovky ve výrazech z celé tabulky? "), BezUvozovek);
+                   QStringLiteral("Chcete odstranit uvozovky ve výrazech z celé tabulky? "), BezUvozovek,
+                   "Odstranit uvozovky");
 }
 
 // ---- column widths ----
 
 void THlavni::Akce_MaxSirkaExecute() {
     const KurzorCekani kurzor;
-    const std::vector<int> sirky = SirkyTextu(Grid1->font()).NejsirsiVsech(Dok.tabulka);
+    const std::vector<int> sirky = SirkyTextu(Grid1->font()).NejsirsiVsech(Dok.Data());
     for (std::size_t i = 0; i < sirky.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky[i] + kOkraj);
 }
 
 void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
     const SirkyTextu sirky(Grid1->font());
-    Grid1->setColumnWidth(sloupec - 1, sirky.Nejsirsi(Dok.tabulka, static_cast<std::size_t>(sloupec)) + kOkraj);
+    Grid1->setColumnWidth(sloupec - 1, sirky.Nejsirsi(Dok.Data(), static_cast<std::size_t>(sloupec)) + kOkraj);
 }
 
 void THlavni::Akce_MaxSirkaZahlaviExecute() {
     const KurzorCekani kurzor;
     const SirkyTextu sirky(Grid1->font());
     std::vector<std::string_view> nazvy;  // the names row read once
-    Dok.tabulka.NacistRadek(0, nazvy);
+    Dok.Data().NacistRadek(0, nazvy);
     for (std::size_t i = 0; i < nazvy.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky.Sirka(nazvy[i]) + kOkraj);
 }
 

@@ -1,6 +1,7 @@
 #include "ModelTabulky.h"
 
 #include "Prevod.h"
+#include "Zpravy.h"
 #include "zaznamy.h"
 
 namespace tabulon {
@@ -11,33 +12,44 @@ QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::stri
     return QString::fromStdString(ZpravaZakazanehoZnaku(bajty, oddelovac));
 }
 
-ModelTabulky::ModelTabulky(Tabulka& tabulka, const char& oddelovac, QObject* rodic)
-    : QAbstractTableModel(rodic), tabulka_(tabulka), oddelovac_(oddelovac) {}
+bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty) {
+    const QString zprava = ZpravaNeulozitelnehoTextu(text, oddelovac, bajty);
+    if (zprava.isEmpty()) return true;
+    InformaceTitulek(QStringLiteral("Upozornění"), zprava);
+    return false;
+}
+
+ModelTabulky::ModelTabulky(Dokument& dokument, QObject* rodic) : QAbstractTableModel(rodic), dokument_(dokument) {
+    dokument_.NastavitPosluchace(this);
+}
+
+ModelTabulky::~ModelTabulky() { dokument_.NastavitPosluchace(nullptr); }
 
 int ModelTabulky::rowCount(const QModelIndex& rodic) const {
-    return rodic.isValid() ? 0 : static_cast<int>(tabulka_.PocetRadku() - 1);
+    return rodic.isValid() ? 0 : static_cast<int>(dokument_.Data().PocetRadku() - 1);
 }
 
 int ModelTabulky::columnCount(const QModelIndex& rodic) const {
-    return rodic.isValid() ? 0 : static_cast<int>(tabulka_.PocetSloupcu() - 1);
+    return rodic.isValid() ? 0 : static_cast<int>(dokument_.Data().PocetSloupcu() - 1);
 }
 
 QVariant ModelTabulky::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     // Only visible cells are asked for, so converting on demand keeps a million rows cheap.
-    return NaText(tabulka_.Pole(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1));
+    return NaText(dokument_.Data().Pole(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1));
 }
 
 QVariant ModelTabulky::headerData(int sekce, Qt::Orientation orientace, int role) const {
     if (role != Qt::DisplayRole || sekce < 0) return {};
+    const Tabulka& t = dokument_.Data();
     const auto s = static_cast<std::size_t>(sekce) + 1;
     if (orientace == Qt::Horizontal) {
-        if (s >= tabulka_.PocetSloupcu()) return {};
-        return NaText(tabulka_.Pole(s, 0));
+        if (s >= t.PocetSloupcu()) return {};
+        return NaText(t.Pole(s, 0));
     }
-    if (s >= tabulka_.PocetRadku()) return {};
-    return NaText(tabulka_.Bunka(0, s));
+    if (s >= t.PocetRadku()) return {};
+    return NaText(t.Bunka(0, s));
 }
 
 Qt::ItemFlags ModelTabulky::flags(const QModelIndex& index) const {
@@ -48,63 +60,56 @@ Qt::ItemFlags ModelTabulky::flags(const QModelIndex& index) const {
 bool ModelTabulky::setData(const QModelIndex& index, const QVariant& hodnota, int role) {
     if (role != Qt::EditRole || !checkIndex(index, CheckIndexOption::IndexIsValid)) return false;
     std::string bajty;
-    const QString zprava = ZpravaNeulozitelnehoTextu(hodnota.toString(), oddelovac_, bajty);
+    const QString zprava = ZpravaNeulozitelnehoTextu(hodnota.toString(), dokument_.Oddelovac(), bajty);
     if (!zprava.isEmpty()) {
         emit odmitnuto(zprava);
         return false;
     }
     const auto c = static_cast<std::size_t>(index.column()) + 1;
     const auto r = static_cast<std::size_t>(index.row()) + 1;
-    if (tabulka_.Pole(c, r) == bajty) return true;
-    tabulka_.NastavitBunku(c, r, bajty);
-    emit dataChanged(index, index, {Qt::DisplayRole, Qt::EditRole});
+    if (dokument_.Data().Pole(c, r) == bajty) return true;
+    dokument_.PsatDoBunky(c, r, bajty);
     emit upraveno(index.row(), index.column());
     return true;
 }
 
-void ModelTabulky::Obnovit() {
-    beginResetModel();
-    endResetModel();
+void ModelTabulky::PredZmenou(const Zmena& z) {
+    const int r = static_cast<int>(z.radek) - 1, c = static_cast<int>(z.sloupec) - 1;
+    switch (z.druh) {
+    case Zmena::Druh::VlozenyRadek: beginInsertRows({}, r, r); break;
+    case Zmena::Druh::OdstranenyRadek: beginRemoveRows({}, r, r); break;
+    case Zmena::Druh::VlozenySloupec: beginInsertColumns({}, c, c); break;
+    case Zmena::Druh::OdstranenySloupec: beginRemoveColumns({}, c, c); break;
+    case Zmena::Druh::PresunutySloupec: {
+        const int na = static_cast<int>(z.cil) - 1;
+        beginMoveColumns({}, c, c, {}, na > c ? na + 1 : na);
+        break;
+    }
+    case Zmena::Druh::Vse: beginResetModel(); break;
+    default: break;
+    }
 }
 
-void ModelTabulky::PresunoutSloupec(int z, int na) {
-    if (z == na) return;
-    beginMoveColumns({}, z, z, {}, na > z ? na + 1 : na);
-    tabulka_.PresunoutSloupec(static_cast<std::size_t>(z) + 1, static_cast<std::size_t>(na) + 1);
-    endMoveColumns();
-}
-
-int ModelTabulky::PridatZaznam() {
-    const int radek = rowCount();
-    beginInsertRows({}, radek, radek);
-    tabulon::PridatZaznam(tabulka_);
-    endInsertRows();
-    return radek;
-}
-
-bool ModelTabulky::SmazatZaznam(int radek) {
-    if (tabulka_.PocetRadku() <= 2) return false;
-    beginRemoveRows({}, radek, radek);
-    tabulon::SmazatZaznam(tabulka_, static_cast<std::size_t>(radek) + 1);
-    endRemoveRows();
-    // The rows below carry new record numbers.
-    if (radek < rowCount()) emit headerDataChanged(Qt::Vertical, radek, rowCount() - 1);
-    return true;
-}
-
-void ModelTabulky::PridatSloupec(std::string_view nazev) {
-    const int sloupec = columnCount();
-    beginInsertColumns({}, sloupec, sloupec);
-    tabulon::PridatSloupec(tabulka_, nazev);
-    endInsertColumns();
-}
-
-bool ModelTabulky::OdstranitPole(int sloupec) {
-    if (tabulka_.PocetSloupcu() <= 2) return false;
-    beginRemoveColumns({}, sloupec, sloupec);
-    tabulon::OdstranitPole(tabulka_, static_cast<std::size_t>(sloupec) + 1);
-    endRemoveColumns();
-    return true;
+void ModelTabulky::PoZmene(const Zmena& z) {
+    const int r = static_cast<int>(z.radek) - 1, c = static_cast<int>(z.sloupec) - 1;
+    switch (z.druh) {
+    case Zmena::Druh::Bunka: emit dataChanged(index(r, c), index(r, c), {Qt::DisplayRole, Qt::EditRole}); break;
+    case Zmena::Druh::Data: ZmenenaData(); break;
+    case Zmena::Druh::Nazvy:
+        if (columnCount() > 0) emit headerDataChanged(Qt::Horizontal, 0, columnCount() - 1);
+        break;
+    case Zmena::Druh::VlozenyRadek:
+    case Zmena::Druh::OdstranenyRadek:
+        if (z.druh == Zmena::Druh::VlozenyRadek) endInsertRows();
+        else endRemoveRows();
+        // The rows below carry new record numbers.
+        if (r < rowCount()) emit headerDataChanged(Qt::Vertical, r, rowCount() - 1);
+        break;
+    case Zmena::Druh::VlozenySloupec: endInsertColumns(); break;
+    case Zmena::Druh::OdstranenySloupec: endRemoveColumns(); break;
+    case Zmena::Druh::PresunutySloupec: endMoveColumns(); break;
+    case Zmena::Druh::Vse: endResetModel(); break;
+    }
 }
 
 void ModelTabulky::ZmenenaData() {

@@ -25,6 +25,7 @@
 #include "SestavaTisku.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
+#include "dialogs/HledaciDialog.h"
 #include "hledani.h"
 #include "tisk.h"
 #include "trideni.h"
@@ -38,6 +39,11 @@ double Sekundy(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElaps
 void Vykreslit(QWidget& w) {
     QCoreApplication::processEvents();
     w.repaint();
+}
+
+// A bulk edit of one field as the dialog runs it: one undoable step, as long work.
+void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon::Tabulka&)>& uprava) {
+    okno.ZmenitDokument([&](const tabulon::Prubeh&) { okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), uprava); });
 }
 
 long SpickaKiB() {
@@ -108,7 +114,6 @@ int main(int argc, char* argv[]) {
     }
     const double krok = Sekundy(t) / kKroku;
 
-    okno.Dok.zmeneno = true;
     t.restart();
     okno.Akce_UlozitExecute();
     const double ulozeni = Sekundy(t);
@@ -123,13 +128,13 @@ int main(int argc, char* argv[]) {
         std::function<void()> prikaz;
     };
     const Mereni prikazy[] = {
-        {"sort_core_s", [&] { tabulon::SetriditRadky(okno.Dok.tabulka, 1, okno.Dok.tabulka.PocetRadku() - 1, pole); }},
+        {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
         {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
         {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         // The listings' own work (scan and text); the commands below add filling the window.
-        {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.tabulka, pole)); }},
-        {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.tabulka, pole, 3)); }},
+        {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.Data(), pole)); }},
+        {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.Data(), pole, 3)); }},
         {"duplicates_s", [&] { okno.Akce_VypisDuplicit->trigger(); }},
         {"unique_s", [&] { okno.Akce_VypisJedinecnych->trigger(); }},
         {"lengths_s", [&] { okno.Akce_VypisDelkyPoli->trigger(); }},
@@ -143,36 +148,35 @@ int main(int argc, char* argv[]) {
          }},
         {"new_record_s", [&] { okno.Akce_NovyZaznam->trigger(); }},
         {"widths_by_content_s", [&] { okno.Akce_MaxSirka->trigger(); }},
-        {"find_no_match_s", [&] { okno.HledatVyraz("zzz-nenalezeno", pole, false, 1); }},
+        {"find_no_match_s", [&] { tabulon::HledatVyraz(okno.Dok, okno, {"zzz-nenalezeno", pole, false}, 1); }},
         {"find_next_no_match_s", [&] {
-             okno.HledanyVyraz = "zzz-nenalezeno";
-             okno.HledanySloupec = pole;
+             okno.Hledani = {"zzz-nenalezeno", pole, false};
              okno.Grid1->setCurrentIndex(okno.Model->index(0, pole - 1));
              okno.Akce_HledatDalsi->trigger();
          }},
         {"replace_all_every_cell_s", [&] {
              // Both passes of a run, as the dialog runs them (field 8 holds amounts with a comma).
              const tabulon::Hledac hledac(",", false);
-             const std::size_t c = std::min<std::size_t>(8, okno.Dok.tabulka.PocetSloupcu() - 1);
+             const std::size_t c = std::min<std::size_t>(8, okno.Dok.Data().PocetSloupcu() - 1);
              std::size_t pocet = 0, nahrazeno = 0;
-             okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { pocet = SpocitatShody(t, hledac, c, p); }, false);
-             okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { nahrazeno = NahraditVse(t, hledac, c, ".", p); });
+             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { pocet = SpocitatShody(okno.Dok.Data(), hledac, c, p); });
+             okno.ZmenitDokument([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok.NahraditVse(hledac, c, ".", p); });
              std::printf("replace_counted %zu replaced %zu\n", pocet, nahrazeno);
          }},
-        {"bulk_delete_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2); }); }},
-        {"bulk_shorten_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::Zkratit(t, pole, true, 3); }); }},
-        {"bulk_insert_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2); }); }},
-        {"bulk_append_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::PripojitSloupec(t, pole, 1); }); }},
-        {"bulk_code_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
-        {"bulk_number_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::Cislovat(t, pole, 1); }); }},
-        {"bulk_decimals_s", [&] { okno.ZmenitTabulku([&](tabulon::Tabulka& t, const tabulon::Prubeh&) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
+        {"bulk_delete_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2); }); }},
+        {"bulk_shorten_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Zkratit(t, pole, true, 3); }); }},
+        {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2); }); }},
+        {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::PripojitSloupec(t, pole, 1); }); }},
+        {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
+        {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
+        {"bulk_decimals_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
     };
     // "Tisk": the print lines, then the module's report up to its first page drawn.
     std::string radkyTisku;
     std::unique_ptr<tabulon::report::Sestava> sestavaTisku;
     tabulon::report::PripravenaSestava pripravenyTisk;
     const Mereni tisk[] = {
-        {"print_lines_s", [&] { radkyTisku = tabulon::RadkyTisku(okno.Dok.tabulka); }},
+        {"print_lines_s", [&] { radkyTisku = tabulon::RadkyTisku(okno.Dok.Data()); }},
         // As the preview does it: the report, its layout up to the first finished page, the page drawn.
         {"print_preview_first_page_s", [&] {
              tabulon::rexor::Vystup v;
@@ -211,6 +215,6 @@ int main(int argc, char* argv[]) {
     std::printf("peak_rss_mb %.1f (before open %.1f)\nlimit_mb %.1f (1.6 x file + 120)\n", spickaMB,
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
-    okno.Dok.zmeneno = false;
+    okno.Dok.Zavrit();
     return 0;
 }

@@ -1,33 +1,194 @@
 #pragma once
-// The open document: the table and the state the main window keeps beside it.
+// The open document: the table, the file state and the history of changes. Every change of the
+// table is a command on the document and a step that can be undone and redone; nothing else
+// writes to the table. A view follows the changes through a listener.
 
+#include <cstddef>
+#include <deque>
+#include <filesystem>
+#include <functional>
+#include <memory>
 #include <string>
+#include <string_view>
+#include <vector>
 
+#include "csv.h"
 #include "tabulka.h"
 
 namespace tabulon {
 
-struct Dokument {
-    Tabulka tabulka;
-    /// Separator of the open file and of the next one to open: '|', TAB or ';'.
-    char oddelovac = '|';
-    /// The file's first line holds the field names.
-    bool jeZahlavi = false;
-    /// The table changed since it was read or written.
-    bool zmeneno = false;
-    /// Full path of the open file; empty with no document.
-    std::string cesta;
-    /// A document is open (the grid is shown).
-    bool otevren = false;
+class Hledac;
 
+/// What a change did to the table, for a view to follow (grid indexes: records 1..n, fields 1..m).
+struct Zmena {
+    enum class Druh {
+        Bunka,            ///< cell (sloupec, radek)
+        Data,             ///< any cells and record numbers; the shape stayed
+        Nazvy,            ///< the field names
+        VlozenyRadek,     ///< row `radek` was inserted; the rows below were renumbered
+        OdstranenyRadek,  ///< row `radek` was removed; the rows below were renumbered
+        VlozenySloupec,   ///< column `sloupec` was inserted
+        OdstranenySloupec,
+        PresunutySloupec, ///< column `sloupec` moved to position `cil`
+        Vse,              ///< a different table (open, close)
+    };
+    Druh druh;
+    std::size_t radek = 0;
+    std::size_t sloupec = 0;
+    std::size_t cil = 0;
+};
+
+/// Receives every change of the table: before it (a view announces it) and after it.
+class PosluchacDokumentu {
+public:
+    virtual ~PosluchacDokumentu() = default;
+    virtual void PredZmenou(const Zmena&) {}
+    virtual void PoZmene(const Zmena&) {}
+};
+
+/// Where an undone or redone step happened; 0 means "where the view stands".
+struct MistoKroku {
+    std::size_t radek = 0;
+    std::size_t sloupec = 0;
+};
+
+class Dokument {
+public:
+    /// The default cap of the history's memory.
+    static constexpr std::size_t kMezPameti = 256u << 20;
+
+    Dokument();
+    ~Dokument();
+    Dokument(const Dokument&) = delete;
+    Dokument& operator=(const Dokument&) = delete;
+
+    /// The table; only the document's commands change it.
+    const Tabulka& Data() const { return tabulka_; }
+    /// Separator of the open file and of the next one to open: '|', TAB or ';'.
+    char Oddelovac() const { return oddelovac_; }
+    /// The file's first line holds the field names.
+    bool JeZahlavi() const { return jeZahlavi_; }
+    /// Full path of the open file; empty with no document.
+    const std::string& Cesta() const { return cesta_; }
+    bool JeOtevren() const { return otevren_; }
+    /// The table differs from the state last read or saved (a cell being typed counts).
+    bool Zmeneno() const;
+
+    void NastavitPosluchace(PosluchacDokumentu* posluchac) { posluchac_ = posluchac; }
+
+    // ---- the file ----
+
+    /// Separator and header flag for the next file to open.
+    void NastavitCteni(char oddelovac, bool jeZahlavi);
+    /// Reads a file with the separator and header flag set. The table is replaced only once the
+    /// whole file was read; a failure throws and leaves the document as it was.
+    void Otevrit(const std::filesystem::path& cesta, const Prubeh& prubeh = {});
+    /// Opens a table made elsewhere (a new file just written from it).
+    void OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulka);
+    /// Writes the table atomically; the current state becomes the saved one. The path of the
+    /// document stays (a copy saved elsewhere is still this document).
+    void Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh = {});
     /// Back to the empty state; the separator is kept for the next open.
-    void Zavrit() {
-        cesta.clear();
-        zmeneno = false;
-        tabulka.Vyprazdnit();
-        otevren = false;
-        jeZahlavi = false;
-    }
+    void Zavrit();
+
+    // ---- typing into a cell: one step per edit, however many keys ----
+
+    /// An editor opened on cell (c, r): what is written there until DokoncitUpravu is one step.
+    void ZahajitUpravu(std::size_t c, std::size_t r);
+    /// Writes typed text; outside an edit of this cell it is a step of its own.
+    void PsatDoBunky(std::size_t c, std::size_t r, std::string_view text);
+    /// The editor closed: the edit becomes a step when the cell differs from its start.
+    void DokoncitUpravu();
+    /// The document counts as changed until it is saved, though no step changed it (a command
+    /// that was refused, where the described rule still marks the document).
+    void OznacitZmeneno() { ulozeno_ = -1; }
+    /// A cell edit as one step (a paste, a script).
+    void UpravitBunku(std::size_t c, std::size_t r, std::string_view text);
+
+    // ---- commands; each is one step ----
+
+    /// Appends an empty record numbered by its position; returns its row.
+    std::size_t NovyZaznam();
+    /// Removes record row r and renumbers the rows below; false (nothing done) for the only one.
+    bool OdstranitZaznam(std::size_t r);
+    /// Appends a field with this name.
+    void PridatSloupec(std::string_view nazev);
+    /// Removes field column c; false (nothing done) for the only one.
+    bool OdstranitSloupec(std::size_t c);
+    /// A column drag: field z moves to position na.
+    void PresunoutSloupec(std::size_t z, std::size_t na);
+    void VyprazdnitSloupec(std::size_t c, const Prubeh& prubeh = {});
+    void VyplnitSloupec(std::size_t c, std::string_view text, const Prubeh& prubeh = {});
+    /// Trimming or quote stripping over column c, or every column for c = 0.
+    void UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::string_view), std::string_view nazevUpravy,
+                        const Prubeh& prubeh = {});
+    void Setridit(std::size_t c, const Prubeh& prubeh = {});
+    /// Back to record-number order; as described, this does not count as a change.
+    void ObnovitPoradi(const Prubeh& prubeh = {});
+    /// The field names editor: all names (windows-1250) and the header flag.
+    void ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi);
+    /// Replaces in column c (0: every column); no step when nothing matched.
+    std::size_t NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh = {});
+    /// Any change of the whole table that keeps its shape, as one step named `nazev` (UTF-8);
+    /// `sloupec` is the field it concerns (0: all).
+    void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena);
+
+    // ---- the history ----
+
+    bool MuzeZpet() const { return pozice_ > 0; }
+    bool MuzeZnovu() const { return pozice_ < kroky_.size(); }
+    /// The names (UTF-8) of the steps Zpet and Znovu would take; empty when there is none.
+    std::string NazevZpet() const;
+    std::string NazevZnovu() const;
+    /// Undoes the last step; returns where it happened.
+    MistoKroku Zpet();
+    MistoKroku Znovu();
+    /// Memory the history holds, by its own estimate.
+    std::size_t PametHistorie() const { return pamet_; }
+    std::size_t PocetKroku() const { return kroky_.size(); }
+    void NastavitMezPameti(std::size_t bajtu) { mez_ = bajtu; }
+    /// True once per document, right after a change that was too large for the history: the
+    /// history was emptied and that change cannot be undone.
+    bool VzitUpozorneni();
+
+    /// The name of a field for step names: UTF-8, control characters shown as codes.
+    std::string NazevPole(std::size_t c) const;
+
+    class Krok;
+
+private:
+    void Oznamit(const Zmena& zmena, const std::function<void()>& provest);
+    void Pridat(std::unique_ptr<Krok> krok);
+    void VyprazdnitHistorii();
+    /// A whole-table change kept as the table before it (rows shared, 16 bytes each).
+    void ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni, const std::function<void(Tabulka&)>& zmena);
+
+    Tabulka tabulka_;
+    char oddelovac_ = '|';
+    bool jeZahlavi_ = false;
+    std::string cesta_;
+    bool otevren_ = false;
+    PosluchacDokumentu* posluchac_ = nullptr;
+
+    std::deque<std::unique_ptr<Krok>> kroky_;
+    std::size_t pozice_ = 0;   // steps applied
+    long long ulozeno_ = 0;    // pozice_ of the saved state; -1 when it can no longer be reached
+    std::size_t pamet_ = 0;
+    std::size_t mez_ = kMezPameti;
+    bool upozornit_ = false;
+    bool upozorneno_ = false;
+
+    struct Uprava {
+        bool aktivni = false;
+        std::size_t c = 0, r = 0;
+        std::string puvodni;
+    } uprava_;
+
+    friend class KrokTabulky;
+    friend class KrokBunky;
+    friend class KrokRadku;
+    friend class KrokSloupce;
+    friend class KrokNazvu;
 };
 
 } // namespace tabulon

@@ -7,6 +7,7 @@
 #include <mutex>
 #include <new>
 #include <stdexcept>
+#include <utility>
 
 namespace tabulon {
 namespace {
@@ -49,12 +50,7 @@ Tabulka::Tabulka(const Tabulka& jina)
       nastavenyNazev_(jina.nastavenyNazev_),
       kusyNazvu_(jina.vychozichNazvu_ > 0 ? std::make_unique<KusyNazvu>() : nullptr) {
     radky_.reserve(jina.radky_.size());
-    try {
-        for (const auto& r : jina.radky_) radky_.push_back(jina.KopieRadku(r));
-    } catch (...) {
-        for (auto& r : radky_) UvolnitRadek(r);
-        throw;
-    }
+    for (const auto& r : jina.radky_) radky_.push_back(KopieRadku(r));
 }
 
 Tabulka& Tabulka::operator=(const Tabulka& jina) {
@@ -232,7 +228,10 @@ Tabulka::Radek Tabulka::VytvoritBlok(std::span<const std::string_view> pole, std
     if (bajtu > std::numeric_limits<std::uint32_t>::max() || n > std::numeric_limits<std::uint32_t>::max() / 8)
         throw std::length_error("row too long");
     const std::size_t hlavicka = sizeof(std::uint32_t) * (n + 1);
-    char* blok = static_cast<char*>(::operator new(hlavicka + bajtu));
+    char* pamet = static_cast<char*>(::operator new(kPocitadlo + hlavicka + bajtu));
+    const std::uint32_t jeden = 1;
+    std::memcpy(pamet, &jeden, sizeof jeden);
+    char* blok = pamet + kPocitadlo;
     const auto pocet = static_cast<std::uint32_t>(n);
     std::memcpy(blok, &pocet, sizeof pocet);
     char* konce = blok + sizeof(std::uint32_t);
@@ -247,16 +246,120 @@ Tabulka::Radek Tabulka::VytvoritBlok(std::span<const std::string_view> pole, std
 }
 
 void Tabulka::UvolnitRadek(Radek& r) {
-    if (JeVlastni(r)) ::operator delete(const_cast<char*>(r.data));
+    if (JeVlastni(r)) {
+        char* pamet = const_cast<char*>(r.data) - kPocitadlo;
+        std::uint32_t odkazu;
+        std::memcpy(&odkazu, pamet, sizeof odkazu);
+        if (--odkazu == 0) ::operator delete(pamet);
+        else std::memcpy(pamet, &odkazu, sizeof odkazu);
+    }
     r.data = nullptr;
     r.delka = 0;
 }
 
-Tabulka::Radek Tabulka::KopieRadku(const Radek& r) const {
-    if (!JeVlastni(r)) return r;
-    std::vector<std::string_view> pole;
-    FyzPoleRadku(r, 0, pole);
-    return VytvoritBlok(pole, r.cislo);
+Tabulka::Radek Tabulka::KopieRadku(const Radek& r) {
+    if (JeVlastni(r)) {
+        char* pamet = const_cast<char*>(r.data) - kPocitadlo;
+        std::uint32_t odkazu;
+        std::memcpy(&odkazu, pamet, sizeof odkazu);
+        ++odkazu;
+        std::memcpy(pamet, &odkazu, sizeof odkazu);
+    }
+    return r;
+}
+
+std::size_t Tabulka::VyhradniBajty(const Radek& r) {
+    if (!JeVlastni(r)) return 0;
+    std::uint32_t odkazu, n, konec = 0;
+    std::memcpy(&odkazu, r.data - kPocitadlo, sizeof odkazu);
+    if (odkazu != 1) return 0;
+    std::memcpy(&n, r.data, sizeof n);
+    if (n > 0) std::memcpy(&konec, r.data + n * sizeof(std::uint32_t), sizeof konec);
+    return kPocitadlo + sizeof(std::uint32_t) * (n + 1) + konec;
+}
+
+// ---- pieces kept by undo steps ----
+
+Tabulka::KusRadku::~KusRadku() {
+    Tabulka::Radek r{radek_.data, radek_.delka, radek_.cislo};
+    UvolnitRadek(r);
+}
+
+Tabulka::KusRadku::KusRadku(KusRadku&& jiny) noexcept
+    : radek_(std::exchange(jiny.radek_, {})), vychozichNazvu_(jiny.vychozichNazvu_),
+      nastavenyNazev_(std::move(jiny.nastavenyNazev_)) {}
+
+Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
+    if (this != &jiny) {
+        Tabulka::Radek r{radek_.data, radek_.delka, radek_.cislo};
+        UvolnitRadek(r);
+        radek_ = std::exchange(jiny.radek_, {});
+        vychozichNazvu_ = jiny.vychozichNazvu_;
+        nastavenyNazev_ = std::move(jiny.nastavenyNazev_);
+    }
+    return *this;
+}
+
+std::size_t Tabulka::KusRadku::Pamet() const {
+    return sizeof(KusRadku) + nastavenyNazev_.capacity() / 8 +
+           VyhradniBajty(Tabulka::Radek{radek_.data, radek_.delka, radek_.cislo});
+}
+
+Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
+    KontrolaRadku(r);
+    if (r == 0) throw std::invalid_argument("row 0 holds the field names");
+    if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
+    KusRadku kus;
+    const Radek& radek = radky_[r];
+    kus.radek_ = {radek.data, radek.delka, radek.cislo};
+    radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
+    return kus;
+}
+
+void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
+    if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
+    radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
+    kus.radek_ = {};
+}
+
+Tabulka::KusRadku Tabulka::KopieNazvu() const {
+    KusRadku kus;
+    const Radek r = KopieRadku(radky_[0]);
+    kus.radek_ = {r.data, r.delka, r.cislo};
+    kus.vychozichNazvu_ = vychozichNazvu_;
+    kus.nastavenyNazev_ = nastavenyNazev_;
+    return kus;
+}
+
+void Tabulka::VratitNazvy(const KusRadku& nazvy) {
+    const Radek novy = KopieRadku(Radek{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo});
+    UvolnitRadek(radky_[0]);
+    radky_[0] = novy;
+    vychozichNazvu_ = nazvy.vychozichNazvu_;
+    nastavenyNazev_ = nazvy.nastavenyNazev_;
+    // Views handed out from the cache stay valid: it is only ever added to.
+    if (vychozichNazvu_ > 0 && !kusyNazvu_) kusyNazvu_ = std::make_unique<KusyNazvu>();
+}
+
+std::uint32_t Tabulka::UlozenePole(std::size_t c) const {
+    KontrolaSloupce(c);
+    if (c == 0) throw std::invalid_argument("column 0 holds record numbers");
+    return sloupce_[c];
+}
+
+void Tabulka::VratitSloupec(std::size_t c, std::uint32_t ulozene) {
+    if (c == 0 || c > sloupce_.size()) throw std::out_of_range("column index out of range");
+    if (ulozene >= dalsiFyzPole_ || std::find(sloupce_.begin() + 1, sloupce_.end(), ulozene) != sloupce_.end())
+        throw std::invalid_argument("not a removed column of this table");
+    sloupce_.insert(sloupce_.begin() + static_cast<std::ptrdiff_t>(c), ulozene);
+    PrepocitatIdentitu();
+}
+
+std::size_t Tabulka::VlastniPamet() const {
+    std::size_t bajtu = sizeof(Tabulka) + radky_.capacity() * sizeof(Radek) + sloupce_.capacity() * sizeof(std::uint32_t) +
+                        nastavenyNazev_.capacity() / 8;
+    for (const Radek& r : radky_) bajtu += VyhradniBajty(r);
+    return bajtu;
 }
 
 // ---- cells ----

@@ -6,7 +6,9 @@
 // Storage is compact because memory per record decides how large a file opens: a row read from
 // a file is a slice of the file's own buffer (its fields still joined by the separator), and is
 // copied into a block of its own only when one of its cells changes. A row costs 16 bytes
-// besides its text. Columns go through a map from grid position to stored field, so dragging,
+// besides its text. Blocks are never written once made and are shared by copies of the table
+// (a reference count, not atomic: tables are used on one thread), so a copy costs 16 bytes a
+// row, which is what an undo step of a whole-table change keeps. Columns go through a map from grid position to stored field, so dragging,
 // adding and removing a column never rewrites the rows.
 //
 // A file read without a header line names its fields "Pole 1", "Pole 2", ... Those default
@@ -88,6 +90,47 @@ public:
     /// Back to the empty state.
     void Vyprazdnit();
 
+    /// A row taken out of the table, or the names row with its default-name state: holds a
+    /// share of the row's text, to be put back as it was (an undo step keeps these).
+    class KusRadku {
+    public:
+        KusRadku() = default;
+        ~KusRadku();
+        KusRadku(KusRadku&& jiny) noexcept;
+        KusRadku& operator=(KusRadku&& jiny) noexcept;
+        KusRadku(const KusRadku&) = delete;
+        KusRadku& operator=(const KusRadku&) = delete;
+        /// Bytes held by this piece alone (its text when no table shares it).
+        std::size_t Pamet() const;
+
+    private:
+        friend class Tabulka;
+        struct Radek {
+            const char* data = nullptr;
+            std::uint32_t delka = 0;
+            std::uint32_t cislo = 0;
+        } radek_;
+        std::uint32_t vychozichNazvu_ = 0;
+        std::vector<bool> nastavenyNazev_;
+    };
+    /// Removes row r >= 1 and hands it out whole, record number included.
+    KusRadku VyjmoutRadek(std::size_t r);
+    /// Inserts a row taken out of this table (or a copy of it) before row r >= 1.
+    void VratitRadek(std::size_t r, KusRadku radek);
+    /// The names row as it stands, default names included.
+    KusRadku KopieNazvu() const;
+    /// Puts back names taken by KopieNazvu.
+    void VratitNazvy(const KusRadku& nazvy);
+
+    /// The stored field behind column c >= 1; it stays the same through drags and removals.
+    std::uint32_t UlozenePole(std::size_t c) const;
+    /// Puts a removed column back at position c >= 1 with the cells it had.
+    void VratitSloupec(std::size_t c, std::uint32_t ulozene);
+
+    /// Bytes this table holds that no other copy of it shares: the row list and the blocks
+    /// only it refers to.
+    std::size_t VlastniPamet() const;
+
     /// True when the cells of row r (r >= 1 or the name row) are all empty.
     bool RadekPrazdny(std::size_t r) const;
 
@@ -109,6 +152,8 @@ private:
         std::uint32_t cislo = 0;
     };
     static constexpr std::uint32_t kVlastni = 0x80000000u;
+    // An own block is preceded by its reference count.
+    static constexpr std::size_t kPocitadlo = sizeof(std::uint32_t);
 
     static bool JeVlastni(const Radek& r) { return (r.delka & kVlastni) != 0; }
     std::uint32_t PocetFyzPoli(const Radek& r) const;
@@ -118,7 +163,10 @@ private:
     /// A new block holding `pole` (trailing empty fields dropped).
     static Radek VytvoritBlok(std::span<const std::string_view> pole, std::uint32_t cislo);
     static void UvolnitRadek(Radek& r);
-    Radek KopieRadku(const Radek& r) const;
+    /// A new share of the row (blocks are shared, not copied).
+    static Radek KopieRadku(const Radek& r);
+    /// Bytes of the row's own block when nothing else shares it.
+    static std::size_t VyhradniBajty(const Radek& r);
     void KontrolaRadku(std::size_t r) const;
     void KontrolaSloupce(std::size_t c) const;
     void PrepocitatIdentitu();

@@ -9,7 +9,8 @@
 #include <QToolButton>
 
 #include "Dialogy.h"
-#include "Hlavni_f.h"
+#include "Pohled.h"
+#include "dokument.h"
 #include "Prevod.h"
 #include "Zpravy.h"
 #include "export.h"
@@ -32,7 +33,8 @@ QString PrazdnePoleText() { return NaText(PrazdnePole()); }
 
 } // namespace
 
-TExportDatabaze::TExportDatabaze(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+TExportDatabaze::TExportDatabaze(const Dokument& dokument, Pohled& pohled)
+    : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled) {
     setObjectName(QStringLiteral("TExportDatabaze"));
     setWindowTitle(QStringLiteral("Export databáze"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -91,7 +93,7 @@ TExportDatabaze::TExportDatabaze(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
     // While a writer runs, input waits (long work); a click queued meanwhile meets a finished one.
     for (const auto& [tlacitko, obsluha] : tlacitka)
         connect(tlacitko, &QAbstractButton::clicked, this, [this, obsluha = obsluha] {
-            if (!hlavni_.Zaneprazdneno()) ProvestAHlasit([this, obsluha] { (this->*obsluha)(); });
+            if (!pohled_.Zaneprazdneno()) ProvestAHlasit([this, obsluha] { (this->*obsluha)(); });
         });
     for (QListWidget* s : {SeznamDostupPoli, SeznamExportPoli})
         connect(s, &QListWidget::itemClicked, this, &TExportDatabaze::StavyTlacitek);
@@ -101,7 +103,7 @@ TExportDatabaze::TExportDatabaze(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
 
 void TExportDatabaze::NaplnitNazvy(QListWidget* seznam) {
     std::vector<std::string_view> nazvy;  // one read of the names row, however wide
-    hlavni_.Dok.tabulka.NacistRadek(0, nazvy);
+    dokument_.Data().NacistRadek(0, nazvy);
     for (const std::string_view nazev : nazvy) seznam->addItem(NaText(nazev));
 }
 
@@ -198,7 +200,7 @@ void TExportDatabaze::Tl_ExportClick() {
         NaBajty(SeznamExportPoli->item(i)->text(), bajty);  // the names came from the table
         zadani.polozky.push_back(bajty);
     }
-    ExportovaneSloupce = tabulon::ExportovaneSloupce(hlavni_.Dok.tabulka, zadani.polozky);
+    ExportovaneSloupce = tabulon::ExportovaneSloupce(dokument_.Data(), zadani.polozky);
 
     QStringList filtr;
     for (const TypExportu& typ : kTypyExportu)
@@ -209,7 +211,7 @@ void TExportDatabaze::Tl_ExportClick() {
     zadost.ulozit = true;
     zadost.titulek = kTitulekUlozeni;
     zadost.filtr = FiltrQt(filtr.join(QLatin1Char('|')));
-    zadost.pocatecni = QFileInfo(hlavni_.CestaDokumentu()).completeBaseName();
+    zadost.pocatecni = QFileInfo(pohled_.CestaDokumentu()).completeBaseName();
     zadost.potvrditPrepsani = false;
     zadost.zvolenyFiltr = &typ;
     const QString zvolena = Dialogy().Soubor(this, zadost);
@@ -226,8 +228,8 @@ void TExportDatabaze::Tl_ExportClick() {
             Dotaz(QStringLiteral("Export do CSV"), QStringLiteral("Chcete výrazy uzavřít uvozovkami?"), 1) == kAno;
     OddelovacVHodnote nalez;
     try {
-        hlavni_.DlouhaOperace([&](const Prubeh& prubeh) {
-            nalez = tabulon::Exportovat(hlavni_.Dok.tabulka, zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
+        pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
+            nalez = tabulon::Exportovat(dokument_.Data(), zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
         });
     } catch (const ChybaXml& e) {
         // A failed XML export says why and is not reported as done.

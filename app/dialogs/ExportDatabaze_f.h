@@ -14,12 +14,13 @@ class QToolButton;
 
 namespace tabulon {
 
-class THlavni;
+class Dokument;
+class Pohled;
 
 class TExportDatabaze final : public QDialog {
     Q_OBJECT
 public:
-    explicit TExportDatabaze(THlavni& hlavni);
+    TExportDatabaze(const Dokument& dokument, Pohled& pohled);
 
     QLabel* La_DostupnaPole;
     QListWidget* SeznamDostupPoli;
@@ -54,7 +55,8 @@ private:
     /// Overwrite question, writer, completion message.
     void Exportovat(const QString& cesta, int typ);
     void NaplnitNazvy(QListWidget* seznam);
-    THlavni& hlavni_;
+    const Dokument& dokument_;
+    Pohled& pohled_;
     std::vector<std::size_t> ExportovaneSloupce;
 };
 

@@ -6,16 +6,33 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include "Hlavni_f.h"
+#include "Nastaveni.h"
+#include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
+#include "dokument.h"
+#include "hledani.h"
 #include "ini.h"
 #include "kodovani.h"
 
 namespace tabulon {
 
-HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& titulek, int sirka, int vyska)
-    : QDialog(&hlavni), hlavni_(hlavni) {
+bool HledatVyraz(const Dokument& dokument, Pohled& pohled, const StavHledani& hledani, int od) {
+    std::size_t nalezeno;
+    {
+        const KurzorCekani kurzor;
+        nalezeno = NajitRadek(dokument.Data(), Hledac(hledani.vyraz, hledani.celeVyrazy),
+                              static_cast<std::size_t>(std::max(hledani.sloupec, 0)), static_cast<std::size_t>(std::max(od, 1)));
+    }
+    // The rows walked over are not shown one by one: the view moves once, to the record found
+    // or to the last one.
+    pohled.NastavitAktualniRadek(nalezeno ? static_cast<int>(nalezeno) : static_cast<int>(dokument.Data().PocetRadku()) - 1);
+    return nalezeno != 0;
+}
+
+HledaciDialog::HledaciDialog(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni, const char* jmeno,
+                             const QString& titulek, int sirka, int vyska)
+    : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled), nastaveni_(nastaveni) {
     setObjectName(QString::fromLatin1(jmeno));
     setWindowTitle(titulek);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -42,14 +59,14 @@ HledaciDialog::HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& 
     CeleVyrazy->setObjectName(QStringLiteral("CeleVyrazy"));
 
     // FormCreate: the history, the fields, the current field preselected.
-    for (const std::string& h : NacistHledani(hlavni_.NacistNastaveni()))
+    for (const std::string& h : NacistHledani(nastaveni_.Nacist()))
         Retezec->addItem(NaText(h));
     Retezec->setCurrentIndex(-1);
     Retezec->setEditText(QString());
-    const Tabulka& t = hlavni_.Dok.tabulka;
+    const Tabulka& t = dokument_.Data();
     for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) Sloupec->addItem(NaText(t.Pole(c, 0)));
     int vybrana = 0;
-    const auto aktualni = t.Pole(static_cast<std::size_t>(hlavni_.AktualniSloupec()), 0);
+    const auto aktualni = t.Pole(static_cast<std::size_t>(pohled_.AktualniSloupec()), 0);
     for (std::size_t c = 1; c < t.PocetSloupcu(); ++c)
         if (cp1250::StejneBezVelikosti(t.Pole(c, 0), aktualni)) {
             vybrana = static_cast<int>(c) - 1;
@@ -110,7 +127,7 @@ void HledaciDialog::done(int vysledek) {
     // and the dialog still closes.
     const SeznamHledani seznam = SeznamBajtu();
     if (!seznam.empty()) {
-        ProvestAHlasit([this, &seznam] { hlavni_.ZmenitNastaveni([&seznam](IniSoubor& ini) { ZapsatHledani(seznam, ini); }); });
+        ProvestAHlasit([this, &seznam] { nastaveni_.Zmenit([&seznam](IniSoubor& ini) { ZapsatHledani(seznam, ini); }); });
     }
     QDialog::done(vysledek);
 }

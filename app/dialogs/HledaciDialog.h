@@ -6,6 +6,7 @@
 #include <QDialog>
 #include <string>
 
+#include "Pohled.h"
 #include "historie.h"
 
 class QCheckBox;
@@ -14,7 +15,12 @@ class QLabel;
 
 namespace tabulon {
 
-class THlavni;
+class Dokument;
+class Nastaveni;
+
+/// Looks for the search's text in its field from record row `od` down. The found record, or
+/// the last one when none matches, becomes current. True when found.
+bool HledatVyraz(const Dokument& dokument, Pohled& pohled, const StavHledani& hledani, int od);
 
 class HledaciDialog : public QDialog {
     Q_OBJECT
@@ -37,13 +43,16 @@ public:
     void done(int vysledek) override;
 
 protected:
-    HledaciDialog(THlavni& hlavni, const char* jmeno, const QString& titulek, int sirka, int vyska);
+    HledaciDialog(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni, const char* jmeno,
+                  const QString& titulek, int sirka, int vyska);
     /// The search text changed by typing or by choosing an entry.
     virtual void RetezecChange() = 0;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     SeznamHledani SeznamBajtu() const;
 
-    THlavni& hlavni_;
+    const Dokument& dokument_;
+    Pohled& pohled_;
+    Nastaveni& nastaveni_;
 };
 
 } // namespace tabulon

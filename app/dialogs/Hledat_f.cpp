@@ -7,7 +7,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
-#include "Hlavni_f.h"
+#include "dokument.h"
 #include "Zpravy.h"
 
 namespace tabulon {
@@ -17,7 +17,8 @@ const QString kHledat = QStringLiteral("Hledat");
 const QString kHledatDalsi = QStringLiteral("Hledat další");
 } // namespace
 
-THledat::THledat(THlavni& hlavni) : HledaciDialog(hlavni, "THledat", QStringLiteral("Hledat"), 371, 159) {
+THledat::THledat(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni, StavHledani& hledani)
+    : HledaciDialog(dokument, pohled, nastaveni, "THledat", QStringLiteral("Hledat"), 371, 159), hledani_(hledani) {
     HledatOdZacatku = new QGroupBox(QStringLiteral("Hledání zahájit"), this);
     HledatOdZacatku->setObjectName(QStringLiteral("HledatOdZacatku"));
     HledatOdZacatku->setGeometry(8, 92, 160, 60);
@@ -58,7 +59,7 @@ THledat::THledat(THlavni& hlavni) : HledaciDialog(hlavni, "THledat", QStringLite
     connect(Tl_Storno, &QPushButton::clicked, this, &THledat::Tl_StornoClick);
 
     Tl_Hledat->setEnabled(false);
-    pocatecniRadek_ = hlavni_.AktualniRadek();
+    pocatecniRadek_ = pohled_.AktualniRadek();
 }
 
 void THledat::RetezecChange() {
@@ -75,32 +76,32 @@ void THledat::Tl_HledatClick() {
     std::string bajty;
     if (!TextHledani(bajty)) return;
     PridatDoSeznamu(text);
-    hlavni_.HledanySloupec = VybranySloupec();
-    hlavni_.HledanyVyraz = bajty;
-    hlavni_.HledatCeleVyrazy = CeleVyrazy->isChecked();
+    hledani_.sloupec = VybranySloupec();
+    hledani_.vyraz = bajty;
+    hledani_.celeVyrazy = CeleVyrazy->isChecked();
 
-    const int n = static_cast<int>(hlavni_.Dok.tabulka.PocetRadku()) - 1;
+    const int n = static_cast<int>(dokument_.Data().PocetRadku()) - 1;
     int od;
     if (Tl_Hledat->text() == kHledat && OdZacatku->isChecked()) {
         od = 1;
-    } else if (hlavni_.AktualniRadek() >= n) {
+    } else if (pohled_.AktualniRadek() >= n) {
         if (Dotaz(QStringLiteral("Hledat"),
                   QStringLiteral("Nacházíte se na posledním záznamu, chcete pokračovat v hledání od počátku databáze?"),
                   1) == kNe)
             return;
         od = 1;
     } else {
-        od = hlavni_.AktualniRadek() + 1;
+        od = pohled_.AktualniRadek() + 1;
     }
     Tl_Hledat->setText(kHledatDalsi);
-    if (hlavni_.HledatVyraz(hlavni_.HledanyVyraz, hlavni_.HledanySloupec, hlavni_.HledatCeleVyrazy, od)) return;
+    if (HledatVyraz(dokument_, pohled_, hledani_, od)) return;
     Informace(QStringLiteral("Hledaný výraz: ") + text + QStringLiteral(" nebyl nalezen."));
     Tl_Hledat->setEnabled(false);
     Tl_Hledat->setText(kHledat);
 }
 
 void THledat::Tl_NavratClick() {
-    hlavni_.NastavitAktualniRadek(pocatecniRadek_);
+    pohled_.NastavitAktualniRadek(pocatecniRadek_);
     Tl_Hledat->setEnabled(true);
     Tl_Hledat->setText(kHledat);
 }

@@ -13,7 +13,8 @@ namespace tabulon {
 class THledat final : public HledaciDialog {
     Q_OBJECT
 public:
-    explicit THledat(THlavni& hlavni);
+    /// The search the user runs is kept in `hledani` (for "Hledat další").
+    THledat(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni, StavHledani& hledani);
 
     QGroupBox* HledatOdZacatku;
     QRadioButton* OdZacatku;
@@ -30,6 +31,7 @@ protected:
     void RetezecChange() override;
 
 private:
+    StavHledani& hledani_;
     int pocatecniRadek_;
 };
 

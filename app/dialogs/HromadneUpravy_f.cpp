@@ -13,8 +13,10 @@
 #include <QTabWidget>
 #include <utility>
 
-#include "Hlavni_f.h"
+#include "ModelTabulky.h"
+#include "Pohled.h"
 #include "Prevod.h"
+#include "dokument.h"
 #include "Zpravy.h"
 #include "kodovani.h"
 #include "upravy.h"
@@ -42,7 +44,8 @@ QRadioButton* Volba(QWidget* rodic, const char* jmeno, const QString& text, int 
 
 } // namespace
 
-THromadneUpravy::THromadneUpravy(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
+    : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled) {
     setObjectName(QStringLiteral("THromadneUpravy"));
     setWindowTitle(QStringLiteral("Hromadné úpravy"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -178,8 +181,8 @@ THromadneUpravy::THromadneUpravy(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hl
     connect(Tl_Storno, &QPushButton::clicked, this, &THromadneUpravy::Tl_StornoClick);
 
     // FormCreate
-    const Tabulka& t = hlavni_.Dok.tabulka;
-    const auto aktualni = t.Pole(static_cast<std::size_t>(hlavni_.AktualniSloupec()), 0);
+    const Tabulka& t = dokument_.Data();
+    const auto aktualni = t.Pole(static_cast<std::size_t>(pohled_.AktualniSloupec()), 0);
     int vybrana = -1;
     for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) {
         Sloupec->addItem(NaText(t.Pole(c, 0)));
@@ -266,7 +269,7 @@ void THromadneUpravy::Tl_OkClick() {
     case 2: {
         if (PridatRetezec->text().isEmpty()) return zprava(kZpravaBezTextu);
         std::string text;
-        if (!hlavni_.TextDoBunky(PridatRetezec->text(), text)) return;
+        if (!TextDoBunky(PridatRetezec->text(), dokument_.Oddelovac(), text)) return;
         const Misto m = Zepredu3->isChecked() ? Misto::Zepredu : Zezadu3->isChecked() ? Misto::Zezadu : Misto::Pozice;
         const auto p = static_cast<std::size_t>(PresnaPozicePosuv3->value());
         operace = [=](Tabulka& t) { VlozitText(t, c, m, text, p); };
@@ -282,10 +285,10 @@ void THromadneUpravy::Tl_OkClick() {
     case 4: {
         const auto w = static_cast<std::size_t>(UpDown_PocetGenerovanychZnaku->value());
         const auto s = static_cast<std::uint64_t>(UpDown_ZahajitGenerovani->value());
-        if (!KodySeVejdou(hlavni_.Dok.tabulka.PocetRadku() - 1, w, s))
+        if (!KodySeVejdou(dokument_.Data().PocetRadku() - 1, w, s))
             return Informace(QString::fromUtf8(kZpravaKodySeNevejdou));
         std::string prefix;
-        if (!hlavni_.TextDoBunky(Ed_Prefix->text(), prefix)) return;
+        if (!TextDoBunky(Ed_Prefix->text(), dokument_.Oddelovac(), prefix)) return;
         operace = [=](Tabulka& t) { GenerovatKody(t, c, prefix, w, s); };
         break;
     }
@@ -299,14 +302,18 @@ void THromadneUpravy::Tl_OkClick() {
         if (!Znak(Ed_Oddelovac, oddelovac)) return zprava(kZpravaBezOddelovace);
         if (!Znak(Ed_DoplnitZnak, vypln)) return zprava(kZpravaBezZnaku);
         std::string znaky;  // both may end up in the cells
-        if (!hlavni_.TextDoBunky(Ed_Oddelovac->text() + Ed_DoplnitZnak->text(), znaky)) return;
+        if (!TextDoBunky(Ed_Oddelovac->text() + Ed_DoplnitZnak->text(), dokument_.Oddelovac(), znaky)) return;
         const auto d = static_cast<std::size_t>(UpDown_PocetMist->value());
         operace = [=](Tabulka& t) { DoplnitDesetinna(t, c, oddelovac, d, vypln); };
         break;
     }
     default: return;
     }
-    hlavni_.ZmenitTabulku([&operace](Tabulka& t, const Prubeh&) { operace(t); });
+    // One step of the history per operation, named by the field and the page.
+    std::string nazev = "Hromadná úprava pole " + dokument_.NazevPole(c) + ": " +
+                        PageControl1->tabText(PageControl1->currentIndex()).toStdString();
+    pohled_.DlouhaOperace([&](const Prubeh&) { dokument_.ZmenitTabulku(std::move(nazev), c, operace); });
+    pohled_.ObnovitStav();
     Tl_Ok->setEnabled(false);
 }
 

@@ -14,12 +14,13 @@ class QTabWidget;
 
 namespace tabulon {
 
-class THlavni;
+class Dokument;
+class Pohled;
 
 class THromadneUpravy final : public QDialog {
     Q_OBJECT
 public:
-    explicit THromadneUpravy(THlavni& hlavni);
+    THromadneUpravy(Dokument& dokument, Pohled& pohled);
 
     QLabel* La_Sloupec;
     QComboBox* Sloupec;
@@ -71,7 +72,8 @@ private:
     void PovolitOk() const;
     /// One character of a box in windows-1250; false when there is not exactly one.
     bool Znak(const QLineEdit* box, char& znak) const;
-    THlavni& hlavni_;
+    Dokument& dokument_;
+    Pohled& pohled_;
 };
 
 } // namespace tabulon

@@ -6,15 +6,18 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "Hlavni_f.h"
+#include "ModelTabulky.h"
 #include "Prevod.h"
+#include "dokument.h"
 #include "Zpravy.h"
 #include "hledani.h"
 #include "retezce.h"
 
 namespace tabulon {
 
-TNahradit::TNahradit(THlavni& hlavni) : HledaciDialog(hlavni, "TNahradit", QStringLiteral("Nahradit"), 371, 136) {
+TNahradit::TNahradit(Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni)
+    : HledaciDialog(dokument, pohled, nastaveni, "TNahradit", QStringLiteral("Nahradit"), 371, 136),
+      menenyDokument_(dokument) {
     La_Nahrada = new QLabel(QStringLiteral("Čím nahradit"), this);
     La_Nahrada->setObjectName(QStringLiteral("La_Nahrada"));
     La_Nahrada->setGeometry(8, 92, 200, 16);
@@ -50,7 +53,7 @@ void TNahradit::RetezecChange() { Tl_NahraditVse->setEnabled(true); }
 
 void TNahradit::Tl_NahraditVseClick() {
     // One run at a time: a press that arrives while one is going on is dropped.
-    if (hlavni_.Zaneprazdneno()) return;
+    if (pohled_.Zaneprazdneno()) return;
     std::string hledany;
     if (!TextHledani(hledany)) return;
     if (!Retezec->currentText().isEmpty()) PridatDoSeznamu(Retezec->currentText());
@@ -59,7 +62,7 @@ void TNahradit::Tl_NahraditVseClick() {
                                  QStringLiteral("Opravdu chcete vyhledávat pouze prázdná pole?"), 1) == kNe)
         return;
     std::string nahrada;
-    if (!hlavni_.TextDoBunky(napsana, nahrada)) return;
+    if (!TextDoBunky(napsana, dokument_.Oddelovac(), nahrada)) return;
     nahrada = std::string(Orezat(nahrada));
     {
         const QSignalBlocker blok(Nahrada);  // trimming the box is not an edit of it
@@ -69,11 +72,11 @@ void TNahradit::Tl_NahraditVseClick() {
                                    QStringLiteral("Opravdu chcete nalezené výrazy pouze odstranit?"), 1) == kNe)
         return;
 
-    const int radek = hlavni_.AktualniRadek();
+    const int radek = pohled_.AktualniRadek();
     const auto c = static_cast<std::size_t>(VybranySloupec());
     const Hledac hledac(hledany, CeleVyrazy->isChecked());
     std::size_t pocet = 0;
-    hlavni_.DlouhaOperace([&](const Prubeh& prubeh) { pocet = SpocitatShody(hlavni_.Dok.tabulka, hledac, c, prubeh); });
+    pohled_.DlouhaOperace([&](const Prubeh& prubeh) { pocet = SpocitatShody(dokument_.Data(), hledac, c, prubeh); });
     if (pocet == 0) {
         InformaceTitulek(QStringLiteral("Výsledek hledání"),
                          QStringLiteral("Nebyl nalezen ani jeden záznam, který vyhovuje zadání."));
@@ -82,14 +85,12 @@ void TNahradit::Tl_NahraditVseClick() {
                          .arg(pocet),
                      1) != kNe) {
         std::size_t nahrazeno = 0;
-        hlavni_.ZmenitTabulku(
-            [&](Tabulka& t, const Prubeh& prubeh) { nahrazeno = NahraditVse(t, hledac, c, nahrada, prubeh); },
-            false);
-        if (nahrazeno) hlavni_.NastavitZmeneno(true);
+        pohled_.DlouhaOperace(
+            [&](const Prubeh& prubeh) { nahrazeno = menenyDokument_.NahraditVse(hledac, c, nahrada, prubeh); });
         InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Bylo provedeno: %1 náhrad textu.").arg(nahrazeno));
     }
-    hlavni_.NastavitAktualniRadek(radek);
-    hlavni_.ObnovitStav();
+    pohled_.NastavitAktualniRadek(radek);
+    pohled_.ObnovitStav();
     Tl_NahraditVse->setEnabled(false);
 }
 

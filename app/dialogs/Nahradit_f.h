@@ -12,7 +12,7 @@ namespace tabulon {
 class TNahradit final : public HledaciDialog {
     Q_OBJECT
 public:
-    explicit TNahradit(THlavni& hlavni);
+    TNahradit(Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni);
 
     QLabel* La_Nahrada;
     QLineEdit* Nahrada;
@@ -24,6 +24,9 @@ public:
 
 protected:
     void RetezecChange() override;
+
+private:
+    Dokument& menenyDokument_;
 };
 
 } // namespace tabulon

@@ -9,7 +9,8 @@
 #include <QTableView>
 #include <functional>
 
-#include "Hlavni_f.h"
+#include "Pohled.h"
+#include "dokument.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
 #include "Zpravy.h"
@@ -38,7 +39,8 @@ constexpr int kNovyNazev = 2;
 
 } // namespace
 
-TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+TNazvyPoli::TNazvyPoli(Dokument& dokument, Pohled& pohled)
+    : QDialog(pohled.Okno()), dokument_(dokument) {
     setObjectName(QStringLiteral("TNazvyPoli"));
     setWindowTitle(QStringLiteral("Změna názvů polí"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -89,7 +91,7 @@ TNazvyPoli::TNazvyPoli(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
 }
 
 void TNazvyPoli::FormCreate() {
-    const Tabulka& t = hlavni_.Dok.tabulka;
+    const Tabulka& t = dokument_.Data();
     const int m = static_cast<int>(t.PocetSloupcu()) - 1;
     Nazvy->setRowCount(m);
     for (int i = 0; i < m; ++i) {
@@ -105,7 +107,7 @@ void TNazvyPoli::FormCreate() {
         Nazvy->setItem(i, kNovyNazev, new QStandardItem(nazev));
     }
     if (m > 0) Grid1->setCurrentIndex(Nazvy->index(0, kNovyNazev));
-    ChB_JeZahlavi->setChecked(hlavni_.Dok.jeZahlavi);
+    ChB_JeZahlavi->setChecked(dokument_.JeZahlavi());
     Tl_Ok->setEnabled(false);
 }
 
@@ -117,16 +119,12 @@ void TNazvyPoli::Tl_OkClick() {
     const int m = Nazvy->rowCount();
     std::vector<std::string> nazvy(static_cast<std::size_t>(m));
     for (int i = 0; i < m; ++i) {
-        if (!hlavni_.TextDoBunky(Nazvy->item(i, kNovyNazev)->text(), nazvy[static_cast<std::size_t>(i)])) {
+        if (!TextDoBunky(Nazvy->item(i, kNovyNazev)->text(), dokument_.Oddelovac(), nazvy[static_cast<std::size_t>(i)])) {
             Grid1->setCurrentIndex(Nazvy->index(i, kNovyNazev));
             return;
         }
     }
-    Tabulka& t = hlavni_.Dok.tabulka;
-    for (int i = 0; i < m; ++i) t.NastavitBunku(static_cast<std::size_t>(i) + 1, 0, nazvy[static_cast<std::size_t>(i)]);
-    hlavni_.Dok.jeZahlavi = ChB_JeZahlavi->isChecked();
-    hlavni_.NastavitZmeneno(true);
-    hlavni_.Model->ZmenenaData();
+    dokument_.ZmenitNazvy(nazvy, ChB_JeZahlavi->isChecked());
     accept();
 }
 

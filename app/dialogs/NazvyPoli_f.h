@@ -11,12 +11,13 @@ class QTableView;
 
 namespace tabulon {
 
-class THlavni;
+class Dokument;
+class Pohled;
 
 class TNazvyPoli final : public QDialog {
     Q_OBJECT
 public:
-    explicit TNazvyPoli(THlavni& hlavni);
+    TNazvyPoli(Dokument& dokument, Pohled& pohled);
 
     QTableView* Grid1;
     /// The working copy the grid shows: number, old name, new name per field.
@@ -32,7 +33,7 @@ public:
 
 private:
     void FormCreate();
-    THlavni& hlavni_;
+    Dokument& dokument_;
 };
 
 } // namespace tabulon

@@ -7,7 +7,8 @@
 #include <QSpinBox>
 
 #include "Dialogy.h"
-#include "Hlavni_f.h"
+#include "Pohled.h"
+#include "dokument.h"
 #include "Prevod.h"
 #include "RadioSkupina.h"
 #include "Zpravy.h"
@@ -15,7 +16,8 @@
 
 namespace tabulon {
 
-TNovySoubor::TNovySoubor(THlavni& hlavni) : QDialog(&hlavni), hlavni_(hlavni) {
+TNovySoubor::TNovySoubor(Dokument& dokument, Pohled& pohled)
+    : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled) {
     setObjectName(QStringLiteral("TNovySoubor"));
     setWindowTitle(QStringLiteral("Nový soubor CSV"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
@@ -75,18 +77,18 @@ void TNovySoubor::Tl_SouborClick() {
 }
 
 void TNovySoubor::Tl_OkClick() {
-    // The main window takes the choices before the file is written, as the user set them.
-    hlavni_.Dok.jeZahlavi = ChBox_JeZahlavi->isChecked();
-    hlavni_.Dok.oddelovac = RadioSkupina::Oddelovac(RG_Oddel->Polozka());
+    // The document takes the choices before the file is written, as the user set them.
+    const bool zahlavi = ChBox_JeZahlavi->isChecked();
+    const char oddelovac = RadioSkupina::Oddelovac(RG_Oddel->Polozka());
+    dokument_.NastavitCteni(oddelovac, zahlavi);
     const auto poli = static_cast<std::size_t>(UpDown_PocetSloupcu->value());
-    const bool zapsano = ProvestAHlasit([this, poli] {
-        VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), poli, hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi);
-    });
+    const bool zapsano = ProvestAHlasit(
+        [&] { VytvoritNovySoubor(NaCestu(Ed_Soubor->text()), poli, oddelovac, zahlavi); });
     if (!zapsano) return;  // the dialog stays open
     // Opened with the chosen shape: with TAB and no header line the record line reads back as
     // blank, which would leave one field.
-    hlavni_.OtevritNovySoubor(Ed_Soubor->text(),
-                              TabulkaNovehoSouboru(poli, hlavni_.Dok.oddelovac, hlavni_.Dok.jeZahlavi));
+    dokument_.OtevritTabulku(NaCestu(Ed_Soubor->text()), TabulkaNovehoSouboru(poli, oddelovac, zahlavi));
+    pohled_.ZobrazitOtevreny(Ed_Soubor->text());
     accept();
 }
 

@@ -13,12 +13,13 @@ class QSpinBox;
 namespace tabulon {
 
 class RadioSkupina;
-class THlavni;
+class Dokument;
+class Pohled;
 
 class TNovySoubor final : public QDialog {
     Q_OBJECT
 public:
-    explicit TNovySoubor(THlavni& hlavni);
+    TNovySoubor(Dokument& dokument, Pohled& pohled);
 
     QLabel* La_Soubor;
     QLineEdit* Ed_Soubor;
@@ -35,7 +36,8 @@ public:
     void Tl_StornoClick();
 
 private:
-    THlavni& hlavni_;
+    Dokument& dokument_;
+    Pohled& pohled_;
 };
 
 } // namespace tabulon

@@ -306,19 +306,18 @@ namespace {
 
 TEST(Dokument, ClosingReturnsToTheEmptyStateButKeepsTheSeparator) {
     Dokument d;
-    d.oddelovac = '\t';
-    d.jeZahlavi = true;
-    d.tabulka = test::Cist("a\tb\nc\td\n", '\t', true);
-    d.cesta = "/data/a.txt";
-    d.otevren = true;
-    d.zmeneno = true;
+    d.NastavitCteni('\t', true);
+    d.OtevritTabulku("/data/a.txt", test::Cist("a\tb\nc\td\n", '\t', true));
+    d.NovyZaznam();
+    EXPECT_TRUE(d.Zmeneno());
     d.Zavrit();
-    EXPECT_EQ(d.oddelovac, '\t');
-    EXPECT_FALSE(d.jeZahlavi);
-    EXPECT_FALSE(d.zmeneno);
-    EXPECT_FALSE(d.otevren);
-    EXPECT_EQ(d.cesta, "");
-    EXPECT_EQ(test::Bunky(d.tabulka), (test::Mrizka{{"", ""}, {"", ""}}));
+    EXPECT_EQ(d.Oddelovac(), '\t');
+    EXPECT_FALSE(d.JeZahlavi());
+    EXPECT_FALSE(d.Zmeneno());
+    EXPECT_FALSE(d.JeOtevren());
+    EXPECT_FALSE(d.MuzeZpet());
+    EXPECT_EQ(d.Cesta(), "");
+    EXPECT_EQ(test::Bunky(d.Data()), (test::Mrizka{{"", ""}, {"", ""}}));
 }
 
 } // namespace

@@ -115,10 +115,10 @@ struct Prostredi {
     /// A field's values, records 1..n.
     QStringList Sloupec(int c) const {
         QStringList v;
-        for (std::size_t r = 1; r < okno->Dok.tabulka.PocetRadku(); ++r) v << Bunka(c, static_cast<int>(r));
+        for (std::size_t r = 1; r < okno->Dok.Data().PocetRadku(); ++r) v << Bunka(c, static_cast<int>(r));
         return v;
     }
-    QString Bunka(int c, int r) const { return NaText(okno->Dok.tabulka.Bunka(static_cast<std::size_t>(c), static_cast<std::size_t>(r))); }
+    QString Bunka(int c, int r) const { return NaText(okno->Dok.Data().Bunka(static_cast<std::size_t>(c), static_cast<std::size_t>(r))); }
 };
 
 } // namespace tabulon::test

@@ -274,8 +274,8 @@ private slots:
         QCOMPARE(p.okno->Model->rowCount(), 1);
         QCOMPARE(p.okno->Model->headerData(0, Qt::Horizontal).toString(), prvniNazev);
         QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), cislo);
-        QCOMPARE(p.okno->Dok.oddelovac, RadioSkupina::Oddelovac(polozka));
-        QCOMPARE(p.okno->Dok.jeZahlavi, zahlavi);
+        QCOMPARE(p.okno->Dok.Oddelovac(), RadioSkupina::Oddelovac(polozka));
+        QCOMPARE(p.okno->Dok.JeZahlavi(), zahlavi);
         QCOMPARE(p.okno->Panel3->text(), cesta);
         QCOMPARE(p.okno->Model->headerData(poli - 1, Qt::Horizontal).toString(), QStringLiteral("Pole %1").arg(poli));
         // The first save keeps the fields: it writes what the new file holds.
@@ -286,7 +286,7 @@ private slots:
 
     void novySouborStornoAChyba() {
         Prostredi p;
-        p.okno->Dok.oddelovac = ';';
+        p.okno->Dok.NastavitCteni(';', false);
         // Storno after choosing a file: nothing written, the settings unchanged.
         p.scenar.Dialog(QStringLiteral("TNovySoubor"), [](QDialog& d) {
             auto& n = static_cast<TNovySoubor&>(d);
@@ -298,8 +298,8 @@ private slots:
         });
         p.scenar.Soubor(p.Cesta(QStringLiteral("x.csv")));
         p.Akce("Akce_NovySoubor")->trigger();
-        QCOMPARE(p.okno->Dok.oddelovac, ';');
-        QVERIFY(!p.okno->Dok.jeZahlavi);
+        QCOMPARE(p.okno->Dok.Oddelovac(), ';');
+        QVERIFY(!p.okno->Dok.JeZahlavi());
         QVERIFY(!QFileInfo::exists(p.Cesta(QStringLiteral("x.csv"))));
 
         // A file that cannot be written: the error, the dialog stays open, the choices are taken.
@@ -318,7 +318,7 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(otevren);
         QVERIFY(!p.okno->JeOtevren());
-        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
 
         // The next open presets TAB.
         int polozka = -1;

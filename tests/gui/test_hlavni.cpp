@@ -36,7 +36,7 @@ private slots:
         for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
         QVERIFY(QDir(p.okno->AdresarSestav).exists());
         QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
-        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 43);
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 45);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -51,7 +51,7 @@ private slots:
         QCOMPARE(menu, (QStringList{
             "Soubor: Nový soubor, Otevřít, Historie, —, Uložit, Uložit jako, Export databáze, —, Zavřít, —, Tisk, "
             "Generování sestav pro tisk, —, Konec",
-            "Úpravy: Kopírovat záznam do schránky, —, Hledat, Hledat další, Nahradit, —, Přejít na pozici, —, "
+            "Úpravy: Zpět, Znovu, —, Kopírovat záznam do schránky, —, Hledat, Hledat další, Nahradit, —, Přejít na pozici, —, "
             "Vyprázdnit sloupec, Vyplnit sloupec výrazem, Odstranit uvozovky, Odstranit mezery, —, Hromadné úpravy",
             "Data: Setřídit, Obnovit výchozí setřídění, —, Nový záznam, Odstranit záznam, —, První záznam, "
             "Předcházející záznam, Následující záznam, Poslední záznam",
@@ -66,7 +66,7 @@ private slots:
         for (QAction* a : lista->actions()) tlacitka << (a->isSeparator() ? QStringLiteral("|") : a->toolTip());
         QCOMPARE(tlacitka.join(QStringLiteral(",")),
                  QStringLiteral("Konec programu,|,Nový soubor,Otevřít databázi,Uložit databázi,Export databáze,"
-                                "Zavřít databazi,|,Tisk,|,Kopírovat záznam do schránky,|,Hledat výraz,"
+                                "Zavřít databazi,|,Tisk,|,Kopírovat záznam do schránky,|,Zpět,Znovu,|,Hledat výraz,"
                                 "Hledat výraz a nahradit,Přejít na určenou pozici,|,Setřídit záznamy,|,První záznam,"
                                 "Předcházející záznam,Následující záznam,Poslední záznam,|,Nový záznam,"
                                 "Odstranit záznam,|,Šířka polí podle záhlaví,Šířka polí podle obsahu,"
@@ -113,7 +113,7 @@ private slots:
 
         // "Hledat další" needs a search text; the text outlives the document.
         QVERIFY(!p.Akce("Akce_HledatDalsi")->isEnabled());
-        p.okno->HledanyVyraz = "Brno";
+        p.okno->Hledani.vyraz = "Brno";
         p.okno->ObnovitStav();
         QVERIFY(p.Akce("Akce_HledatDalsi")->isEnabled());
         p.Akce("Akce_ZavritDatabazi")->trigger();
@@ -155,13 +155,13 @@ private slots:
         test::Napsat(editor, QStringLiteral("Řečany"));
         // Stored at once, dirty at once, "Uložit" enabled at once.
         QCOMPARE(p.Bunka(2, 1), QStringLiteral("Řečany"));
-        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(p.okno->Dok.Zmeneno());
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         QTest::keyClick(editor, Qt::Key_Return);
         p.Prejit(2, 2);
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.Akce("Akce_Ulozit")->trigger();
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         QVERIFY(Precist(cesta).contains(W(QStringLiteral("Anna|Řečany|60200\r\n"))));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -180,7 +180,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
         QCOMPARE(editor->text(), QStringLiteral("Anna"));
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         // Set directly (a paste): refused the same way.
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("„Ж☃“"));  // each once, € and , are fine
         QVERIFY(!p.okno->Model->setData(p.okno->Model->index(1, 0), QStringLiteral("a€Ж, ☃Ж")));
@@ -233,11 +233,11 @@ private slots:
         QCOMPARE(p.scenar.soubory.first().pocatecni, QStringLiteral("puvodni.csv"));
         if (cil.isEmpty()) {
             QVERIFY(!QFileInfo::exists(p.Cesta(jmeno)));
-            QVERIFY(p.okno->Dok.zmeneno);
+            QVERIFY(p.okno->Dok.Zmeneno());
             return;
         }
         QVERIFY(Precist(p.Cesta(cil)).startsWith(W(QStringLiteral("Jméno|Město|PSČ\r\nAlena|"))));
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         QCOMPARE(Precist(cesta), kTriZaznamy);  // the original stays as it was
         QCOMPARE(p.okno->Panel3->text(), cesta);  // and the document stays bound to it
         // A later "Uložit" writes to the opened file.
@@ -298,15 +298,15 @@ private slots:
         if (oknem) QCOMPARE(p.okno->isVisible(), !zavreno);
         else QCOMPARE(p.okno->JeOtevren(), !zavreno);
         if (!zavreno) {
-            QVERIFY(p.okno->Dok.zmeneno);
+            QVERIFY(p.okno->Dok.Zmeneno());
             QCOMPARE(p.okno->Panel3->text(), cesta);
             QCOMPARE(p.Bunka(3, 3), QStringLiteral("12000"));
         } else if (!oknem) {
             QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
             QCOMPARE(p.okno->Panel3->text(), QString());
-            QCOMPARE(p.okno->Dok.tabulka.PocetRadku(), 2u);
-            QCOMPARE(p.okno->Dok.tabulka.PocetSloupcu(), 2u);
-            QVERIFY(!p.okno->Dok.zmeneno);
+            QCOMPARE(p.okno->Dok.Data().PocetRadku(), 2u);
+            QCOMPARE(p.okno->Dok.Data().PocetSloupcu(), 2u);
+            QVERIFY(!p.okno->Dok.Zmeneno());
         }
     }
 
@@ -322,10 +322,10 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.txt"), "a\tb\r\n");
         p.Otevrit(cesta, 1, true);
-        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
         p.Akce("Akce_ZavritDatabazi")->trigger();
-        QCOMPARE(p.okno->Dok.oddelovac, '\t');
-        QVERIFY(!p.okno->Dok.jeZahlavi);
+        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
+        QVERIFY(!p.okno->Dok.JeZahlavi());
         // The dialog starts from TAB and no header; its close box keeps both and still opens.
         int polozka = -1;
         bool zahlavi = true;
@@ -341,7 +341,7 @@ private slots:
         QCOMPARE(polozka, 1);
         QVERIFY(!zahlavi);
         QVERIFY(p.okno->JeOtevren());
-        QCOMPARE(p.okno->Dok.oddelovac, '\t');
+        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
         QCOMPARE(p.okno->Model->columnCount(), 2);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }

@@ -18,14 +18,14 @@ class TestProgram : public QObject {
     Q_OBJECT
 private slots:
     void modelTabulky() {
-        Tabulka t = NacistCsv([] {
+        Dokument d;
+        d.OtevritTabulku("a.csv", NacistCsv([] {
             const std::string_view bajty = "a|b|c\r\n1|2|3\r\n\r\n4|5\r\n";
             Buffer b(bajty.size());
             std::memcpy(b.data(), bajty.data(), bajty.size());
             return b;
-        }(), '|', true);
-        char oddelovac = '|';
-        ModelTabulky model(t, oddelovac);
+        }(), '|', true));
+        ModelTabulky model(d);
         QAbstractItemModelTester kontrola(&model, QAbstractItemModelTester::FailureReportingMode::QtTest);
         QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.columnCount(), 3);
@@ -39,22 +39,36 @@ private slots:
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Žluť")));
         QVERIFY(model.setData(model.index(0, 0), QStringLiteral("Žluť")));  // same text: no change
         QCOMPARE(upraveno.count(), 1);
-        QCOMPARE(t.Pole(1, 1), test::W(QStringLiteral("Žluť")).toStdString());
+        QCOMPARE(d.Data().Pole(1, 1), test::W(QStringLiteral("Žluť")).toStdString());
         // The separator is the document's as it is at the time of the edit.
         QSignalSpy odmitnuto(&model, &ModelTabulky::odmitnuto);
         QVERIFY(!model.setData(model.index(0, 1), QStringLiteral("x|y")));
         QCOMPARE(odmitnuto.count(), 1);
-        QCOMPARE(t.Pole(2, 1), "2");
-        oddelovac = ';';
+        QCOMPARE(d.Data().Pole(2, 1), "2");
+        d.NastavitCteni(';', true);
         QVERIFY(model.setData(model.index(0, 1), QStringLiteral("x|y")));
         QCOMPARE(upraveno.count(), 2);
 
-        model.PresunoutSloupec(0, 2);
+        // Every kind of change and its undo and redo reach the model in a form the tester accepts.
+        d.PresunoutSloupec(1, 3);
         QCOMPARE(model.headerData(2, Qt::Horizontal).toString(), QStringLiteral("a"));
-        model.PresunoutSloupec(2, 0);
+        d.NovyZaznam();
+        QCOMPARE(model.rowCount(), 4);
+        d.OdstranitZaznam(1);
+        QCOMPARE(model.headerData(0, Qt::Vertical).toString(), QStringLiteral("1"));
+        d.PridatSloupec("d");
+        d.OdstranitSloupec(1);
+        d.Setridit(1);
+        d.ZmenitNazvy({"x", "y", "z"}, false);
+        while (d.MuzeZpet()) d.Zpet();
+        QCOMPARE(model.columnCount(), 3);
+        QCOMPARE(model.rowCount(), 3);
         QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("a"));
-        t.Vyprazdnit();
-        model.Obnovit();
+        QCOMPARE(model.data(model.index(0, 0)).toString(), QStringLiteral("1"));
+        while (d.MuzeZnovu()) d.Znovu();
+        QCOMPARE(model.headerData(0, Qt::Horizontal).toString(), QStringLiteral("x"));
+        QCOMPARE(model.rowCount(), 3);
+        d.Zavrit();
         QCOMPARE(model.rowCount(), 1);
     }
 

@@ -42,7 +42,7 @@ private slots:
         QVERIFY(!p.Akce("Akce_NasledujiciZaznam")->isEnabled());
         p.okno->Akce_NasledujiciZaznamExecute();  // at the last record: nothing
         QCOMPARE(p.okno->AktualniRadek(), 3);
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -79,7 +79,7 @@ private slots:
         QCOMPARE(p.okno->AktualniRadek(), radek);
         QCOMPARE(p.okno->AktualniSloupec(), 2);
         QCOMPARE(p.okno->Panel1->text(), QStringLiteral("%1 z 12").arg(radek));
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -103,7 +103,7 @@ private slots:
         QCOMPARE(p.okno->Model->headerData(3, Qt::Vertical).toString(), QStringLiteral("4"));
         QCOMPARE(p.okno->AktualniRadek(), 2);
         QCOMPARE(p.okno->Panel1->text(), QStringLiteral("2 z 4"));
-        QVERIFY(p.okno->Dok.zmeneno && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
 
         p.Prejit(4, 1);
         p.Akce("Akce_OdstranitZaznam")->trigger();  // the last one: the cell moves up
@@ -130,7 +130,7 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), Zaznamy(1)));
         p.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(p.Sloupec(1), QStringList{"k1"});
-        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(p.okno->Dok.Zmeneno());
 
         Prostredi q;
         q.Otevrit(q.Soubor(QStringLiteral("b.csv"), Zaznamy(3)));
@@ -139,7 +139,7 @@ private slots:
         QVERIFY(q.okno->Grid1->viewport()->findChild<QLineEdit*>());
         q.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(q.Sloupec(1), (QStringList{"k1", "k2", "k3"}));
-        QVERIFY(q.okno->Dok.zmeneno);
+        QVERIFY(q.okno->Dok.Zmeneno());
     }
 
     void kopirovani() {
@@ -150,7 +150,7 @@ private slots:
         p.Prejit(2);
         p.Akce("Akce_Kopirovat")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x\t\t"));
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
     }
 
     void pridaniAOdebraniPole() {
@@ -164,7 +164,7 @@ private slots:
         QCOMPARE(p.okno->Model->headerData(4, Qt::Horizontal).toString(), QString());
         QCOMPARE(p.okno->Grid1->columnWidth(4), 40);
         QCOMPARE(p.okno->AktualniRadek(), 2);
-        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(p.okno->Dok.Zmeneno());
 
         // No keeps the field; Yes removes it and sets every width by content.
         const QString otazka = QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"Město\"?");
@@ -197,7 +197,7 @@ private slots:
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("\"Pole 1\"?"), QMessageBox::Yes);
         p.Akce("Akce_OdstranitSloupec")->trigger();
         QCOMPARE(p.okno->Model->columnCount(), 1);
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -209,12 +209,12 @@ private slots:
             QStringLiteral("Opravdu chcete vyprázdnit aktuální sloupec \"Město\"? (V tomto sloupci budou smazány všechny texty.)");
         p.scenar.Zprava(QStringLiteral("Upozornění"), vyprazdnit, QMessageBox::No);
         p.Akce("Akce_VyprazdnitSloupec")->trigger();
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
         p.scenar.Zprava(QStringLiteral("Upozornění"), vyprazdnit, QMessageBox::Yes);
         p.Akce("Akce_VyprazdnitSloupec")->trigger();
         QCOMPARE(p.Sloupec(2), (QStringList{"", ""}));
         QCOMPARE(p.Bunka(2, 0), QStringLiteral("Město"));
-        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(p.okno->Dok.Zmeneno());
 
         const QString vyplnit = QStringLiteral(
             "Opravdu chcete vložit libovolný výraz do každého záznamu aktuálního sloupec \"Město\"? (Případný obsah v "
@@ -251,7 +251,7 @@ private slots:
         QCOMPARE(p.scenar.zpravy.last().text, mezery);
         QCOMPARE(p.scenar.zpravy.last().tlacitka, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(p.Sloupec(3), (QStringList{"602 00", "76001"}));
-        QVERIFY(p.okno->Dok.zmeneno);
+        QVERIFY(p.okno->Dok.Zmeneno());
 
         p.Prejit(1, 1);
         p.scenar.Zprava(QStringLiteral("Odstranění uvozovek (na začátku a konci výrazu)"),
@@ -280,7 +280,7 @@ private slots:
         p.Akce("Akce_MinSirka")->trigger();
         for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Grid1->columnWidth(c), 40);
         QCOMPARE(p.okno->Grid1->verticalHeader()->width(), sloupec0);
-        QVERIFY(!p.okno->Dok.zmeneno);
+        QVERIFY(!p.okno->Dok.Zmeneno());
     }
 
     void sirkaPodleObsahuMeriPresne() {

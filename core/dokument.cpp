@@ -1,0 +1,466 @@
+#include "dokument.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "hledani.h"
+#include "kodovani.h"
+#include "trideni.h"
+#include "zaznamy.h"
+
+namespace tabulon {
+
+class Dokument::Krok {
+public:
+    virtual ~Krok() = default;
+    virtual MistoKroku Zpet(Dokument& d) = 0;
+    virtual MistoKroku Znovu(Dokument& d) = 0;
+    /// Bytes the step holds.
+    virtual std::size_t Pamet() const = 0;
+
+    std::string nazev;
+    /// Counts as a change of the document (restoring the record order does not).
+    bool meni = true;
+    std::size_t pamet = 0;
+};
+
+// A change of the whole table kept as the other table: before the change while it is done,
+// after it while it is undone. The two share every row the change left alone.
+class KrokTabulky final : public Dokument::Krok {
+public:
+    KrokTabulky(Tabulka jina, std::size_t sloupec) : jina_(std::move(jina)), sloupec_(sloupec) {}
+    MistoKroku Zpet(Dokument& d) override { return Vymenit(d); }
+    MistoKroku Znovu(Dokument& d) override { return Vymenit(d); }
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + jina_.VlastniPamet(); }
+
+private:
+    MistoKroku Vymenit(Dokument& d) {
+        d.Oznamit({Zmena::Druh::Data}, [&] { std::swap(d.tabulka_, jina_); });
+        return {0, sloupec_};
+    }
+    Tabulka jina_;
+    std::size_t sloupec_;
+};
+
+class KrokBunky final : public Dokument::Krok {
+public:
+    KrokBunky(std::size_t c, std::size_t r, std::string puvodni, std::string nova)
+        : c_(c), r_(r), puvodni_(std::move(puvodni)), nova_(std::move(nova)) {}
+    MistoKroku Zpet(Dokument& d) override { return Zapsat(d, puvodni_); }
+    MistoKroku Znovu(Dokument& d) override { return Zapsat(d, nova_); }
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + puvodni_.capacity() + nova_.capacity(); }
+
+private:
+    MistoKroku Zapsat(Dokument& d, const std::string& text) {
+        d.Oznamit({Zmena::Druh::Bunka, r_, c_}, [&] { d.tabulka_.NastavitBunku(c_, r_, text); });
+        return {r_, c_};
+    }
+    std::size_t c_, r_;
+    std::string puvodni_, nova_;
+};
+
+// A record added at the end, or a record removed with the rows below renumbered.
+class KrokRadku final : public Dokument::Krok {
+public:
+    KrokRadku(bool odstranen, std::size_t r) : odstranen_(odstranen), r_(r) {}
+    MistoKroku Zpet(Dokument& d) override { return odstranen_ ? Vlozit(d) : Vyjmout(d); }
+    MistoKroku Znovu(Dokument& d) override { return odstranen_ ? Vyjmout(d) : Vlozit(d); }
+    std::size_t Pamet() const override {
+        return sizeof(*this) + nazev.capacity() + kus_.Pamet() + cisla_.capacity() * sizeof(std::uint32_t);
+    }
+    /// The numbers rows r+1.. had before the removal, unless each was its own position.
+    void UlozitCisla(const Tabulka& t) {
+        for (std::size_t i = r_ + 1; i < t.PocetRadku(); ++i)
+            if (t.CisloZaznamu(i) != i) {
+                cisla_.reserve(t.PocetRadku() - r_ - 1);
+                for (std::size_t j = r_ + 1; j < t.PocetRadku(); ++j) cisla_.push_back(t.CisloZaznamu(j));
+                return;
+            }
+    }
+    Tabulka::KusRadku kus_;
+
+private:
+    MistoKroku Vyjmout(Dokument& d) {
+        Tabulka& t = d.tabulka_;
+        d.Oznamit({Zmena::Druh::OdstranenyRadek, r_}, [&] {
+            kus_ = t.VyjmoutRadek(r_);
+            if (odstranen_)
+                for (std::size_t i = r_; i < t.PocetRadku(); ++i) t.NastavitCisloZaznamu(i, static_cast<std::uint32_t>(i));
+        });
+        return {std::min(r_, t.PocetRadku() - 1), 0};
+    }
+    MistoKroku Vlozit(Dokument& d) {
+        Tabulka& t = d.tabulka_;
+        d.Oznamit({Zmena::Druh::VlozenyRadek, r_}, [&] {
+            t.VratitRadek(r_, std::move(kus_));
+            if (odstranen_)
+                for (std::size_t i = r_ + 1; i < t.PocetRadku(); ++i)
+                    t.NastavitCisloZaznamu(i, cisla_.empty() ? static_cast<std::uint32_t>(i) : cisla_[i - r_ - 1]);
+        });
+        return {r_, 0};
+    }
+    bool odstranen_;
+    std::size_t r_;
+    std::vector<std::uint32_t> cisla_;
+};
+
+class KrokSloupce final : public Dokument::Krok {
+public:
+    enum class Druh { Novy, Odstraneny, Presun };
+    KrokSloupce(Druh druh, std::size_t z, std::size_t na, std::uint32_t ulozene)
+        : druh_(druh), z_(z), na_(na), ulozene_(ulozene) {}
+    MistoKroku Zpet(Dokument& d) override {
+        switch (druh_) {
+        case Druh::Novy: return Odstranit(d);
+        case Druh::Odstraneny: return Vratit(d);
+        case Druh::Presun: return Presunout(d, na_, z_);
+        }
+        return {};
+    }
+    MistoKroku Znovu(Dokument& d) override {
+        switch (druh_) {
+        case Druh::Novy: return Vratit(d);
+        case Druh::Odstraneny: return Odstranit(d);
+        case Druh::Presun: return Presunout(d, z_, na_);
+        }
+        return {};
+    }
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity(); }
+
+private:
+    MistoKroku Odstranit(Dokument& d) {
+        d.Oznamit({Zmena::Druh::OdstranenySloupec, 0, z_}, [&] { d.tabulka_.OdstranitSloupec(z_); });
+        return {0, std::min(z_, d.tabulka_.PocetSloupcu() - 1)};
+    }
+    MistoKroku Vratit(Dokument& d) {
+        d.Oznamit({Zmena::Druh::VlozenySloupec, 0, z_}, [&] { d.tabulka_.VratitSloupec(z_, ulozene_); });
+        return {0, z_};
+    }
+    MistoKroku Presunout(Dokument& d, std::size_t z, std::size_t na) {
+        d.Oznamit({Zmena::Druh::PresunutySloupec, 0, z, na}, [&] { d.tabulka_.PresunoutSloupec(z, na); });
+        return {0, na};
+    }
+    Druh druh_;
+    std::size_t z_, na_;
+    std::uint32_t ulozene_;
+};
+
+class KrokNazvu final : public Dokument::Krok {
+public:
+    KrokNazvu(Tabulka::KusRadku puvodni, bool zahlaviPuvodni, Tabulka::KusRadku nove, bool zahlaviNove)
+        : puvodni_(std::move(puvodni)), nove_(std::move(nove)), zahlaviPuvodni_(zahlaviPuvodni),
+          zahlaviNove_(zahlaviNove) {}
+    MistoKroku Zpet(Dokument& d) override { return Vratit(d, puvodni_, zahlaviPuvodni_); }
+    MistoKroku Znovu(Dokument& d) override { return Vratit(d, nove_, zahlaviNove_); }
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + puvodni_.Pamet() + nove_.Pamet(); }
+
+private:
+    static MistoKroku Vratit(Dokument& d, const Tabulka::KusRadku& nazvy, bool zahlavi) {
+        d.Oznamit({Zmena::Druh::Nazvy}, [&] {
+            d.tabulka_.VratitNazvy(nazvy);
+            d.jeZahlavi_ = zahlavi;
+        });
+        return {};
+    }
+    Tabulka::KusRadku puvodni_, nove_;
+    bool zahlaviPuvodni_, zahlaviNove_;
+};
+
+Dokument::Dokument() = default;
+Dokument::~Dokument() = default;
+
+void Dokument::Oznamit(const Zmena& zmena, const std::function<void()>& provest) {
+    if (posluchac_) posluchac_->PredZmenou(zmena);
+    provest();
+    if (posluchac_) posluchac_->PoZmene(zmena);
+}
+
+bool Dokument::Zmeneno() const {
+    if (uprava_.aktivni && tabulka_.Pole(uprava_.c, uprava_.r) != uprava_.puvodni) return true;
+    if (ulozeno_ < 0) return true;
+    const auto ulozeno = static_cast<std::size_t>(ulozeno_);
+    const std::size_t od = std::min(ulozeno, pozice_), po = std::max(ulozeno, pozice_);
+    for (std::size_t i = od; i < po; ++i)
+        if (kroky_[i]->meni) return true;
+    return false;
+}
+
+std::string Dokument::NazevPole(std::size_t c) const { return cp1250::DoZpravy(tabulka_.Pole(c, 0)); }
+
+// ---- the file ----
+
+void Dokument::NastavitCteni(char oddelovac, bool jeZahlavi) {
+    oddelovac_ = oddelovac;
+    jeZahlavi_ = jeZahlavi;
+}
+
+void Dokument::Otevrit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
+    OtevritTabulku(cesta, NacistSoubor(cesta, oddelovac_, jeZahlavi_, prubeh));
+}
+
+void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulka) {
+    uprava_ = {};
+    VyprazdnitHistorii();
+    upozorneno_ = upozornit_ = false;
+    Oznamit({Zmena::Druh::Vse}, [&] { tabulka_ = std::move(tabulka); });
+    cesta_ = cesta.string();
+    otevren_ = true;
+}
+
+void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
+    const Uprava rozpracovana = uprava_;
+    DokoncitUpravu();
+    UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
+    ulozeno_ = static_cast<long long>(pozice_);
+    // Typing goes on in the same editor: what follows is a new edit from the saved text.
+    if (rozpracovana.aktivni) ZahajitUpravu(rozpracovana.c, rozpracovana.r);
+}
+
+void Dokument::Zavrit() {
+    uprava_ = {};
+    VyprazdnitHistorii();
+    upozorneno_ = upozornit_ = false;
+    Oznamit({Zmena::Druh::Vse}, [&] { tabulka_.Vyprazdnit(); });
+    cesta_.clear();
+    otevren_ = false;
+    jeZahlavi_ = false;
+}
+
+// ---- cells ----
+
+void Dokument::ZahajitUpravu(std::size_t c, std::size_t r) {
+    DokoncitUpravu();
+    uprava_ = {true, c, r, std::string(tabulka_.Pole(c, r))};
+}
+
+void Dokument::PsatDoBunky(std::size_t c, std::size_t r, std::string_view text) {
+    if (!uprava_.aktivni || uprava_.c != c || uprava_.r != r) return UpravitBunku(c, r, text);
+    if (tabulka_.Pole(c, r) == text) return;
+    Oznamit({Zmena::Druh::Bunka, r, c}, [&] { tabulka_.NastavitBunku(c, r, text); });
+}
+
+void Dokument::DokoncitUpravu() {
+    if (!uprava_.aktivni) return;
+    uprava_.aktivni = false;
+    const std::size_t c = uprava_.c, r = uprava_.r;
+    const std::string_view nova = tabulka_.Pole(c, r);
+    if (nova == uprava_.puvodni) return;
+    auto krok = std::make_unique<KrokBunky>(c, r, std::move(uprava_.puvodni), std::string(nova));
+    krok->nazev = "Upravit pole " + NazevPole(c) + " záznamu " + std::to_string(r);
+    Pridat(std::move(krok));
+}
+
+void Dokument::UpravitBunku(std::size_t c, std::size_t r, std::string_view text) {
+    DokoncitUpravu();
+    if (tabulka_.Pole(c, r) == text) return;
+    ZahajitUpravu(c, r);
+    Oznamit({Zmena::Druh::Bunka, r, c}, [&] { tabulka_.NastavitBunku(c, r, text); });
+    DokoncitUpravu();
+}
+
+// ---- records and fields ----
+
+std::size_t Dokument::NovyZaznam() {
+    DokoncitUpravu();
+    const std::size_t r = tabulka_.PocetRadku();
+    Oznamit({Zmena::Druh::VlozenyRadek, r}, [&] { tabulon::PridatZaznam(tabulka_); });
+    auto krok = std::make_unique<KrokRadku>(false, r);
+    krok->nazev = "Nový záznam " + std::to_string(r);
+    Pridat(std::move(krok));
+    return r;
+}
+
+bool Dokument::OdstranitZaznam(std::size_t r) {
+    DokoncitUpravu();
+    if (tabulka_.PocetRadku() <= 2) return false;
+    tabulka_.CisloZaznamu(r);  // range check before anything is announced
+    if (r == 0) return false;
+    auto krok = std::make_unique<KrokRadku>(true, r);
+    krok->UlozitCisla(tabulka_);
+    Oznamit({Zmena::Druh::OdstranenyRadek, r}, [&] {
+        krok->kus_ = tabulka_.VyjmoutRadek(r);
+        for (std::size_t i = r; i < tabulka_.PocetRadku(); ++i) tabulka_.NastavitCisloZaznamu(i, static_cast<std::uint32_t>(i));
+    });
+    krok->nazev = "Odstranit záznam " + std::to_string(r);
+    Pridat(std::move(krok));
+    return true;
+}
+
+void Dokument::PridatSloupec(std::string_view nazev) {
+    DokoncitUpravu();
+    const std::size_t c = tabulka_.PocetSloupcu();
+    Oznamit({Zmena::Druh::VlozenySloupec, 0, c}, [&] { tabulon::PridatSloupec(tabulka_, nazev); });
+    auto krok = std::make_unique<KrokSloupce>(KrokSloupce::Druh::Novy, c, c, tabulka_.UlozenePole(c));
+    krok->nazev = "Přidat sloupec " + NazevPole(c);
+    Pridat(std::move(krok));
+}
+
+bool Dokument::OdstranitSloupec(std::size_t c) {
+    DokoncitUpravu();
+    if (tabulka_.PocetSloupcu() <= 2) return false;
+    const std::uint32_t ulozene = tabulka_.UlozenePole(c);
+    if (c == 0) return false;
+    auto krok = std::make_unique<KrokSloupce>(KrokSloupce::Druh::Odstraneny, c, c, ulozene);
+    krok->nazev = "Odstranit sloupec " + NazevPole(c);
+    Oznamit({Zmena::Druh::OdstranenySloupec, 0, c}, [&] { tabulka_.OdstranitSloupec(c); });
+    Pridat(std::move(krok));
+    return true;
+}
+
+void Dokument::PresunoutSloupec(std::size_t z, std::size_t na) {
+    DokoncitUpravu();
+    if (z == na) return;
+    tabulka_.UlozenePole(z);  // range checks
+    tabulka_.UlozenePole(na);
+    Oznamit({Zmena::Druh::PresunutySloupec, 0, z, na}, [&] { tabulka_.PresunoutSloupec(z, na); });
+    auto krok = std::make_unique<KrokSloupce>(KrokSloupce::Druh::Presun, z, na, 0);
+    krok->nazev = "Přesunout sloupec " + NazevPole(na);
+    Pridat(std::move(krok));
+}
+
+void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni,
+                                const std::function<void(Tabulka&)>& zmena) {
+    DokoncitUpravu();
+    Tabulka pred(tabulka_);  // shares every row: 16 bytes each
+    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
+    try {
+        zmena(tabulka_);
+    } catch (...) {
+        // Cancelled or failed half way: the table is the one before, whole.
+        tabulka_ = std::move(pred);
+        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+        throw;
+    }
+    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+    auto krok = std::make_unique<KrokTabulky>(std::move(pred), sloupec);
+    krok->nazev = std::move(nazev);
+    krok->meni = meni;
+    Pridat(std::move(krok));
+}
+
+void Dokument::ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena) {
+    ZmenaCeleTabulky(std::move(nazev), sloupec, true, zmena);
+}
+
+void Dokument::VyprazdnitSloupec(std::size_t c, const Prubeh&) {
+    ZmenaCeleTabulky("Vyprázdnit sloupec " + NazevPole(c), c, true,
+                     [c](Tabulka& t) { tabulon::VyplnitSloupec(t, c, {}); });
+}
+
+void Dokument::VyplnitSloupec(std::size_t c, std::string_view text, const Prubeh&) {
+    ZmenaCeleTabulky("Vyplnit sloupec " + NazevPole(c) + " výrazem", c, true,
+                     [c, text](Tabulka& t) { tabulon::VyplnitSloupec(t, c, text); });
+}
+
+void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::string_view), std::string_view nazevUpravy,
+                              const Prubeh&) {
+    std::string nazev(nazevUpravy);
+    if (c != 0) nazev += " v poli " + NazevPole(c);
+    ZmenaCeleTabulky(std::move(nazev), c, true, [c, uprava](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava); });
+}
+
+void Dokument::Setridit(std::size_t c, const Prubeh&) {
+    ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
+                     [c](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
+}
+
+void Dokument::ObnovitPoradi(const Prubeh&) {
+    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [](Tabulka& t) { tabulon::ObnovitPoradi(t); });
+}
+
+void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi) {
+    DokoncitUpravu();
+    Tabulka::KusRadku puvodni = tabulka_.KopieNazvu();
+    const bool zahlaviPuvodni = jeZahlavi_;
+    Oznamit({Zmena::Druh::Nazvy}, [&] {
+        for (std::size_t i = 0; i < nazvy.size() && i + 1 < tabulka_.PocetSloupcu(); ++i)
+            tabulka_.NastavitBunku(i + 1, 0, nazvy[i]);
+        jeZahlavi_ = jeZahlavi;
+    });
+    auto krok = std::make_unique<KrokNazvu>(std::move(puvodni), zahlaviPuvodni, tabulka_.KopieNazvu(), jeZahlavi);
+    krok->nazev = "Upravit názvy polí";
+    Pridat(std::move(krok));
+}
+
+std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh) {
+    DokoncitUpravu();
+    Tabulka pred(tabulka_);
+    std::size_t pocet = 0;
+    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
+    try {
+        pocet = tabulon::NahraditVse(tabulka_, hledac, c, nahrada, prubeh);
+    } catch (...) {
+        tabulka_ = std::move(pred);
+        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+        throw;
+    }
+    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+    if (pocet == 0) return 0;
+    auto krok = std::make_unique<KrokTabulky>(std::move(pred), c);
+    krok->nazev = c == 0 ? std::string("Nahradit vše") : "Nahradit vše v poli " + NazevPole(c);
+    Pridat(std::move(krok));
+    return pocet;
+}
+
+// ---- the history ----
+
+void Dokument::VyprazdnitHistorii() {
+    kroky_.clear();
+    pozice_ = 0;
+    ulozeno_ = 0;
+    pamet_ = 0;
+}
+
+void Dokument::Pridat(std::unique_ptr<Krok> krok) {
+    while (kroky_.size() > pozice_) {
+        pamet_ -= kroky_.back()->pamet;
+        kroky_.pop_back();
+    }
+    if (ulozeno_ > static_cast<long long>(pozice_)) ulozeno_ = -1;
+    krok->pamet = krok->Pamet();
+    if (krok->pamet > mez_) {
+        // Not kept, and the steps before it no longer lead to this state.
+        const bool zmeneno = krok->meni || Zmeneno();
+        VyprazdnitHistorii();
+        ulozeno_ = zmeneno ? -1 : 0;
+        if (!upozorneno_) upozornit_ = upozorneno_ = true;
+        return;
+    }
+    pamet_ += krok->pamet;
+    kroky_.push_back(std::move(krok));
+    ++pozice_;
+    while (pamet_ > mez_ && kroky_.size() > 1) {
+        const Krok& nejstarsi = *kroky_.front();
+        if (ulozeno_ > 0) --ulozeno_;
+        else if (ulozeno_ == 0 && nejstarsi.meni) ulozeno_ = -1;
+        pamet_ -= nejstarsi.pamet;
+        kroky_.pop_front();
+        --pozice_;
+    }
+}
+
+std::string Dokument::NazevZpet() const { return MuzeZpet() ? kroky_[pozice_ - 1]->nazev : std::string(); }
+
+std::string Dokument::NazevZnovu() const { return MuzeZnovu() ? kroky_[pozice_]->nazev : std::string(); }
+
+MistoKroku Dokument::Zpet() {
+    DokoncitUpravu();
+    if (!MuzeZpet()) return {};
+    Krok& krok = *kroky_[pozice_ - 1];
+    const MistoKroku misto = krok.Zpet(*this);
+    --pozice_;
+    return misto;
+}
+
+MistoKroku Dokument::Znovu() {
+    DokoncitUpravu();
+    if (!MuzeZnovu()) return {};
+    Krok& krok = *kroky_[pozice_];
+    const MistoKroku misto = krok.Znovu(*this);
+    ++pozice_;
+    return misto;
+}
+
+bool Dokument::VzitUpozorneni() { return std::exchange(upozornit_, false); }
+
+} // namespace tabulon
