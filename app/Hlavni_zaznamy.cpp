@@ -236,6 +236,8 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     if (Dok.Data().PocetSloupcu() <= 2 || Edituje()) return;
     const KurzorCekani kurzor;
     const int radek = AktualniRadek();
+    // Undoing the removal gives the column its width back.
+    sirkyPoli_[Dok.Data().UlozenePole(static_cast<std::size_t>(c))] = Grid1->columnWidth(c - 1);
     Dok.OdstranitSloupec(static_cast<std::size_t>(c));
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
