@@ -1,0 +1,309 @@
+// The document: every command is a step that undoes and redoes to the exact bytes and record
+// numbers, the changed flag follows the history, and the history keeps to its memory cap.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <random>
+
+#include "dokument.h"
+#include "hledani.h"
+#include "pomocne.h"
+#include "upravy.h"
+#include "zaznamy.h"
+
+namespace {
+
+using namespace tabulon;
+using test::Bunky;
+using test::W;
+
+// Everything a step may change: the bytes a save writes, every cell with the record numbers
+// and the names, and the header flag.
+struct Stav {
+    std::string bajty;
+    test::Mrizka bunky;
+    bool zahlavi = false;
+    bool operator==(const Stav&) const = default;
+};
+
+Stav Snimek(const Dokument& d) {
+    return {test::Zapsat(d.Data(), d.Oddelovac(), d.JeZahlavi()), Bunky(d.Data()), d.JeZahlavi()};
+}
+
+// A header, Czech text, values with spaces and quotes, an empty cell.
+std::string Soubor() {
+    return W("Jméno|Obec|Poznámka\r\n"
+             "Novák|Brno| a b \r\n"
+             "Černý|Praha|\"ano\"\r\n"
+             "Dvořák|Žďár|  \r\n"
+             "Šťastný|Brno|\"x\" \r\n"
+             "Zeman||konec\r\n");
+}
+
+enum class Zaklad {
+    Soubor,      // as read
+    Setrideny,   // sorted by name, then record 2 deleted: numbers 3 2 3 4 are not positions
+    BezZahlavi,  // the records alone, read without a header: default names
+};
+
+void Otevrit(Dokument& d, const test::DocasnaSlozka& slozka, Zaklad zaklad) {
+    std::string obsah = Soubor();
+    if (zaklad == Zaklad::BezZahlavi) obsah.erase(0, obsah.find('\n') + 1);
+    test::ZapsatSoubor(slozka / "a.txt", obsah);
+    d.NastavitCteni('|', zaklad != Zaklad::BezZahlavi);
+    d.Otevrit(slozka / "a.txt");
+    if (zaklad == Zaklad::Setrideny) {
+        d.Setridit(1);
+        ASSERT_TRUE(d.OdstranitZaznam(2));
+    }
+}
+
+// Which columns still have their default names (a stored "Pole 2" is not one).
+std::vector<bool> Vychozi(const Dokument& d) {
+    std::vector<bool> v;
+    for (std::size_t c = 1; c < d.Data().PocetSloupcu(); ++c) v.push_back(d.Data().MaVychoziNazev(c));
+    return v;
+}
+
+TEST(Dokument, EveryCommandUndoesAndRedoesExactly) {
+    const test::DocasnaSlozka slozka;
+    struct Pripad {
+        const char* popis;
+        Zaklad zaklad;
+        std::function<void(Dokument&)> prikaz;
+        std::string nazev;  // of the step, UTF-8; empty: not checked
+        MistoKroku misto;   // what Zpet reports
+    };
+    const auto bunka = [](std::size_t c, std::size_t r, const char* text) {
+        return [=](Dokument& d) { d.UpravitBunku(c, r, W(text)); };
+    };
+    const Pripad pripady[] = {
+        {"cell", Zaklad::Soubor, bunka(2, 3, "Plzeň"), "Upravit pole Obec záznamu 3", {3, 2}},
+        {"cell emptied", Zaklad::Setrideny, bunka(3, 4, ""), "", {4, 3}},
+        {"cell of a name", Zaklad::Soubor, bunka(1, 0, "Příjmení"), "", {0, 1}},
+        {"typed cell", Zaklad::Soubor,
+         [](Dokument& d) {
+             d.ZahajitUpravu(1, 5);
+             d.PsatDoBunky(1, 5, "Z");
+             d.PsatDoBunky(1, 5, W("Zó"));
+             d.DokoncitUpravu();
+         },
+         "Upravit pole Jméno záznamu 5", {5, 1}},
+        {"new record", Zaklad::Setrideny, [](Dokument& d) { d.NovyZaznam(); }, "Nový záznam 5", {4, 0}},
+        {"delete middle", Zaklad::Soubor, [](Dokument& d) { d.OdstranitZaznam(2); }, "Odstranit záznam 2", {2, 0}},
+        {"delete last", Zaklad::Soubor, [](Dokument& d) { d.OdstranitZaznam(5); }, "Odstranit záznam 5", {5, 0}},
+        {"delete middle, sorted", Zaklad::Setrideny, [](Dokument& d) { d.OdstranitZaznam(2); }, "", {2, 0}},
+        {"delete first, sorted", Zaklad::Setrideny, [](Dokument& d) { d.OdstranitZaznam(1); }, "", {1, 0}},
+        {"delete last, sorted", Zaklad::Setrideny, [](Dokument& d) { d.OdstranitZaznam(4); }, "", {4, 0}},
+        {"add field", Zaklad::Soubor, [](Dokument& d) { d.PridatSloupec(W("Ulice")); }, "Přidat sloupec Ulice", {0, 3}},
+        {"add field, no header", Zaklad::BezZahlavi, [](Dokument& d) { d.PridatSloupec("X"); }, "", {0, 3}},
+        {"remove field", Zaklad::Soubor, [](Dokument& d) { d.OdstranitSloupec(2); }, "Odstranit sloupec Obec", {0, 2}},
+        {"remove last field, sorted", Zaklad::Setrideny, [](Dokument& d) { d.OdstranitSloupec(3); }, "", {0, 3}},
+        {"remove field, no header", Zaklad::BezZahlavi, [](Dokument& d) { d.OdstranitSloupec(1); },
+         "Odstranit sloupec Pole 1", {0, 1}},
+        {"drag right", Zaklad::Soubor, [](Dokument& d) { d.PresunoutSloupec(1, 3); }, "Přesunout sloupec Jméno", {0, 1}},
+        {"drag left", Zaklad::BezZahlavi, [](Dokument& d) { d.PresunoutSloupec(3, 1); }, "", {0, 3}},
+        {"empty field", Zaklad::Soubor, [](Dokument& d) { d.VyprazdnitSloupec(3); }, "Vyprázdnit sloupec Poznámka", {0, 3}},
+        {"fill field", Zaklad::Setrideny, [](Dokument& d) { d.VyplnitSloupec(2, W("Kolín")); },
+         "Vyplnit sloupec Obec výrazem", {0, 2}},
+        {"trim field", Zaklad::Soubor, [](Dokument& d) { d.UpravitHodnoty(3, BezMezer, "Odstranit mezery"); },
+         "Odstranit mezery v poli Poznámka", {0, 3}},
+        {"trim all", Zaklad::Setrideny, [](Dokument& d) { d.UpravitHodnoty(0, BezMezer, "Odstranit mezery"); },
+         "Odstranit mezery", {0, 0}},
+        {"quotes field", Zaklad::Soubor, [](Dokument& d) { d.UpravitHodnoty(3, BezUvozovek, "Odstranit uvozovky"); },
+         "", {0, 3}},
+        {"quotes all", Zaklad::BezZahlavi, [](Dokument& d) { d.UpravitHodnoty(0, BezUvozovek, "Odstranit uvozovky"); },
+         "Odstranit uvozovky", {0, 0}},
+        {"sort", Zaklad::Soubor, [](Dokument& d) { d.Setridit(2); }, "Setřídit podle pole Obec", {0, 2}},
+        {"sort, sorted", Zaklad::Setrideny, [](Dokument& d) { d.Setridit(3); }, "", {0, 3}},
+        {"record order", Zaklad::Setrideny, [](Dokument& d) { d.ObnovitPoradi(); }, "Obnovit výchozí setřídění", {0, 0}},
+        {"names and header off", Zaklad::Soubor,
+         [](Dokument& d) { d.ZmenitNazvy({"A", W("Č"), "C"}, false); }, "Upravit názvy polí", {0, 0}},
+        {"names, header on", Zaklad::BezZahlavi,
+         [](Dokument& d) { d.ZmenitNazvy({W("Jméno"), "Obec", "Pole 3"}, true); }, "", {0, 0}},
+        {"header on only", Zaklad::BezZahlavi,
+         [](Dokument& d) { d.ZmenitNazvy({"Pole 1", "Pole 2", "Pole 3"}, true); }, "", {0, 0}},
+        {"replace part", Zaklad::Soubor,
+         [](Dokument& d) { EXPECT_EQ(d.NahraditVse(Hledac("BRNO", false), 2, W("Třebíč")), 2u); },
+         "Nahradit vše v poli Obec", {0, 2}},
+        {"replace whole, sorted", Zaklad::Setrideny,
+         [](Dokument& d) { EXPECT_EQ(d.NahraditVse(Hledac("", true), 2, "?"), 1u); }, "", {0, 2}},
+        {"bulk insert", Zaklad::Setrideny,
+         [](Dokument& d) {
+             d.ZmenitTabulku("Vložit text", 1, [](Tabulka& t) { VlozitText(t, 1, Misto::Zepredu, W("ř-"), 1); });
+         },
+         "", {0, 1}},
+        {"bulk numbering", Zaklad::BezZahlavi,
+         [](Dokument& d) { d.ZmenitTabulku("Číslovat", 2, [](Tabulka& t) { Cislovat(t, 2, 7); }); }, "Číslovat", {0, 2}},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        Dokument d;
+        Otevrit(d, slozka, p.zaklad);
+        if (p.zaklad == Zaklad::Soubor) {
+            ASSERT_EQ(Snimek(d).bajty, Soubor());
+        }
+        const Stav pred = Snimek(d);
+        const std::vector<bool> vychoziPred = Vychozi(d);
+        const std::size_t kroku = d.PocetKroku();
+
+        p.prikaz(d);
+        const Stav po = Snimek(d);
+        const std::vector<bool> vychoziPo = Vychozi(d);
+        EXPECT_NE(po, pred);
+        EXPECT_EQ(d.PocetKroku(), kroku + 1);
+        EXPECT_TRUE(d.Zmeneno());
+        const std::string nazev = d.NazevZpet();
+        if (!p.nazev.empty()) {
+            EXPECT_EQ(nazev, p.nazev);
+        }
+
+        // Two round trips: a step keeps what it needs for more than one.
+        for (int kolo = 0; kolo < 2; ++kolo) {
+            const MistoKroku m = d.Zpet();
+            EXPECT_EQ(Snimek(d), pred);
+            EXPECT_EQ(Vychozi(d), vychoziPred);
+            EXPECT_EQ(m.radek, p.misto.radek);
+            EXPECT_EQ(m.sloupec, p.misto.sloupec);
+            EXPECT_EQ(d.NazevZnovu(), nazev);
+            EXPECT_EQ(d.Zmeneno(), p.zaklad == Zaklad::Setrideny);
+            d.Znovu();
+            EXPECT_EQ(Snimek(d), po);
+            EXPECT_EQ(Vychozi(d), vychoziPo);
+            EXPECT_EQ(d.NazevZpet(), nazev);
+            EXPECT_FALSE(d.MuzeZnovu());
+        }
+        d.Ulozit(slozka / "b.txt");
+        EXPECT_EQ(test::PrecistSoubor(slozka / "b.txt"), po.bajty);
+    }
+}
+
+TEST(Dokument, UndoAllAndRedoAllPassThroughEveryState) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    Otevrit(d, slozka, Zaklad::Soubor);
+    std::vector<Stav> stavy{Snimek(d)};
+    const std::function<void()> prikazy[] = {
+        [&] { d.OdstranitSloupec(2); },
+        // Cells of a row that still holds the removed field's value, then the whole table.
+        [&] { d.UpravitBunku(1, 1, W("Nováková")); },
+        [&] { d.UpravitBunku(2, 3, "   "); },
+        [&] { d.UpravitHodnoty(0, BezMezer, "Odstranit mezery"); },
+        [&] { d.Setridit(2); },
+        [&] { d.OdstranitZaznam(3); },
+        [&] { d.NovyZaznam(); },
+        [&] { d.UpravitBunku(2, 5, "nic"); },
+        [&] { d.PresunoutSloupec(2, 1); },
+        [&] { d.PridatSloupec("Obec"); },
+        [&] { d.ObnovitPoradi(); },
+    };
+    for (const auto& prikaz : prikazy) {
+        prikaz();
+        stavy.push_back(Snimek(d));
+    }
+    ASSERT_EQ(d.PocetKroku(), std::size(prikazy));
+    for (std::size_t i = stavy.size() - 1; i > 0; --i) {
+        d.Zpet();
+        ASSERT_EQ(Snimek(d), stavy[i - 1]) << "undo to " << i - 1;
+    }
+    EXPECT_FALSE(d.MuzeZpet());
+    EXPECT_FALSE(d.Zmeneno());
+    EXPECT_EQ(Snimek(d).bajty, Soubor());
+    for (std::size_t i = 1; i < stavy.size(); ++i) {
+        d.Znovu();
+        ASSERT_EQ(Snimek(d), stavy[i]) << "redo to " << i;
+    }
+    EXPECT_FALSE(d.MuzeZnovu());
+
+    // Three back, then a new command: the three are gone, the rest stays.
+    for (int i = 0; i < 3; ++i) d.Zpet();
+    EXPECT_EQ(d.NazevZnovu(), "Přesunout sloupec Poznámka");
+    // No match is no step: the redo steps stay as well.
+    EXPECT_EQ(d.NahraditVse(Hledac("nenajde se", false), 1, "x"), 0u);
+    EXPECT_TRUE(d.MuzeZnovu());
+    d.UpravitBunku(1, 1, "jinak");
+    EXPECT_FALSE(d.MuzeZnovu());
+    EXPECT_EQ(d.PocetKroku(), std::size(prikazy) - 2);
+    d.Zpet();
+    EXPECT_EQ(Snimek(d), stavy[std::size(prikazy) - 3]);
+}
+
+TEST(Dokument, ChangedFlagFollowsTheHistory) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    Otevrit(d, slozka, Zaklad::Soubor);
+    EXPECT_FALSE(d.Zmeneno());
+    d.Setridit(2);
+    EXPECT_TRUE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_FALSE(d.Zmeneno());
+    d.Znovu();
+    EXPECT_TRUE(d.Zmeneno());
+    d.Ulozit(slozka / "ulozeno.txt");
+    EXPECT_FALSE(d.Zmeneno());
+    EXPECT_EQ(d.Cesta(), (slozka / "a.txt").string());
+    d.Zpet();
+    EXPECT_TRUE(d.Zmeneno());  // the file read is not the saved state any more
+    d.Znovu();
+    EXPECT_FALSE(d.Zmeneno());
+
+    // Record order alone is no change, nor is undoing it.
+    d.ObnovitPoradi();
+    EXPECT_FALSE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_FALSE(d.Zmeneno());
+    d.Znovu();
+
+    // A typed edit counts before it is finished; Esc (the old text back) adds no step.
+    const std::size_t kroku = d.PocetKroku();
+    const std::string puvodni(d.Data().Pole(3, 2));
+    d.ZahajitUpravu(3, 2);
+    d.PsatDoBunky(3, 2, "n");
+    EXPECT_TRUE(d.Zmeneno());
+    EXPECT_EQ(d.PocetKroku(), kroku);
+    d.PsatDoBunky(3, 2, puvodni);
+    EXPECT_FALSE(d.Zmeneno());
+    d.DokoncitUpravu();
+    EXPECT_EQ(d.PocetKroku(), kroku);
+    EXPECT_FALSE(d.Zmeneno());
+
+    // Many keys, one step.
+    d.ZahajitUpravu(3, 2);
+    for (const char* text : {"n", "ne", "nev", "ne"}) d.PsatDoBunky(3, 2, text);
+    d.DokoncitUpravu();
+    EXPECT_EQ(d.PocetKroku(), kroku + 1);
+    EXPECT_TRUE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(3, 2), puvodni);
+    EXPECT_FALSE(d.Zmeneno());
+
+    // Saved in the middle of typing: the typed part is a step of its own and the saved state.
+    d.ZahajitUpravu(1, 1);
+    d.PsatDoBunky(1, 1, "A");
+    d.Ulozit(slozka / "ulozeno.txt");
+    EXPECT_FALSE(d.Zmeneno());
+    EXPECT_EQ(test::PrecistSoubor(slozka / "ulozeno.txt"), Snimek(d).bajty);
+    d.PsatDoBunky(1, 1, "AB");
+    EXPECT_TRUE(d.Zmeneno());
+    d.DokoncitUpravu();
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(1, 1), "A");
+    EXPECT_FALSE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_TRUE(d.Zmeneno());
+
+    // A command after undoing past the saved state: the saved state cannot come back.
+    d.UpravitBunku(1, 1, "B");
+    EXPECT_TRUE(d.Zmeneno());
+    while (d.MuzeZpet()) {
+        d.Zpet();
+        EXPECT_TRUE(d.Zmeneno());
+    }
+
+    // Opening again: a new history, not changed.
+    d.Otevrit(slozka / "a.txt");
+    EXPECT_FALSE(d.Zmeneno());
+    EXPECT_FALSE(d.MuzeZpet());
+}
+
+} // namespace
