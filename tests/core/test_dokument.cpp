@@ -306,4 +306,210 @@ TEST(Dokument, ChangedFlagFollowsTheHistory) {
     EXPECT_FALSE(d.MuzeZpet());
 }
 
+// A table of `radku` records and `poli` fields, every value `delka` bytes long.
+Tabulka Velka(std::size_t radku, std::size_t poli, std::size_t delka) {
+    std::string obsah;
+    for (std::size_t r = 0; r < radku; ++r) {
+        for (std::size_t c = 0; c < poli; ++c) {
+            if (c) obsah += '|';
+            std::string h = std::to_string((r * 7919 + c * 104729) % 100003);
+            h.resize(delka, W("ž")[0]);
+            obsah += h;
+        }
+        obsah += "\r\n";
+    }
+    return test::Cist(obsah, '|', false);
+}
+
+TEST(Dokument, MemoryCapDropsTheOldestStepsFirst) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    Otevrit(d, slozka, Zaklad::Soubor);
+    d.UpravitBunku(1, 1, "aaaa");
+    const std::size_t krok = d.PametHistorie();
+    ASSERT_GT(krok, 0u);
+    d.NastavitMezPameti(3 * krok + krok / 2);
+    d.UpravitBunku(1, 1, "bbbb");
+    d.UpravitBunku(1, 1, "cccc");
+    d.UpravitBunku(1, 1, "dddd");
+    d.Ulozit(slozka / "b.txt");
+    d.UpravitBunku(1, 1, "eeee");
+    d.UpravitBunku(1, 1, "ffff");
+    EXPECT_EQ(d.PocetKroku(), 3u);
+    EXPECT_LE(d.PametHistorie(), 3 * krok + krok / 2);
+    EXPECT_FALSE(d.VzitUpozorneni());
+
+    // The newest steps undo; the saved state is still among them.
+    for (const char* hodnota : {"eeee", "dddd"}) {
+        ASSERT_TRUE(d.MuzeZpet());
+        d.Zpet();
+        EXPECT_EQ(d.Data().Pole(1, 1), hodnota);
+    }
+    EXPECT_FALSE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(1, 1), "cccc");
+    EXPECT_TRUE(d.Zmeneno());
+    EXPECT_FALSE(d.MuzeZpet());
+    d.Znovu();
+    EXPECT_FALSE(d.Zmeneno());
+
+    // Three more keep "dddd" as the oldest state; a fourth drops it, and with it the saved state.
+    for (const char* hodnota : {"gggg", "hhhh", "iiii"}) d.UpravitBunku(1, 1, hodnota);
+    for (int i = 0; i < 3; ++i) d.Zpet();
+    EXPECT_EQ(d.Data().Pole(1, 1), "dddd");
+    EXPECT_FALSE(d.Zmeneno());
+    for (int i = 0; i < 3; ++i) d.Znovu();
+    d.UpravitBunku(1, 1, "jjjj");
+    while (d.MuzeZpet()) {
+        d.Zpet();
+        EXPECT_TRUE(d.Zmeneno());
+    }
+    EXPECT_EQ(d.Data().Pole(1, 1), "gggg");
+}
+
+TEST(Dokument, StepLargerThanTheCapEmptiesTheHistoryAndWarnsOncePerDocument) {
+    Dokument d;
+    d.OtevritTabulku("velka.txt", Velka(2000, 3, 4));
+    d.NastavitMezPameti(4096);
+    d.UpravitBunku(1, 1, "x");
+    d.UpravitBunku(1, 2, "y");
+    EXPECT_EQ(d.PocetKroku(), 2u);
+    const Stav pred = Snimek(d);
+
+    d.Setridit(2);  // keeps 16 bytes a row: over the cap
+    EXPECT_NE(Snimek(d), pred);  // done, though it cannot be undone
+    EXPECT_EQ(d.PocetKroku(), 0u);
+    EXPECT_EQ(d.PametHistorie(), 0u);
+    EXPECT_FALSE(d.MuzeZpet());
+    EXPECT_TRUE(d.Zmeneno());
+    EXPECT_TRUE(d.VzitUpozorneni());
+    EXPECT_FALSE(d.VzitUpozorneni());
+
+    d.Setridit(3);
+    EXPECT_FALSE(d.VzitUpozorneni());
+    d.UpravitBunku(1, 1, "z");  // small steps are kept again
+    EXPECT_EQ(d.PocetKroku(), 1u);
+    d.Zpet();
+    EXPECT_TRUE(d.Zmeneno());
+
+    // Another document warns again; a too large step that changes nothing leaves it unchanged.
+    d.Zavrit();
+    d.OtevritTabulku("velka.txt", Velka(2000, 3, 4));
+    d.ObnovitPoradi();
+    EXPECT_TRUE(d.VzitUpozorneni());
+    EXPECT_FALSE(d.Zmeneno());
+    d.OtevritTabulku("jina.txt", Velka(2000, 3, 4));
+    d.Setridit(1);
+    EXPECT_TRUE(d.VzitUpozorneni());
+    EXPECT_TRUE(d.Zmeneno());
+}
+
+TEST(Dokument, CellStepOnALargeTableCostsItsTextOnly) {
+    Dokument d;
+    d.OtevritTabulku("siroka.txt", Velka(300, 400, 30));  // rows of 12 KB
+    const std::string stara(d.Data().Pole(250, 200));
+    const std::string nova(40, 'n');
+    d.UpravitBunku(250, 200, nova);
+    EXPECT_LT(d.PametHistorie(), 1024 + stara.size() + nova.size());
+
+    // A typed edit the same; its undo puts the row back whole.
+    const std::string radek = test::Zapsat(d.Data());
+    d.ZahajitUpravu(3, 7);
+    d.PsatDoBunky(3, 7, "a");
+    d.PsatDoBunky(3, 7, "ab");
+    d.DokoncitUpravu();
+    EXPECT_LT(d.PametHistorie(), 2 * 1024 + 2 * stara.size() + nova.size() + 2);
+    d.Zpet();
+    EXPECT_EQ(test::Zapsat(d.Data()), radek);
+}
+
+// Writes each change as "Kind r c k RxC>RxC": the table's size when it is announced and after it.
+class Zapisovac : public PosluchacDokumentu {
+public:
+    explicit Zapisovac(const Dokument& d) : d_(d) {}
+    void PredZmenou(const Zmena& z) override {
+        EXPECT_FALSE(pred_) << "announced twice";
+        pred_ = true;
+        zmena_ = z;
+        velikost_ = Velikost();
+    }
+    void PoZmene(const Zmena& z) override {
+        EXPECT_TRUE(pred_) << "not announced";
+        pred_ = false;
+        EXPECT_TRUE(z.druh == zmena_.druh && z.radek == zmena_.radek && z.sloupec == zmena_.sloupec && z.cil == zmena_.cil);
+        static const char* const kDruhy[] = {"Bunka", "Data", "Nazvy", "VlozenyRadek", "OdstranenyRadek",
+                                             "VlozenySloupec", "OdstranenySloupec", "PresunutySloupec", "Vse"};
+        zaznam.push_back(std::string(kDruhy[static_cast<int>(z.druh)]) + " " + std::to_string(z.radek) + " " +
+                         std::to_string(z.sloupec) + " " + std::to_string(z.cil) + " " + velikost_ + ">" + Velikost());
+    }
+    std::vector<std::string> zaznam;
+
+private:
+    std::string Velikost() const {
+        return std::to_string(d_.Data().PocetRadku()) + "x" + std::to_string(d_.Data().PocetSloupcu());
+    }
+    const Dokument& d_;
+    bool pred_ = false;
+    Zmena zmena_{Zmena::Druh::Vse};
+    std::string velikost_;
+};
+
+TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    Otevrit(d, slozka, Zaklad::Soubor);
+    Zapisovac z(d);
+    d.NastavitPosluchace(&z);
+    struct Pripad {
+        std::function<void()> akce;
+        std::vector<std::string> zmeny;
+    } pripady[] = {
+        {[&] { d.OdstranitZaznam(2); }, {"OdstranenyRadek 2 0 0 6x4>5x4"}},
+        {[&] { d.Zpet(); }, {"VlozenyRadek 2 0 0 5x4>6x4"}},
+        {[&] { d.NovyZaznam(); }, {"VlozenyRadek 6 0 0 6x4>7x4"}},
+        {[&] { d.Zpet(); }, {"OdstranenyRadek 6 0 0 7x4>6x4"}},
+        {[&] { d.Znovu(); }, {"VlozenyRadek 6 0 0 6x4>7x4"}},
+        {[&] { d.UpravitBunku(2, 3, "x"); }, {"Bunka 3 2 0 7x4>7x4"}},
+        {[&] { d.UpravitBunku(2, 3, "x"); }, {}},
+        {[&] { d.Zpet(); }, {"Bunka 3 2 0 7x4>7x4"}},
+        {[&] {
+             d.ZahajitUpravu(1, 1);
+             d.PsatDoBunky(1, 1, "a");
+             d.PsatDoBunky(1, 1, "a");
+             d.DokoncitUpravu();
+         },
+         {"Bunka 1 1 0 7x4>7x4"}},
+        {[&] { d.PridatSloupec("N"); }, {"VlozenySloupec 0 4 0 7x4>7x5"}},
+        {[&] { d.Zpet(); }, {"OdstranenySloupec 0 4 0 7x5>7x4"}},
+        {[&] { d.OdstranitSloupec(1); }, {"OdstranenySloupec 0 1 0 7x4>7x3"}},
+        {[&] { d.Zpet(); }, {"VlozenySloupec 0 1 0 7x3>7x4"}},
+        {[&] { d.PresunoutSloupec(1, 3); }, {"PresunutySloupec 0 1 3 7x4>7x4"}},
+        {[&] { d.Zpet(); }, {"PresunutySloupec 0 3 1 7x4>7x4"}},
+        {[&] { d.Setridit(2); }, {"Data 0 0 0 7x4>7x4"}},
+        {[&] { d.Zpet(); }, {"Data 0 0 0 7x4>7x4"}},
+        {[&] { d.ZmenitNazvy({"a", "b", "c"}, true); }, {"Nazvy 0 0 0 7x4>7x4"}},
+        {[&] { d.Zpet(); }, {"Nazvy 0 0 0 7x4>7x4"}},
+        // Failed half way: the table before is back and the view hears of it.
+        {[&] {
+             EXPECT_THROW(d.ZmenitTabulku("x", 1,
+                                          [](Tabulka& t) {
+                                              t.NastavitBunku(1, 1, "rozpracovano");
+                                              throw std::runtime_error("přerušeno");
+                                          }),
+                          std::runtime_error);
+             EXPECT_EQ(d.Data().Pole(1, 1), "a");
+             EXPECT_EQ(d.NazevZnovu(), "Upravit názvy polí");  // nothing done, nothing dropped
+         },
+         {"Data 0 0 0 7x4>7x4"}},
+        {[&] { d.Zavrit(); }, {"Vse 0 0 0 7x4>2x2"}},
+    };
+    std::size_t i = 0;
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(i++);
+        z.zaznam.clear();
+        p.akce();
+        EXPECT_EQ(z.zaznam, p.zmeny);
+    }
+}
+
 } // namespace
