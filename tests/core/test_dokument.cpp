@@ -42,7 +42,7 @@ std::string Soubor() {
 
 enum class Zaklad {
     Soubor,      // as read
-    Setrideny,   // sorted by name, then record 2 deleted: numbers 3 2 3 4 are not positions
+    Setrideny,   // sorted by name, then the last record deleted: numbers 3 1 5 4
     BezZahlavi,  // the records alone, read without a header: default names
 };
 
@@ -54,7 +54,7 @@ void Otevrit(Dokument& d, const test::DocasnaSlozka& slozka, Zaklad zaklad) {
     d.Otevrit(slozka / "a.txt");
     if (zaklad == Zaklad::Setrideny) {
         d.Setridit(1);
-        ASSERT_TRUE(d.OdstranitZaznam(2));
+        ASSERT_TRUE(d.OdstranitZaznam(5));
     }
 }
 
@@ -510,6 +510,116 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
         p.akce();
         EXPECT_EQ(z.zaznam, p.zmeny);
     }
+}
+
+// Random commands, undos, redos and saves; after each, the table must be the state the model
+// of the history says, and the changed flag what the steps between it and the saved state say.
+TEST(Dokument, RandomHistoryMatchesSnapshots) {
+    const test::DocasnaSlozka slozka;
+    const std::vector<std::string> hodnoty = {"", " a ", "\"q\"", W("Žluťoučký kůň"), "x", "1", "10", W("čáp "), "  "};
+    std::mt19937 nahoda(14);
+    const auto cislo = [&](std::size_t od, std::size_t po) {
+        return std::uniform_int_distribution<std::size_t>(od, po)(nahoda);
+    };
+    const auto hodnota = [&] { return hodnoty[cislo(0, hodnoty.size() - 1)]; };
+    std::string obsah = W("Jméno|Obec|Pozn|A|B|C\r\n");
+    for (int r = 0; r < 30; ++r) {
+        for (int c = 0; c < 6; ++c) obsah += (c ? "|" : "") + hodnota();
+        obsah += "\r\n";
+    }
+    test::ZapsatSoubor(slozka / "a.txt", obsah);
+    Dokument d;
+    d.NastavitCteni('|', true);
+    d.Otevrit(slozka / "a.txt");
+
+    std::vector<Stav> stavy{Snimek(d)};
+    std::vector<bool> meni;  // meni[i]: step i (from stavy[i] to stavy[i + 1]) counts as a change
+    std::size_t pozice = 0;
+    long long ulozeno = 0;
+    for (int krok = 0; krok < 2000; ++krok) {
+        const std::size_t radku = d.Data().PocetRadku(), sloupcu = d.Data().PocetSloupcu();
+        const std::size_t c = cislo(1, sloupcu - 1), r = cislo(1, radku - 1);
+        const std::size_t kroku = d.PocetKroku();
+        const std::size_t druh = cislo(0, 26);
+        SCOPED_TRACE("operation " + std::to_string(krok) + " kind " + std::to_string(druh));
+        bool prikaz = true, meniKrok = true;
+        switch (druh) {
+        case 0: case 1: case 2: d.UpravitBunku(c, r, hodnota()); break;
+        case 3: d.UpravitBunku(c, 0, hodnota() + "n"); break;
+        case 4: {
+            const std::string puvodni(d.Data().Pole(c, r));
+            d.ZahajitUpravu(c, r);
+            for (std::size_t i = cislo(1, 3); i > 0; --i) d.PsatDoBunky(c, r, hodnota());
+            if (cislo(0, 2) == 0) d.PsatDoBunky(c, r, puvodni);
+            d.DokoncitUpravu();
+            break;
+        }
+        case 5: if (radku < 40) d.NovyZaznam(); break;
+        case 6: d.OdstranitZaznam(r); break;
+        case 7: if (sloupcu < 10) d.PridatSloupec(hodnota()); break;
+        case 8: d.OdstranitSloupec(c); break;
+        case 9: d.PresunoutSloupec(c, cislo(1, sloupcu - 1)); break;
+        case 10: d.VyprazdnitSloupec(c); break;
+        case 11: d.VyplnitSloupec(c, hodnota()); break;
+        case 12: d.UpravitHodnoty(cislo(0, 1) ? c : 0, cislo(0, 1) ? BezMezer : BezUvozovek, "Odstranit"); break;
+        case 13: d.Setridit(c); break;
+        case 14: d.ObnovitPoradi(); meniKrok = false; break;
+        case 15: {
+            std::vector<std::string> nazvy;
+            for (std::size_t i = 1; i < sloupcu; ++i) nazvy.push_back(hodnota() + std::to_string(i));
+            d.ZmenitNazvy(nazvy, cislo(0, 1) == 1);
+            break;
+        }
+        case 16: d.NahraditVse(Hledac(hodnota(), cislo(0, 1) == 1), c, hodnota()); break;
+        case 17:
+            d.ZmenitTabulku("Hromadně", c, [&](Tabulka& t) {
+                if (cislo(0, 1)) VlozitText(t, c, Misto::Pozice, W("ř"), 2);
+                else SmazatZnaky(t, c, Misto::Zezadu, 1, 1);
+            });
+            break;
+        case 18: case 19: case 20: case 21:
+            prikaz = false;
+            ASSERT_EQ(d.MuzeZpet(), pozice > 0);
+            if (pozice > 0) {
+                d.Zpet();
+                --pozice;
+            }
+            break;
+        case 22: case 23: case 24: case 25:
+            prikaz = false;
+            ASSERT_EQ(d.MuzeZnovu(), pozice + 1 < stavy.size());
+            if (pozice + 1 < stavy.size()) {
+                d.Znovu();
+                ++pozice;
+            }
+            break;
+        default:
+            prikaz = false;
+            if (cislo(0, 4) == 0) {
+                d.Ulozit(slozka / "b.txt");
+                ulozeno = static_cast<long long>(pozice);
+            }
+        }
+        if (prikaz && !d.MuzeZnovu() && d.PocetKroku() == pozice + 1) {
+            stavy.resize(pozice + 1);
+            meni.resize(pozice);
+            if (ulozeno > static_cast<long long>(pozice)) ulozeno = -1;
+            stavy.push_back(Snimek(d));
+            meni.push_back(meniKrok);
+            ++pozice;
+        } else if (prikaz) {
+            ASSERT_EQ(d.PocetKroku(), kroku) << "no step, yet the history changed";
+        }
+        ASSERT_EQ(Snimek(d), stavy[pozice]);
+        bool zmeneno = ulozeno < 0;
+        if (ulozeno >= 0)
+            for (std::size_t i = std::min<std::size_t>(ulozeno, pozice); i < std::max<std::size_t>(ulozeno, pozice); ++i)
+                zmeneno = zmeneno || meni[i];
+        ASSERT_EQ(d.Zmeneno(), zmeneno);
+    }
+    // The whole way back to the file as read.
+    while (d.MuzeZpet()) d.Zpet();
+    EXPECT_EQ(Snimek(d).bajty, obsah);
 }
 
 } // namespace
