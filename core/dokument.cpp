@@ -210,10 +210,18 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
     const Uprava rozpracovana = uprava_;
     DokoncitUpravu();
-    UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
+    // Typing goes on in the same editor, saved or not: what follows is a new edit.
+    auto pokracovat = [&] {
+        if (rozpracovana.aktivni) ZahajitUpravu(rozpracovana.c, rozpracovana.r);
+    };
+    try {
+        UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
+    } catch (...) {
+        pokracovat();
+        throw;
+    }
     ulozeno_ = static_cast<long long>(pozice_);
-    // Typing goes on in the same editor: what follows is a new edit from the saved text.
-    if (rozpracovana.aktivni) ZahajitUpravu(rozpracovana.c, rozpracovana.r);
+    pokracovat();
 }
 
 void Dokument::Zavrit() {
@@ -297,9 +305,8 @@ void Dokument::PridatSloupec(std::string_view nazev) {
 
 bool Dokument::OdstranitSloupec(std::size_t c) {
     DokoncitUpravu();
-    if (tabulka_.PocetSloupcu() <= 2) return false;
+    if (tabulka_.PocetSloupcu() <= 2 || c == 0) return false;
     const std::uint32_t ulozene = tabulka_.UlozenePole(c);
-    if (c == 0) return false;
     auto krok = std::make_unique<KrokSloupce>(KrokSloupce::Druh::Odstraneny, c, c, ulozene);
     krok->nazev = "Odstranit sloupec " + NazevPole(c);
     Oznamit({Zmena::Druh::OdstranenySloupec, 0, c}, [&] { tabulka_.OdstranitSloupec(c); });
@@ -397,7 +404,7 @@ std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::stri
     if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
     if (pocet == 0) return 0;
     auto krok = std::make_unique<KrokTabulky>(std::move(pred), c);
-    krok->nazev = c == 0 ? std::string("Nahradit vše") : "Nahradit vše v poli " + NazevPole(c);
+    krok->nazev = "Nahradit vše v poli " + NazevPole(c);
     Pridat(std::move(krok));
     return pocet;
 }

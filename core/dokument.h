@@ -127,7 +127,7 @@ public:
     void ObnovitPoradi(const Prubeh& prubeh = {});
     /// The field names editor: all names (windows-1250) and the header flag.
     void ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi);
-    /// Replaces in column c (0: every column); no step when nothing matched.
+    /// Replaces in field column c; no step when nothing matched.
     std::size_t NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh = {});
     /// Any change of the whole table that keeps its shape, as one step named `nazev` (UTF-8);
     /// `sloupec` is the field it concerns (0: all).

@@ -292,6 +292,20 @@ TEST(Dokument, ChangedFlagFollowsTheHistory) {
     d.Zpet();
     EXPECT_TRUE(d.Zmeneno());
 
+    // A save that fails in the middle of typing: the typing goes on as one edit all the same.
+    const std::string predUlozenim(d.Data().Pole(1, 1));
+    d.ZahajitUpravu(1, 1);
+    d.PsatDoBunky(1, 1, "C");
+    EXPECT_THROW(d.Ulozit(slozka / "chybi" / "b.txt"), std::exception);
+    d.PsatDoBunky(1, 1, "CD");
+    d.PsatDoBunky(1, 1, "CDE");
+    d.DokoncitUpravu();
+    EXPECT_TRUE(d.Zmeneno());
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(1, 1), "C");
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(1, 1), predUlozenim);
+
     // A command after undoing past the saved state: the saved state cannot come back.
     d.UpravitBunku(1, 1, "B");
     EXPECT_TRUE(d.Zmeneno());
