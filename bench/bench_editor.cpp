@@ -14,6 +14,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <cstdio>
+#include <cstdlib>
 #include <functional>
 #include <sys/resource.h>
 
@@ -31,6 +32,7 @@
 #include "trideni.h"
 #include "upravy.h"
 #include "vypisy.h"
+#include "zaznamy.h"
 
 namespace {
 
@@ -44,6 +46,15 @@ void Vykreslit(QWidget& w) {
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
 void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon::Tabulka&)>& uprava) {
     okno.ZmenitDokument([&](const tabulon::Prubeh&) { okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), uprava); });
+}
+
+double Rezidentni() {
+    long stranek = 0, rezidentnich = 0;
+    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
+        if (std::fscanf(f, "%ld %ld", &stranek, &rezidentnich) != 2) rezidentnich = 0;
+        std::fclose(f);
+    }
+    return static_cast<double>(rezidentnich) * 4096 / 1e6;
 }
 
 long SpickaKiB() {
@@ -131,6 +142,8 @@ int main(int argc, char* argv[]) {
         {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
         {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
+        {"undo_sort_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"redo_sort_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         // The listings' own work (scan and text); the commands below add filling the window.
         {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.Data(), pole)); }},
@@ -163,9 +176,19 @@ int main(int argc, char* argv[]) {
              okno.ZmenitDokument([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok.NahraditVse(hledac, c, ".", p); });
              std::printf("replace_counted %zu replaced %zu\n", pocet, nahrazeno);
          }},
+        {"undo_replace_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"redo_replace_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"bulk_delete_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2); }); }},
         {"bulk_shorten_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Zkratit(t, pole, true, 3); }); }},
         {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2); }); }},
+        {"undo_bulk_insert_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"redo_bulk_insert_s", [&] { okno.Akce_Znovu->trigger(); }},
+        {"trim_whole_table_s", [&] { okno.ZmenitDokument([&](const tabulon::Prubeh& p) { okno.Dok.UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
+        {"undo_trim_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"redo_trim_s", [&] { okno.Akce_Znovu->trigger(); }},
+        {"cell_edit_s", [&] { okno.Model->setData(okno.Model->index(500000, pole - 1), QStringLiteral("Nová hodnota")); }},
+        {"undo_cell_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"redo_cell_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::PripojitSloupec(t, pole, 1); }); }},
         {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
         {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
@@ -202,6 +225,7 @@ int main(int argc, char* argv[]) {
         m.prikaz();
         Vykreslit(*okno.Grid1->viewport());
         vysledky.emplace_back(m.nazev, Sekundy(t));
+        if (std::getenv("TABULON_BENCH_RSS")) std::printf("rss %s %.1f MB, history %.1f MB\n", m.nazev, Rezidentni(), okno.Dok.PametHistorie() / 1e6);
     }
     tabulon::NastavitDialogy(nullptr);
 
@@ -215,6 +239,7 @@ int main(int argc, char* argv[]) {
     std::printf("peak_rss_mb %.1f (before open %.1f)\nlimit_mb %.1f (1.6 x file + 120)\n", spickaMB,
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
+    std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
     okno.Dok.Zavrit();
     return 0;
 }
