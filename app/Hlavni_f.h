@@ -57,6 +57,8 @@ public:
     QWidget* Okno() override { return this; }
     /// Shows the document just opened: the grid, the path, the history of files.
     void ZobrazitOtevreny(const QString& cesta) override;
+    /// Tells the user, once per document, that a change was too large to be undone.
+    void HlasitNevratnouZmenu() override;
 
     Dokument Dok;
     QTableView* Grid1 = nullptr;
@@ -194,8 +196,7 @@ private:
     void UlozitSoubor(const QString& cesta);
     /// Shows an undone or redone step: its record and field current, widths kept.
     void UkazatKrok(const std::function<MistoKroku()>& krok);
-    /// Tells the user, once per document, that a change was too large to be undone.
-    void HlasitNevratnouZmenu();
+
     /// Asks about unsaved changes; false when the user cancelled or saving failed.
     bool PotvrditZavreni();
     void Zavrit();

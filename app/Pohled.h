@@ -28,6 +28,8 @@ public:
     virtual void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) = 0;
     /// Refreshes the status panels and every enabled state after a change.
     virtual void ObnovitStav() = 0;
+    /// After a change: tells the user, once per document, when it was too large to be undone.
+    virtual void HlasitNevratnouZmenu() = 0;
     /// The path of the open document as the status bar shows it.
     virtual QString CestaDokumentu() const = 0;
     /// Shows a document just opened on the document (a new file).

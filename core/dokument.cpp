@@ -28,10 +28,14 @@ public:
 // after it while it is undone. The two share every row the change left alone.
 class KrokTabulky final : public Dokument::Krok {
 public:
-    KrokTabulky(Tabulka jina, std::size_t sloupec) : jina_(std::move(jina)), sloupec_(sloupec) {}
+    /// `jina` is the table before the change, `nyni` the one after it.
+    KrokTabulky(Tabulka jina, const Tabulka& nyni, std::size_t sloupec)
+        : jina_(std::move(jina)), sloupec_(sloupec), pametTabulky_(jina_.PametMimo(nyni)) {}
     MistoKroku Zpet(Dokument& d) override { return Vymenit(d); }
     MistoKroku Znovu(Dokument& d) override { return Vymenit(d); }
-    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + jina_.VlastniPamet(); }
+    // The rows the change replaced are counted here, when they left the table, even if an
+    // older step holds them too: counted once, never missed.
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + pametTabulky_; }
 
 private:
     MistoKroku Vymenit(Dokument& d) {
@@ -40,6 +44,7 @@ private:
     }
     Tabulka jina_;
     std::size_t sloupec_;
+    std::size_t pametTabulky_;
 };
 
 class KrokBunky final : public Dokument::Krok {
@@ -187,6 +192,13 @@ bool Dokument::Zmeneno() const {
 
 std::string Dokument::NazevPole(std::size_t c) const { return cp1250::DoZpravy(tabulka_.Pole(c, 0)); }
 
+// A record is named as its row header shows it: by its number, or by its position when it has
+// none (a blank line).
+static std::string NazevZaznamu(const Tabulka& t, std::size_t r) {
+    const std::uint32_t cislo = t.CisloZaznamu(r);
+    return std::to_string(cislo ? cislo : r);
+}
+
 // ---- the file ----
 
 void Dokument::NastavitCteni(char oddelovac, bool jeZahlavi) {
@@ -208,20 +220,13 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
 }
 
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
+    // The table holds the typed text already. A failed save leaves the edit going as it was.
+    UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
     const Uprava rozpracovana = uprava_;
     DokoncitUpravu();
-    // Typing goes on in the same editor, saved or not: what follows is a new edit.
-    auto pokracovat = [&] {
-        if (rozpracovana.aktivni) ZahajitUpravu(rozpracovana.c, rozpracovana.r);
-    };
-    try {
-        UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
-    } catch (...) {
-        pokracovat();
-        throw;
-    }
     ulozeno_ = static_cast<long long>(pozice_);
-    pokracovat();
+    // Typing goes on in the same editor: what follows is a new edit from the saved text.
+    if (rozpracovana.aktivni) ZahajitUpravu(rozpracovana.c, rozpracovana.r);
 }
 
 void Dokument::Zavrit() {
@@ -254,7 +259,7 @@ void Dokument::DokoncitUpravu() {
     const std::string_view nova = tabulka_.Pole(c, r);
     if (nova == uprava_.puvodni) return;
     auto krok = std::make_unique<KrokBunky>(c, r, std::move(uprava_.puvodni), std::string(nova));
-    krok->nazev = "Upravit pole " + NazevPole(c) + " záznamu " + std::to_string(r);
+    krok->nazev = "Upravit pole " + NazevPole(c) + " záznamu " + NazevZaznamu(tabulka_, r);
     Pridat(std::move(krok));
 }
 
@@ -285,11 +290,11 @@ bool Dokument::OdstranitZaznam(std::size_t r) {
     if (r == 0) return false;
     auto krok = std::make_unique<KrokRadku>(true, r);
     krok->UlozitCisla(tabulka_);
+    krok->nazev = "Odstranit záznam " + NazevZaznamu(tabulka_, r);
     Oznamit({Zmena::Druh::OdstranenyRadek, r}, [&] {
         krok->kus_ = tabulka_.VyjmoutRadek(r);
         for (std::size_t i = r; i < tabulka_.PocetRadku(); ++i) tabulka_.NastavitCisloZaznamu(i, static_cast<std::uint32_t>(i));
     });
-    krok->nazev = "Odstranit záznam " + std::to_string(r);
     Pridat(std::move(krok));
     return true;
 }
@@ -339,7 +344,7 @@ void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool men
         throw;
     }
     if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
-    auto krok = std::make_unique<KrokTabulky>(std::move(pred), sloupec);
+    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec);
     krok->nazev = std::move(nazev);
     krok->meni = meni;
     Pridat(std::move(krok));
@@ -403,7 +408,7 @@ std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::stri
     }
     if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
     if (pocet == 0) return 0;
-    auto krok = std::make_unique<KrokTabulky>(std::move(pred), c);
+    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, c);
     krok->nazev = "Nahradit vše v poli " + NazevPole(c);
     Pridat(std::move(krok));
     return pocet;
@@ -419,11 +424,17 @@ void Dokument::VyprazdnitHistorii() {
 }
 
 void Dokument::Pridat(std::unique_ptr<Krok> krok) {
+    if (ulozeno_ > static_cast<long long>(pozice_)) {
+        // The saved state is among the steps about to go: this state still counts as it when
+        // only steps that do not count as changes lie between.
+        bool neutralni = true;
+        for (std::size_t i = pozice_; i < static_cast<std::size_t>(ulozeno_); ++i) neutralni = neutralni && !kroky_[i]->meni;
+        ulozeno_ = neutralni ? static_cast<long long>(pozice_) : -1;
+    }
     while (kroky_.size() > pozice_) {
         pamet_ -= kroky_.back()->pamet;
         kroky_.pop_back();
     }
-    if (ulozeno_ > static_cast<long long>(pozice_)) ulozeno_ = -1;
     krok->pamet = krok->Pamet();
     if (krok->pamet > mez_) {
         // Not kept, and the steps before it no longer lead to this state.

@@ -268,11 +268,9 @@ Tabulka::Radek Tabulka::KopieRadku(const Radek& r) {
     return r;
 }
 
-std::size_t Tabulka::VyhradniBajty(const Radek& r) {
+std::size_t Tabulka::BajtyBloku(const Radek& r) {
     if (!JeVlastni(r)) return 0;
-    std::uint32_t odkazu, n, konec = 0;
-    std::memcpy(&odkazu, r.data - kPocitadlo, sizeof odkazu);
-    if (odkazu != 1) return 0;
+    std::uint32_t n, konec = 0;
     std::memcpy(&n, r.data, sizeof n);
     if (n > 0) std::memcpy(&konec, r.data + n * sizeof(std::uint32_t), sizeof konec);
     return kPocitadlo + sizeof(std::uint32_t) * (n + 1) + konec;
@@ -302,7 +300,7 @@ Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
 
 std::size_t Tabulka::KusRadku::Pamet() const {
     return sizeof(KusRadku) + nastavenyNazev_.capacity() / 8 +
-           VyhradniBajty(Tabulka::Radek{radek_.data, radek_.delka, radek_.cislo});
+           BajtyBloku(Tabulka::Radek{radek_.data, radek_.delka, radek_.cislo});
 }
 
 Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
@@ -355,10 +353,42 @@ void Tabulka::VratitSloupec(std::size_t c, std::uint32_t ulozene) {
     PrepocitatIdentitu();
 }
 
-std::size_t Tabulka::VlastniPamet() const {
+// The two top bits of a reference count serve as marks while PametMimo runs: a count never
+// comes near 2^30 (each share is a row of some table or an undo step).
+namespace {
+constexpr std::uint32_t kVJine = 0x80000000u;
+constexpr std::uint32_t kZapocten = 0x40000000u;
+} // namespace
+
+void Tabulka::OznacitBlok(const Radek& r, std::uint32_t znacka, bool nastavit) {
+    if (!JeVlastni(r)) return;
+    char* pamet = const_cast<char*>(r.data) - kPocitadlo;
+    std::uint32_t odkazu;
+    std::memcpy(&odkazu, pamet, sizeof odkazu);
+    odkazu = nastavit ? (odkazu | znacka) : (odkazu & ~znacka);
+    std::memcpy(pamet, &odkazu, sizeof odkazu);
+}
+
+bool Tabulka::MaZnacku(const Radek& r, std::uint32_t znacka) {
+    if (!JeVlastni(r)) return false;
+    std::uint32_t odkazu;
+    std::memcpy(&odkazu, r.data - kPocitadlo, sizeof odkazu);
+    return (odkazu & znacka) != 0;
+}
+
+std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
     std::size_t bajtu = sizeof(Tabulka) + radky_.capacity() * sizeof(Radek) + sloupce_.capacity() * sizeof(std::uint32_t) +
                         nastavenyNazev_.capacity() / 8;
-    for (const Radek& r : radky_) bajtu += VyhradniBajty(r);
+    // Linear and without allocating: mark what the other table holds, count the unmarked
+    // blocks once each, then take every mark off again.
+    for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, true);
+    for (const Radek& r : radky_)
+        if (JeVlastni(r) && !MaZnacku(r, kVJine | kZapocten)) {
+            bajtu += BajtyBloku(r);
+            OznacitBlok(r, kZapocten, true);
+        }
+    for (const Radek& r : radky_) OznacitBlok(r, kZapocten, false);
+    for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, false);
     return bajtu;
 }
 

@@ -100,7 +100,7 @@ public:
         KusRadku& operator=(KusRadku&& jiny) noexcept;
         KusRadku(const KusRadku&) = delete;
         KusRadku& operator=(const KusRadku&) = delete;
-        /// Bytes held by this piece alone (its text when no table shares it).
+        /// Bytes of the piece: its text when it has a block of its own.
         std::size_t Pamet() const;
 
     private:
@@ -127,9 +127,10 @@ public:
     /// Puts a removed column back at position c >= 1 with the cells it had.
     void VratitSloupec(std::size_t c, std::uint32_t ulozene);
 
-    /// Bytes this table holds that no other copy of it shares: the row list and the blocks
-    /// only it refers to.
-    std::size_t VlastniPamet() const;
+    /// Bytes this table holds besides `jina` (another state of the same document): its row list
+    /// and the blocks `jina` does not refer to. Each block is counted once, however many rows
+    /// share it.
+    std::size_t PametMimo(const Tabulka& jina) const;
 
     /// True when the cells of row r (r >= 1 or the name row) are all empty.
     bool RadekPrazdny(std::size_t r) const;
@@ -165,8 +166,11 @@ private:
     static void UvolnitRadek(Radek& r);
     /// A new share of the row (blocks are shared, not copied).
     static Radek KopieRadku(const Radek& r);
-    /// Bytes of the row's own block when nothing else shares it.
-    static std::size_t VyhradniBajty(const Radek& r);
+    /// Bytes of the row's own block; 0 for a slice of a file buffer.
+    static std::size_t BajtyBloku(const Radek& r);
+    /// Sets or clears bits of an own block's reference count (marks for PametMimo).
+    static void OznacitBlok(const Radek& r, std::uint32_t znacka, bool nastavit);
+    static bool MaZnacku(const Radek& r, std::uint32_t znacka);
     void KontrolaRadku(std::size_t r) const;
     void KontrolaSloupce(std::size_t c) const;
     void PrepocitatIdentitu();

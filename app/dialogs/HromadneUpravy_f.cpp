@@ -313,6 +313,7 @@ void THromadneUpravy::Tl_OkClick() {
     std::string nazev = "Hromadná úprava pole " + dokument_.NazevPole(c) + ": " +
                         PageControl1->tabText(PageControl1->currentIndex()).toStdString();
     pohled_.DlouhaOperace([&](const Prubeh&) { dokument_.ZmenitTabulku(std::move(nazev), c, operace); });
+    pohled_.HlasitNevratnouZmenu();
     pohled_.ObnovitStav();
     Tl_Ok->setEnabled(false);
 }

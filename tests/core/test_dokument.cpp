@@ -302,8 +302,6 @@ TEST(Dokument, ChangedFlagFollowsTheHistory) {
     d.DokoncitUpravu();
     EXPECT_TRUE(d.Zmeneno());
     d.Zpet();
-    EXPECT_EQ(d.Data().Pole(1, 1), "C");
-    d.Zpet();
     EXPECT_EQ(d.Data().Pole(1, 1), predUlozenim);
 
     // A command after undoing past the saved state: the saved state cannot come back.
@@ -416,6 +414,39 @@ TEST(Dokument, StepLargerThanTheCapEmptiesTheHistoryAndWarnsOncePerDocument) {
     d.Setridit(1);
     EXPECT_TRUE(d.VzitUpozorneni());
     EXPECT_TRUE(d.Zmeneno());
+}
+
+TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
+    Dokument d;
+    d.OtevritTabulku("a.txt", Velka(1000, 4, 20));
+    d.VyplnitSloupec(1, "x");  // every row gets a block of its own (about 90 bytes)
+    const std::size_t poVyplneni = d.PametHistorie();
+    d.Setridit(2);  // the same blocks in another order: 16 bytes a row
+    EXPECT_LT(d.PametHistorie() - poVyplneni, 1000 * 20u);
+    const std::size_t poSetrideni = d.PametHistorie();
+    // The filled rows leave the table now; the sort step holds them too, yet they count here.
+    d.VyplnitSloupec(1, "y");
+    EXPECT_GT(d.PametHistorie() - poSetrideni, 1000 * 80u);
+}
+
+TEST(Dokument, RestoringTheOrderAfterUndoKeepsTheSavedState) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    d.OtevritTabulku(slozka / "a.txt", test::Cist("b\r\na\r\nc\r\n"));
+    d.Setridit(1);
+    d.ObnovitPoradi();
+    d.Ulozit(slozka / "a.txt");
+    d.Zpet();
+    EXPECT_FALSE(d.Zmeneno());
+    d.ObnovitPoradi();  // drops the redo step, which did not count as a change either
+    EXPECT_FALSE(d.Zmeneno());
+    // A record is named in a step as its row header shows it: by its number.
+    d.Setridit(1);
+    EXPECT_EQ(test::Bunky(d.Data())[1], (test::Mrizka::value_type{"2", "a"}));
+    d.OdstranitZaznam(1);
+    EXPECT_EQ(d.NazevZpet(), "Odstranit záznam 2");
+    d.UpravitBunku(1, 1, "z");
+    EXPECT_EQ(d.NazevZpet(), "Upravit pole Pole 1 záznamu 1");  // renumbered by the removal
 }
 
 TEST(Dokument, CellStepOnALargeTableCostsItsTextOnly) {
