@@ -33,6 +33,7 @@ struct Umisteni {
     double y = 0;     // top on the page, report units
     double vyska = 0;
     double posun = 0;
+    int od = -1, po = -1; // records an aggregate in this band runs over
 };
 
 struct PripravenaStranka {
