@@ -325,6 +325,150 @@ void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodi
     m.roste = tah == QLatin1String("smActualHeight") || tah == QLatin1String("smMaxHeight");
 }
 
+// Columns beyond this are a mistaken template.
+constexpr int kNejviceSloupcu = 50;
+
+int PocetSloupcu(const Uzel& u) { return std::clamp(u.Atribut("Columns").toInt(), 1, kNejviceSloupcu); }
+
+// Left edges of the page's columns from the left margin, in report units; empty for one.
+std::vector<double> SloupceStranky(const Uzel& s, double sirkaPasu) {
+    const int pocet = PocetSloupcu(s);
+    if (pocet < 2) return {};
+    std::vector<double> sloupce;
+    const QStringList pozice = s.Atribut("ColumnPositions.Text").split(QLatin1Char('\n'), Qt::SkipEmptyParts);
+    if (pozice.size() == pocet) {
+        for (const QString& x : pozice) sloupce.push_back(std::clamp(Cislo(x.trimmed()) * kJednotekNaMm, 0.0, sirkaPasu));
+        return sloupce;
+    }
+    double sirka = Rozmer(s.Atribut("ColumnWidth")) * kJednotekNaMm;
+    if (sirka <= 0 || sirka * pocet > sirkaPasu + 1) sirka = sirkaPasu / pocet;
+    for (int i = 0; i < pocet; ++i) sloupce.push_back(i * sirka);
+    return sloupce;
+}
+
+// What a band of each kind takes from its attributes; set values the engine leaves out are
+// named in the warnings.
+template <typename V>
+void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
+    pas.naNovouStranku = Pravda(u.Atribut("StartNewPage"), false);
+    switch (pas.druh) {
+    case DruhPasu::HlavickaDat:
+    case DruhPasu::HlavickaSkupiny:
+        pas.znovuNaStrance = Pravda(u.Atribut("ReprintOnNewPage"), false);
+        pas.podminka = u.Atribut("Condition").trimmed();
+        pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
+        break;
+    case DruhPasu::Data:
+        pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
+        pas.sloupcu = PocetSloupcu(u);
+        pas.sirkaSloupce = Rozmer(u.Atribut("ColumnWidth"));
+        pas.mezeraSloupcu = Rozmer(u.Atribut("ColumnGap"));
+        break;
+    case DruhPasu::HlavickaStranky:
+    case DruhPasu::PatickaStranky:
+        pas.naPrvniStrance = Pravda(u.Atribut("PrintOnFirstPage"), true);
+        pas.naPosledniStrance = Pravda(u.Atribut("PrintOnLastPage"), true);
+        break;
+    case DruhPasu::Souhrn:
+        pas.dole = Pravda(u.Atribut("PrintAtBottom"), false);
+        break;
+    case DruhPasu::PatickaSkupiny:
+        pas.skrytJediny = Pravda(u.Atribut("HideIfSingleDataRecord"), false);
+        break;
+    default:
+        break;
+    }
+    static const char* const kNepouzite[][2] = {
+        {"Filter", ""}, {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
+        {"FooterAfterEach", "False"}, {"ResetPageNumbers", "False"}, {"PrintChildIfInvisible", "False"},
+        {"PrintIfDetailEmpty", "False"}, {"Vertical", "False"}, {"OutlineText", ""}};
+    for (const auto& [jmeno, vychozi] : kNepouzite) {
+        const QString h = u.Atribut(jmeno);
+        if (!u.Ma(jmeno) || h.compare(QLatin1String(vychozi), Qt::CaseInsensitive) == 0) continue;
+        varovat(QStringLiteral("Pás %1: vlastnost %2=\u201E%3\u201C se nepoužívá.")
+                    .arg(TextDoZpravy(u.Atribut("Name")), QLatin1String(jmeno), TextDoZpravy(h)));
+    }
+    if (pas.druh == DruhPasu::Data && pas.sloupcu > 1 && u.Atribut("Columns").toInt() > kNejviceSloupcu)
+        varovat(QStringLiteral("Pás %1: sloupců je více než %2, tiskne se %2.").arg(TextDoZpravy(u.Atribut("Name"))).arg(kNejviceSloupcu));
+}
+
+// Links the bands of a page, in their designed order: a data band takes the header and the
+// group headers above it (outer first), then the group footers below it (innermost first)
+// and its footer; a band names its child. What links nowhere is named in the warnings.
+template <typename V>
+void PropojitPasy(const std::vector<std::pair<Pas*, const Uzel*>>& pasy, const V& varovat) {
+    auto nepatri = [&varovat](const Pas* pas) {
+        varovat(QStringLiteral("Pás %1 nepatří k žádnému datovému pásu a netiskne se.").arg(TextDoZpravy(pas->jmeno)));
+    };
+    Pas* hlavicka = nullptr;
+    std::vector<Pas*> skupiny, skupinyDat;
+    Pas* data = nullptr;
+    for (const auto& [pas, uzel] : pasy) {
+        switch (pas->druh) {
+        case DruhPasu::HlavickaDat:
+            if (hlavicka) nepatri(hlavicka);
+            hlavicka = pas;
+            data = nullptr;
+            break;
+        case DruhPasu::HlavickaSkupiny:
+            skupiny.push_back(pas);
+            data = nullptr;
+            break;
+        case DruhPasu::Data:
+            pas->hlavicka = hlavicka;
+            pas->skupiny.assign(skupiny.begin(), skupiny.end());
+            skupinyDat = std::move(skupiny);
+            skupiny.clear();
+            hlavicka = nullptr;
+            data = pas;
+            break;
+        case DruhPasu::PatickaSkupiny:
+            if (data && !data->paticka && !skupinyDat.empty()) {
+                skupinyDat.back()->paticka = pas;
+                skupinyDat.pop_back();
+            } else {
+                nepatri(pas);
+            }
+            break;
+        case DruhPasu::PatickaDat:
+            if (data && !data->paticka) {
+                data->paticka = pas;
+                skupinyDat.clear();
+            } else {
+                nepatri(pas);
+            }
+            break;
+        default:
+            break;
+        }
+    }
+    if (hlavicka) nepatri(hlavicka);
+    for (const Pas* s : skupiny) nepatri(s);
+    for (const auto& [pas, uzel] : pasy) {
+        const QString jmeno = uzel->Atribut("Child");
+        if (jmeno.isEmpty()) continue;
+        const auto potomek = std::find_if(pasy.begin(), pasy.end(), [&](const auto& d) {
+            return d.first->druh == DruhPasu::Podrizeny && d.first->jmeno.compare(jmeno, Qt::CaseInsensitive) == 0;
+        });
+        if (potomek == pasy.end()) {
+            varovat(QStringLiteral("Pás %1: podřízený pás %2 nebyl nalezen.").arg(TextDoZpravy(pas->jmeno), TextDoZpravy(jmeno)));
+            continue;
+        }
+        // A chain that leads back to its start would print for ever.
+        bool kruh = false;
+        for (const Pas* q = potomek->first; q && !kruh; q = q->potomek) kruh = q == pas;
+        if (kruh)
+            varovat(QStringLiteral("Pás %1: podřízené pásy tvoří kruh, pás %2 se netiskne.").arg(TextDoZpravy(pas->jmeno), TextDoZpravy(jmeno)));
+        else if (pas->druh == DruhPasu::PatickaStranky)
+            varovat(QStringLiteral("Pás %1: podřízený pás patičky stránky se netiskne.").arg(TextDoZpravy(pas->jmeno)));
+        else pas->potomek = potomek->first;
+    }
+    for (const auto& [pas, uzel] : pasy)
+        if (pas->druh == DruhPasu::Podrizeny &&
+            std::none_of(pasy.begin(), pasy.end(), [p = pas](const auto& d) { return d.first->potomek == p; }))
+            varovat(QStringLiteral("Pás %1 není podřízen žádnému pásu a netiskne se.").arg(TextDoZpravy(pas->jmeno)));
+}
+
 } // namespace
 
 QString TextDoZpravy(const QString& text) {
@@ -411,14 +555,19 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
         for (const Uzel& p : s.deti) pasy.push_back(&p);
         std::stable_sort(pasy.begin(), pasy.end(),
                          [](const Uzel* a, const Uzel* b) { return Cislo(a->Atribut("Top")) < Cislo(b->Atribut("Top")); });
+        st.titulPredHlavickou = Pravda(s.Atribut("TitleBeforeHeader"), true);
+        st.sloupce = SloupceStranky(s, sirkaPasu);
+        std::vector<std::pair<Pas*, const Uzel*>> cteni;
         for (const Uzel* p : pasy) {
             static const QHash<QString, DruhPasu> kDruhy{
                 {QStringLiteral("TfrxReportTitle"), DruhPasu::TitulSestavy},
-                // A data band's header and footer print once before and after its records.
-                {QStringLiteral("TfrxHeader"), DruhPasu::TitulSestavy},
+                {QStringLiteral("TfrxHeader"), DruhPasu::HlavickaDat},
                 {QStringLiteral("TfrxPageHeader"), DruhPasu::HlavickaStranky},
                 {QStringLiteral("TfrxMasterData"), DruhPasu::Data},
-                {QStringLiteral("TfrxFooter"), DruhPasu::Souhrn},
+                {QStringLiteral("TfrxFooter"), DruhPasu::PatickaDat},
+                {QStringLiteral("TfrxGroupHeader"), DruhPasu::HlavickaSkupiny},
+                {QStringLiteral("TfrxGroupFooter"), DruhPasu::PatickaSkupiny},
+                {QStringLiteral("TfrxChild"), DruhPasu::Podrizeny},
                 {QStringLiteral("TfrxReportSummary"), DruhPasu::Souhrn},
                 {QStringLiteral("TfrxPageFooter"), DruhPasu::PatickaStranky}};
             const auto druh = kDruhy.find(p->nazev);
@@ -430,6 +579,8 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
             pas.viditelny = Pravda(p->Atribut("Visible"), true);
             pas.roste = Pravda(p->Atribut("Stretched"), false);
             pas.lzeDelit = Pravda(p->Atribut("AllowSplit"), false);
+            CistVlastnostiPasu(*p, pas, varovat);
+            cteni.push_back({&pas, p});
             if (*druh == DruhPasu::Data) {
                 pas.zdrojDat = p->Atribut("DataSetName", p->Atribut("DataSet"));
                 const int radku = p->Atribut("RowCount").toInt();
@@ -463,6 +614,7 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 }
             }
         }
+        PropojitPasy(cteni, varovat);
     }
     if (sestava->stranky.empty()) throw ChybaSablony("Předloha sestavy nemá žádnou stránku.");
     return sestava;

@@ -73,6 +73,17 @@ constexpr std::size_t kNejvicePasuNaStranku = 5000;
                          "“ žádné místo (hlavička nebo patička stránky je příliš vysoká); předloha sestavy je chybná.");
 }
 
+// The value a group header's condition has for a record: a data field, written bare, in
+// angle brackets or in square brackets, goes to the report's value request as it is.
+QString HodnotaPodminky(const PripravenaSestava& p, const QString& podminka, int zaznam) {
+    QString v = podminka.trimmed();
+    if (v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']'))) v = v.mid(1, v.size() - 2).trimmed();
+    if (v.startsWith(QLatin1Char('<')) && v.endsWith(QLatin1Char('>')) && v.count(QLatin1Char('<')) == 1)
+        v = v.mid(1, v.size() - 2).trimmed();
+    if (!p.sestava->hodnota) return {};
+    return p.sestava->hodnota(v, zaznam).toString();
+}
+
 class Sazec {
 public:
     Sazec(PripravenaSestava& p, const Stranka& s, Meze& meze) : p_(p), s_(s), meze_(meze), prvni_(p.stranky.size()) {
@@ -83,6 +94,7 @@ public:
         }
         nahore_ = s.okrajNahore * kJednotekNaMm;
         dole_ = s.Vyska() - s.okrajDole * kJednotekNaMm;
+        sirkaTisku_ = s.Sirka() - (s.okrajVlevo + s.okrajVpravo) * kJednotekNaMm;
         // A footer taller than the page leaves no room rather than a negative one.
         mez_ = std::max(nahore_, dole_ - (paticka_ ? paticka_->vyska : 0));
     }
@@ -91,69 +103,236 @@ public:
     /// template is done.
     bool Krok(long long& rozpocet) {
         if (faze_ == 0) {
-            // The report title comes first, above the first page header.
+            // The report title comes first, above the first page header unless the page
+            // puts it below.
             NovaStranka(false);
+            if (!s_.titulPredHlavickou) PridatHlavicku();
             for (const auto& pas : s_.pasy)
                 if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
-            if (p_.stranky.size() == prvni_ + 1) {
-                PridatHlavicku();
-                prazdna_ = y_;
-            }
+            if (s_.titulPredHlavickou && p_.stranky.size() == prvni_ + 1) PridatHlavicku();
+            if (p_.stranky.size() == prvni_ + 1) prazdna_ = y_;
+            ZacitSloupce();
             faze_ = 1;
         }
         if (faze_ == 1) {
             for (; pas_ < s_.pasy.size(); ++pas_, zaznam_ = 0) {
                 const Pas& pas = *s_.pasy[pas_];
                 if (!pas.viditelny || pas.druh != DruhPasu::Data) continue;
-                const ZdrojDat* zdroj = p_.sestava->NajitZdroj(pas.zdrojDat);
-                const int pocet = zdroj ? zdroj->pocet : 0;
+                const int pocet = Pocet(pas);
+                if (pocet <= 0) continue;
+                if (zaznam_ == 0 && !zahajen_) Zahajit(pas, pocet);
                 for (; zaznam_ < pocet; ++zaznam_) {
                     if (rozpocet <= 0) return false;
                     --rozpocet;
-                    Umistit(pas, zaznam_);
+                    Zaznam(pas, zaznam_, pocet);
                 }
+                Ukoncit(pas, pocet);
             }
             faze_ = 2;
         }
-        for (const auto& pas : s_.pasy)
-            if (pas->viditelny && pas->druh == DruhPasu::Souhrn) Umistit(*pas, -1);
-        DokoncitStranku();
+        for (const auto& pas : s_.pasy) {
+            if (!pas->viditelny || pas->druh != DruhPasu::Souhrn) continue;
+            if (pas->dole) {
+                const double h = VyskaPasu(p_, *pas, -1);
+                if (h > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance) DalsiMisto(pas.get());
+                y_ = std::max(y_, mez_ - h);
+            }
+            const int pocet = PrvniPocet();
+            Umistit(*pas, -1, pocet > 0 ? 0 : -1, pocet - 1);
+        }
+        DokoncitStranku(true);
         return true;
     }
 
 private:
-    // The footer goes on a page as the page is finished, so a finished page is whole.
-    void DokoncitStranku() {
-        if (paticka_ && p_.stranky.size() > prvni_) p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+    struct Opakovany {
+        const Pas* pas = nullptr;
+        int zaznam = -1, od = -1, po = -1;
+    };
+
+    int Pocet(const Pas& pas) const {
+        const ZdrojDat* zdroj = p_.sestava->NajitZdroj(pas.zdrojDat);
+        return zdroj ? zdroj->pocet : 0;
+    }
+    int PrvniPocet() const {
+        for (const auto& pas : s_.pasy)
+            if (pas->viditelny && pas->druh == DruhPasu::Data) return Pocet(*pas);
+        return 0;
+    }
+    static bool Tisknout(const Pas* pas) { return pas && pas->viditelny; }
+
+    // A data band begins: its header, and room for the whole band when it keeps together.
+    void Zahajit(const Pas& pas, int pocet) {
+        zahajen_ = true;
+        const std::size_t skupin = pas.skupiny.size();
+        zacatky_.assign(skupin, -1);
+        konce_.assign(skupin, -1);
+        hodnoty_.assign(skupin, QString());
+        opakovat_.assign(skupin + 1, Opakovany{});
+        if (pas.pohromade) Pohromade(Tisknout(pas.hlavicka) ? pas.hlavicka : nullptr, -1, pas, 0, pocet - 1, pas.paticka);
+        if (Tisknout(pas.hlavicka)) {
+            Umistit(*pas.hlavicka, -1, 0, pocet - 1);
+            if (pas.hlavicka->znovuNaStrance) opakovat_[0] = {pas.hlavicka, -1, 0, pocet - 1};
+        }
     }
 
-    void PridatHlavicku() {
-        if (!hlavicka_) return;
-        const double h = VyskaPasu(p_, *hlavicka_, -1);
-        Pridat(*hlavicka_, -1, std::min(h, mez_ - y_), 0);
+    void Zaznam(const Pas& pas, int zaznam, int pocet) {
+        const std::size_t skupin = pas.skupiny.size();
+        std::size_t zlom = zaznam == 0 ? 0 : skupin;
+        for (std::size_t i = 0; i < skupin && zlom == skupin; ++i)
+            if (HodnotaPodminky(p_, pas.skupiny[i]->podminka, zaznam) != hodnoty_[i]) zlom = i;
+        if (zaznam > 0) ZavritSkupiny(pas, zlom, zaznam - 1);
+        for (std::size_t i = zlom; i < skupin; ++i) OtevritSkupinu(pas, i, zaznam, pocet);
+        UmistitZaznam(pas, zaznam);
+    }
+
+    void Ukoncit(const Pas& pas, int pocet) {
+        ZavritSkupiny(pas, 0, pocet - 1);
+        if (Tisknout(pas.paticka)) Umistit(*pas.paticka, -1, 0, pocet - 1);
+        opakovat_.clear();
+        zahajen_ = false;
+    }
+
+    // A group begins at this record and runs while its value and those of the outer groups
+    // stay the same.
+    void OtevritSkupinu(const Pas& pas, std::size_t i, int zaznam, int pocet) {
+        const Pas& hlavicka = *pas.skupiny[i];
+        hodnoty_[i] = HodnotaPodminky(p_, hlavicka.podminka, zaznam);
+        int konec = zaznam;
+        while (konec + 1 < pocet) {
+            bool stejne = true;
+            for (std::size_t j = 0; j <= i && stejne; ++j)
+                stejne = HodnotaPodminky(p_, pas.skupiny[j]->podminka, konec + 1) == hodnoty_[j];
+            if (!stejne) break;
+            ++konec;
+        }
+        zacatky_[i] = zaznam;
+        konce_[i] = konec;
+        if (!hlavicka.viditelny) return;
+        if (hlavicka.pohromade) Pohromade(&hlavicka, zaznam, pas, zaznam, konec, hlavicka.paticka);
+        Umistit(hlavicka, zaznam, zaznam, konec);
+        if (hlavicka.znovuNaStrance) opakovat_[i + 1] = {&hlavicka, zaznam, zaznam, konec};
+    }
+
+    // Footers of the groups from the innermost to level `od`, whose last record this is.
+    void ZavritSkupiny(const Pas& pas, std::size_t od, int posledni) {
+        for (std::size_t i = pas.skupiny.size(); i-- > od;) {
+            const Pas* paticka = pas.skupiny[i]->paticka;
+            if (Tisknout(paticka) && !(paticka->skrytJediny && zacatky_[i] == posledni))
+                Umistit(*paticka, posledni, zacatky_[i], posledni);
+            opakovat_[i + 1] = {};
+        }
+    }
+
+    // A band with its header and footer goes to a new page when it does not fit the rest of
+    // this one but fits an empty page; measuring stops once it passes a page.
+    void Pohromade(const Pas* hlavicka, int zaznamHlavicky, const Pas& data, int od, int po, const Pas* paticka) {
+        const double stranka = mez_ - prazdna_;
+        double vyska = hlavicka ? VyskaPasu(p_, *hlavicka, zaznamHlavicky) : 0;
+        if (Tisknout(paticka)) vyska += VyskaPasu(p_, *paticka, po);
+        const int krok = std::max(1, data.sloupcu);
+        for (int z = od; z <= po && vyska <= stranka + kTolerance; z += krok) vyska += VyskaPasu(p_, data, z);
+        if (vyska <= stranka + kTolerance && vyska > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance)
+            DalsiMisto(hlavicka ? hlavicka : &data);
+    }
+
+    // A record of a data band of several columns goes beside the previous one while the row
+    // has room; the row is as tall as its tallest record.
+    void UmistitZaznam(const Pas& pas, int zaznam) {
+        if (pas.sloupcu <= 1) {
+            Umistit(pas, zaznam, zaznam, zaznam);
+            return;
+        }
+        const double krok = pas.sirkaSloupce > 0 ? pas.sirkaSloupce + pas.mezeraSloupcu : sirkaTisku_ / pas.sloupcu;
+        if (radekPas_ == &pas && sloupec_ > 0 && sloupec_ < pas.sloupcu) {
+            double h = VyskaPasu(p_, pas, zaznam);
+            if (std::isnan(h) || h < 0) h = 0;
+            h = std::min(h, mez_ - radekY_);
+            const double y = y_;
+            y_ = radekY_;
+            Pridat(pas, zaznam, h, 0, zaznam, zaznam, x_ + sloupec_ * krok);
+            y_ = std::max(y, radekY_ + h);
+            ++sloupec_;
+            return;
+        }
+        Umistit(pas, zaznam, zaznam, zaznam);
+        radekPas_ = &pas;
+        radekY_ = p_.stranky.back().pasy.back().y;
+        sloupec_ = 1;
+    }
+
+    // The footer goes on a page as the page is finished, so a finished page is whole.
+    void DokoncitStranku(bool posledni) {
+        if (!paticka_ || p_.stranky.size() <= prvni_) return;
+        const bool prvni = p_.stranky.size() == prvni_ + 1;
+        if ((prvni && !paticka_->naPrvniStrance) || (posledni && !paticka_->naPosledniStrance)) return;
+        p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+    }
+
+    // The page header with its children; then, on a new page within a data band, the headers
+    // printed again on every page, outer first.
+    void PridatHlavicku(bool opakovat = false) {
+        const bool prvni = p_.stranky.size() == prvni_ + 1;
+        if (hlavicka_ && (!prvni || hlavicka_->naPrvniStrance))
+            for (const Pas* q = hlavicka_; Tisknout(q); q = q->potomek)
+                Pridat(*q, -1, std::min(VyskaPasu(p_, *q, -1), std::max(0.0, mez_ - y_)), 0);
+        if (!opakovat) return;
+        for (const Opakovany& o : opakovat_)
+            if (o.pas) Pridat(*o.pas, o.zaznam, std::min(VyskaPasu(p_, *o.pas, o.zaznam), std::max(0.0, mez_ - y_)), 0, o.od, o.po);
     }
 
     void NovaStranka(bool sHlavickou = true, const Pas* pas = nullptr) {
         if (static_cast<long long>(p_.stranky.size()) >= meze_.stranek) PrilisStranek(meze_, pas);
-        DokoncitStranku();
+        DokoncitStranku(false);
         p_.stranky.push_back({&s_, {}});
         y_ = nahore_;
-        if (sHlavickou) PridatHlavicku();
+        x_ = 0;
+        sloupecStranky_ = 0;
+        sloupec_ = 0;
+        if (sHlavickou) PridatHlavicku(true);
         prazdna_ = y_;
+        horniSloupcu_ = y_;
     }
 
-    void Pridat(const Pas& pas, int zaznam, double vyska, double posun) {
+    // The page's columns begin below what is already on the page.
+    void ZacitSloupce() { horniSloupcu_ = y_; }
+
+    // The next column of a page of several, else a new page.
+    void DalsiMisto(const Pas* pas) {
+        if (sloupecStranky_ + 1 < s_.sloupce.size()) {
+            x_ = s_.sloupce[++sloupecStranky_];
+            y_ = prazdna_ = horniSloupcu_;
+            sloupec_ = 0;
+            return;
+        }
+        NovaStranka(true, pas);
+    }
+
+    void Pridat(const Pas& pas, int zaznam, double vyska, double posun, int od = -1, int po = -1, double x = -1) {
         if (--meze_.umisteni < 0) PrilisStranek(meze_, &pas);
         if (p_.stranky.back().pasy.size() >= kNejvicePasuNaStranku) PrilisPasu(pas);
-        p_.stranky.back().pasy.push_back({&pas, zaznam, y_, vyska, posun});
+        Umisteni u{&pas, zaznam, y_, vyska, posun, od, po};
+        u.x = x < 0 ? x_ : x;
+        p_.stranky.back().pasy.push_back(u);
         y_ += vyska;
     }
 
-    void Umistit(const Pas& pas, int zaznam) {
+    // A band and the chain of its children, for the same record.
+    void Umistit(const Pas& pas, int zaznam, int od = -1, int po = -1) {
+        sloupec_ = 0;
+        UmistitPas(pas, zaznam, od, po);
+        int hloubka = 0;
+        for (const Pas* q = pas.potomek; Tisknout(q) && ++hloubka <= 100; q = q->potomek) UmistitPas(*q, zaznam, od, po);
+    }
+
+    void UmistitPas(const Pas& pas, int zaznam, int od, int po) {
+        // The first group or record stays under its band's header.
+        const bool prvniVPasu = zaznam == 0 && (pas.druh == DruhPasu::HlavickaSkupiny || pas.druh == DruhPasu::Data);
+        if (pas.naNovouStranku && !prvniVPasu && y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
         double h = VyskaPasu(p_, pas, zaznam);
         if (std::isnan(h) || h < 0) h = 0;
         if (h <= mez_ - y_ + kTolerance) {
-            Pridat(pas, zaznam, h, 0);
+            Pridat(pas, zaznam, h, 0, od, po);
             return;
         }
         if (pas.lzeDelit) {
@@ -172,20 +351,20 @@ private:
                 // on, so every page takes its share.
                 if (kus <= 0 && y_ == prazdna_) kus = mez_ - y_;
                 if (kus > 0) {
-                    Pridat(pas, zaznam, kus, posun);
+                    Pridat(pas, zaznam, kus, posun, od, po);
                     // A share lost in rounding against a huge offset would repeat the page.
                     if (posun + kus <= posun) PrilisStranek(meze_, &pas);
                     posun += kus;
                 }
-                NovaStranka(true, &pas);
+                DalsiMisto(&pas);
             }
-            Pridat(pas, zaznam, h - posun, posun);
+            Pridat(pas, zaznam, h - posun, posun, od, po);
             return;
         }
-        if (y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
+        if (y_ > prazdna_ + kTolerance) DalsiMisto(&pas);
         if (mez_ - y_ <= kTolerance) NeniMisto(pas);
         // Taller than a whole page and not splittable: it is cut at the page end.
-        Pridat(pas, zaznam, std::min(h, mez_ - y_), 0);
+        Pridat(pas, zaznam, std::min(h, mez_ - y_), 0, od, po);
     }
 
     PripravenaSestava& p_;
@@ -194,10 +373,23 @@ private:
     const Pas* hlavicka_ = nullptr;
     const Pas* paticka_ = nullptr;
     std::size_t prvni_;  // first page of this page template
-    double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0;
+    double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0, sirkaTisku_ = 0;
     int faze_ = 0;  // 0 not started, 1 data bands, 2 done
     std::size_t pas_ = 0;
     int zaznam_ = 0;
+    // The data band under way: its groups' first and last records and values, the headers
+    // printed again on a new page (its own header first).
+    bool zahajen_ = false;
+    std::vector<int> zacatky_, konce_;
+    std::vector<QString> hodnoty_;
+    std::vector<Opakovany> opakovat_;
+    // A row of a band of several columns: its top and the column of the next record.
+    const Pas* radekPas_ = nullptr;
+    double radekY_ = 0;
+    int sloupec_ = 0;
+    // The page's columns: the current one, its left edge and the columns' top.
+    std::size_t sloupecStranky_ = 0;
+    double x_ = 0, horniSloupcu_ = 0;
 };
 
 // Character advances of the last font measured: summing them is far cheaper than shaping a

@@ -34,6 +34,7 @@ struct Umisteni {
     double vyska = 0;
     double posun = 0;
     int od = -1, po = -1; // records an aggregate in this band runs over
+    double x = 0;  // left edge from the left margin: a column of the page or of the band
 };
 
 struct PripravenaStranka {

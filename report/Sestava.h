@@ -14,7 +14,12 @@ namespace tabulon::report {
 
 inline constexpr double kJednotekNaMm = 96.0 / 25.4;
 
-enum class DruhPasu { TitulSestavy, HlavickaStranky, Data, PatickaStranky, Souhrn };
+// HlavickaDat/PatickaDat and the group bands print only through the data band that links
+// them; Podrizeny only after the band whose `potomek` it is.
+enum class DruhPasu {
+    TitulSestavy, HlavickaStranky, Data, PatickaStranky, Souhrn,
+    HlavickaDat, PatickaDat, HlavickaSkupiny, PatickaSkupiny, Podrizeny
+};
 
 struct Ramecek {
     bool vlevo = false, nahore = false, vpravo = false, dole = false;
@@ -64,6 +69,31 @@ public:
     bool lzeDelit = false;
     /// For a data band: the name of its data source.
     QString zdrojDat;
+    /// A data band's header and footer; a group header's footer.
+    const Pas* hlavicka = nullptr;
+    const Pas* paticka = nullptr;
+    /// A data band's group headers, outer first.
+    std::vector<const Pas*> skupiny;
+    /// A group header's condition: the group breaks where its value changes.
+    QString podminka;
+    /// Printed right after this band, for the same record.
+    const Pas* potomek = nullptr;
+    /// A data or group header printed again under the page header of each new page.
+    bool znovuNaStrance = false;
+    /// Begins on a new page unless the page is still empty.
+    bool naNovouStranku = false;
+    /// A group or data band with its header and footer moves to a new page when it would
+    /// not fit the rest of this one and fits a page.
+    bool pohromade = false;
+    /// Page header and footer: printed on the first / the last page.
+    bool naPrvniStrance = true, naPosledniStrance = true;
+    /// A summary at the bottom of its page.
+    bool dole = false;
+    /// A group footer left out for a group of one record.
+    bool skrytJediny = false;
+    /// A data band of several columns: records across, then down.
+    int sloupcu = 1;
+    double sirkaSloupce = 0, mezeraSloupcu = 0;
     std::vector<std::unique_ptr<Objekt>> objekty;
 
     template <typename T>
@@ -82,6 +112,11 @@ public:
     double sirkaMm = 210, vyskaMm = 297;  // portrait size; orientation swaps them
     bool nasirku = false;
     double okrajVlevo = 10, okrajNahore = 10, okrajVpravo = 10, okrajDole = 10;
+    /// The report title above the first page header (else below it).
+    bool titulPredHlavickou = true;
+    /// Columns of the page: bands fill one column down, then the next; left edges in report
+    /// units from the left margin (empty: one column).
+    std::vector<double> sloupce;
     std::vector<std::unique_ptr<Pas>> pasy;
 
     Pas& Pridat(const QString& jmeno, DruhPasu druh, double vyska) {

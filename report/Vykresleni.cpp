@@ -23,7 +23,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
             text = RozvinoutText(p, memo->text, u.zaznam, stranka);
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
         }
-        const QRectF obdelnik(levyOkraj + o->vlevo, horni + o->nahore, o->sirka, vyska);
+        const QRectF obdelnik(levyOkraj + u.x + o->vlevo, horni + o->nahore, o->sirka, vyska);
         // Objects wholly outside the part of the band on this page are left out; a rule of no
         // height at the band's top edge belongs to it.
         const bool nadPasem = o->vyska > 0 ? obdelnik.bottom() <= u.y : obdelnik.bottom() < u.y;

@@ -91,8 +91,9 @@ private slots:
         QVERIFY(s->NajitPas(QStringLiteral("M"))->roste);
         QCOMPARE(s->NajitPas(QStringLiteral("M"))->zdrojDat, QStringLiteral("frxUserDataSet1"));
         QCOMPARE(s->NajitZdroj(s->NajitPas(QStringLiteral("R"))->zdrojDat)->pocet, 3);
-        QVERIFY(!s->NajitPas(QStringLiteral("G")));
-        QCOMPARE(varovani.size(), 2);  // the picture and the group header
+        // The group header above the data band is its group.
+        QCOMPARE(s->NajitPas(QStringLiteral("M"))->skupiny, std::vector<const Pas*>{s->NajitPas(QStringLiteral("G"))});
+        QCOMPARE(varovani.size(), 1);  // the picture
     }
 
     void chybnePredlohy_data() {

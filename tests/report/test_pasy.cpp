@@ -1,0 +1,327 @@
+// Band roles of report templates: data headers and footers, groups, child bands, page header
+// and footer rules, columns. Templates from tests/data/sablony run over small tables.
+
+#include <QFile>
+#include <QTest>
+
+#include "Fr3.h"
+#include "Prevod.h"
+#include "RexorJadro.h"
+#include "Rozvrzeni.h"
+#include "Vykresleni.h"
+
+using namespace tabulon;
+using namespace tabulon::report;
+
+namespace {
+
+constexpr double kMm = kJednotekNaMm;
+
+QByteArray Sablona(const char* jmeno) {
+    QFile f(QStringLiteral(TABULON_SABLONY "/") + QLatin1String(jmeno));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", jmeno);
+    return f.readAll();
+}
+
+// The template with attribute texts replaced; each must occur in it.
+QByteArray Upravit(QByteArray sablona, const QList<QPair<QByteArray, QByteArray>>& zmeny) {
+    for (const auto& [co, cim] : zmeny) {
+        if (!sablona.contains(co)) qFatal("fixture lacks %s", co.constData());
+        sablona.replace(co, cim);
+    }
+    return sablona;
+}
+
+struct Beh {
+    std::unique_ptr<Sestava> sestava;
+    PripravenaSestava p;
+    QStringList varovani;
+};
+
+Beh Spustit(const QByteArray& sablona, const QStringList& pole, const QList<QStringList>& zaznamy) {
+    rexor::Vystup v;
+    v.druh = rexor::Vystup::Druh::Sablona;
+    v.sablona = sablona;
+    v.data.pole = pole;
+    v.data.zaznamu = static_cast<int>(zaznamy.size());
+    for (const QStringList& z : zaznamy)
+        for (const QString& h : z) {
+            std::string b;
+            NaBajty(h, b);
+            v.data.bajty.append(b.data(), static_cast<qsizetype>(b.size()));
+            v.data.konce.push_back(static_cast<quint32>(v.data.bajty.size()));
+        }
+    Beh b;
+    b.sestava = rexor::VytvoritSestavu(v, &b.varovani);
+    b.p = Pripravit(*b.sestava, QDateTime(QDate(2026, 12, 15), QTime(10, 0)));
+    return b;
+}
+
+// Records "Osoba 1", "Osoba 2", … in towns given as (town, how many).
+QList<QStringList> Osoby(const QList<QPair<QString, int>>& obce) {
+    QList<QStringList> z;
+    for (const auto& [obec, pocet] : obce)
+        for (int i = 0; i < pocet; ++i)
+            z << QStringList{QStringLiteral("Osoba %1").arg(z.size() + 1), QStringLiteral("%1").arg(600000000 + z.size()), obec};
+    return z;
+}
+const QStringList kPole{QStringLiteral("Jméno"), QStringLiteral("Telefon"), QStringLiteral("Obec")};
+
+// The bands of a page by name, a run of one band as "Name×n".
+QString Poradi(const PripravenaStranka& s) {
+    QStringList v;
+    int opakovani = 0;
+    for (std::size_t i = 0; i < s.pasy.size(); ++i) {
+        ++opakovani;
+        if (i + 1 < s.pasy.size() && s.pasy[i + 1].pas == s.pasy[i].pas) continue;
+        v << (opakovani > 1 ? QStringLiteral("%1×%2").arg(s.pasy[i].pas->jmeno).arg(opakovani) : s.pasy[i].pas->jmeno);
+        opakovani = 0;
+    }
+    return v.join(QLatin1Char(' '));
+}
+QStringList Stranky(const PripravenaSestava& p) {
+    QStringList v;
+    for (const PripravenaStranka& s : p.stranky) v << Poradi(s);
+    return v;
+}
+
+// "od-po" of every placement of a band, in order.
+QStringList Rozsahy(const PripravenaSestava& p, const QString& pas) {
+    QStringList v;
+    for (const PripravenaStranka& s : p.stranky)
+        for (const Umisteni& u : s.pasy)
+            if (u.pas->jmeno == pas) v << QStringLiteral("%1-%2").arg(u.od).arg(u.po);
+    return v;
+}
+
+QStringList Texty(const PripravenaSestava& p, const QString& zacatek) {
+    QStringList v;
+    for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i)
+        for (const TextNaStrance& t : TextyStranky(p, i))
+            if (t.text.startsWith(zacatek)) v << t.text;
+    return v;
+}
+
+using Zmeny = QList<QPair<QByteArray, QByteArray>>;
+using Obce = QList<QPair<QString, int>>;
+
+} // namespace
+
+class TestPasy : public QObject {
+    Q_OBJECT
+private slots:
+    // 25 records of 100 units: nine fit the first page under title, child, page header and
+    // column heading.
+    void zahlaviAZapati_data() {
+        QTest::addColumn<Zmeny>("zmeny");
+        QTest::addColumn<QStringList>("stranky");
+        const QString prvni = QStringLiteral("ReportTitle1 Podtitul PageHeader1 Header1 MasterData1×9 PageFooter1");
+        QTest::newRow("heading on every page, footer after the last record")
+            << Zmeny{} << QStringList{prvni, "PageHeader1 Header1 MasterData1×9 PageFooter1",
+                                      "PageHeader1 Header1 MasterData1×7 Footer1 ReportSummary1 PageFooter1"};
+        QTest::newRow("heading once")
+            << Zmeny{{"ReprintOnNewPage=\"True\"", "ReprintOnNewPage=\"False\""}}
+            << QStringList{prvni, "PageHeader1 MasterData1×10 PageFooter1",
+                           "PageHeader1 MasterData1×6 Footer1 ReportSummary1 PageFooter1"};
+        QTest::newRow("hidden heading")
+            << Zmeny{{"ReprintOnNewPage=\"True\"", "ReprintOnNewPage=\"True\" Visible=\"False\""}}
+            << QStringList{"ReportTitle1 Podtitul PageHeader1 MasterData1×9 PageFooter1", "PageHeader1 MasterData1×10 PageFooter1",
+                           "PageHeader1 MasterData1×6 Footer1 ReportSummary1 PageFooter1"};
+        QTest::newRow("title below the page header")
+            << Zmeny{{"TitleBeforeHeader=\"True\"", "TitleBeforeHeader=\"False\""}}
+            << QStringList{"PageHeader1 ReportTitle1 Podtitul Header1 MasterData1×9 PageFooter1",
+                           "PageHeader1 Header1 MasterData1×9 PageFooter1",
+                           "PageHeader1 Header1 MasterData1×7 Footer1 ReportSummary1 PageFooter1"};
+        QTest::newRow("page header not on the first page, footer not on the first and last")
+            << Zmeny{{"PrintOnFirstPage=\"True\">", "PrintOnFirstPage=\"False\">"},
+                     {"PrintOnFirstPage=\"True\" PrintOnLastPage=\"True\"", "PrintOnFirstPage=\"False\" PrintOnLastPage=\"False\""}}
+            << QStringList{"ReportTitle1 Podtitul Header1 MasterData1×9", "PageHeader1 Header1 MasterData1×9 PageFooter1",
+                           "PageHeader1 Header1 MasterData1×7 Footer1 ReportSummary1"};
+        QTest::newRow("footer on a new page, heading repeated above it")
+            << Zmeny{{"<TfrxFooter Name=\"Footer1\"", "<TfrxFooter StartNewPage=\"True\" Name=\"Footer1\""}}
+            << QStringList{prvni, "PageHeader1 Header1 MasterData1×9 PageFooter1", "PageHeader1 Header1 MasterData1×7 PageFooter1",
+                           "PageHeader1 Header1 Footer1 ReportSummary1 PageFooter1"};
+        QTest::newRow("child without its parent is not printed")
+            << Zmeny{{" Child=\"Podtitul\"", ""}}
+            << QStringList{"ReportTitle1 PageHeader1 Header1 MasterData1×9 PageFooter1",
+                           "PageHeader1 Header1 MasterData1×9 PageFooter1",
+                           "PageHeader1 Header1 MasterData1×7 Footer1 ReportSummary1 PageFooter1"};
+    }
+    void zahlaviAZapati() {
+        QFETCH(Zmeny, zmeny);
+        QFETCH(QStringList, stranky);
+        const Beh b = Spustit(Upravit(Sablona("zahlavi.fr3"), zmeny), kPole, Osoby({{QStringLiteral("Brno"), 25}}));
+        QCOMPARE(Stranky(b.p), stranky);
+        // A repeated heading sits right under the page header and counts the whole band.
+        const Umisteni& druha = b.p.stranky[1].pasy[1];
+        if (druha.pas->jmeno == QLatin1String("Header1")) {
+            QCOMPARE(druha.y, 10 * kMm + 20);
+            QCOMPARE(QString("%1-%2").arg(druha.od).arg(druha.po), QStringLiteral("0-24"));
+        }
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("Footer1")), QStringList{"0-24"});
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("ReportSummary1")), QStringList{"0-24"});
+        QCOMPARE(Texty(b.p, QStringLiteral("seřazeno")).size(), stranky[0].contains("Podtitul") ? 1 : 0);
+    }
+
+    void souhrnDole() {
+        const Beh b = Spustit(Upravit(Sablona("zahlavi.fr3"), {{"PrintAtBottom=\"False\"", "PrintAtBottom=\"True\""}}), kPole,
+                              Osoby({{QStringLiteral("Brno"), 2}}));
+        QCOMPARE(Stranky(b.p), QStringList{"ReportTitle1 Podtitul PageHeader1 Header1 MasterData1×2 Footer1 ReportSummary1 PageFooter1"});
+        const auto& pasy = b.p.stranky[0].pasy;
+        const Umisteni& souhrn = pasy[pasy.size() - 2];
+        QCOMPARE(souhrn.y + souhrn.vyska, pasy.back().y);  // right on the page footer
+    }
+
+    void prazdnaDataBezZahlavi() {
+        const Beh b = Spustit(Sablona("zahlavi.fr3"), kPole, {});
+        QCOMPARE(Stranky(b.p), QStringList{"ReportTitle1 Podtitul PageHeader1 ReportSummary1 PageFooter1"});
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("ReportSummary1")), QStringList{"-1--1"});
+    }
+
+    void skupiny_data() {
+        QTest::addColumn<Zmeny>("zmeny");
+        QTest::addColumn<Obce>("obce");
+        QTest::addColumn<QStringList>("stranky");
+        QTest::addColumn<QStringList>("rozsahy");  // of the group header, placement by placement
+        QTest::addColumn<QStringList>("paticky");  // of the group footer
+        const Obce kratky{{"Brno", 3}, {"Praha", 1}, {"Brno", 2}, {"Olomouc", 2}};
+        QTest::newRow("breaks where the town changes, no sorting")
+            << Zmeny{} << kratky
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×3 GroupFooter1 GroupHeader1 MasterData1 GroupFooter1 "
+                           "GroupHeader1 MasterData1×2 GroupFooter1 GroupHeader1 MasterData1×2 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-2", "3-3", "4-5", "6-7"} << QStringList{"0-2", "3-3", "4-5", "6-7"};
+        QTest::newRow("footer hidden for a single record")
+            << Zmeny{{"HideIfSingleDataRecord=\"False\"", "HideIfSingleDataRecord=\"True\""}} << kratky
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×3 GroupFooter1 GroupHeader1 MasterData1 "
+                           "GroupHeader1 MasterData1×2 GroupFooter1 GroupHeader1 MasterData1×2 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-2", "3-3", "4-5", "6-7"} << QStringList{"0-2", "4-5", "6-7"};
+        QTest::newRow("each group on a new page")
+            << Zmeny{{"StartNewPage=\"False\"", "StartNewPage=\"True\""}} << kratky
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×3 GroupFooter1 PageFooter1",
+                           "PageHeader1 GroupHeader1 MasterData1 GroupFooter1 PageFooter1",
+                           "PageHeader1 GroupHeader1 MasterData1×2 GroupFooter1 PageFooter1",
+                           "PageHeader1 GroupHeader1 MasterData1×2 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-2", "3-3", "4-5", "6-7"} << QStringList{"0-2", "3-3", "4-5", "6-7"};
+        // 40 records fill most of the first page; eight more do not fit under them.
+        const Obce dlouhy{{"Brno", 40}, {"Praha", 8}};
+        QTest::newRow("group split over pages")
+            << Zmeny{} << dlouhy
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×40 GroupFooter1 GroupHeader1 MasterData1×5 PageFooter1",
+                           "PageHeader1 MasterData1×3 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-39", "40-47"} << QStringList{"0-39", "40-47"};
+        QTest::newRow("group header repeated on the next page")
+            << Zmeny{{"ReprintOnNewPage=\"False\"", "ReprintOnNewPage=\"True\""}} << dlouhy
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×40 GroupFooter1 GroupHeader1 MasterData1×5 PageFooter1",
+                           "PageHeader1 GroupHeader1 MasterData1×3 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-39", "40-47", "40-47"} << QStringList{"0-39", "40-47"};
+        QTest::newRow("group kept together")
+            << Zmeny{{"KeepTogether=\"False\"", "KeepTogether=\"True\""}} << dlouhy
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×40 GroupFooter1 PageFooter1",
+                           "PageHeader1 GroupHeader1 MasterData1×8 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-39", "40-47"} << QStringList{"0-39", "40-47"};
+        QTest::newRow("a group longer than a page is not kept together")
+            << Zmeny{{"KeepTogether=\"False\"", "KeepTogether=\"True\""}} << Obce{{"Brno", 2}, {"Praha", 60}}
+            << QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×2 GroupFooter1 GroupHeader1 MasterData1×43 PageFooter1",
+                           "PageHeader1 MasterData1×17 GroupFooter1 Footer1 PageFooter1"}
+            << QStringList{"0-1", "2-61"} << QStringList{"0-1", "2-61"};
+    }
+    void skupiny() {
+        QFETCH(Zmeny, zmeny);
+        QFETCH(Obce, obce);
+        QFETCH(QStringList, stranky);
+        QFETCH(QStringList, rozsahy);
+        const Beh b = Spustit(Upravit(Sablona("skupiny.fr3"), zmeny), kPole, Osoby(obce));
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QCOMPARE(Stranky(b.p), stranky);
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupHeader1")), rozsahy);
+        // Footers run over their group, the data footer over all records; a footer shows its
+        // group's last record.
+        QFETCH(QStringList, paticky);
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupFooter1")), paticky);
+        const int zaznamu = static_cast<int>(Osoby(obce).size());
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("Footer1")), QStringList{QStringLiteral("0-%1").arg(zaznamu - 1)});
+        QStringList obceVHlavickach, obceVPatickach;
+        for (const QString& r : rozsahy) obceVHlavickach << "Obec: " + Osoby(obce)[r.section('-', 0, 0).toInt()][2];
+        for (const QString& r : paticky) obceVPatickach << "konec obce " + Osoby(obce)[r.section('-', 1, 1).toInt()][2];
+        QCOMPARE(Texty(b.p, QStringLiteral("Obec: ")), obceVHlavickach);
+        QCOMPARE(Texty(b.p, QStringLiteral("konec obce")), obceVPatickach);
+    }
+
+    void vnoreneSkupiny() {
+        const QList<QStringList> zaznamy{{"JM", "Brno", "a"}, {"JM", "Brno", "b"}, {"JM", "Znojmo", "c"},
+                                         {"SM", "Znojmo", "d"}, {"SM", "Znojmo", "e"}, {"JM", "Brno", "f"}};
+        const Beh b = Spustit(Sablona("skupiny-vnorene.fr3"), {"Kraj", "Obec", "Jméno"}, zaznamy);
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        // A change of the outer value breaks the inner group too, even where its value stays.
+        QCOMPARE(Stranky(b.p), QStringList{"Kraj Obec Data×2 KonecObce Obec Data KonecKraje Kraj Obec Data×2 KonecObce KonecKraje "
+                                           "Kraj Obec Data KonecKraje"});
+        QCOMPARE(Rozsahy(b.p, "Kraj"), (QStringList{"0-2", "3-4", "5-5"}));
+        QCOMPARE(Rozsahy(b.p, "Obec"), (QStringList{"0-1", "2-2", "3-4", "5-5"}));
+        QCOMPARE(Rozsahy(b.p, "KonecObce"), (QStringList{"0-1", "3-4"}));
+        QCOMPARE(Rozsahy(b.p, "KonecKraje"), (QStringList{"0-2", "3-4", "5-5"}));
+    }
+
+    void stitky_data() {
+        QTest::addColumn<Zmeny>("zmeny");
+        QTest::addColumn<int>("zaznamu");
+        QTest::addColumn<bool>("poRadcich");  // across then down, else down then across
+        QTest::newRow("band of three columns: 24 labels on a sheet") << Zmeny{} << 24 << true;
+        QTest::newRow("band of three columns: the 25th on a new sheet") << Zmeny{} << 25 << true;
+        QTest::newRow("page of three columns: down, then across")
+            << Zmeny{{"Columns=\"1\" ColumnWidth=\"210\"", "Columns=\"3\" ColumnWidth=\"70\""},
+                     {"Columns=\"3\" ColumnWidth=\"264,567\"", "Columns=\"1\" ColumnWidth=\"0\""}}
+            << 25 << false;
+    }
+    void stitky() {
+        QFETCH(Zmeny, zmeny);
+        QFETCH(int, zaznamu);
+        QFETCH(bool, poRadcich);
+        const Beh b = Spustit(Upravit(Sablona("stitky.fr3"), zmeny), kPole, Osoby({{QStringLiteral("Brno"), zaznamu}}));
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QCOMPARE(b.p.stranky.size(), std::size_t(zaznamu > 24 ? 2 : 1));
+        const double sirka = 70 * kMm, vyska = 140.31;
+        int i = 0;
+        for (std::size_t s = 0; s < b.p.stranky.size(); ++s)
+            for (const Umisteni& u : b.p.stranky[s].pasy) {
+                QCOMPARE(u.zaznam, i);
+                const int naListu = i % 24;
+                const int sloupec = poRadcich ? naListu % 3 : naListu / 8, radek = poRadcich ? naListu / 3 : naListu % 8;
+                QVERIFY2(qAbs(u.x - sloupec * sirka) < 0.01 && qAbs(u.y - radek * vyska) < 0.01,
+                         qPrintable(QStringLiteral("record %1 at %2, %3").arg(i).arg(u.x).arg(u.y)));
+                ++i;
+            }
+        QCOMPARE(i, zaznamu);
+        // Texts are drawn in their column.
+        for (const TextNaStrance& t : TextyStranky(b.p, 0))
+            if (t.text == QLatin1String("Osoba 2")) QVERIFY(qAbs(t.obdelnik.left() - (poRadcich ? sirka : 0) - 19) < 0.01);
+    }
+
+    void varovaniPasu() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\">"
+            "<TfrxGroupFooter Name=\"SamotnaPaticka\" Height=\"20\" Top=\"10\"/>"
+            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Filter=\"x&gt;1\" Child=\"Nikdo\"/>"
+            "<TfrxFooter Name=\"F1\" Height=\"20\" Top=\"50\"/>"
+            "<TfrxFooter Name=\"F2\" Height=\"20\" Top=\"60\"/>"
+            "<TfrxChild Name=\"A\" Height=\"20\" Top=\"70\" Child=\"B\"/>"
+            "<TfrxChild Name=\"B\" Height=\"20\" Top=\"80\" Child=\"A\"/>"
+            "<TfrxChild Name=\"Sirotek\" Height=\"20\" Top=\"90\"/>"
+            "<TfrxGroupHeader Name=\"PosledniSkupina\" Height=\"20\" Top=\"100\" Condition=\"x\"/>"
+            "</TfrxReportPage></TfrxReport>";
+        QStringList varovani;
+        NacistFr3(sablona, &varovani);
+        QCOMPARE(varovani, (QStringList{
+                               "Pás M: vlastnost Filter=„x>1“ se nepoužívá.",
+                               "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
+                               "Pás F2 nepatří k žádnému datovému pásu a netiskne se.",
+                               "Pás PosledniSkupina nepatří k žádnému datovému pásu a netiskne se.",
+                               "Pás M: podřízený pás Nikdo nebyl nalezen.",
+                               "Pás B: podřízené pásy tvoří kruh, pás A se netiskne.",
+                               "Pás A není podřízen žádnému pásu a netiskne se.",
+                               "Pás Sirotek není podřízen žádnému pásu a netiskne se.",
+                           }));
+    }
+};
+
+QTEST_MAIN(TestPasy)
+#include "test_pasy.moc"
