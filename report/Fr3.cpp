@@ -361,8 +361,9 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     case DruhPasu::Data:
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
         pas.sloupcu = PocetSloupcu(u);
-        pas.sirkaSloupce = Rozmer(u.Atribut("ColumnWidth"));
-        pas.mezeraSloupcu = Rozmer(u.Atribut("ColumnGap"));
+        // Clamped to the largest paper: columns beyond it would only put texts out of reach.
+        pas.sirkaSloupce = std::min(Rozmer(u.Atribut("ColumnWidth")), kNejvetsiPapir * kJednotekNaMm);
+        pas.mezeraSloupcu = std::min(Rozmer(u.Atribut("ColumnGap")), kNejvetsiPapir * kJednotekNaMm);
         break;
     case DruhPasu::HlavickaStranky:
     case DruhPasu::PatickaStranky:
@@ -556,6 +557,12 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
         std::stable_sort(pasy.begin(), pasy.end(),
                          [](const Uzel* a, const Uzel* b) { return Cislo(a->Atribut("Top")) < Cislo(b->Atribut("Top")); });
         st.titulPredHlavickou = Pravda(s.Atribut("TitleBeforeHeader"), true);
+        for (const char* jmeno : {"DataSet", "DataSetName", "EndlessHeight", "EndlessWidth", "ResetPageNumbers", "MirrorMode"}) {
+            const QString h = s.Atribut(jmeno);
+            if (!h.isEmpty() && h.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0 && h != QLatin1String("0"))
+                varovat(QStringLiteral("Stránka %1: vlastnost %2=\u201E%3\u201C se nepoužívá.")
+                            .arg(TextDoZpravy(st.jmeno), QLatin1String(jmeno), TextDoZpravy(h)));
+        }
         st.sloupce = SloupceStranky(s, sirkaPasu);
         std::vector<std::pair<Pas*, const Uzel*>> cteni;
         for (const Uzel* p : pasy) {

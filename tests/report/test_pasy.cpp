@@ -247,6 +247,29 @@ private slots:
         QCOMPARE(Texty(b.p, QStringLiteral("konec obce")), obceVPatickach);
     }
 
+    // Laid out a record at a time, groups and columns come out as laid out at once.
+    void poKrocich_data() {
+        QTest::addColumn<QByteArray>("sablona");
+        QTest::addColumn<Obce>("obce");
+        QTest::newRow("groups over pages") << Upravit(Sablona("skupiny.fr3"), {{"ReprintOnNewPage=\"False\"", "ReprintOnNewPage=\"True\""}})
+                                           << Obce{{"Brno", 40}, {"Praha", 8}, {"Brno", 1}};
+        QTest::newRow("labels") << Sablona("stitky.fr3") << Obce{{"Brno", 30}};
+    }
+    void poKrocich() {
+        QFETCH(QByteArray, sablona);
+        QFETCH(Obce, obce);
+        const Beh cela = Spustit(sablona, kPole, Osoby(obce));
+        PripravenaSestava po;
+        PostupnaPriprava priprava(*cela.sestava, po, cela.p.cas);
+        while (!priprava.Pokracovat(1)) {}
+        QCOMPARE(Stranky(po), Stranky(cela.p));
+        for (std::size_t s = 0; s < po.stranky.size(); ++s)
+            for (std::size_t i = 0; i < po.stranky[s].pasy.size(); ++i) {
+                const Umisteni &a = po.stranky[s].pasy[i], &b = cela.p.stranky[s].pasy[i];
+                QVERIFY(a.zaznam == b.zaznam && a.y == b.y && a.x == b.x && a.od == b.od && a.po == b.po);
+            }
+    }
+
     void vnoreneSkupiny() {
         const QList<QStringList> zaznamy{{"JM", "Brno", "a"}, {"JM", "Brno", "b"}, {"JM", "Znojmo", "c"},
                                          {"SM", "Znojmo", "d"}, {"SM", "Znojmo", "e"}, {"JM", "Brno", "f"}};
@@ -298,7 +321,7 @@ private slots:
 
     void varovaniPasu() {
         const QByteArray sablona =
-            "<TfrxReport><TfrxReportPage Name=\"P\">"
+            "<TfrxReport><TfrxReportPage Name=\"P\" EndlessHeight=\"True\" MirrorMode=\"0\">"
             "<TfrxGroupFooter Name=\"SamotnaPaticka\" Height=\"20\" Top=\"10\"/>"
             "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Filter=\"x&gt;1\" Child=\"Nikdo\"/>"
             "<TfrxFooter Name=\"F1\" Height=\"20\" Top=\"50\"/>"
@@ -311,6 +334,7 @@ private slots:
         QStringList varovani;
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
+                               "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
                                "Pás M: vlastnost Filter=„x>1“ se nepoužívá.",
                                "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás F2 nepatří k žádnému datovému pásu a netiskne se.",
