@@ -357,6 +357,15 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         pas.znovuNaStrance = Pravda(u.Atribut("ReprintOnNewPage"), false);
         pas.podminka = u.Atribut("Condition").trimmed();
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
+        if (pas.druh == DruhPasu::HlavickaSkupiny) {
+            // The layout asks the report for a data field's value; anything else has none.
+            QString pole = pas.podminka, zdroj, nazev;
+            if (pole.startsWith(QLatin1Char('[')) && pole.endsWith(QLatin1Char(']'))) pole = pole.mid(1, pole.size() - 2).trimmed();
+            if (pole.startsWith(QLatin1Char('<')) && pole.endsWith(QLatin1Char('>'))) pole = pole.mid(1, pole.size() - 2).trimmed();
+            if (!RozdelitPoleDat(pole, zdroj, nazev))
+                varovat(QStringLiteral("Pás %1: podmínku skupiny \u201E%2\u201C nelze vyhodnotit, skupina se nedělí.")
+                            .arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(pas.podminka)));
+        }
         break;
     case DruhPasu::Data:
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);

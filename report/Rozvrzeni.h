@@ -49,8 +49,10 @@ struct PripravenaSestava {
     QDateTime cas;  // [Date] and [Time]
 };
 
-/// Lays the report out: title, page header, every record of each data band, summary, and the
-/// page footer at the bottom of every page (a hidden footer takes no height). Throws
+/// Lays the report out: title, page header, every record of each data band with its header,
+/// footer and groups, summary, and the page footer at the bottom of every page (a hidden footer
+/// takes no height). A group breaks where its condition's value changes; records are not
+/// re-sorted. Throws
 /// ChybaRozvrzeni past `nejviceStranek` pages (or as many bands as that many full pages hold).
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas = QDateTime::currentDateTime(),
                             int nejviceStranek = kNejviceStranek);

@@ -172,6 +172,27 @@ private slots:
         QCOMPARE(souhrn.y + souhrn.vyska, pasy.back().y);  // right on the page footer
     }
 
+    // A second list under a long first one moves to the next page whole when kept together.
+    void pasPohromade_data() {
+        QTest::addColumn<bool>("pohromade");
+        QTest::addColumn<QStringList>("stranky");
+        QTest::newRow("kept together") << true << QStringList{"Prvni×45", "H M×8 F"};
+        QTest::newRow("split") << false << QStringList{"Prvni×45 H M×6", "M×2 F"};
+    }
+    void pasPohromade() {
+        QFETCH(bool, pohromade);
+        QFETCH(QStringList, stranky);
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\">"
+            "<TfrxMasterData Name=\"Prvni\" Height=\"20\" Top=\"10\" RowCount=\"45\"/>"
+            "<TfrxHeader Name=\"H\" Height=\"20\" Top=\"40\"/>"
+            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"70\" DataSetName=\"frxUserDataSet1\" KeepTogether=\"" +
+            QByteArray(pohromade ? "True" : "False") + "\"/><TfrxFooter Name=\"F\" Height=\"20\" Top=\"100\"/>"
+            "</TfrxReportPage></TfrxReport>";
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 8}}));
+        QCOMPARE(Stranky(b.p), stranky);
+    }
+
     void prazdnaDataBezZahlavi() {
         const Beh b = Spustit(Sablona("zahlavi.fr3"), kPole, {});
         QCOMPARE(Stranky(b.p), QStringList{"ReportTitle1 Podtitul PageHeader1 ReportSummary1 PageFooter1"});
@@ -329,13 +350,14 @@ private slots:
             "<TfrxChild Name=\"A\" Height=\"20\" Top=\"70\" Child=\"B\"/>"
             "<TfrxChild Name=\"B\" Height=\"20\" Top=\"80\" Child=\"A\"/>"
             "<TfrxChild Name=\"Sirotek\" Height=\"20\" Top=\"90\"/>"
-            "<TfrxGroupHeader Name=\"PosledniSkupina\" Height=\"20\" Top=\"100\" Condition=\"x\"/>"
+            "<TfrxGroupHeader Name=\"PosledniSkupina\" Height=\"20\" Top=\"100\" Condition=\"Copy(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;,1,1)\"/>"
             "</TfrxReportPage></TfrxReport>";
         QStringList varovani;
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
                                "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
                                "Pás M: vlastnost Filter=„x>1“ se nepoužívá.",
+                               "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1,1)“ nelze vyhodnotit, skupina se nedělí.",
                                "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás F2 nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás PosledniSkupina nepatří k žádnému datovému pásu a netiskne se.",
