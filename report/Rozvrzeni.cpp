@@ -166,7 +166,6 @@ private:
         zahajen_ = true;
         const std::size_t skupin = pas.skupiny.size();
         zacatky_.assign(skupin, -1);
-        konce_.assign(skupin, -1);
         hodnoty_.assign(skupin, QString());
         opakovat_.assign(skupin + 1, Opakovany{});
         if (pas.pohromade) Pohromade(Tisknout(pas.hlavicka) ? pas.hlavicka : nullptr, -1, pas, 0, pocet - 1, pas.paticka);
@@ -207,7 +206,6 @@ private:
             ++konec;
         }
         zacatky_[i] = zaznam;
-        konce_[i] = konec;
         if (!hlavicka.viditelny) return;
         if (hlavicka.pohromade) Pohromade(&hlavicka, zaznam, pas, zaznam, konec, hlavicka.paticka);
         Umistit(hlavicka, zaznam, zaznam, konec);
@@ -377,10 +375,10 @@ private:
     int faze_ = 0;  // 0 not started, 1 data bands, 2 done
     std::size_t pas_ = 0;
     int zaznam_ = 0;
-    // The data band under way: its groups' first and last records and values, the headers
+    // The data band under way: its groups' first records and values, the headers
     // printed again on a new page (its own header first).
     bool zahajen_ = false;
-    std::vector<int> zacatky_, konce_;
+    std::vector<int> zacatky_;
     std::vector<QString> hodnoty_;
     std::vector<Opakovany> opakovat_;
     // A row of a band of several columns: its top and the column of the next record.
