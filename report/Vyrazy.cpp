@@ -247,7 +247,7 @@ private:
                 return u;
             }
             if (Znak(QLatin1Char('('))) {
-                auto u = NovyUzel(Uzel::Typ::Funkce, jmeno.toUpper());
+                auto u = NovyUzel(Uzel::Typ::Funkce, jmeno);
                 if (!Znak(QLatin1Char(')'))) {
                     do {
                         UzelPtr a = Nebo();
@@ -486,7 +486,7 @@ private:
     }
 
     bool Funkce(const Uzel& u, int zaznam, Hodnota& v) {
-        const QString& f = u.jmeno;
+        const QString f = u.jmeno.toUpper();
         const auto n = u.deti.size();
         if (f == QLatin1String("IIF")) {
             if (n != 3) return Selhat(QStringLiteral("IIF potřebuje tři argumenty"));
@@ -496,13 +496,12 @@ private:
         }
         static const QStringList kSouhrny{QStringLiteral("SUM"), QStringLiteral("COUNT"), QStringLiteral("AVG"),
                                           QStringLiteral("MIN"), QStringLiteral("MAX")};
-        if (!kSouhrny.contains(f)) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(f)));
-        return Souhrn(u, v);
+        if (!kSouhrny.contains(f)) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(u.jmeno)));
+        return Souhrn(u, f, v);
     }
 
     // An aggregate over the records of a data band: those of the placement (a group), else all.
-    bool Souhrn(const Uzel& u, Hodnota& v) {
-        const QString& f = u.jmeno;
+    bool Souhrn(const Uzel& u, const QString& f, Hodnota& v) {
         const bool pocet = f == QLatin1String("COUNT");
         const std::size_t n = u.deti.size();
         const std::size_t pasArg = pocet && n == 1 ? 0 : 1;
@@ -571,6 +570,20 @@ bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek,
         return false;
     }
     return true;
+}
+
+QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas) {
+    PripravenaSestava p;
+    p.sestava = &sestava;
+    p.cas = cas;
+    for (const auto& st : sestava.stranky)
+        for (const auto& pas : st->pasy) {
+            const ZdrojDat* z = pas->druh == DruhPasu::Data ? sestava.NajitZdroj(pas->zdrojDat) : nullptr;
+            const int zaznam = z && z->pocet > 0 ? 0 : -1;
+            for (const auto& o : pas->objekty)
+                if (const auto* m = dynamic_cast<const Memo*>(o.get())) RozvinoutText(p, m->text, zaznam, 0, m);
+        }
+    return p.varovani;
 }
 
 std::optional<double> CisloZTextu(const QString& text) {
