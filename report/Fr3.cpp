@@ -306,10 +306,11 @@ Ramecek CistRamecek(const Uzel& u) {
 // DisplayFormat and HideZeros: how the values of the memo's expressions are shown.
 void CistFormat(const Uzel& u, FormatHodnoty& f) {
     const QString druh = u.Atribut("DisplayFormat.Kind");
-    f.druh = druh == QLatin1String("fkNumeric")    ? FormatHodnoty::Druh::Cislo
-             : druh == QLatin1String("fkDateTime") ? FormatHodnoty::Druh::Datum
-             : druh == QLatin1String("fkBoolean")  ? FormatHodnoty::Druh::Logicka
-                                                   : FormatHodnoty::Druh::Text;
+    // By name or by number, as enums are written.
+    f.druh = druh == QLatin1String("fkNumeric") || druh == QLatin1String("1")    ? FormatHodnoty::Druh::Cislo
+             : druh == QLatin1String("fkDateTime") || druh == QLatin1String("2") ? FormatHodnoty::Druh::Datum
+             : druh == QLatin1String("fkBoolean") || druh == QLatin1String("3")  ? FormatHodnoty::Druh::Logicka
+                                                                                 : FormatHodnoty::Druh::Text;
     f.maska = u.Atribut("DisplayFormat.FormatStr");
     if (const QString d = u.Atribut("DisplayFormat.DecimalSeparator"); d.size() == 1) f.desetinna = d[0];
     if (const QString t = u.Atribut("DisplayFormat.ThousandSeparator"); t.size() == 1) f.tisice = t[0];
@@ -456,7 +457,7 @@ void CistPromenne(const Uzel& koren, Sestava& s, const std::function<void(const 
     if (!ok) varovat(QStringLiteral("Údaje PropData předlohy jsou poškozené; proměnné sestavy z nich chybí."));
 }
 
-// Events need the template's script, which is never run.
+// Events need the template's script, which is never run; other expression delimiters are not read.
 void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& varovat) {
     QStringList udalosti;
     for (auto it = u.atributy.cbegin(); it != u.atributy.cend(); ++it)
@@ -466,6 +467,9 @@ void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& va
     for (const QString& d : udalosti)
         varovat(QStringLiteral("Objekt %1: událost %2 (%3) se neprovádí, skripty předloh se nespouštějí.")
                     .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(d), TextDoZpravy(u.Atribut(d.toLatin1().constData()))));
+    if (const QString z = u.Atribut("ExpressionDelimiters"); !z.isEmpty() && z != QLatin1String("[,]"))
+        varovat(QStringLiteral("Objekt %1: oddělovače výrazů %2 se nepoužívají, výrazy se čtou jen v hranatých závorkách.")
+                    .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(z)));
     for (const Uzel& d : u.deti) HlasitUdalosti(d, varovat);
 }
 

@@ -294,6 +294,7 @@ private slots:
             QStringLiteral("Skript předlohy se neprovádí."),
             QStringLiteral("Objekt ReportTitle1: událost OnBeforePrint (ReportTitle1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
             QStringLiteral("Objekt Memo1: událost OnBeforePrint (Memo1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
+            QStringLiteral("Objekt Memo2: oddělovače výrazů {,} se nepoužívají, výrazy se čtou jen v hranatých závorkách."),
             QStringLiteral("Objekt Kod1 (TfrxBarCodeView) se přeskakuje."),
         }));
         const QStringList vyrazy{
