@@ -35,6 +35,14 @@ UzelPtr NovyUzel(Uzel::Typ typ, const QString& jmeno = {}) {
 
 bool ZnakJmena(QChar z) { return z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('#'); }
 
+QString Uvozit(const QString& t) { return QStringLiteral("„%1“").arg(TextDoZpravy(t)); }
+
+// Nodes of one expression: evaluation and the tree's release recurse along it, so a
+// runaway expression must not grow it without end.
+constexpr int kNejviceUzlu = 1000;
+// Parentheses and arguments nested deeper are no report's.
+constexpr int kNejvetsiVnoreni = 64;
+
 // A recursive descent over the text. Precedence, loosest first: or, and, not, comparison,
 // + -, * / div mod, unary minus; so both `a = 1 and b = 2` and `(a = 1) and (b = 2)` read.
 class Rozbor {
@@ -44,7 +52,7 @@ public:
     UzelPtr Cely(QString& chyba) {
         UzelPtr u = Nebo();
         Mezery();
-        if (u && i_ < s_.size()) Chyba(QStringLiteral("nečekaný znak „%1“").arg(s_[i_]));
+        if (u && i_ < s_.size()) Chyba(QStringLiteral("nečekaný znak %1").arg(Uvozit(QString(s_[i_]))));
         if (!chyba_.isEmpty()) {
             chyba = chyba_;
             return nullptr;
@@ -87,7 +95,10 @@ private:
         return false;
     }
     UzelPtr Dvojice(const QString& op, UzelPtr a, UzelPtr b) {
-        if (!a || !b) return nullptr;
+        if (!a || !b || ++uzlu_ > kNejviceUzlu) {
+            Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
+            return nullptr;
+        }
         auto u = NovyUzel(Uzel::Typ::Operace, op);
         u->deti.push_back(std::move(a));
         u->deti.push_back(std::move(b));
@@ -95,8 +106,15 @@ private:
     }
 
     UzelPtr Nebo() {
+        // Every nesting passes here or through Ne and Unarni; each makes a node.
+        if (++uzlu_ > kNejviceUzlu || hloubka_ >= kNejvetsiVnoreni) {
+            Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
+            return nullptr;
+        }
+        ++hloubka_;
         UzelPtr a = A();
         while (a && Slovo("or")) a = Dvojice(QStringLiteral("or"), std::move(a), A());
+        --hloubka_;
         return a;
     }
     UzelPtr A() {
@@ -106,6 +124,10 @@ private:
     }
     UzelPtr Ne() {
         if (Slovo("not")) {
+            if (++uzlu_ > kNejviceUzlu) {
+                Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
+                return nullptr;
+            }
             UzelPtr a = Ne();
             if (!a) return nullptr;
             auto u = NovyUzel(Uzel::Typ::Ne);
@@ -143,6 +165,10 @@ private:
     }
     UzelPtr Unarni() {
         if (Znak(QLatin1Char('-'))) {
+            if (++uzlu_ > kNejviceUzlu) {
+                Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
+                return nullptr;
+            }
             UzelPtr a = Unarni();
             if (!a) return nullptr;
             auto u = NovyUzel(Uzel::Typ::Minus);
@@ -263,16 +289,16 @@ private:
             }
             return NovyUzel(Uzel::Typ::Jmeno, jmeno);
         }
-        Chyba(QStringLiteral("nečekaný znak „%1“").arg(z));
+        Chyba(QStringLiteral("nečekaný znak %1").arg(Uvozit(QString(z))));
         return nullptr;
     }
 
     const QString& s_;
     qsizetype i_ = 0;
+    int uzlu_ = 0;
+    int hloubka_ = 0;
     QString chyba_;
 };
-
-QString Uvozit(const QString& t) { return QStringLiteral("„%1“").arg(TextDoZpravy(t)); }
 
 bool Prazdna(const Hodnota& h) { return h.druh == Hodnota::Druh::Nic || (h.druh == Hodnota::Druh::Text && h.text.isEmpty()); }
 

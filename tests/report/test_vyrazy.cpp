@@ -121,6 +121,13 @@ private slots:
         radek("division by zero", "1 / 0", 0, {}, QStringLiteral("(dělení nulou)"));
         radek("condition not logical", "IIF(1, 'a', 'b')", 0, {}, QStringLiteral("(podmínka nemá logickou hodnotu)"));
         radek("variables in a loop", "A", 0, {}, QStringLiteral("se odkazují v kruhu)"));
+        radek("unexpected character", "1 ? 2", 0, {}, QStringLiteral("(nečekaný znak „?“)"));
+        radek("nested too deep", QByteArray(100, '(').append('1').append(QByteArray(100, ')')).constData(), 0, {},
+              QStringLiteral("(výraz je příliš dlouhý nebo vnořený)"));
+        radek("too long", QByteArray("1").append(QByteArray("+1").repeated(2000)).constData(), 0, {},
+              QStringLiteral("(výraz je příliš dlouhý nebo vnořený)"));
+        radek("too many unary minus signs", QByteArray(5000, '-').append('1').constData(), 0, {},
+              QStringLiteral("(výraz je příliš dlouhý nebo vnořený)"));
         radek("aggregate over no data band", "SUM(<Cena>,Neni)", 0, {}, QStringLiteral("(„Neni“ není datový pás)"));
         radek("aggregate within an aggregate", "SUM(SUM(<Cena>,MasterData1),MasterData1)", 0, {},
               QStringLiteral("(záznam 1: souhrn uvnitř souhrnu)"));
