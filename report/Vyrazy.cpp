@@ -17,6 +17,9 @@ namespace {
 
 // Report variables may name each other; a loop ends here.
 constexpr int kNejvetsiHloubka = 32;
+// Variables expanded for one value: variables that each name others many times would
+// otherwise multiply without end.
+constexpr int kNejviceRozvinuti = 10000;
 
 struct Uzel {
     enum class Typ { Konstanta, Pole, Jmeno, Minus, Ne, Operace, Funkce } typ = Typ::Konstanta;
@@ -304,7 +307,7 @@ bool Prazdna(const Hodnota& h) { return h.druh == Hodnota::Druh::Nic || (h.druh 
 
 class Vypocet {
 public:
-    Vypocet(const KontextVyrazu& k, int hloubka) : k_(k), hloubka_(hloubka) {}
+    Vypocet(const KontextVyrazu& k, int hloubka, int& rozvinuti) : k_(k), hloubka_(hloubka), rozvinuti_(rozvinuti) {}
     QString chyba;
 
     bool Spocitat(const Uzel& u, int zaznam, Hodnota& v) {
@@ -427,13 +430,16 @@ private:
                 return true;
             }
             if (hloubka_ >= kNejvetsiHloubka) return Selhat(QStringLiteral("proměnné %1 se odkazují v kruhu").arg(Uvozit(jmeno)));
+            if (++rozvinuti_ > kNejviceRozvinuti)
+                return Selhat(QStringLiteral("proměnná %1 se rozvíjí příliš mnohokrát").arg(Uvozit(jmeno)));
             KontextVyrazu k = k_;
             k.zaznam = zaznam;
             QString duvod;
             Rozbor r(hodnota);
             const UzelPtr u = r.Cely(duvod);
             if (!u) return Selhat(QStringLiteral("proměnná %1: %2").arg(Uvozit(jmeno), duvod));
-            Vypocet vnitrni(k, hloubka_ + 1);
+            Vypocet vnitrni(k, hloubka_ + 1, rozvinuti_);
+            vnitrni.v_souhrnu_ = v_souhrnu_;  // an aggregate in a variable used within one is nested too
             if (!vnitrni.Spocitat(*u, zaznam, v)) return Selhat(vnitrni.chyba);
             return true;
         }
@@ -554,7 +560,10 @@ private:
         for (int r = od; r <= po; ++r) {
             Hodnota h;
             double x = 0;
+            // Each record has the whole allowance of expansions.
+            const int rozvinuti = rozvinuti_;
             bool ok = Spocitat(*u.deti[0], r, h);
+            rozvinuti_ = rozvinuti;
             // Empty values are skipped, as in the editor's sums.
             if (ok && Prazdna(h)) continue;
             ++hodnot;
@@ -581,6 +590,7 @@ private:
 
     const KontextVyrazu& k_;
     int hloubka_ = 0;
+    int& rozvinuti_;
     bool v_souhrnu_ = false;
 };
 
@@ -590,7 +600,8 @@ bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek,
     Rozbor r(vyraz);
     const UzelPtr u = r.Cely(chyba);
     if (!u) return false;
-    Vypocet v(k, 0);
+    int rozvinuti = 0;
+    Vypocet v(k, 0, rozvinuti);
     if (!v.Spocitat(*u, k.zaznam, vysledek)) {
         chyba = v.chyba;
         return false;

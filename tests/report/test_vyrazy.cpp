@@ -128,6 +128,10 @@ private slots:
               QStringLiteral("(výraz je příliš dlouhý nebo vnořený)"));
         radek("too many unary minus signs", QByteArray(5000, '-').append('1').constData(), 0, {},
               QStringLiteral("(výraz je příliš dlouhý nebo vnořený)"));
+        radek("aggregate in a variable within an aggregate", "SUM(Celkem,MasterData1)", 0, {},
+              QStringLiteral("(záznam 1: souhrn uvnitř souhrnu)"));
+        radek("aggregate in a variable", "Celkem", 0, QStringLiteral("1244,75"));
+        radek("variables multiplying", "V0", 0, {}, QStringLiteral("se rozvíjí příliš mnohokrát)"));
         radek("aggregate over no data band", "SUM(<Cena>,Neni)", 0, {}, QStringLiteral("(„Neni“ není datový pás)"));
         radek("aggregate within an aggregate", "SUM(SUM(<Cena>,MasterData1),MasterData1)", 0, {},
               QStringLiteral("(záznam 1: souhrn uvnitř souhrnu)"));
@@ -142,6 +146,10 @@ private slots:
         s->promenne.emplace_back(QStringLiteral("Spojeni"), QStringLiteral("<Firma> + ' a.s.'"));
         s->promenne.emplace_back(QStringLiteral("A"), QStringLiteral("<B>"));
         s->promenne.emplace_back(QStringLiteral("B"), QStringLiteral("<A> + 1"));
+        for (int i = 0; i < 30; ++i)
+            s->promenne.emplace_back(QStringLiteral("V%1").arg(i), QStringLiteral("<V%1> + <V%1> + <V%1>").arg(i + 1));
+        s->promenne.emplace_back(QStringLiteral("V30"), QStringLiteral("1"));
+        s->promenne.emplace_back(QStringLiteral("Celkem"), Pole(QStringLiteral("SUM(<Cena>,MasterData1)")));
         const PripravenaSestava p = Pripravit(*s, kCas);
         p.varovani.clear();
         Memo memo;
