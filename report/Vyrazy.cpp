@@ -371,6 +371,7 @@ private:
         const QVariant h = s.hodnota ? s.hodnota(odkaz, zaznam) : QVariant();
         if (h.isValid()) {
             v = Prevest(h);
+            v.zDat = true;
             return true;
         }
         // Outside a data band there is no record to read: the field is empty.
@@ -470,7 +471,10 @@ private:
             return true;
         }
         using D = Hodnota::Druh;
-        if (op == QLatin1String("+") && a.druh != D::Cislo && b.druh != D::Cislo) {
+        // Texts join, except two fields that both read as numbers: cells hold no types, and
+        // <A> + <B> over columns of amounts means their sum.
+        const bool dvaCisla = a.zDat && b.zDat && CisloZTextu(a.text) && CisloZTextu(b.text);
+        if (op == QLatin1String("+") && a.druh != D::Cislo && b.druh != D::Cislo && !dvaCisla) {
             if ((a.druh == D::Text || a.druh == D::Nic) && (b.druh == D::Text || b.druh == D::Nic)) {
                 v = Hodnota::Text(a.text + b.text);
                 return true;

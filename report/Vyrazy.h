@@ -15,13 +15,14 @@ struct PripravenaSestava;
 struct Umisteni;
 
 /// The value of an expression. Data fields are text; they count as numbers where a number is
-/// needed and they read as one.
+/// needed and they read as one, and two such fields add up rather than join.
 struct Hodnota {
     enum class Druh { Nic, Cislo, Text, Logicka, Datum } druh = Druh::Nic;
     double cislo = 0;
     QString text;
     bool logicka = false;
     QDateTime datum;
+    bool zDat = false;  // a data field's text
 
     static Hodnota Cislo(double v) { return {Druh::Cislo, v, {}, false, {}}; }
     static Hodnota Text(const QString& t) { return {Druh::Text, 0, t, false, {}}; }

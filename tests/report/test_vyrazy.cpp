@@ -79,6 +79,9 @@ private slots:
         radek("full stop in a cell", "<Cena> + 1", 3, QStringLiteral("1,25"));
         radek("texts concatenate", "'a' + 'b'", 0, QStringLiteral("ab"));
         radek("fields and texts concatenate", "<Jmeno> + ' (' + <Ks> + ')'", 0, QStringLiteral("Adam (3)"));
+        radek("two number fields add up", "<Cena> + <Ks>", 0, QStringLiteral("1237,5"));
+        radek("a number field and a text field join", "<Ks> + <Jmeno>", 0, QStringLiteral("3Adam"));
+        radek("number texts written in the template join", "'10' + '5'", 0, QStringLiteral("105"));
         radek("doubled quote", "'it''s'", 0, QStringLiteral("it's"));
         radek("precedence", "1 + 2 * 3", 0, QStringLiteral("7"));
         radek("parentheses", "(1 + 2) * 3", 0, QStringLiteral("9"));
