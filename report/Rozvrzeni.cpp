@@ -261,6 +261,17 @@ QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int 
               const Umisteni* umisteni) {
     QString vyraz = obsah.trimmed();
     if (vyraz.isEmpty()) return {};
+    // A plain data field shown as it is, the commonest expression, is read without parsing.
+    if ((!memo || (memo->format.druh == FormatHodnoty::Druh::Text && !memo->format.skrytNuly)) && p.sestava->hodnota &&
+        zaznam >= 0 && !vyraz.contains(QLatin1String(" #"))) {
+        QString zdroj, pole;
+        const bool zavorky = vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'));
+        if (RozdelitPoleDat(zavorky ? vyraz.mid(1, vyraz.size() - 2) : vyraz, zdroj, pole) && !pole.contains(QLatin1Char('"')) &&
+            !zdroj.contains(QLatin1Char('<'))) {
+            const QVariant v = p.sestava->hodnota(zavorky ? vyraz.mid(1, vyraz.size() - 2) : vyraz, zaznam);
+            if (v.typeId() == QMetaType::QString) return v.toString();
+        }
+    }
     FormatHodnoty format = memo ? memo->format : FormatHodnoty{};
     OddelitFormat(vyraz, format);
     Hodnota h;
