@@ -213,13 +213,13 @@ private slots:
                                                  "[MIN(<Ks>,MasterData1)] [AVG(<Ks>,MasterData1)]"));
         QCOMPARE(RozvinoutText(p, text, -1, 0, nullptr, &skupina), QStringLiteral("10 2 1 1 1"));
         QCOMPARE(RozvinoutText(p, QStringLiteral("[Line]/[Line#]"), 2, 0, nullptr, &skupina), QStringLiteral("2/3"));
-        // Over no records: the sum and the count are 0, MIN has no value.
-        Umisteni prazdna = skupina;
-        prazdna.od = 0;
-        prazdna.po = -1;
+        // Without a range, over all records of the band.
         Memo memo;
         memo.jmeno = QStringLiteral("Nic");
         QCOMPARE(RozvinoutText(p, text, -1, 0, &memo), QStringLiteral("1244,75 4 3 0 1,25"));
+        // Over no records: sums and counts are 0, MIN has no value.
+        s->NajitZdroj(QStringLiteral("frxUserDataSet1"))->pocet = 0;
+        QCOMPARE(RozvinoutText(p, text, -1, 0, &memo), QStringLiteral("0 0 0  0"));
         QCOMPARE(p.varovani, QStringList());
     }
 
