@@ -55,17 +55,27 @@ int Tisknout(Argumenty& args) {
         vystup.titulek = soubor.completeBaseName();
         vystup.data = rexor::DataSestavy::ZTabulky(t);
     }
+    // What the template holds that the engine skips or cannot evaluate: told, never fatal.
+    QStringList varovani;
+    auto vypsatVarovani = [&varovani] {
+        for (const QString& v : varovani) std::fprintf(stderr, "tabulon-cli: varování: %s\n", v.toUtf8().constData());
+        varovani.clear();
+    };
     try {
         if (!sablona.empty()) vystup.sablona = report::NacistSouborSablony(QString::fromLocal8Bit(sablona.c_str()));
-        const auto sestava = rexor::VytvoritSestavu(vystup);
+        const auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
         report::NastaveniPdf pdf;
         pdf.titulek = vystup.titulek;
         pdf.autor = JmenoUzivatele();
         pdf.predmet = QStringLiteral("Rexor");
-        report::ExportovatPdf(report::Pripravit(*sestava), QString::fromLocal8Bit(cesty[1].c_str()), pdf);
+        const report::PripravenaSestava pripravena = report::Pripravit(*sestava);
+        report::ExportovatPdf(pripravena, QString::fromLocal8Bit(cesty[1].c_str()), pdf);
+        varovani += pripravena.varovani;
     } catch (const std::runtime_error& e) {
+        vypsatVarovani();
         throw Chyba(e.what());
     }
+    vypsatVarovani();
     return 0;
 }
 

@@ -1,9 +1,11 @@
 #include "Fr3.h"
 
 #include <QHash>
+#include <QRegularExpression>
 #include <QStringDecoder>
 #include <algorithm>
 #include <cmath>
+#include <functional>
 
 #include "Prevod.h"
 #include "chyby.h"
@@ -301,6 +303,20 @@ Ramecek CistRamecek(const Uzel& u) {
     return r;
 }
 
+// DisplayFormat and HideZeros: how the values of the memo's expressions are shown.
+void CistFormat(const Uzel& u, FormatHodnoty& f) {
+    const QString druh = u.Atribut("DisplayFormat.Kind");
+    // By name or by number, as enums are written.
+    f.druh = druh == QLatin1String("fkNumeric") || druh == QLatin1String("1")    ? FormatHodnoty::Druh::Cislo
+             : druh == QLatin1String("fkDateTime") || druh == QLatin1String("2") ? FormatHodnoty::Druh::Datum
+             : druh == QLatin1String("fkBoolean") || druh == QLatin1String("3")  ? FormatHodnoty::Druh::Logicka
+                                                                                 : FormatHodnoty::Druh::Text;
+    f.maska = u.Atribut("DisplayFormat.FormatStr");
+    if (const QString d = u.Atribut("DisplayFormat.DecimalSeparator"); d.size() == 1) f.desetinna = d[0];
+    if (const QString t = u.Atribut("DisplayFormat.ThousandSeparator"); t.size() == 1) f.tisice = t[0];
+    f.skrytNuly = Pravda(u.Atribut("HideZeros"), false);
+}
+
 void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic) {
     Memo& m = pas.Pridat<Memo>(QString());
     Umistit(u, m, sirkaPasu, pas.vyska);
@@ -323,6 +339,138 @@ void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodi
     m.zalamovat = Pravda(u.Atribut("WordWrap"), true);
     const QString tah = u.Atribut("StretchMode");
     m.roste = tah == QLatin1String("smActualHeight") || tah == QLatin1String("smMaxHeight");
+    CistFormat(u, m.format);
+}
+
+
+// A property stream of PropData (a Delphi TWriter stream without its header): names and
+// tagged values. Only what the report's variables need is kept; a damaged stream ends the read.
+class Vlastnosti {
+public:
+    explicit Vlastnosti(QByteArray b) : b_(std::move(b)) {}
+
+    /// Calls f(list name, item text) for each string item of the top-level lists; false when
+    /// the stream is damaged.
+    template <typename F>
+    bool ProPolozky(F&& f) {
+        while (i_ < b_.size()) {
+            const QByteArray jmeno = KratkyRetezec();
+            if (!ok_) return false;
+            QStringList texty;
+            Hodnota(texty, 0);
+            if (!ok_) return false;
+            for (const QString& t : texty) f(QString::fromLatin1(jmeno), t);
+        }
+        return true;
+    }
+
+private:
+    QByteArray Bajty(qsizetype n) {
+        if (n < 0 || n > b_.size() - i_) {
+            ok_ = false;
+            return {};
+        }
+        const QByteArray r = b_.mid(i_, n);
+        i_ += n;
+        return r;
+    }
+    qint64 Cele(int bajtu) {
+        const QByteArray b = Bajty(bajtu);
+        if (!ok_) return 0;
+        quint64 v = 0;
+        for (int k = bajtu - 1; k >= 0; --k) v = (v << 8) | static_cast<quint8>(b[k]);
+        // Sign-extended from its width.
+        const int posun = 64 - 8 * bajtu;
+        return static_cast<qint64>(v << posun) >> posun;
+    }
+    QByteArray KratkyRetezec() {
+        const QByteArray delka = Bajty(1);
+        return ok_ ? Bajty(static_cast<quint8>(delka[0])) : QByteArray();
+    }
+
+    void Hodnota(QStringList& texty, int hloubka) {
+        if (hloubka > 8) {
+            ok_ = false;
+            return;
+        }
+        const QByteArray znacka = Bajty(1);
+        if (!ok_) return;
+        switch (static_cast<quint8>(znacka[0])) {
+        case 0x00: case 0x08: case 0x09: return;
+        case 0x01:
+            while (ok_ && i_ < b_.size() && b_[i_] != 0) Hodnota(texty, hloubka + 1);
+            Bajty(1);
+            return;
+        case 0x02: Bajty(1); return;
+        case 0x03: Bajty(2); return;
+        case 0x04: Bajty(4); return;
+        case 0x05: Bajty(10); return;
+        case 0x06: case 0x07: texty << Dekodovat(KratkyRetezec()); return;
+        case 0x0A: Bajty(Cele(4)); return;
+        case 0x0C: texty << Dekodovat(Bajty(Cele(4))); return;
+        case 0x12: {
+            const QByteArray b = Bajty(Cele(4) * 2);
+            texty << QString::fromUtf16(reinterpret_cast<const char16_t*>(b.constData()), b.size() / 2);
+            return;
+        }
+        case 0x14: texty << QString::fromUtf8(Bajty(Cele(4))); return;
+        default: ok_ = false; return;
+        }
+    }
+
+    QByteArray b_;
+    qsizetype i_ = 0;
+    bool ok_ = true;
+};
+
+// The Name="…" Value="…" pairs of a list item written as attributes.
+QHash<QString, QString> AtributyPolozky(const QString& text) {
+    QHash<QString, QString> r;
+    static const QRegularExpression kPar(QStringLiteral("([\\w.]+)=\"([^\"]*)\""));
+    for (auto it = kPar.globalMatch(text); it.hasNext();) {
+        const auto m = it.next();
+        r.insert(m.captured(1), Hodnota(m.captured(2).toUtf8()));
+    }
+    return r;
+}
+
+void PridatPromennou(Sestava& s, const QString& jmeno, const QString& hodnota) {
+    // Names starting with a blank are categories of the designer's list, not variables.
+    if (jmeno.isEmpty() || jmeno.startsWith(QLatin1Char(' '))) return;
+    s.promenne.emplace_back(jmeno, hodnota);
+}
+
+// Report variables from the root's PropData (older builds) or its <Variables> child (newer).
+void CistPromenne(const Uzel& koren, Sestava& s, const std::function<void(const QString&)>& varovat) {
+    for (const Uzel& d : koren.deti)
+        if (d.nazev == QLatin1String("Variables"))
+            for (const Uzel& p : d.deti) PridatPromennou(s, p.Atribut("Name"), p.Atribut("Value"));
+    const QString data = koren.Atribut("PropData").trimmed();
+    if (data.isEmpty()) return;
+    const QByteArray bajty = QByteArray::fromHex(data.toLatin1());
+    Vlastnosti v(bajty);
+    const bool ok = (data.size() % 2 == 0 && bajty.size() * 2 == data.size()) && v.ProPolozky([&s](const QString& seznam, const QString& text) {
+        if (seznam != QLatin1String("Variables")) return;
+        const QHash<QString, QString> a = AtributyPolozky(text);
+        PridatPromennou(s, a.value(QStringLiteral("Name")), a.value(QStringLiteral("Value")));
+    });
+    if (!ok) varovat(QStringLiteral("Údaje PropData předlohy jsou poškozené; proměnné sestavy z nich chybí."));
+}
+
+// Events need the template's script, which is never run; other expression delimiters are not read.
+void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& varovat) {
+    QStringList udalosti;
+    for (auto it = u.atributy.cbegin(); it != u.atributy.cend(); ++it)
+        if (it.key().startsWith(QLatin1String("On")) && it.key().size() > 2 && it.key()[2].isUpper() && !it.value().isEmpty())
+            udalosti << it.key();
+    udalosti.sort();
+    for (const QString& d : udalosti)
+        varovat(QStringLiteral("Objekt %1: událost %2 (%3) se neprovádí, skripty předloh se nespouštějí.")
+                    .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(d), TextDoZpravy(u.Atribut(d.toLatin1().constData()))));
+    if (const QString z = u.Atribut("ExpressionDelimiters"); !z.isEmpty() && z != QLatin1String("[,]"))
+        varovat(QStringLiteral("Objekt %1: oddělovače výrazů %2 se nepoužívají, výrazy se čtou jen v hranatých závorkách.")
+                    .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(z)));
+    for (const Uzel& d : u.deti) HlasitUdalosti(d, varovat);
 }
 
 // Columns beyond this are a mistaken template.
@@ -543,9 +691,12 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
     const QString skript = koren.Atribut("ScriptText.Text").simplified();
     if (!skript.isEmpty() && skript != QLatin1String("begin end."))
         varovat(QStringLiteral("Skript předlohy se neprovádí."));
+    CistPromenne(koren, *sestava, varovat);
+    HlasitUdalosti(koren, varovat);
     int bezZdroje = 0;
     for (const Uzel& s : koren.deti) {
         if (s.nazev == QLatin1String("TfrxDataPage")) continue;
+        if (s.nazev == QLatin1String("Variables") || s.nazev == QLatin1String("Datasets") || s.nazev == QLatin1String("Styles")) continue;
         if (s.nazev != QLatin1String("TfrxReportPage")) {
             varovat(QStringLiteral("Prvek %1 se přeskakuje.").arg(TextDoZpravy(s.nazev)));
             continue;

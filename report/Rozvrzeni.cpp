@@ -1,5 +1,6 @@
 #include "Rozvrzeni.h"
 #include "Fr3.h"
+#include "Vyrazy.h"
 
 #include <QFontInfo>
 #include <QFontMetricsF>
@@ -16,24 +17,6 @@ namespace {
 
 // Room for rounding: a band that fits within this counts as fitting.
 constexpr double kTolerance = 0.01;
-
-QString Promenna(const PripravenaSestava& p, const QString& nazev, int zaznam, int stranka) {
-    if (nazev.compare(QLatin1String("Date"), Qt::CaseInsensitive) == 0) return p.cas.date().toString(QStringLiteral("dd.MM.yyyy"));
-    if (nazev.compare(QLatin1String("Time"), Qt::CaseInsensitive) == 0) return p.cas.time().toString(QStringLiteral("H:mm:ss"));
-    auto je = [&nazev](const char* a, const char* b) {
-        return nazev.compare(QLatin1String(a), Qt::CaseInsensitive) == 0 ||
-               nazev.compare(QLatin1String(b), Qt::CaseInsensitive) == 0;
-    };
-    // Pages are never renumbered, so the logical and the physical numbers agree.
-    if (je("Page#", "Page")) return QString::number(stranka + 1);
-    if (je("TotalPages#", "TotalPages")) return QString::number(p.stranky.size());
-    if (zaznam >= 0 && je("Line", "Line#")) return QString::number(zaznam + 1);
-    if (p.sestava->hodnota) {
-        const QVariant v = p.sestava->hodnota(nazev, zaznam);
-        if (v.isValid()) return v.toString();
-    }
-    return {};
-}
 
 // Line height of the growing memos of a band: a split falls between lines.
 double KrokDeleni(const Pas& pas) {
@@ -439,22 +422,80 @@ bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& rade
 
 } // namespace
 
-QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka) {
+namespace {
+
+// Render-time warnings kept at most: past them one note says more were left out.
+constexpr qsizetype kNejviceVarovani = 100;
+
+void Varovat(const PripravenaSestava& p, const QString& text) {
+    if (p.varovani.size() > kNejviceVarovani || p.varovani.contains(text)) return;
+    p.varovani.append(p.varovani.size() < kNejviceVarovani ? text
+                                                          : QStringLiteral("Další výrazy, které nelze vyhodnotit, se neuvádějí."));
+}
+
+// The end of the expression opened at `od`: the matching ']' outside quotes, or -1.
+qsizetype KonecVyrazu(const QString& text, qsizetype od) {
+    int hloubka = 0;
+    bool retezec = false;
+    for (qsizetype i = od; i < text.size(); ++i) {
+        const QChar z = text[i];
+        if (z == QLatin1Char('\'')) retezec = !retezec;
+        else if (retezec) continue;
+        else if (z == QLatin1Char('[')) ++hloubka;
+        else if (z == QLatin1Char(']') && --hloubka == 0) return i;
+    }
+    return -1;
+}
+
+QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int stranka, const Memo* memo,
+              const Umisteni* umisteni) {
+    QString vyraz = obsah.trimmed();
+    if (vyraz.isEmpty()) return {};
+    // A plain data field shown as it is, the commonest expression, is read without parsing.
+    if ((!memo || (memo->format.druh == FormatHodnoty::Druh::Text && !memo->format.skrytNuly)) && p.sestava->hodnota &&
+        zaznam >= 0 && !vyraz.contains(QLatin1String(" #"))) {
+        QString zdroj, pole;
+        const bool zavorky = vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'));
+        if (RozdelitPoleDat(zavorky ? vyraz.mid(1, vyraz.size() - 2) : vyraz, zdroj, pole) && !pole.contains(QLatin1Char('"')) &&
+            !zdroj.contains(QLatin1Char('<'))) {
+            const QVariant v = p.sestava->hodnota(zavorky ? vyraz.mid(1, vyraz.size() - 2) : vyraz, zaznam);
+            if (v.typeId() == QMetaType::QString) return v.toString();
+        }
+    }
+    FormatHodnoty format = memo ? memo->format : FormatHodnoty{};
+    OddelitFormat(vyraz, format);
+    Hodnota h;
+    QString chyba;
+    if (Vyhodnotit(vyraz, KontextVyrazu{p, zaznam, stranka, umisteni}, h, chyba)) return Formatovat(h, format);
+    // A name the application answers as a whole (it may hold anything).
+    if (p.sestava->hodnota) {
+        const QVariant v = p.sestava->hodnota(obsah.trimmed(), zaznam);
+        if (v.isValid()) return v.toString();
+    }
+    if (memo)
+        Varovat(p, QStringLiteral("Objekt %1: výraz %2 nelze vyhodnotit (%3).")
+                       .arg(TextDoZpravy(memo->jmeno), TextDoZpravy(vyraz), chyba));
+    return {};
+}
+
+} // namespace
+
+QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
+                      const Umisteni* umisteni) {
     if (!text.contains(QLatin1Char('['))) return text;
     // One expression alone: its value as it is, shared rather than copied.
-    if (text.startsWith(QLatin1Char('[')) && text.endsWith(QLatin1Char(']')) && text.count(QLatin1Char('[')) == 1 &&
-        text.count(QLatin1Char(']')) == 1)
-        return Promenna(p, text.mid(1, text.size() - 2).trimmed(), zaznam, stranka);
+    if (text.startsWith(QLatin1Char('[')) && KonecVyrazu(text, 0) == text.size() - 1)
+        return Vyraz(p, text.mid(1, text.size() - 2), zaznam, stranka, memo, umisteni);
     QString vysledek;
     vysledek.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
         const qsizetype otevreni = text.indexOf(QLatin1Char('['), i);
         if (otevreni < 0) break;
-        const qsizetype zavreni = text.indexOf(QLatin1Char(']'), otevreni + 1);
+        const qsizetype zavreni = KonecVyrazu(text, otevreni);
         if (zavreni < 0) break;
         vysledek += QStringView(text).mid(i, otevreni - i);
-        vysledek += Promenna(p, text.mid(otevreni + 1, zavreni - otevreni - 1).trimmed(), zaznam, stranka);
+        vysledek += Vyraz(p, text.mid(otevreni + 1, zavreni - otevreni - 1), zaznam, stranka, memo, umisteni);
         i = zavreni + 1;
     }
     vysledek += QStringView(text).mid(i);
@@ -585,7 +626,7 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
         nejaky = true;
         double vyska = o->vyska;
         if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->roste)
-            vyska = std::max(vyska, VyskaTextu(*m, RozvinoutText(p, m->text, zaznam, 0)));
+            vyska = std::max(vyska, VyskaTextu(*m, RozvinoutText(p, m->text, zaznam, 0, m)));
         dolni = std::max(dolni, o->nahore + vyska);
     }
     return nejaky ? dolni : pas.vyska;

@@ -47,6 +47,8 @@ struct PripravenaSestava {
     const Sestava* sestava = nullptr;
     std::vector<PripravenaStranka> stranky;
     QDateTime cas;  // [Date] and [Time]
+    /// Expressions that could not be evaluated while the pages were drawn, each message once.
+    mutable QStringList varovani;
 };
 
 /// Lays the report out: title, page header, every record of each data band with its header,
@@ -81,8 +83,11 @@ private:
     std::unique_ptr<Stav> stav_;
 };
 
-/// A memo's text with its expressions replaced.
-QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka);
+/// A memo's text with its expressions replaced. With the memo, its display format applies and
+/// what cannot be evaluated is reported in `p.varovani`; aggregates run over the records of
+/// the placement, else over all records of their band.
+QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka,
+                      const Memo* memo = nullptr, const Umisteni* umisteni = nullptr);
 
 /// The lines a memo shows for a text, wrapped at its width when it wraps. A long text is
 /// wrapped once and kept for the next calls (the lines are shared, not copied), so the pages

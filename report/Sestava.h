@@ -36,6 +36,15 @@ public:
     bool viditelny = true;
 };
 
+/// How a memo shows the values of its expressions.
+struct FormatHodnoty {
+    enum class Druh { Text, Cislo, Datum, Logicka } druh = Druh::Text;
+    QString maska;  // Delphi Format (%2.2n) or FormatFloat (#,##0.00); date as FormatDateTime
+    QChar desetinna = QLatin1Char(',');
+    QChar tisice = QChar(0x00A0);
+    bool skrytNuly = false;
+};
+
 class Memo final : public Objekt {
 public:
     /// Text with expressions in square brackets: [Date], [Time], [Page#], [TotalPages#] and
@@ -49,6 +58,7 @@ public:
     bool zalamovat = true;
     /// The height follows the text (at least the design height).
     bool roste = false;
+    FormatHodnoty format;
 };
 
 class Cara final : public Objekt {
@@ -147,6 +157,8 @@ public:
     /// The value request: variable name as written, current record number from 0.
     /// An invalid result leaves the expression empty.
     std::function<QVariant(const QString& promenna, int zaznam)> hodnota;
+    /// Report variables: name and value, an expression ('text', 12).
+    std::vector<std::pair<QString, QString>> promenne;
 
     Stranka& PridatStranku(const QString& jmeno);
     ZdrojDat& PridatZdroj(const QString& jmeno);

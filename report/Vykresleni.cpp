@@ -20,7 +20,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
         QString text;
         double vyska = o->vyska;
         if (memo) {
-            text = RozvinoutText(p, memo->text, u.zaznam, stranka);
+            text = RozvinoutText(p, memo->text, u.zaznam, stranka, memo, &u);
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
         }
         const QRectF obdelnik(levyOkraj + u.x + o->vlevo, horni + o->nahore, o->sirka, vyska);

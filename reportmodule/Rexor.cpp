@@ -4,6 +4,7 @@
 #include "Rexor.h"
 
 #include <QApplication>
+#include <QDateTime>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -13,6 +14,7 @@
 #include "Prevod.h"
 #include "RexorJadro.h"
 #include "SestavaTisku.h"
+#include "Vyrazy.h"
 #include "Zpravy.h"
 
 namespace {
@@ -52,10 +54,20 @@ private:
     const char* chyba_ = nullptr;
 };
 
+// What the template holds that the report leaves out, told once before the preview opens.
+void UkazatVarovani(const report::Sestava& sestava, QStringList varovani) {
+    varovani += report::ProveritVyrazy(sestava, QDateTime::currentDateTime());
+    if (varovani.isEmpty()) return;
+    TextoveOkno(QStringLiteral("Upozornění k předloze sestavy"),
+                QStringLiteral("Sestava se zobrazí, ale tato část předlohy se nepoužije:\n\n") + varovani.join(QLatin1Char('\n')),
+                true);
+}
+
 void Zobrazit(const rexor::Vystup& vystup) {
     QStringList varovani;
     auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
     rexor::UlozitVystup(vystup);
+    UkazatVarovani(*sestava, varovani);
     rexor::ZobrazitNahled(*sestava, vystup.titulek);
 }
 
@@ -101,7 +113,9 @@ extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
                              QStringLiteral("Zatím nebyla vytvořena žádná sestava, kterou by bylo možné zobrazit znovu."));
             return;
         }
-        auto sestava = rexor::VytvoritSestavu(v);
+        QStringList varovani;
+        auto sestava = rexor::VytvoritSestavu(v, &varovani);
+        UkazatVarovani(*sestava, varovani);
         rexor::ZobrazitNahled(*sestava, v.titulek);
     });
 }

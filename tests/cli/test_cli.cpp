@@ -581,6 +581,30 @@ TEST(Cli, PrintToPdf) {
     EXPECT_FALSE(std::filesystem::exists(slozka / "z.pdf"));
 }
 
+// What a template holds that the engine leaves out goes to stderr, once each, and the PDF is
+// still written with exit 0.
+TEST(Cli, PrintTemplateWarnsOnStderr) {
+    if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
+        GTEST_SKIP() << "this build has no print library";
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "ceny.csv").string();
+    ZapsatSoubor(vstup, W("Zboží|Cena\r\nChléb|32,90\r\nMléko|xx\r\n"));
+    ZapsatSoubor(slozka / "s.fr3",
+                 "<TfrxReport><TfrxReportPage Name=\"P\" PaperWidth=\"210\" PaperHeight=\"297\">"
+                 "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
+                 "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[frxUserDataSet1.&#34;Zboží&#34;] [&lt;frxUserDataSet1.&#34;Cena&#34;&gt; * 2]\"/>"
+                 "<TfrxBarCodeView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
+                 "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+    const Beh b = Spustit({"print", "--header", "--template", (slozka / "s.fr3").string(), vstup, (slozka / "s.pdf").string()});
+    ASSERT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.err,
+              "tabulon-cli: varování: Objekt K (TfrxBarCodeView) se přeskakuje.\n"
+              "tabulon-cli: varování: Objekt A: výraz <frxUserDataSet1.\"Cena\"> * 2 nelze vyhodnotit (\xE2\x80\x9Exx\xE2\x80\x9C není číslo).\n");
+    const std::string text = PdfText(slozka / "s.pdf");
+    EXPECT_NE(text.find("Chléb 65,8"), std::string::npos) << text;
+    EXPECT_NE(text.find("Mléko"), std::string::npos) << text;
+}
+
 // The print library is not loaded when others than its owner may write it or its folder.
 TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
     namespace fs = std::filesystem;

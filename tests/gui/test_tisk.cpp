@@ -2,6 +2,7 @@
 
 #include <QLibrary>
 #include <QMenu>
+#include <QPlainTextEdit>
 #include <QProcess>
 #include <QStandardPaths>
 #include <sys/stat.h>
@@ -251,6 +252,36 @@ private slots:
         QVERIFY2(seznam.contains(QStringLiteral("Jan")) && seznam.contains(QStringLiteral("1. Brno")) &&
                      seznam.contains(QStringLiteral("Eva")) && seznam.contains(QStringLiteral("2.")),
                  qPrintable(seznam));
+    }
+
+    // What the template leaves out is shown once in a text window; the preview still opens.
+    void varovaniPredNahledem() {
+        Prostredi p;
+        Modul modul(p);
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        QFile f(p.okno->AdresarSestav + QStringLiteral("neuplna.fr3"));
+        f.open(QIODevice::WriteOnly);
+        f.write("<TfrxReport><TfrxReportPage Name=\"P\">"
+                "<TfrxMasterData Name=\"M\" Height=\"20\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
+                "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[frxUserDataSet1.&#34;Obec&#34;] [Nic]\"/>"
+                "<TfrxBarCodeView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
+                "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+        f.close();
+        p.okno->NacistSestavy();
+        QString varovani;
+        p.scenar.Dialog(QStringLiteral("TextoveOkno"), [&](QDialog& d) {
+            varovani = d.findChild<QPlainTextEdit*>()->toPlainText();
+            return 0;
+        });
+        const QString pdf = p.Cesta(QStringLiteral("neuplna.pdf"));
+        NahledDoPdf(p, pdf);
+        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+            if (a->text() == QStringLiteral("neuplna")) a->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY2(varovani.contains(QStringLiteral("Objekt K (TfrxBarCodeView) se přeskakuje.\n")) &&
+                     varovani.endsWith(QStringLiteral("Objekt A: výraz Nic nelze vyhodnotit (neznámá proměnná „Nic“).")),
+                 qPrintable(varovani));
+        QVERIFY2(Text(pdf).contains(QStringLiteral("Brno")), qPrintable(Text(pdf)));
     }
 };
 
