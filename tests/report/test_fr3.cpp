@@ -92,7 +92,7 @@ private slots:
         QCOMPARE(s->NajitPas(QStringLiteral("M"))->zdrojDat, QStringLiteral("frxUserDataSet1"));
         QCOMPARE(s->NajitZdroj(s->NajitPas(QStringLiteral("R"))->zdrojDat)->pocet, 3);
         QVERIFY(!s->NajitPas(QStringLiteral("G")));
-        QCOMPARE(varovani.size(), 2);  // the picture and the group header
+        QCOMPARE(varovani.size(), 1);  // the group header; a picture without data shows nothing
     }
 
     void chybnePredlohy_data() {
