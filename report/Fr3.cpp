@@ -324,12 +324,24 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     if (otoceni == 90 || otoceni == 270) m.otoceni = otoceni;
     else if (otoceni != 0)
         varovat(QStringLiteral("Objekt %1: otočení o %2° nelze vykreslit, text je vodorovně.").arg(JmenoObjektu(u)).arg(otoceni));
+    static const std::pair<const char*, const char*> kNepouzite[] = {
+        {"AllowHTMLTags", "značky HTML v textu se nevykládají"},
+        {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
+        {"Underlines", "linkování řádků se nekreslí"},
+        {"Frame.DropShadow", "stín rámečku se nekreslí"},
+    };
+    for (const auto& [atribut, co] : kNepouzite)
+        if (Pravda(u.Atribut(atribut), false)) varovat(QStringLiteral("Objekt %1: %2.").arg(JmenoObjektu(u), QString::fromUtf8(co)));
+    if (!u.Atribut("Highlight.Condition").isEmpty())
+        varovat(QStringLiteral("Objekt %1: podmíněný vzhled (%2) se nepoužije.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("Highlight.Condition"))));
     const QString styl = u.Atribut("Frame.Style");
     if (!styl.isEmpty() && styl != QLatin1String("fsSolid") && m.ramecek.styl == StylCary::Plna)
         varovat(QStringLiteral("Objekt %1: styl rámečku %2 není znám, kreslí se plnou čarou.").arg(JmenoObjektu(u), TextDoZpravy(styl)));
 }
 
-void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu) {
+void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+    if (Pravda(u.Atribut("ArrowStart"), false) || Pravda(u.Atribut("ArrowEnd"), false))
+        varovat(QStringLiteral("Objekt %1: šipky čáry se nekreslí.").arg(JmenoObjektu(u)));
     Cara& c = pas.Pridat<Cara>(QString());
     Umistit(u, c, sirkaPasu, pas.vyska);
     const Ramecek r = CistRamecek(u);
@@ -431,6 +443,8 @@ void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varov
             varovat(trida.isEmpty() ? QStringLiteral("Objekt %1: data obrázku nelze přečíst.").arg(JmenoObjektu(u))
                                     : QStringLiteral("Objekt %1: obrázek typu %2 nelze zobrazit.").arg(JmenoObjektu(u), TextDoZpravy(trida)));
     }
+    if (Pravda(u.Atribut("Transparent"), false))
+        varovat(QStringLiteral("Objekt %1: průhledná barva obrázku se nepoužije.").arg(JmenoObjektu(u)));
     if (!u.Atribut("FileLink").isEmpty())
         varovat(QStringLiteral("Objekt %1: obrázek ze souboru %2 se nenačítá.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("FileLink"))));
     if (!u.Atribut("DataField").isEmpty())
@@ -582,14 +596,17 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                     CistMemo(o, pas, sirkaPasu, pismoPasu);
                     CistVzhledMema(o, static_cast<Memo&>(*pas.objekty.back()), varovat);
                 } else if (o.nazev == QLatin1String("TfrxLineView")) {
-                    CistCaru(o, pas, sirkaPasu);
+                    CistCaru(o, pas, sirkaPasu, varovat);
                 } else if (o.nazev == QLatin1String("TfrxShapeView")) {
                     CistTvar(o, pas, sirkaPasu, varovat);
                 } else if (o.nazev == QLatin1String("TfrxPictureView")) {
                     CistObrazek(o, pas, sirkaPasu, varovat);
                 } else {
                     varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
+                    continue;
                 }
+                for (const Uzel& d : o.deti)
+                    varovat(QStringLiteral("Objekt %1: prvek %2 se nepoužije.").arg(JmenoObjektu(o), TextDoZpravy(d.nazev)));
             }
         }
     }

@@ -233,7 +233,16 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
         malir.setClipRect(QRectF(0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar), Qt::IntersectClip);
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
             if (memo) {
-                KreslitMemo(malir, *memo, r, text);
+                // A memo cut by the page starts its text at its top: the page breaks between
+                // its lines, counted from there.
+                const bool rozdeleny = r.top() < u.y - 0.01 || r.bottom() > u.y + u.vyska + 0.01;
+                if (rozdeleny && memo->mezeraY != 0) {
+                    Memo bezMezery = *memo;
+                    bezMezery.mezeraY = 0;
+                    KreslitMemo(malir, bezMezery, r, text);
+                } else {
+                    KreslitMemo(malir, *memo, r, text);
+                }
             } else if (const auto* cara = dynamic_cast<const Cara*>(&o)) {
                 const QPointF a = cara->stoupa ? r.bottomLeft() : r.topLeft();
                 const QPointF b = cara->stoupa ? QPointF(r.left() + o.sirka, r.top()) : QPointF(r.left() + o.sirka, r.top() + o.vyska);

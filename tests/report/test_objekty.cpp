@@ -94,6 +94,7 @@ private slots:
         const auto s = Sablona("obrazky.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Metafile: obrázek typu TMetafile nelze zobrazit."),
                                         QStringLiteral("Objekt Poskozeny: data obrázku nelze přečíst."),
+                                        QStringLiteral("Objekt Odkaz: průhledná barva obrázku se nepoužije."),
                                         QStringLiteral("Objekt Odkaz: obrázek ze souboru logo.png se nenačítá.")}));
         // PNG and JPEG as files; the JPEG and the bitmap with their length first, the JPEG after another property.
         QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Roztazeny"))->obraz.size(), QSize(4, 2));
@@ -126,7 +127,8 @@ private slots:
     void tvaryACary() {
         QStringList varovani;
         const auto s = Sablona("tvary.fr3", &varovani);
-        QCOMPARE(varovani, QStringList{QStringLiteral("Objekt Hvezda: tvar skStar není znám, kreslí se obdélník.")});
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikma: šipky čáry se nekreslí."),
+                                        QStringLiteral("Objekt Hvezda: tvar skStar není znám, kreslí se obdélník.")}));
         const QImage obraz = Vykreslit(Pripravit(*s));
         const struct {
             QPoint bod;
@@ -154,7 +156,10 @@ private slots:
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
-                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou.")}));
+                                        QStringLiteral("Objekt Sikmy: značky HTML v textu se nevykládají."),
+                                        QStringLiteral("Objekt Sikmy: podmíněný vzhled (<Line> > 1) se nepoužije."),
+                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
+                                        QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
         const PripravenaSestava p = Pripravit(*s);
         const QImage obraz = Vykreslit(p);
 
