@@ -255,7 +255,8 @@ private slots:
         m.vyska = 200;
         m.text = QStringLiteral("Tento text se do šířky mema nevejde na jeden řádek & musí se zalomit.\nDruhý odstavec");
         m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
-        const QStringList radky = RozdelitText(m, m.text).radky;
+        const RadkyTextu rozdeleny = RozdelitText(m, m.text);
+        const QStringList radky = rozdeleny.radky;
         QVERIFY(radky.size() >= 4);
         QTemporaryDir slozka;
         const QString cesta = slozka.filePath(QStringLiteral("a.html"));
@@ -263,7 +264,10 @@ private slots:
         QFile f(cesta);
         QVERIFY(f.open(QIODevice::ReadOnly));
         const QString html = QString::fromUtf8(f.readAll());
-        QVERIFY2(html.contains(QStringLiteral("\">") + radky.join(QLatin1Char('\n')).toHtmlEscaped() + QStringLiteral("</div>")), qPrintable(html));
+        // The lines as on the page, spaced as there.
+        QVERIFY2(html.contains(QStringLiteral("line-height:%1px;text-align:left\">").arg(rozdeleny.vyskaRadku, 0, 'f', 2) +
+                               radky.join(QLatin1Char('\n')).toHtmlEscaped() + QStringLiteral("</div>")),
+                 qPrintable(html));
     }
 };
 
