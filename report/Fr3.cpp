@@ -435,6 +435,8 @@ void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varov
     o.roztahnout = Pravda(u.Atribut("Stretched"), true);
     o.zachovatPomer = Pravda(u.Atribut("KeepAspectRatio"), true);
     o.naStred = Pravda(u.Atribut("Center"), false);
+    o.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    o.ramecek = CistRamecek(u);
     const QString data = u.Atribut("Picture.PropData");
     if (!data.isEmpty()) {
         QString trida;

@@ -83,6 +83,8 @@ public:
 class Obrazek final : public Objekt {
 public:
     QImage obraz;
+    QColor vypln;  // behind the picture; invalid: transparent
+    Ramecek ramecek;
     /// Scaled to the rectangle; else drawn at its own size (one pixel a report unit).
     bool roztahnout = true;
     bool zachovatPomer = true;

@@ -75,15 +75,18 @@ void KreslitCaru(QPainter& malir, QPointF a, QPointF b, const QColor& barva, dou
     malir.drawLine(a + posun, b + posun);
 }
 
-void KreslitPozadi(QPainter& malir, const Memo& m, const QRectF& r) {
-    if (m.vypln.isValid() && m.vypln.alpha() > 0) malir.fillRect(r, m.vypln);
-    if (!m.ramecek.Zadny()) {
-        const Ramecek& f = m.ramecek;
+void KreslitRamecek(QPainter& malir, const Ramecek& f, const QRectF& r) {
+    if (!f.Zadny()) {
         if (f.vlevo) KreslitCaru(malir, r.topLeft(), r.bottomLeft(), f.barva, f.sirka, f.styl, {1, 0});
         if (f.nahore) KreslitCaru(malir, r.topLeft(), r.topRight(), f.barva, f.sirka, f.styl, {0, 1});
         if (f.vpravo) KreslitCaru(malir, r.topRight(), r.bottomRight(), f.barva, f.sirka, f.styl, {-1, 0});
         if (f.dole) KreslitCaru(malir, r.bottomLeft(), r.bottomRight(), f.barva, f.sirka, f.styl, {0, -1});
     }
+}
+
+void KreslitPozadi(QPainter& malir, const Memo& m, const QRectF& r) {
+    if (m.vypln.isValid() && m.vypln.alpha() > 0) malir.fillRect(r, m.vypln);
+    KreslitRamecek(malir, m.ramecek, r);
 }
 
 // Indices of the lines that end a paragraph: a justified memo leaves them as they are.
@@ -212,14 +215,17 @@ void KreslitTvar(QPainter& malir, const Tvar& t, const QRectF& r) {
 }
 
 void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
-    if (o.obraz.isNull() || r.isEmpty()) return;
-    QSizeF velikost(o.obraz.width(), o.obraz.height());
-    if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
-    const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
-    malir.save();
-    malir.setClipRect(r, Qt::IntersectClip);
-    malir.drawImage(QRectF(roh, velikost), o.obraz);
-    malir.restore();
+    if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
+    if (!o.obraz.isNull() && !r.isEmpty()) {
+        QSizeF velikost(o.obraz.width(), o.obraz.height());
+        if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+        const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
+        malir.save();
+        malir.setClipRect(r, Qt::IntersectClip);
+        malir.drawImage(QRectF(roh, velikost), o.obraz);
+        malir.restore();
+    }
+    KreslitRamecek(malir, o.ramecek, r);
 }
 
 } // namespace

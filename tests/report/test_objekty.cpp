@@ -109,8 +109,8 @@ private slots:
         } body[] = {
             {{20, 20}, Barva::Cervena}, {{60, 20}, Barva::Modra},  // stretched over 80 × 40, aspect ignored
             {{150, 10}, Barva::Bila}, {{125, 50}, Barva::Cervena}, {{175, 50}, Barva::Modra},  // 100 × 50, centred
-            {{150, 90}, Barva::Bila},
-            {{228, 8}, Barva::Zelena}, {{240, 30}, Barva::Bila},  // its own 16 × 16 pixels
+            {{150, 90}, Barva::Bila}, {{100, 50}, Barva::Cerna}, {{150, 100}, Barva::Cerna},  // its frame over it
+            {{228, 8}, Barva::Zelena}, {{240, 30}, Barva::Zluta},  // its own 16 × 16 pixels on its fill
             {{20, 140}, Barva::Zluta}, {{39, 159}, Barva::Zluta},  // 2 × 2 scaled to the square
         };
         for (const auto& b : body)
