@@ -188,6 +188,18 @@ private slots:
         const QRect otoceny = Potisknuto(obraz, QRect(10, 160, 30, 120));
         QVERIFY2(otoceny.height() > 2 * otoceny.width(), qPrintable(QStringLiteral("%1×%2").arg(otoceny.width()).arg(otoceny.height())));
 
+        // Turned anticlockwise by 90°, an L lies on its stem with its foot rising on the right;
+        // by 270° its stem is on top and its foot hangs on the left.
+        auto radekInkoustu = [&obraz](const QRect& okno, int y) {
+            int n = 0;
+            for (int x = okno.left(); x <= okno.right(); ++x) n += Inkoust(obraz.pixel(x, y));
+            return n;
+        };
+        const QRect l90 = Potisknuto(obraz, QRect(60, 160, 60, 60)), l270 = Potisknuto(obraz, QRect(125, 160, 60, 60));
+        QVERIFY(!l90.isEmpty() && !l270.isEmpty());
+        QVERIFY(radekInkoustu(l90, l90.bottom() - 1) > 2 * radekInkoustu(l90, l90.top() + 1));
+        QVERIFY(radekInkoustu(l270, l270.top() + 1) > 2 * radekInkoustu(l270, l270.bottom() - 1));
+
         const QRect mezery = Potisknuto(obraz, QRect(200, 160, 150, 60));
         QVERIFY(mezery.left() >= 220 && mezery.top() >= 175);
 
