@@ -23,7 +23,7 @@ double KrokDeleni(const Pas& pas) {
     double krok = 0;
     for (const auto& o : pas.objekty)
         if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->viditelny && m->roste)
-            krok = std::max(krok, QFontMetricsF(m->pismo).height());
+            krok = std::max(krok, QFontMetricsF(m->pismo).height() + m->radkovani);
     return krok;
 }
 
@@ -220,8 +220,11 @@ private:
     // A record of a data band of several columns goes beside the previous one while the row
     // has room; the row is as tall as its tallest record.
     void UmistitZaznam(const Pas& pas, int zaznam) {
+        // A record's expressions count from its innermost group's first record ([Line], a
+        // running total) up to itself.
+        const int od = pas.skupiny.empty() ? 0 : std::max(0, zacatky_[pas.skupiny.size() - 1]);
         if (pas.sloupcu <= 1) {
-            Umistit(pas, zaznam, zaznam, zaznam);
+            Umistit(pas, zaznam, od, zaznam);
             return;
         }
         const double krok = pas.sirkaSloupce > 0 ? pas.sirkaSloupce + pas.mezeraSloupcu : sirkaTisku_ / pas.sloupcu;
@@ -231,12 +234,12 @@ private:
             h = std::min(h, mez_ - radekY_);
             const double y = y_;
             y_ = radekY_;
-            Pridat(pas, zaznam, h, 0, zaznam, zaznam, x_ + sloupec_ * krok);
+            Pridat(pas, zaznam, h, 0, od, zaznam, x_ + sloupec_ * krok);
             y_ = std::max(y, radekY_ + h);
             ++sloupec_;
             return;
         }
-        Umistit(pas, zaznam, zaznam, zaznam);
+        Umistit(pas, zaznam, od, zaznam);
         radekPas_ = &pas;
         radekY_ = p_.stranky.back().pasy.back().y;
         sloupec_ = 1;
@@ -544,10 +547,11 @@ void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, 
 RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
     if (text.size() < kDlouhyText) return Zalomit(memo, text);
     thread_local PametRadku pamet;
-    const QString pismo = memo.pismo.key();
-    if (const RadkyTextu* r = pamet.Najit(pismo, memo.sirka, memo.zalamovat, text)) return *r;
+    const QString pismo = memo.pismo.key() + QLatin1Char('/') + QString::number(memo.radkovani);
+    const double sirka = memo.sirka - 2 * memo.mezeraX;
+    if (const RadkyTextu* r = pamet.Najit(pismo, sirka, memo.zalamovat, text)) return *r;
     RadkyTextu r = Zalomit(memo, text);
-    pamet.Pridat(pismo, memo.sirka, memo.zalamovat, text, r);
+    pamet.Pridat(pismo, sirka, memo.zalamovat, text, r);
     return r;
 }
 
@@ -556,9 +560,9 @@ namespace {
 RadkyTextu Zalomit(const Memo& memo, const QString& text) {
     const QFontMetricsF metriky(memo.pismo);
     RadkyTextu r;
-    r.vyskaRadku = metriky.height();
+    r.vyskaRadku = std::max(1.0, metriky.height() + memo.radkovani);
     r.ascent = metriky.ascent();
-    const double sirka = std::max(1.0, memo.sirka - 2 * kMezeraTextu);
+    const double sirka = std::max(1.0, memo.sirka - 2 * memo.mezeraX);
     for (const QString& odstavec : text.split(QLatin1Char('\n'))) {
         QString radek = odstavec;
         if (radek.endsWith(QLatin1Char('\r'))) radek.chop(1);
@@ -611,10 +615,10 @@ void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, 
 double VyskaTextu(const Memo& memo, const QString& text) {
     if (!text.contains(QLatin1Char('\n'))) {
         const QFontMetricsF metriky(memo.pismo);
-        if (!memo.zalamovat || VejdeSe(memo, metriky, text, std::max(1.0, memo.sirka - 2 * kMezeraTextu)))
-            return metriky.height();
+        if (!memo.zalamovat || VejdeSe(memo, metriky, text, std::max(1.0, memo.sirka - 2 * memo.mezeraX)))
+            return std::max(1.0, metriky.height() + memo.radkovani) + 2 * memo.mezeraY;
     }
-    return RozdelitText(memo, text).Vyska();
+    return RozdelitText(memo, text).Vyska() + 2 * memo.mezeraY;
 }
 
 double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {

@@ -4,6 +4,7 @@
 
 #include <QColor>
 #include <QFont>
+#include <QImage>
 #include <QString>
 #include <QVariant>
 #include <functional>
@@ -21,10 +22,13 @@ enum class DruhPasu {
     HlavickaDat, PatickaDat, HlavickaSkupiny, PatickaSkupiny, Podrizeny
 };
 
+enum class StylCary { Plna, Carkovana, Teckovana, CarkaTecka, CarkaTeckaTecka, Dvojita };
+
 struct Ramecek {
     bool vlevo = false, nahore = false, vpravo = false, dole = false;
     double sirka = 1;
     QColor barva = Qt::black;
+    StylCary styl = StylCary::Plna;
     bool Zadny() const { return !vlevo && !nahore && !vpravo && !dole; }
 };
 
@@ -59,12 +63,47 @@ public:
     /// The height follows the text (at least the design height).
     bool roste = false;
     FormatHodnoty format;
+    /// The text is cut at the memo's rectangle.
+    bool orezat = false;
+    /// Padding between the edges and the text, and extra room between lines.
+    double mezeraX = 2, mezeraY = 0, radkovani = 0;
+    /// Degrees anticlockwise: 0, 90 or 270.
+    int otoceni = 0;
+    /// Reaches down to the band's bottom, so the frames of a row of memos end level.
+    bool doVyskyPasu = false;
+    /// The width follows the longest line; the text is not wrapped.
+    bool autoSirka = false;
 };
 
 class Cara final : public Objekt {
 public:
     QColor barva = Qt::black;
     double tloustka = 1;
+    StylCary styl = StylCary::Plna;
+    /// From the bottom left to the top right corner instead of top left to bottom right.
+    bool stoupa = false;
+};
+
+class Tvar final : public Objekt {
+public:
+    enum class Druh { Obdelnik, ZaoblenyObdelnik, Elipsa, Trojuhelnik, Kosoctverec, Diagonala1, Diagonala2 };
+    Druh druh = Druh::Obdelnik;
+    QColor vypln;  // invalid: transparent
+    QColor barva = Qt::black;
+    double tloustka = 1;
+    StylCary styl = StylCary::Plna;
+    double zaobleni = 0;  // corner radius of a rounded rectangle; 0: a quarter of the shorter side
+};
+
+class Obrazek final : public Objekt {
+public:
+    QImage obraz;
+    QColor vypln;  // behind the picture; invalid: transparent
+    Ramecek ramecek;
+    /// Scaled to the rectangle; else drawn at its own size (one pixel a report unit).
+    bool roztahnout = true;
+    bool zachovatPomer = true;
+    bool naStred = false;
 };
 
 class Pas {

@@ -9,21 +9,36 @@ namespace tabulon::report {
 
 namespace {
 
+// The width of a memo that follows its text: the longest line and the padding.
+double SirkaTextu(const Memo& m, const QString& text) {
+    const QFontMetricsF metriky(m.pismo);
+    double sirka = 0;
+    for (const QStringView radek : QStringView(text).split(QLatin1Char('\n')))
+        sirka = std::max(sirka, metriky.horizontalAdvance(radek.toString()));
+    return std::ceil(sirka) + 2 * m.mezeraX;
+}
+
 // Calls f(memo or line, its rectangle on the page, its text) for every visible object of a
 // band placement, within the part of the band that lies on this page.
 template <typename F>
 void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, double levyOkraj, F&& f) {
     const double horni = u.y - u.posun;  // where the band's top would be
+    double vyskaPasu = -1;  // measured when a memo reaches down to it
     for (const auto& o : u.pas->objekty) {
         if (!o->viditelny) continue;
         const auto* memo = dynamic_cast<const Memo*>(o.get());
         QString text;
-        double vyska = o->vyska;
+        double vyska = o->vyska, sirka = o->sirka;
         if (memo) {
             text = RozvinoutText(p, memo->text, u.zaznam, stranka, memo, &u);
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
+            if (memo->doVyskyPasu) {
+                if (vyskaPasu < 0) vyskaPasu = VyskaPasu(p, *u.pas, u.zaznam);
+                vyska = std::max(vyska, vyskaPasu - o->nahore);
+            }
+            if (memo->autoSirka) sirka = SirkaTextu(*memo, text);
         }
-        const QRectF obdelnik(levyOkraj + u.x + o->vlevo, horni + o->nahore, o->sirka, vyska);
+        const QRectF obdelnik(levyOkraj + u.x + o->vlevo, horni + o->nahore, sirka, vyska);
         // Objects wholly outside the part of the band on this page are left out; a rule of no
         // height at the band's top edge belongs to it.
         const bool nadPasem = o->vyska > 0 ? obdelnik.bottom() <= u.y : obdelnik.bottom() < u.y;
@@ -38,25 +53,81 @@ double LevyOkraj(const PripravenaSestava& p, int stranka) {
     return p.stranky[static_cast<std::size_t>(stranka)].vzor->okrajVlevo * kJednotekNaMm;
 }
 
-void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString& text) {
-    if (m.vypln.isValid() && m.vypln.alpha() > 0) malir.fillRect(r, m.vypln);
-    if (!m.ramecek.Zadny()) {
-        malir.setPen(QPen(m.ramecek.barva, m.ramecek.sirka));
-        if (m.ramecek.vlevo) malir.drawLine(r.topLeft(), r.bottomLeft());
-        if (m.ramecek.nahore) malir.drawLine(r.topLeft(), r.topRight());
-        if (m.ramecek.vpravo) malir.drawLine(r.topRight(), r.bottomRight());
-        if (m.ramecek.dole) malir.drawLine(r.bottomLeft(), r.bottomRight());
+QPen Pero(const QColor& barva, double sirka, StylCary styl) {
+    QPen pero(barva, sirka);
+    switch (styl) {
+    case StylCary::Carkovana: pero.setStyle(Qt::DashLine); break;
+    case StylCary::Teckovana: pero.setStyle(Qt::DotLine); break;
+    case StylCary::CarkaTecka: pero.setStyle(Qt::DashDotLine); break;
+    case StylCary::CarkaTeckaTecka: pero.setStyle(Qt::DashDotDotLine); break;
+    case StylCary::Plna: case StylCary::Dvojita: break;
     }
-    if (text.isEmpty()) return;
+    return pero;
+}
+
+// A line in its style; a double line is two strokes of the width with a gap of the width
+// between them, the first on the line itself, the second moved towards `dovnitr`.
+void KreslitCaru(QPainter& malir, QPointF a, QPointF b, const QColor& barva, double sirka, StylCary styl, QPointF dovnitr) {
+    malir.setPen(Pero(barva, sirka, styl));
+    malir.drawLine(a, b);
+    if (styl != StylCary::Dvojita) return;
+    const QPointF posun = dovnitr * (2 * sirka);
+    malir.drawLine(a + posun, b + posun);
+}
+
+void KreslitRamecek(QPainter& malir, const Ramecek& f, const QRectF& r) {
+    if (!f.Zadny()) {
+        if (f.vlevo) KreslitCaru(malir, r.topLeft(), r.bottomLeft(), f.barva, f.sirka, f.styl, {1, 0});
+        if (f.nahore) KreslitCaru(malir, r.topLeft(), r.topRight(), f.barva, f.sirka, f.styl, {0, 1});
+        if (f.vpravo) KreslitCaru(malir, r.topRight(), r.bottomRight(), f.barva, f.sirka, f.styl, {-1, 0});
+        if (f.dole) KreslitCaru(malir, r.bottomLeft(), r.bottomRight(), f.barva, f.sirka, f.styl, {0, -1});
+    }
+}
+
+void KreslitPozadi(QPainter& malir, const Memo& m, const QRectF& r) {
+    if (m.vypln.isValid() && m.vypln.alpha() > 0) malir.fillRect(r, m.vypln);
+    KreslitRamecek(malir, m.ramecek, r);
+}
+
+// Indices of the lines that end a paragraph: a justified memo leaves them as they are.
+std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype radku) {
+    std::vector<bool> konce(static_cast<std::size_t>(radku), false);
+    if (radku > 0) konce.back() = true;
+    // A long text would be wrapped twice; its last line alone is left ragged.
+    if (text.size() >= 2048) return konce;
+    qsizetype i = 0;
+    for (const QString& odstavec : text.split(QLatin1Char('\n'))) {
+        i += RozdelitText(m, odstavec).radky.size();
+        if (i >= 1 && i <= radku) konce[static_cast<std::size_t>(i - 1)] = true;
+    }
+    return konce;
+}
+
+void KreslitDoBloku(QPainter& malir, const QFontMetricsF& metriky, const QString& radek, double x, double y, double sirka) {
+    const QStringList slova = radek.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+    if (slova.size() < 2) {
+        malir.drawText(QPointF(x, y), radek);
+        return;
+    }
+    double delka = 0;
+    for (const QString& s : slova) delka += metriky.horizontalAdvance(s);
+    const double mezera = std::max(metriky.horizontalAdvance(QLatin1Char(' ')), (sirka - delka) / double(slova.size() - 1));
+    for (const QString& s : slova) {
+        malir.drawText(QPointF(x, y), s);
+        x += metriky.horizontalAdvance(s) + mezera;
+    }
+}
+
+void KreslitText(QPainter& malir, const Memo& m, const QRectF& r, const QString& text) {
     const RadkyTextu radky = RozdelitText(m, text);
     const QFontMetricsF metriky(m.pismo);
     malir.setFont(m.pismo);
     malir.setPen(m.barva);
-    double y = r.top();
-    if (m.zarovnani & Qt::AlignBottom) y = r.bottom() - radky.Vyska();
+    double y = r.top() + m.mezeraY;
+    if (m.zarovnani & Qt::AlignBottom) y = r.bottom() - m.mezeraY - radky.Vyska();
     else if (m.zarovnani & Qt::AlignVCenter) y = r.top() + (r.height() - radky.Vyska()) / 2;
-    const double vlevo = r.left() + kMezeraTextu;
-    const double sirka = r.width() - 2 * kMezeraTextu;
+    const double vlevo = r.left() + m.mezeraX;
+    const double sirka = r.width() - 2 * m.mezeraX;
     // Only the lines within the clip: a memo split over many pages draws its own share.
     qsizetype prvni = 0, konec = radky.radky.size();
     if (malir.hasClipping() && radky.vyskaRadku > 0) {
@@ -64,9 +135,16 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
         prvni = static_cast<qsizetype>(std::clamp(std::floor((orez.top() - y) / radky.vyskaRadku), 0.0, double(konec)));
         konec = static_cast<qsizetype>(std::clamp(std::ceil((orez.bottom() - y) / radky.vyskaRadku), double(prvni), double(konec)));
     }
+    const bool blok = (m.zarovnani & Qt::AlignJustify) != 0;
+    const std::vector<bool> konceOdstavcu = blok ? KonceOdstavcu(m, text, radky.radky.size()) : std::vector<bool>{};
     y += prvni * radky.vyskaRadku;
     for (qsizetype i = prvni; i < konec; ++i) {
         const QString& radek = radky.radky[i];
+        if (blok && !konceOdstavcu[static_cast<std::size_t>(i)]) {
+            KreslitDoBloku(malir, metriky, radek, vlevo, y + radky.ascent, sirka);
+            y += radky.vyskaRadku;
+            continue;
+        }
         double x = vlevo;
         if (m.zarovnani & (Qt::AlignRight | Qt::AlignHCenter)) {
             const double delka = metriky.horizontalAdvance(radek);
@@ -75,6 +153,79 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
         malir.drawText(QPointF(x, y + radky.ascent), radek);
         y += radky.vyskaRadku;
     }
+}
+
+void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString& text) {
+    if (m.autoSirka && m.zalamovat) {
+        Memo siroky = m;
+        siroky.zalamovat = false;
+        siroky.autoSirka = false;
+        KreslitMemo(malir, siroky, r, text);
+        return;
+    }
+    KreslitPozadi(malir, m, r);
+    if (text.isEmpty()) return;
+    malir.save();
+    if (m.orezat) malir.setClipRect(r, Qt::IntersectClip);
+    if (m.otoceni == 0) {
+        KreslitText(malir, m, r, text);
+    } else {
+        // Turned about the centre: the text runs along the memo's height.
+        Memo otoceny = m;
+        otoceny.otoceni = 0;
+        std::swap(otoceny.sirka, otoceny.vyska);
+        malir.translate(r.center());
+        malir.rotate(-m.otoceni);
+        KreslitText(malir, otoceny, QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), text);
+    }
+    malir.restore();
+}
+
+void KreslitTvar(QPainter& malir, const Tvar& t, const QRectF& r) {
+    malir.setPen(Pero(t.barva, t.tloustka, t.styl));
+    malir.setBrush(t.vypln.isValid() && t.vypln.alpha() > 0 ? QBrush(t.vypln) : QBrush(Qt::NoBrush));
+    const double zaobleni = t.zaobleni > 0 ? t.zaobleni : std::min(r.width(), r.height()) / 4;
+    auto obrys = [&](const QRectF& o) {
+        switch (t.druh) {
+        case Tvar::Druh::Obdelnik: malir.drawRect(o); break;
+        case Tvar::Druh::ZaoblenyObdelnik: malir.drawRoundedRect(o, zaobleni, zaobleni); break;
+        case Tvar::Druh::Elipsa: malir.drawEllipse(o); break;
+        case Tvar::Druh::Trojuhelnik: {
+            const QPointF body[] = {o.bottomLeft(), QPointF(o.center().x(), o.top()), o.bottomRight()};
+            malir.drawPolygon(body, 3);
+            break;
+        }
+        case Tvar::Druh::Kosoctverec: {
+            const QPointF body[] = {QPointF(o.center().x(), o.top()), QPointF(o.right(), o.center().y()),
+                                    QPointF(o.center().x(), o.bottom()), QPointF(o.left(), o.center().y())};
+            malir.drawPolygon(body, 4);
+            break;
+        }
+        case Tvar::Druh::Diagonala1: malir.drawLine(o.bottomLeft(), o.topRight()); break;
+        case Tvar::Druh::Diagonala2: malir.drawLine(o.topLeft(), o.bottomRight()); break;
+        }
+    };
+    obrys(r);
+    const double d = 2 * t.tloustka;
+    if (t.styl == StylCary::Dvojita && r.width() > 2 * d && r.height() > 2 * d) {
+        malir.setBrush(Qt::NoBrush);
+        obrys(r.adjusted(d, d, -d, -d));
+    }
+    malir.setBrush(Qt::NoBrush);
+}
+
+void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
+    if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
+    if (!o.obraz.isNull() && !r.isEmpty()) {
+        QSizeF velikost(o.obraz.width(), o.obraz.height());
+        if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+        const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
+        malir.save();
+        malir.setClipRect(r, Qt::IntersectClip);
+        malir.drawImage(QRectF(roh, velikost), o.obraz);
+        malir.restore();
+    }
+    KreslitRamecek(malir, o.ramecek, r);
 }
 
 } // namespace
@@ -88,10 +239,25 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
         malir.setClipRect(QRectF(0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar), Qt::IntersectClip);
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
             if (memo) {
-                KreslitMemo(malir, *memo, r, text);
+                // A memo cut by the page starts its text at its top: the page breaks between
+                // its lines, counted from there.
+                const bool rozdeleny = r.top() < u.y - 0.01 || r.bottom() > u.y + u.vyska + 0.01;
+                if (rozdeleny && memo->mezeraY != 0) {
+                    Memo bezMezery = *memo;
+                    bezMezery.mezeraY = 0;
+                    KreslitMemo(malir, bezMezery, r, text);
+                } else {
+                    KreslitMemo(malir, *memo, r, text);
+                }
             } else if (const auto* cara = dynamic_cast<const Cara*>(&o)) {
-                malir.setPen(QPen(cara->barva, cara->tloustka));
-                malir.drawLine(r.topLeft(), QPointF(r.left() + o.sirka, r.top() + o.vyska));
+                const QPointF a = cara->stoupa ? r.bottomLeft() : r.topLeft();
+                const QPointF b = cara->stoupa ? QPointF(r.left() + o.sirka, r.top()) : QPointF(r.left() + o.sirka, r.top() + o.vyska);
+                // A double line's second stroke runs below a level one, right of any other.
+                KreslitCaru(malir, a, b, cara->barva, cara->tloustka, cara->styl, o.vyska == 0 ? QPointF(0, 1) : QPointF(1, 0));
+            } else if (const auto* tvar = dynamic_cast<const Tvar*>(&o)) {
+                KreslitTvar(malir, *tvar, r);
+            } else if (const auto* obrazek = dynamic_cast<const Obrazek*>(&o)) {
+                KreslitObrazek(malir, *obrazek, r);
             }
         });
         malir.restore();

@@ -39,7 +39,8 @@ struct NastaveniPdf {
 
 /// Writes a PDF through the atomic writer; throws std::runtime_error (ChybaSouboru for the file)
 /// with a Czech message on failure.
-/// The author goes into the XMP metadata as dc:creator.
+/// The author goes into the document information and the XMP metadata (dc:creator); the
+/// program is the creator.
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& nastaveni);
 /// Writes the pages' texts as one HTML file (atomically), each page a block of positioned texts.
 void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QString& titulek);

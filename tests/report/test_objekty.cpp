@@ -1,0 +1,287 @@
+// Objects of a template as they are painted: pictures, shapes, lines and what memos show;
+// checked on a page rendered at one pixel a report unit, and on PDF and HTML output.
+
+#include <QFile>
+#include <QFontMetricsF>
+#include <QImage>
+#include <QPainter>
+#include <QProcess>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtMath>
+#include <map>
+
+#include "Fr3.h"
+#include "Rozvrzeni.h"
+#include "Vykresleni.h"
+#include "Vystup.h"
+
+using namespace tabulon::report;
+
+namespace {
+
+std::unique_ptr<Sestava> Sablona(const char* jmeno, QStringList* varovani) {
+    QFile f(QStringLiteral(TABULON_TEST_DATA "/sablony/") + QLatin1String(jmeno));
+    if (!f.open(QIODevice::ReadOnly)) qFatal("missing fixture %s", jmeno);
+    return NacistFr3(f.readAll(), varovani);
+}
+
+QImage Vykreslit(const PripravenaSestava& p, int stranka = 0) {
+    const Stranka& s = *p.stranky[static_cast<std::size_t>(stranka)].vzor;
+    QImage obraz(qCeil(s.Sirka()), qCeil(s.Vyska()), QImage::Format_RGB32);
+    obraz.fill(Qt::white);
+    QPainter malir(&obraz);
+    VykreslitStranku(malir, p, stranka);
+    return obraz;
+}
+
+bool Inkoust(QRgb b) { return qRed(b) + qGreen(b) + qBlue(b) < 600; }
+
+// The bounding box of what is painted within an area; empty when nothing is.
+QRect Potisknuto(const QImage& obraz, const QRect& oblast) {
+    QRect r;
+    for (int y = oblast.top(); y <= oblast.bottom(); ++y)
+        for (int x = oblast.left(); x <= oblast.right(); ++x)
+            if (Inkoust(obraz.pixel(x, y))) r |= QRect(x, y, 1, 1);
+    return r;
+}
+
+enum class Barva { Bila, Cerna, Cervena, Modra, Zelena, Zluta, Jina };
+
+Barva Odstin(QRgb b) {
+    const int r = qRed(b), g = qGreen(b), m = qBlue(b);
+    if (r > 200 && g > 200 && m > 200) return Barva::Bila;
+    if (r < 80 && g < 80 && m < 80) return Barva::Cerna;
+    if (r > 200 && g > 200 && m < 80) return Barva::Zluta;
+    if (r > 200 && g < 80 && m < 80) return Barva::Cervena;
+    if (r < 80 && g < 80 && m > 200) return Barva::Modra;
+    if (r < 80 && g > 150 && m < 80) return Barva::Zelena;
+    return Barva::Jina;
+}
+
+QString Spustit(const QString& program, const QStringList& argumenty, QString* chyby = nullptr) {
+    QProcess p;
+    p.start(program, argumenty);
+    p.waitForFinished(60000);
+    if (chyby) *chyby = QString::fromUtf8(p.readAllStandardError());
+    return QString::fromUtf8(p.readAllStandardOutput());
+}
+
+// Every object the cross-reference table names starts where the table says.
+void KontrolovatOdkazy(const QByteArray& pdf) {
+    const qsizetype start = pdf.lastIndexOf("startxref\n");
+    QVERIFY(start > 0);
+    const qsizetype tabulka = pdf.mid(start + 10, pdf.indexOf('\n', start + 10) - start - 10).toLongLong();
+    QVERIFY2(pdf.mid(tabulka, 5) == "xref\n", "startxref points past the table");
+    qsizetype i = pdf.indexOf('\n', tabulka + 5) + 1;
+    const int zaznamu = pdf.mid(tabulka + 5, i - tabulka - 6).split(' ').value(1).toInt();
+    QVERIFY(zaznamu > 3);
+    for (int c = 0; c < zaznamu; ++c, i += 20) {
+        if (pdf[i + 17] != 'n') continue;
+        const qsizetype misto = pdf.mid(i, 10).toLongLong();
+        QVERIFY2(pdf.mid(misto).startsWith(QByteArray::number(c) + " 0 obj"), qPrintable(QStringLiteral("object %1").arg(c)));
+    }
+}
+
+} // namespace
+
+class TestObjekty : public QObject {
+    Q_OBJECT
+private slots:
+    void obrazky() {
+        QStringList varovani;
+        const auto s = Sablona("obrazky.fr3", &varovani);
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Metafile: obrázek typu TMetafile nelze zobrazit."),
+                                        QStringLiteral("Objekt Poskozeny: data obrázku nelze přečíst."),
+                                        QStringLiteral("Objekt Odkaz: průhledná barva obrázku se nepoužije."),
+                                        QStringLiteral("Objekt Odkaz: obrázek ze souboru logo.png se nenačítá.")}));
+        // PNG and JPEG as files; the JPEG and the bitmap with their length first, the JPEG after another property.
+        QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Roztazeny"))->obraz.size(), QSize(4, 2));
+        QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Vlastni"))->obraz.size(), QSize(16, 16));
+        QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Bitmapa"))->obraz.size(), QSize(2, 2));
+
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+        const struct {
+            QPoint bod;
+            Barva barva;
+        } body[] = {
+            {{20, 20}, Barva::Cervena}, {{60, 20}, Barva::Modra},  // stretched over 80 × 40, aspect ignored
+            {{150, 10}, Barva::Bila}, {{125, 50}, Barva::Cervena}, {{175, 50}, Barva::Modra},  // 100 × 50, centred
+            {{150, 90}, Barva::Bila}, {{100, 50}, Barva::Cerna}, {{150, 100}, Barva::Cerna},  // its frame over it
+            {{228, 8}, Barva::Zelena}, {{240, 30}, Barva::Zluta},  // its own 16 × 16 pixels on its fill
+            {{20, 140}, Barva::Zluta}, {{39, 159}, Barva::Zluta},  // 2 × 2 scaled to the square
+        };
+        for (const auto& b : body)
+            QVERIFY2(Odstin(obraz.pixel(b.bod)) == b.barva, qPrintable(QStringLiteral("%1,%2").arg(b.bod.x()).arg(b.bod.y())));
+
+        QTemporaryDir slozka;
+        const QString pdf = slozka.filePath(QStringLiteral("obrazky.pdf"));
+        ExportovatPdf(p, pdf, {});
+        const QStringList obrazky = Spustit(QStringLiteral("pdfimages"), {QStringLiteral("-list"), pdf})
+                                        .split(QLatin1Char('\n'), Qt::SkipEmptyParts).mid(2);
+        QCOMPARE(obrazky.size(), 4);
+    }
+
+    void tvaryACary() {
+        QStringList varovani;
+        const auto s = Sablona("tvary.fr3", &varovani);
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikma: šipky čáry se nekreslí."),
+                                        QStringLiteral("Objekt Hvezda: tvar skStar není znám, kreslí se obdélník.")}));
+        const QImage obraz = Vykreslit(Pripravit(*s));
+        const struct {
+            QPoint bod;
+            Barva barva;
+        } body[] = {
+            {{40, 30}, Barva::Cervena}, {{10, 30}, Barva::Cerna},       // filled rectangle and its frame
+            {{110, 30}, Barva::Modra}, {{82, 12}, Barva::Bila},         // ellipse: not its corners
+            {{151, 11}, Barva::Bila}, {{180, 10}, Barva::Cerna},        // rounded corner, straight edge
+            {{240, 30}, Barva::Cerna}, {{230, 20}, Barva::Bila},        // bottom left to top right only
+            {{290, 30}, Barva::Zelena}, {{272, 12}, Barva::Bila},       // diamond
+            {{230, 110}, Barva::Cervena}, {{60, 125}, Barva::Cerna},    // vertical line, rising diagonal
+            {{60, 100}, Barva::Bila}, {{60, 150}, Barva::Bila},
+            {{150, 180}, Barva::Cerna}, {{151, 180}, Barva::Bila}, {{152, 180}, Barva::Cerna},  // double frame
+            {{250, 180}, Barva::Cerna},                                  // unknown shape: a rectangle
+        };
+        for (const auto& b : body)
+            QVERIFY2(Odstin(obraz.pixel(b.bod)) == b.barva, qPrintable(QStringLiteral("%1,%2").arg(b.bod.x()).arg(b.bod.y())));
+        // A dashed line has gaps, a solid one none.
+        int tmavych = 0;
+        for (int x = 12; x < 208; ++x) tmavych += Inkoust(obraz.pixel(x, 70));
+        QVERIFY2(tmavych > 40 && tmavych < 170, qPrintable(QString::number(tmavych)));
+    }
+
+    void memo() {
+        QStringList varovani;
+        const auto s = Sablona("memo.fr3", &varovani);
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
+                                        QStringLiteral("Objekt Sikmy: značky HTML v textu se nevykládají."),
+                                        QStringLiteral("Objekt Sikmy: podmíněný vzhled (<Line> > 1) se nepoužije."),
+                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
+                                        QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+
+        // Clipped text stays in its rectangle; unclipped runs on below it.
+        QVERIFY(!Potisknuto(obraz, QRect(10, 10, 60, 18)).isEmpty());
+        QVERIFY(Potisknuto(obraz, QRect(5, 29, 70, 35)).isEmpty());
+        QVERIFY(!Potisknuto(obraz, QRect(95, 29, 70, 35)).isEmpty());
+
+        // Justified: every line but the paragraph's last reaches the right padding.
+        const Memo& blok = *s->Najit<Memo>(QStringLiteral("Blok"));
+        const RadkyTextu radky = RozdelitText(blok, blok.text);
+        QVERIFY(radky.radky.size() >= 3);
+        QVERIFY(QFontMetricsF(blok.pismo).horizontalAdvance(radky.radky.last()) < 160 - 40);
+        auto pravyOkraj = [&](int levy, qsizetype radek) {
+            const int y = qRound(70 + blok.mezeraY + radek * radky.vyskaRadku);
+            return Potisknuto(obraz, QRect(levy, y + 2, 160, qFloor(radky.vyskaRadku) - 4)).right();
+        };
+        const int konecTextu = 10 + 160 - 2;
+        for (qsizetype i = 0; i + 1 < radky.radky.size(); ++i) {
+            QVERIFY2(pravyOkraj(10, i) >= konecTextu - 2, qPrintable(QString::number(i)));
+            QVERIFY(pravyOkraj(10, i) <= konecTextu);
+        }
+        QVERIFY(pravyOkraj(10, radky.radky.size() - 1) < konecTextu - 20);
+        QVERIFY(pravyOkraj(200, 0) < 200 + 160 - 4);  // the same text left aligned stays ragged
+
+        const QRect otoceny = Potisknuto(obraz, QRect(10, 160, 30, 120));
+        QVERIFY2(otoceny.height() > 2 * otoceny.width(), qPrintable(QStringLiteral("%1×%2").arg(otoceny.width()).arg(otoceny.height())));
+
+        // Turned anticlockwise by 90°, an L lies on its stem with its foot rising on the right;
+        // by 270° its stem is on top and its foot hangs on the left.
+        auto radekInkoustu = [&obraz](const QRect& okno, int y) {
+            int n = 0;
+            for (int x = okno.left(); x <= okno.right(); ++x) n += Inkoust(obraz.pixel(x, y));
+            return n;
+        };
+        const QRect l90 = Potisknuto(obraz, QRect(60, 160, 60, 60)), l270 = Potisknuto(obraz, QRect(125, 160, 60, 60));
+        QVERIFY(!l90.isEmpty() && !l270.isEmpty());
+        QVERIFY(radekInkoustu(l90, l90.bottom() - 1) > 2 * radekInkoustu(l90, l90.top() + 1));
+        QVERIFY(radekInkoustu(l270, l270.top() + 1) > 2 * radekInkoustu(l270, l270.bottom() - 1));
+
+        const QRect mezery = Potisknuto(obraz, QRect(200, 160, 150, 60));
+        QVERIFY(mezery.left() >= 220 && mezery.top() >= 175);
+
+        const Memo& radkovani = *s->Najit<Memo>(QStringLiteral("Radkovani"));
+        QCOMPARE(VyskaTextu(radkovani, QStringLiteral("a\nb")), 2 * (QFontMetricsF(radkovani.pismo).height() + 10) + 2);
+
+        // A double frame: two strokes with a gap.
+        QCOMPARE(Odstin(obraz.pixel(60, 320)), Barva::Cerna);
+        QCOMPARE(Odstin(obraz.pixel(61, 320)), Barva::Bila);
+        QCOMPARE(Odstin(obraz.pixel(62, 320)), Barva::Cerna);
+
+        QVERIFY(Potisknuto(obraz, QRect(280, 300, 80, 20)).right() > 320);  // the width follows the text
+
+        // The memos of a row reach the tallest: frames end level.
+        std::map<QString, QRectF> obdelniky;
+        for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i)
+            for (const TextNaStrance& t : TextyStranky(p, i)) obdelniky[t.memo->jmeno] = t.obdelnik;
+        QVERIFY(obdelniky[QStringLiteral("Vysoky")].height() > 60);
+        QCOMPARE(obdelniky[QStringLiteral("Dorovnany")].height(), obdelniky[QStringLiteral("Vysoky")].height());
+        QCOMPARE(obdelniky[QStringLiteral("Pevny")].height(), 20.0);
+    }
+
+    void pdfAutorATvurce_data() {
+        QTest::addColumn<QString>("autor");
+        QTest::newRow("Czech") << QStringLiteral("Jiří Žlutý");
+        QTest::newRow("none") << QString();
+        QTest::newRow("brackets and backslash") << QStringLiteral("a (b) \\ c");
+    }
+    void pdfAutorATvurce() {
+        QFETCH(QString, autor);
+        Sestava s;
+        Stranka& st = s.PridatStranku(QStringLiteral("P"));
+        Pas& pas = st.Pridat(QStringLiteral("D"), DruhPasu::Data, 300);
+        pas.zdrojDat = QStringLiteral("z");
+        s.PridatZdroj(QStringLiteral("z")).pocet = 12;
+        Memo& m = pas.Pridat<Memo>(QStringLiteral("M"));
+        m.sirka = 300;
+        m.vyska = 20;
+        m.text = QStringLiteral("Záznam [Line]");
+        m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
+        QTemporaryDir slozka;
+        const QString pdf = slozka.filePath(QStringLiteral("a.pdf"));
+        ExportovatPdf(Pripravit(s), pdf, {QStringLiteral("Výpis"), autor, {}});
+
+        QString chyby;
+        const QString info = Spustit(QStringLiteral("pdfinfo"), {pdf}, &chyby);
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nCreator:\\s+Tabulon \\d+\\.\\d+\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\n"))), qPrintable(info));
+        if (autor.isEmpty()) QVERIFY2(!info.contains(QStringLiteral("Author:")), qPrintable(info));
+        else QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nAuthor:\\s+") + QRegularExpression::escape(autor) + QStringLiteral("\n"))), qPrintable(info));
+        QVERIFY(Spustit(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &chyby).contains(QStringLiteral("Záznam 12")));
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        KontrolovatOdkazy(f.readAll());
+    }
+
+    void htmlMaRadkyJakoStranka() {
+        Sestava s;
+        Stranka& st = s.PridatStranku(QStringLiteral("P"));
+        Pas& pas = st.Pridat(QStringLiteral("T"), DruhPasu::TitulSestavy, 200);
+        Memo& m = pas.Pridat<Memo>(QStringLiteral("M"));
+        m.sirka = 120;
+        m.vyska = 200;
+        m.text = QStringLiteral("Tento text se do šířky mema nevejde na jeden řádek & musí se zalomit.\nDruhý odstavec");
+        m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
+        const RadkyTextu rozdeleny = RozdelitText(m, m.text);
+        const QStringList radky = rozdeleny.radky;
+        QVERIFY(radky.size() >= 4);
+        QTemporaryDir slozka;
+        const QString cesta = slozka.filePath(QStringLiteral("a.html"));
+        ExportovatHtml(Pripravit(s), cesta, QStringLiteral("T"));
+        QFile f(cesta);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString html = QString::fromUtf8(f.readAll());
+        // The lines as on the page, spaced as there.
+        QVERIFY2(html.contains(QStringLiteral("line-height:%1px;text-align:left\">").arg(rozdeleny.vyskaRadku, 0, 'f', 2) +
+                               radky.join(QLatin1Char('\n')).toHtmlEscaped() + QStringLiteral("</div>")),
+                 qPrintable(html));
+    }
+};
+
+QTEST_MAIN(TestObjekty)
+#include "test_objekty.moc"
