@@ -125,6 +125,8 @@ private:
     // The footer goes on a page as the page is finished, so a finished page is whole.
     void DokoncitStranku() {
         if (paticka_ && p_.stranky.size() > prvni_) p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+        // A finished page keeps no spare room: a long report holds many thousands of them.
+        if (p_.stranky.size() > prvni_) p_.stranky.back().pasy.shrink_to_fit();
     }
 
     void PridatHlavicku() {

@@ -112,6 +112,8 @@ public:
     /// The value request: variable name as written, current record number from 0.
     /// An invalid result leaves the expression empty.
     std::function<QVariant(const QString& promenna, int zaznam)> hodnota;
+    /// Called when the page setup has changed the pages, before the report is laid out again.
+    std::function<void(Sestava& sestava)> poZmeneStranky;
 
     Stranka& PridatStranku(const QString& jmeno);
     ZdrojDat& PridatZdroj(const QString& jmeno);
