@@ -38,17 +38,22 @@ RadkyTela RadkyTela::Vlastni(QByteArray telo) {
 }
 
 void RadkyTela::Rozdelit() {
-    zacatky_.clear();
+    auto zacatky = std::make_shared<std::vector<std::size_t>>();
+    // Counted first: a million offsets are not grown by doubling.
+    std::size_t konce = 1;
+    for (std::size_t i = 0; i < telo_.size(); ++i)
+        konce += telo_[i] == '\n' || (telo_[i] == '\r' && (i + 1 == telo_.size() || telo_[i + 1] != '\n'));
+    zacatky->reserve(konce);
     nejdelsi_ = 0;
     std::size_t zacatek = 0;
     std::size_t delka = 0;
-    auto pridat = [this, &zacatek, &delka](std::size_t konec) {
-        zacatky_.push_back(zacatek);
+    auto pridat = [this, &zacatky, &zacatek, &delka](std::size_t konec) {
+        zacatky->push_back(zacatek);
         // Trailing blanks are not printed: they do not widen a line.
         while (konec > zacatek && telo_[konec - 1] == ' ') --konec;
         if (konec - zacatek > delka) {
             delka = konec - zacatek;
-            nejdelsi_ = zacatky_.size() - 1;
+            nejdelsi_ = zacatky->size() - 1;
         }
     };
     for (std::size_t i = 0; i < telo_.size(); ++i) {
@@ -59,12 +64,14 @@ void RadkyTela::Rozdelit() {
         zacatek = i + 1;
     }
     if (zacatek < telo_.size()) pridat(telo_.size());
+    zacatky_ = std::move(zacatky);
 }
 
 std::string_view RadkyTela::Bajty(std::size_t radek) const {
-    if (radek >= zacatky_.size()) return {};
-    const std::size_t zacatek = zacatky_[radek];
-    std::size_t konec = radek + 1 < zacatky_.size() ? zacatky_[radek + 1] : telo_.size();
+    if (radek >= Pocet()) return {};
+    const std::vector<std::size_t>& zacatky = *zacatky_;
+    const std::size_t zacatek = zacatky[radek];
+    std::size_t konec = radek + 1 < zacatky.size() ? zacatky[radek + 1] : telo_.size();
     // A line ends before its CR LF, CR or LF; a CR inside a line would have ended it.
     if (konec > zacatek && telo_[konec - 1] == '\n') --konec;
     if (konec > zacatek && telo_[konec - 1] == '\r') --konec;

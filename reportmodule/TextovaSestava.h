@@ -25,7 +25,7 @@ public:
     static RadkyTela Vlastni(std::string telo);
     static RadkyTela Vlastni(QByteArray telo);
 
-    std::size_t Pocet() const { return zacatky_.size(); }
+    std::size_t Pocet() const { return zacatky_ ? zacatky_->size() : 0; }
     std::string_view Bajty(std::size_t radek) const;
     QString Radek(std::size_t radek) const;
     /// The whole body as it came.
@@ -37,7 +37,8 @@ private:
     void Rozdelit();
     std::shared_ptr<const void> vlastnik_;
     std::string_view telo_;
-    std::vector<std::size_t> zacatky_;
+    // Shared by copies: the report and the kept output hold the same lines.
+    std::shared_ptr<const std::vector<std::size_t>> zacatky_;
     std::size_t nejdelsi_ = 0;
 };
 
