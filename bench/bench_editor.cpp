@@ -204,7 +204,7 @@ int main(int argc, char* argv[]) {
         {"print_preview_first_page_s", [&] {
              tabulon::rexor::Vystup v;
              v.titulek = QStringLiteral("Soubor - data.csv");
-             v.radky = tabulon::tiskon::RozdelitTelo(radkyTisku.c_str());
+             v.radky = tabulon::rexor::RadkyTela::Odkaz(radkyTisku);
              sestavaTisku = tabulon::rexor::VytvoritSestavu(v);
              tabulon::report::PostupnaPriprava priprava(*sestavaTisku, pripravenyTisk);
              while (!priprava.Pokracovat(500) && priprava.HotovychStranek() == 0) {
@@ -219,6 +219,8 @@ int main(int argc, char* argv[]) {
         t.restart();
         m.prikaz();
         vysledky.emplace_back(m.nazev, Sekundy(t));
+        if (std::getenv("TABULON_BENCH_RSS"))
+            std::printf("rss %s %.1f MB, peak so far %.1f MB\n", m.nazev, Rezidentni(), static_cast<double>(SpickaKiB()) * 1024 / 1e6);
     }
     for (const Mereni& m : prikazy) {
         t.restart();

@@ -298,6 +298,7 @@ void Nahled::NastavitStranku() {
         s->okrajVpravo = okraje.right();
         s->okrajDole = okraje.bottom();
     }
+    if (sestava_.poZmeneStranky) sestava_.poZmeneStranky(sestava_);
     Pripravit();
     ObnovitPocetStranek();
     stranka_ = -1;

@@ -247,10 +247,12 @@ private:
 
     // The footer goes on a page as the page is finished, so a finished page is whole.
     void DokoncitStranku(bool posledni) {
-        if (!paticka_ || p_.stranky.size() <= prvni_) return;
+        if (p_.stranky.size() <= prvni_) return;
         const bool prvni = p_.stranky.size() == prvni_ + 1;
-        if ((prvni && !paticka_->naPrvniStrance) || (posledni && !paticka_->naPosledniStrance)) return;
-        p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+        if (paticka_ && !(prvni && !paticka_->naPrvniStrance) && !(posledni && !paticka_->naPosledniStrance))
+            p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+        // A finished page keeps no spare room: a long report holds many thousands of them.
+        p_.stranky.back().pasy.shrink_to_fit();
     }
 
     // The page header with its children; then, on a new page within a data band, the headers

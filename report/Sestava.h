@@ -198,6 +198,8 @@ public:
     std::function<QVariant(const QString& promenna, int zaznam)> hodnota;
     /// Report variables: name and value, an expression ('text', 12).
     std::vector<std::pair<QString, QString>> promenne;
+    /// Called when the page setup has changed the pages, before the report is laid out again.
+    std::function<void(Sestava& sestava)> poZmeneStranky;
 
     Stranka& PridatStranku(const QString& jmeno);
     ZdrojDat& PridatZdroj(const QString& jmeno);

@@ -80,7 +80,8 @@ extern "C" REXOR_API void SestavaText(void* aplikace, const char* titulek, const
         rexor::Vystup v;
         v.druh = rexor::Vystup::Druh::Text;
         v.titulek = NaText(titulek ? titulek : "");
-        v.radky = tiskon::RozdelitTelo(telo ? telo : "");
+        // The body outlives the preview, which ends before this call returns: it is not copied.
+        v.radky = rexor::RadkyTela::Odkaz(telo ? telo : "");
         Zobrazit(v);
     });
 }

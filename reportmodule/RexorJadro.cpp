@@ -23,7 +23,7 @@ namespace tabulon::rexor {
 
 namespace {
 
-constexpr quint32 kZnacka = 0x52585631;  // "RXV1"
+constexpr quint32 kZnacka = 0x52585632;  // "RXV2"
 
 // A value request of a template: `DS."Field"` of our data set; an inline format after " #"
 // is not applied.
@@ -84,27 +84,14 @@ DataSestavy DataSestavy::ZTabulky(const Tabulka& t) {
 Vystup TiskTabulky(const Tabulka& t, const QString& nazevSouboru) {
     Vystup v;
     v.titulek = QStringLiteral("Soubor - ") + nazevSouboru;
-    v.radky = tiskon::RozdelitTelo(RadkyTisku(t).c_str());
+    v.radky = RadkyTela::Vlastni(RadkyTisku(t));
     return v;
 }
 
 std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringList* varovani) {
     std::unique_ptr<report::Sestava> sestava;
     if (vystup.druh == Vystup::Druh::Text) {
-        sestava = std::make_unique<report::Sestava>();
-        tiskon::VytvoritSestavu(*sestava);
-        tiskon::VolbyTisku volby;
-        volby.pismo = tiskon::VychoziPismo();
-        volby.nadpis = vystup.titulek;
-        tiskon::NastavitSestavu(*sestava, volby);
-        auto radky = std::make_shared<QStringList>(vystup.radky);
-        sestava->NajitZdroj(QString::fromLatin1(tiskon::kZdrojDat))->pocet = static_cast<int>(radky->size());
-        sestava->hodnota = [radky](const QString& promenna, int zaznam) -> QVariant {
-            if (promenna.compare(QLatin1String("element"), Qt::CaseInsensitive) == 0 && zaznam >= 0 &&
-                zaznam < radky->size())
-                return radky->at(zaznam);
-            return {};
-        };
+        sestava = VytvoritTextovouSestavu(vystup.titulek, vystup.radky);
     } else {
         sestava = report::NacistFr3(vystup.sablona, varovani);
         auto data = std::make_shared<DataSestavy>(vystup.data);
@@ -132,7 +119,9 @@ void UlozitVystup(const Vystup& v) {
         report::ZapisDoSouboru soubor(cesta, AtomickyZapis::Prava::Soukrome);
         QDataStream s(&soubor);
         s.setVersion(QDataStream::Qt_6_0);
-        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.radky << v.sablona << v.data.pole
+        const std::string_view telo = v.radky.Telo();
+        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek
+          << QByteArray::fromRawData(telo.data(), static_cast<qsizetype>(telo.size())) << v.sablona << v.data.pole
           << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
         for (const quint32 k : v.data.konce) s << k;
         if (s.status() == QDataStream::Ok) soubor.Dokoncit();
@@ -159,7 +148,9 @@ bool NacistVystup(Vystup& v) {
     quint64 pocet = 0;
     s >> znacka;
     if (znacka != kZnacka) return false;
-    s >> druh >> v.titulek >> v.radky >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
+    QByteArray telo;
+    s >> druh >> v.titulek >> telo >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
+    v.radky = RadkyTela::Vlastni(std::move(telo));
     // The cell count is checked against what the file can hold before anything is allocated.
     if (s.status() != QDataStream::Ok || pocet > static_cast<quint64>(soubor.size()) / sizeof(quint32)) return false;
     v.druh = druh == 1 ? Vystup::Druh::Sablona : Vystup::Druh::Text;

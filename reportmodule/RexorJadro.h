@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "Sestava.h"
+#include "TextovaSestava.h"
 
 struct RexorTabulka;
 
@@ -38,12 +39,13 @@ struct DataSestavy {
 struct Vystup {
     enum class Druh { Text, Sablona } druh = Druh::Text;
     QString titulek;       // text report: the title; template: the output's name
-    QStringList radky;     // text report
+    RadkyTela radky;       // text report
     QByteArray sablona;    // template: its bytes
     DataSestavy data;      // template: the table
 };
 
-/// The report of a text output: the lines under the title, fixed pitch, page numbers.
+/// The report of a text output: the lines under the title, fixed pitch, page numbers, fitted
+/// to the page.
 std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringList* varovani = nullptr);
 
 /// Where the last output is kept (in the user's cache folder).

@@ -605,6 +605,36 @@ TEST(Cli, PrintTemplateWarnsOnStderr) {
     EXPECT_NE(text.find("Mléko"), std::string::npos) << text;
 }
 
+// "Tisk" of the sample address list too wide for portrait: a landscape page, a record a line.
+TEST(Cli, PrintFitsTheSampleAddressesOnLandscapeLines) {
+    if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
+        GTEST_SKIP() << "built without the print library";
+    DocasnaSlozka slozka;
+    const auto pdf = slozka / "adresy.pdf";
+    const Beh b = Spustit({"print", "--header", std::string(TABULON_TEST_DATA) + "/../../examples/adresy.csv", pdf.string()});
+    ASSERT_EQ(b.kod, 0) << b.err;
+    std::string info;
+    if (FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r")) {
+        char buf[4096];
+        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) info.append(buf, n);
+        pclose(p);
+    }
+    double sirka = 0, vyska = 0;
+    const auto velikost = info.find("Page size:");
+    ASSERT_NE(velikost, std::string::npos) << info;
+    ASSERT_EQ(std::sscanf(info.c_str() + velikost, "Page size: %lf x %lf", &sirka, &vyska), 2) << info;
+    EXPECT_GT(sirka, vyska) << info;
+    // Each record whole on its line: the note at its end stands beside the surname.
+    const std::string text = PdfText(pdf);
+    for (const auto& [prijmeni, poznamka] : {std::pair{"Černý", "zasílat katalog"}, std::pair{"Král", "adresa pro doručování: viz ulice"},
+                                              std::pair{"Pospíšilová", "volat po 16. hodině"}}) {
+        const auto kde = text.find(poznamka);
+        ASSERT_NE(kde, std::string::npos) << text;
+        const auto zacatek = text.rfind('\n', kde) + 1;
+        EXPECT_NE(text.substr(zacatek, kde - zacatek).find(prijmeni), std::string::npos) << text.substr(zacatek, kde - zacatek);
+    }
+}
+
 // The print library is not loaded when others than its owner may write it or its folder.
 TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
     namespace fs = std::filesystem;

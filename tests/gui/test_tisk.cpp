@@ -4,6 +4,7 @@
 #include <QMenu>
 #include <QPlainTextEdit>
 #include <QProcess>
+#include <QRegularExpression>
 #include <QStandardPaths>
 #include <sys/stat.h>
 
@@ -210,6 +211,31 @@ private slots:
         p.Akce("Akce_OpakovanyVystupSestav")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(Text(znovu).contains(QStringLiteral("1 Jan Brno")));
+    }
+
+    // The sample address list, too wide for portrait, comes out landscape, a record a line.
+    void tiskSirokeTabulkyNaSirku() {
+        Prostredi p;
+        Modul modul(p);
+        p.Otevrit(p.Soubor(QStringLiteral("adresy.csv"), Precist(QStringLiteral(TABULON_EXAMPLES "/adresy.csv"))));
+        const QString pdf = p.Cesta(QStringLiteral("adresy.pdf"));
+        NahledDoPdf(p, pdf);
+        p.Akce("Akce_Tisk")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QProcess info;
+        info.start(QStringLiteral("pdfinfo"), {pdf});
+        info.waitForFinished(60000);
+        const QString vlastnosti = QString::fromUtf8(info.readAllStandardOutput());
+        const QRegularExpressionMatch velikost =
+            QRegularExpression(QStringLiteral("Page size:\\s+([\\d.]+) x ([\\d.]+)")).match(vlastnosti);
+        QVERIFY2(velikost.hasMatch(), qPrintable(vlastnosti));
+        QVERIFY2(velikost.captured(1).toDouble() > velikost.captured(2).toDouble(), qPrintable(vlastnosti));
+        const QString text = Text(pdf);
+        QVERIFY2(text.contains(QStringLiteral("Soubor - adresy.csv")), qPrintable(text));
+        // The first record whole on its line: the surname first, the note last.
+        const QStringList radky = text.split(QLatin1Char('\n')).filter(QStringLiteral("frantisek.cerny@post.cz"));
+        QCOMPARE(radky.size(), 1);
+        QVERIFY2(radky[0].contains(QStringLiteral("Černý")) && radky[0].contains(QStringLiteral("zasílat katalog")), qPrintable(radky[0]));
     }
 
     void sablonaPresModul() {
