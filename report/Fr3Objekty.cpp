@@ -1,0 +1,212 @@
+// Reading the objects of a template: memos, lines, shapes and pictures with their looks.
+
+#include <QBuffer>
+#include <QImageReader>
+#include <algorithm>
+#include <cmath>
+
+#include "Fr3.h"
+#include "Fr3Cteni.h"
+
+namespace tabulon::report::fr3 {
+
+Ramecek CistRamecek(const Uzel& u) {
+    Ramecek r;
+    const int typ = u.Atribut("Frame.Typ").toInt();
+    r.vlevo = typ & 1;
+    r.vpravo = typ & 2;
+    r.nahore = typ & 4;
+    r.dole = typ & 8;
+    r.sirka = std::min(Rozmer(u.Atribut("Frame.Width"), 1), kNejsilnejsiCara);
+    r.barva = Barva(u.Atribut("Frame.Color"), Qt::black);
+    if (!r.barva.isValid()) r.barva = Qt::black;
+    static const QHash<QString, StylCary> kStyly{{QStringLiteral("fsDash"), StylCary::Carkovana},
+                                                 {QStringLiteral("fsDot"), StylCary::Teckovana},
+                                                 {QStringLiteral("fsDashDot"), StylCary::CarkaTecka},
+                                                 {QStringLiteral("fsDashDotDot"), StylCary::CarkaTeckaTecka},
+                                                 {QStringLiteral("fsDouble"), StylCary::Dvojita}};
+    r.styl = kStyly.value(u.Atribut("Frame.Style"), StylCary::Plna);
+    return r;
+}
+
+// DisplayFormat and HideZeros: how the values of the memo's expressions are shown.
+void CistFormat(const Uzel& u, FormatHodnoty& f) {
+    const QString druh = u.Atribut("DisplayFormat.Kind");
+    // By name or by number, as enums are written.
+    f.druh = druh == QLatin1String("fkNumeric") || druh == QLatin1String("1")    ? FormatHodnoty::Druh::Cislo
+             : druh == QLatin1String("fkDateTime") || druh == QLatin1String("2") ? FormatHodnoty::Druh::Datum
+             : druh == QLatin1String("fkBoolean") || druh == QLatin1String("3")  ? FormatHodnoty::Druh::Logicka
+                                                                                 : FormatHodnoty::Druh::Text;
+    f.maska = u.Atribut("DisplayFormat.FormatStr");
+    if (const QString d = u.Atribut("DisplayFormat.DecimalSeparator"); d.size() == 1) f.desetinna = d[0];
+    if (const QString t = u.Atribut("DisplayFormat.ThousandSeparator"); t.size() == 1) f.tisice = t[0];
+    f.skrytNuly = Pravda(u.Atribut("HideZeros"), false);
+}
+
+// What a memo shows besides its text: padding, line spacing, clipping, rotation.
+void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
+    m.orezat = Pravda(u.Atribut("Clipped"), true);
+    m.doVyskyPasu = u.Atribut("StretchMode") == QLatin1String("smMaxHeight");
+    m.autoSirka = Pravda(u.Atribut("AutoWidth"), false);
+    m.mezeraX = std::min(Rozmer(u.Atribut("GapX"), 2), kNejvetsiPismo);
+    m.mezeraY = std::min(Rozmer(u.Atribut("GapY"), 1), kNejvetsiPismo);
+    m.radkovani = std::clamp(Cislo(u.Atribut("LineSpacing"), 2), -kNejvetsiPismo, kNejvetsiPismo);
+    const int otoceni = ((u.Atribut("Rotation").toInt() % 360) + 360) % 360;
+    if (otoceni == 90 || otoceni == 270) m.otoceni = otoceni;
+    else if (otoceni != 0)
+        varovat(QStringLiteral("Objekt %1: otočení o %2° nelze vykreslit, text je vodorovně.").arg(JmenoObjektu(u)).arg(otoceni));
+    static const std::pair<const char*, const char*> kNepouzite[] = {
+        {"AllowHTMLTags", "značky HTML v textu se nevykládají"},
+        {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
+        {"Underlines", "linkování řádků se nekreslí"},
+        {"Frame.DropShadow", "stín rámečku se nekreslí"},
+    };
+    for (const auto& [atribut, co] : kNepouzite)
+        if (Pravda(u.Atribut(atribut), false)) varovat(QStringLiteral("Objekt %1: %2.").arg(JmenoObjektu(u), QString::fromUtf8(co)));
+    if (!u.Atribut("Highlight.Condition").isEmpty())
+        varovat(QStringLiteral("Objekt %1: podmíněný vzhled (%2) se nepoužije.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("Highlight.Condition"))));
+    const QString styl = u.Atribut("Frame.Style");
+    if (!styl.isEmpty() && styl != QLatin1String("fsSolid") && m.ramecek.styl == StylCary::Plna)
+        varovat(QStringLiteral("Objekt %1: styl rámečku %2 není znám, kreslí se plnou čarou.").arg(JmenoObjektu(u), TextDoZpravy(styl)));
+}
+
+void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+    if (Pravda(u.Atribut("ArrowStart"), false) || Pravda(u.Atribut("ArrowEnd"), false))
+        varovat(QStringLiteral("Objekt %1: šipky čáry se nekreslí.").arg(JmenoObjektu(u)));
+    Cara& c = pas.Pridat<Cara>(QString());
+    Umistit(u, c, sirkaPasu, pas.vyska);
+    const Ramecek r = CistRamecek(u);
+    c.barva = r.barva;
+    c.tloustka = r.sirka;
+    c.styl = r.styl;
+    if (Pravda(u.Atribut("Diagonal"), false)) {
+        // A diagonal may be drawn up or to the left: its size is then negative.
+        double sirka = Cislo(u.Atribut("Width")), vyska = Cislo(u.Atribut("Height"));
+        if (u.Atribut("Align").isEmpty() || u.Atribut("Align") == QLatin1String("baNone")) {
+            if (sirka < 0) c.vlevo += sirka;
+            if (vyska < 0) c.nahore += vyska;
+            c.sirka = std::abs(sirka);
+            c.vyska = std::abs(vyska);
+        }
+        c.stoupa = (sirka < 0) != (vyska < 0);
+    } else if (c.sirka > c.vyska) {
+        c.vyska = 0;
+    } else {
+        c.sirka = 0;
+    }
+}
+
+void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+    Tvar& t = pas.Pridat<Tvar>(QString());
+    Umistit(u, t, sirkaPasu, pas.vyska);
+    static const QHash<QString, Tvar::Druh> kDruhy{{QStringLiteral("skRectangle"), Tvar::Druh::Obdelnik},
+                                                  {QStringLiteral("skRoundRectangle"), Tvar::Druh::ZaoblenyObdelnik},
+                                                  {QStringLiteral("skEllipse"), Tvar::Druh::Elipsa},
+                                                  {QStringLiteral("skTriangle"), Tvar::Druh::Trojuhelnik},
+                                                  {QStringLiteral("skDiamond"), Tvar::Druh::Kosoctverec},
+                                                  {QStringLiteral("skDiagonal1"), Tvar::Druh::Diagonala1},
+                                                  {QStringLiteral("skDiagonal2"), Tvar::Druh::Diagonala2}};
+    const QString druh = u.Atribut("Shape", QStringLiteral("skRectangle"));
+    const auto it = kDruhy.find(druh);
+    if (it == kDruhy.end())
+        varovat(QStringLiteral("Objekt %1: tvar %2 není znám, kreslí se obdélník.").arg(JmenoObjektu(u), TextDoZpravy(druh)));
+    else t.druh = *it;
+    const Ramecek r = CistRamecek(u);
+    t.barva = r.barva;
+    t.tloustka = r.sirka;
+    t.styl = r.styl;
+    t.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    t.zaobleni = std::min(Rozmer(u.Atribut("Curve")), kNejvetsiPapir);
+}
+
+// The graphic of a picture: the property Data of its PropData holds the graphic's class
+// name as a short string, then the file's bytes (some writers put the length first).
+QImage ObrazZPropData(const QString& hex, QString& trida) {
+    const QByteArray b = QByteArray::fromHex(hex.toLatin1());
+    qsizetype i = 0;
+    auto bajt = [&b, &i](qsizetype kde) { return kde < b.size() ? static_cast<unsigned char>(b[kde]) : 0u; };
+    auto delka4 = [&](qsizetype kde) {
+        return qsizetype(bajt(kde)) | qsizetype(bajt(kde + 1)) << 8 | qsizetype(bajt(kde + 2)) << 16 | qsizetype(bajt(kde + 3)) << 24;
+    };
+    while (i < b.size()) {
+        const qsizetype n = bajt(i);
+        const QByteArray jmeno = b.mid(i + 1, n);
+        i += 1 + n;
+        const unsigned typ = bajt(i++);
+        qsizetype data = i, delka = 0;
+        switch (typ) {
+        case 0x02: delka = 1; break;
+        case 0x03: delka = 2; break;
+        case 0x04: delka = 4; break;
+        case 0x05: delka = 10; break;
+        case 0x06: case 0x07: delka = bajt(i); data = i + 1; break;
+        case 0x08: case 0x09: break;
+        case 0x0A: case 0x0C: case 0x14: delka = delka4(i); data = i + 4; break;
+        case 0x12: delka = 2 * delka4(i); data = i + 4; break;
+        default: return {};
+        }
+        if (delka < 0 || data + delka > b.size()) return {};
+        if (typ == 0x0A && jmeno == "Data") {
+            const QByteArray obsah = b.mid(data, delka);
+            const qsizetype t = bajt(data);
+            trida = QString::fromLatin1(obsah.mid(1, t));
+            const QByteArray soubor = obsah.mid(1 + t);
+            QImage obraz = QImage::fromData(soubor);
+            if (obraz.isNull() && soubor.size() > 4) obraz = QImage::fromData(soubor.mid(4));
+            return obraz;
+        }
+        i = data + delka;
+    }
+    return {};
+}
+
+void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+    Obrazek& o = pas.Pridat<Obrazek>(QString());
+    Umistit(u, o, sirkaPasu, pas.vyska);
+    o.roztahnout = Pravda(u.Atribut("Stretched"), true);
+    o.zachovatPomer = Pravda(u.Atribut("KeepAspectRatio"), true);
+    o.naStred = Pravda(u.Atribut("Center"), false);
+    o.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    o.ramecek = CistRamecek(u);
+    const QString data = u.Atribut("Picture.PropData");
+    if (!data.isEmpty()) {
+        QString trida;
+        o.obraz = ObrazZPropData(data, trida);
+        if (o.obraz.isNull())
+            varovat(trida.isEmpty() ? QStringLiteral("Objekt %1: data obrázku nelze přečíst.").arg(JmenoObjektu(u))
+                                    : QStringLiteral("Objekt %1: obrázek typu %2 nelze zobrazit.").arg(JmenoObjektu(u), TextDoZpravy(trida)));
+    }
+    if (Pravda(u.Atribut("Transparent"), false))
+        varovat(QStringLiteral("Objekt %1: průhledná barva obrázku se nepoužije.").arg(JmenoObjektu(u)));
+    if (!u.Atribut("FileLink").isEmpty())
+        varovat(QStringLiteral("Objekt %1: obrázek ze souboru %2 se nenačítá.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("FileLink"))));
+    if (!u.Atribut("DataField").isEmpty())
+        varovat(QStringLiteral("Objekt %1: obrázek z pole dat %2 se nezobrazuje.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("DataField"))));
+}
+
+void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic) {
+    Memo& m = pas.Pridat<Memo>(QString());
+    Umistit(u, m, sirkaPasu, pas.vyska);
+    const QString pole = u.Atribut("DataField");
+    const QString zdroj = u.Atribut("DataSetName", u.Atribut("DataSet"));
+    m.text = !pole.isEmpty() && !zdroj.isEmpty() ? QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole) : u.Atribut("Text");
+    const PismoRodice p = CistPismo(u, rodic);
+    m.pismo = Pismo(p);
+    m.barva = p.barva;
+    m.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    m.ramecek = CistRamecek(u);
+    Qt::Alignment a;
+    const QString h = u.Atribut("HAlign"), v = u.Atribut("VAlign");
+    a |= h == QLatin1String("haRight") ? Qt::AlignRight
+         : h == QLatin1String("haCenter") ? Qt::AlignHCenter
+         : h == QLatin1String("haBlock") ? Qt::AlignJustify
+                                           : Qt::AlignLeft;
+    a |= v == QLatin1String("vaBottom") ? Qt::AlignBottom : v == QLatin1String("vaCenter") ? Qt::AlignVCenter : Qt::AlignTop;
+    m.zarovnani = a;
+    m.zalamovat = Pravda(u.Atribut("WordWrap"), true);
+    const QString tah = u.Atribut("StretchMode");
+    m.roste = tah == QLatin1String("smActualHeight") || tah == QLatin1String("smMaxHeight");
+    CistFormat(u, m.format);
+}
+
+} // namespace tabulon::report::fr3
