@@ -19,6 +19,7 @@
 #include <sys/resource.h>
 
 #include "Dialogy.h"
+#include "pamet.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
@@ -36,6 +37,9 @@
 
 namespace {
 
+using tabulon::bench::Rezidentni;
+using tabulon::bench::SpickaKiB;
+
 double Sekundy(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
 void Vykreslit(QWidget& w) {
@@ -46,21 +50,6 @@ void Vykreslit(QWidget& w) {
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
 void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon::Tabulka&)>& uprava) {
     okno.ZmenitDokument([&](const tabulon::Prubeh&) { okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), uprava); });
-}
-
-double Rezidentni() {
-    long stranek = 0, rezidentnich = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &stranek, &rezidentnich) != 2) rezidentnich = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(rezidentnich) * 4096 / 1e6;
-}
-
-long SpickaKiB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return r.ru_maxrss;
 }
 
 // Answers every prompt at once (Yes, the limit 3, windows closed unseen), so a command's own

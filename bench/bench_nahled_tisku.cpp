@@ -17,24 +17,14 @@
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "csv.h"
+#include "pamet.h"
 #include "tisk.h"
 
 namespace {
 
-double Rezidentni() {
-    long stranek = 0, rezidentnich = 0;
-    if (FILE* f = std::fopen("/proc/self/statm", "r")) {
-        if (std::fscanf(f, "%ld %ld", &stranek, &rezidentnich) != 2) rezidentnich = 0;
-        std::fclose(f);
-    }
-    return static_cast<double>(rezidentnich) * 4096 / 1e6;
-}
+using tabulon::bench::Rezidentni;
 
-double SpickaMB() {
-    rusage r{};
-    getrusage(RUSAGE_SELF, &r);
-    return static_cast<double>(r.ru_maxrss) * 1024 / 1e6;
-}
+double SpickaMB() { return static_cast<double>(tabulon::bench::SpickaKiB()) * 1024 / 1e6; }
 
 void Vykreslit(const tabulon::report::PripravenaSestava& p, int stranka) {
     QImage obraz(1123, 1123, QImage::Format_ARGB32);

@@ -9,6 +9,7 @@
 #include "RexorJadro.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
+#include "ZaznamySestavy.h"
 
 using namespace tabulon;
 using namespace tabulon::report;
@@ -43,14 +44,7 @@ Beh Spustit(const QByteArray& sablona, const QStringList& pole, const QList<QStr
     v.druh = rexor::Vystup::Druh::Sablona;
     v.sablona = sablona;
     v.data.pole = pole;
-    v.data.zaznamu = static_cast<int>(zaznamy.size());
-    for (const QStringList& z : zaznamy)
-        for (const QString& h : z) {
-            std::string b;
-            NaBajty(h, b);
-            v.data.bajty.append(b.data(), static_cast<qsizetype>(b.size()));
-            v.data.konce.push_back(static_cast<quint32>(v.data.bajty.size()));
-        }
+    test::NastavitZaznamy(v.data, zaznamy);
     Beh b;
     b.sestava = rexor::VytvoritSestavu(v, &b.varovani);
     b.p = Pripravit(*b.sestava, QDateTime(QDate(2026, 12, 15), QTime(10, 0)));

@@ -9,6 +9,7 @@
 #include "RexorJadro.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
+#include "ZaznamySestavy.h"
 #include "Vyrazy.h"
 
 using namespace tabulon;
@@ -35,14 +36,7 @@ rexor::Vystup Vystup(const char* sablona) {
                                      {QStringLiteral("Běla"), QStringLiteral("10"), QStringLiteral("1")},
                                      {QStringLiteral("Cyril"), QString(), QStringLiteral("1")},
                                      {QStringLiteral("Dana"), QStringLiteral("0.25"), QStringLiteral("0")}};
-    v.data.zaznamu = static_cast<int>(zaznamy.size());
-    for (const QStringList& z : zaznamy)
-        for (const QString& h : z) {
-            std::string b;
-            NaBajty(h, b);
-            v.data.bajty.append(b.data(), static_cast<qsizetype>(b.size()));
-            v.data.konce.push_back(static_cast<quint32>(v.data.bajty.size()));
-        }
+    test::NastavitZaznamy(v.data, zaznamy);
     return v;
 }
 
