@@ -536,15 +536,18 @@ TEST(Cli, ExportRefusals) {
     }
 }
 
-std::string PdfText(const std::filesystem::path& pdf) {
+// What a poppler tool prints for a PDF ("pdftotext -layout", "pdfinfo"); empty when it fails.
+std::string VypisPdf(const std::string& nastroj, const std::filesystem::path& pdf, const std::string& dalsi = {}) {
     std::string text;
-    if (FILE* p = popen(("pdftotext -layout '" + pdf.string() + "' - 2>/dev/null").c_str(), "r")) {
+    if (FILE* p = popen((nastroj + " '" + pdf.string() + "'" + dalsi + " 2>/dev/null").c_str(), "r")) {
         char buf[4096];
         for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) text.append(buf, n);
         pclose(p);
     }
     return text;
 }
+
+std::string PdfText(const std::filesystem::path& pdf) { return VypisPdf("pdftotext -layout", pdf, " -"); }
 
 TEST(Cli, PrintToPdf) {
     DocasnaSlozka slozka;
@@ -613,12 +616,7 @@ TEST(Cli, PrintFitsTheSampleAddressesOnLandscapeLines) {
     const auto pdf = slozka / "adresy.pdf";
     const Beh b = Spustit({"print", "--header", std::string(TABULON_TEST_DATA) + "/../../examples/adresy.csv", pdf.string()});
     ASSERT_EQ(b.kod, 0) << b.err;
-    std::string info;
-    if (FILE* p = popen(("pdfinfo '" + pdf.string() + "' 2>/dev/null").c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = fread(buf, 1, sizeof buf, p)) > 0;) info.append(buf, n);
-        pclose(p);
-    }
+    const std::string info = VypisPdf("pdfinfo", pdf);
     double sirka = 0, vyska = 0;
     const auto velikost = info.find("Page size:");
     ASSERT_NE(velikost, std::string::npos) << info;
