@@ -180,10 +180,18 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     VytvoritNastrojovouListu();
     VytvoritMrizku();
     VytvoritStavovyRadek();
-    resize(780, 552 + menuBar()->sizeHint().height());
-    setMinimumSize(780, 552);
-    if (const QScreen* obrazovka = QGuiApplication::primaryScreen())
-        move(obrazovka->availableGeometry().center() - rect().center());
+    // The described size, but the whole window, its frame included, opens on the screen even
+    // at a high scale.
+    const QSize ramecek(16, 48);
+    QSize velikost(780, 552 + menuBar()->sizeHint().height());
+    const QScreen* obrazovka = QGuiApplication::primaryScreen();
+    const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
+    if (!plocha.isEmpty()) velikost = velikost.boundedTo(plocha.size() - ramecek);
+    resize(velikost);
+    setMinimumSize(QSize(780, 552).boundedTo(velikost));
+    if (!plocha.isEmpty())
+        move(plocha.x() + (plocha.width() - velikost.width() - ramecek.width()) / 2,
+             plocha.y() + (plocha.height() - velikost.height() - ramecek.height()) / 2);
     FormCreate();
 }
 

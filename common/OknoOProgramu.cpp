@@ -1,11 +1,14 @@
 #include <QApplication>
+#include <QBoxLayout>
 #include <QDate>
 #include <QDialog>
+#include <QGridLayout>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
 
 #include "Dialogy.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "sestaveni.h"
 
@@ -48,11 +51,9 @@ private:
     }
 };
 
-QLabel* Popisek(QWidget* rodic, const QString& jmeno, const QString& text, int x, int y) {
+QLabel* Popisek(QWidget* rodic, const QString& jmeno, const QString& text) {
     auto* l = new QLabel(text, rodic);
     l->setObjectName(jmeno);
-    l->move(x, y);
-    l->adjustSize();
     return l;
 }
 
@@ -67,11 +68,6 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
     okno->setObjectName(QStringLiteral("OknoOProgramu"));
     okno->setWindowTitle(QStringLiteral("O programu ") + TitulekAplikace());
     okno->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    // The fixed positions were laid out for an 8 point font; a larger default font would
-    // run the captions into the values.
-    QFont pismo = okno->font();
-    pismo.setPointSize(8);
-    okno->setFont(pismo);
     okno->setAutoFillBackground(true);
     QPalette paleta = okno->palette();
     paleta.setColor(QPalette::Window, Qt::white);
@@ -89,34 +85,53 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
                       .arg(QString::fromUtf8(TABULON_PRAVA_DRZITEL))});
     radky.append({QStringLiteral("Domovská stránka:"), QString::fromUtf8(TABULON_WEB)});
 
+    // Rows 24 pixels apart from the top 16, captions at 80, values at 216 or 240, "Ok" at 376
+    // four pixels under the rows; all of them move on when a larger font needs the room.
     const int xHodnoty = verzeModulu.isEmpty() ? 216 : 240;
-    int y = 16;
-    for (qsizetype i = 0; i < radky.size(); ++i, y += 24) {
-        QLabel* titulek = Popisek(okno.get(), QStringLiteral("La_Titulek%1").arg(i + 1), radky[i].titulek, 80, y);
+    auto* radkyOkna = new QGridLayout;
+    radkyOkna->setContentsMargins(80, 16, 16, 0);
+    radkyOkna->setSpacing(0);
+    radkyOkna->setColumnMinimumWidth(0, xHodnoty - 80);
+    radkyOkna->setColumnStretch(1, 1);
+    for (qsizetype i = 0; i < radky.size(); ++i) {
+        const int r = static_cast<int>(i);
+        QLabel* titulek = Popisek(okno.get(), QStringLiteral("La_Titulek%1").arg(i + 1), radky[i].titulek);
         QFont tucne = titulek->font();
         tucne.setBold(true);
         titulek->setFont(tucne);
         QPalette modra = titulek->palette();
         modra.setColor(QPalette::WindowText, QColor(3, 63, 113));
         titulek->setPalette(modra);
-        titulek->adjustSize();
         const QString jmeno = QStringLiteral("La_Hodnota%1").arg(i + 1);
+        QLabel* hodnota = nullptr;
         if (i + 1 == radky.size()) {
-            auto* odkaz = new Odkaz(radky[i].hodnota, okno.get());
-            odkaz->setObjectName(jmeno);
-            odkaz->move(xHodnoty, y);
-            odkaz->adjustSize();
+            hodnota = new Odkaz(radky[i].hodnota, okno.get());
+            hodnota->setObjectName(jmeno);
         } else {
-            Popisek(okno.get(), jmeno, radky[i].hodnota, xHodnoty, y);
+            hodnota = Popisek(okno.get(), jmeno, radky[i].hodnota);
         }
+        // A caption wider than its column keeps a gap before the value.
+        titulek->setContentsMargins(0, 0, 4, 0);
+        radkyOkna->setRowMinimumHeight(r, 24);
+        radkyOkna->addWidget(titulek, r, 0, Qt::AlignLeft | Qt::AlignTop);
+        radkyOkna->addWidget(hodnota, r, 1, Qt::AlignLeft | Qt::AlignTop);
     }
-    // y is now the top a further row would have.
     auto* ok = new QPushButton(QStringLiteral("Ok"), okno.get());
     ok->setObjectName(QStringLiteral("Tl_Ok"));
-    ok->setGeometry(376, y + 4, 75, 25);
+    VelikostTlacitka(ok, 75, 25);
     ok->setDefault(true);
     QObject::connect(ok, &QPushButton::clicked, okno.get(), &QDialog::accept);
-    okno->setFixedSize(520, y + 69);
+    auto* dole = new QHBoxLayout;
+    dole->setContentsMargins(0, 4, 69, 40);
+    dole->addStretch();
+    dole->addWidget(ok);
+    auto* svisle = new QVBoxLayout(okno.get());
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(0);
+    svisle->addLayout(radkyOkna);
+    svisle->addLayout(dole);
+    svisle->addStretch();
+    PevnaVelikost(okno.get(), QSize(520, 16 + 24 * static_cast<int>(radky.size()) + 69));
     return okno;
 }
 

@@ -1,7 +1,9 @@
 #include "HlavniFR_f.h"
 
 #include <QApplication>
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -14,6 +16,7 @@
 #include "Prevod.h"
 #include "Rozvrzeni.h"
 #include "SestavaTisku.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 
 namespace tabulon::tiskon {
@@ -41,29 +44,64 @@ THlavniFR::THlavniFR(QWidget* rodic) : QDialog(rodic) {
     setWindowTitle(QStringLiteral("Tiskový modul"));
     setWindowIcon(IkonaFormulare());
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(402, 282);
-    auto prvek = [](auto* w, const char* jmeno, int x, int y, int sirka, int vyska) {
+    auto prvek = [](auto* w, const char* jmeno) {
         w->setObjectName(QString::fromLatin1(jmeno));
-        w->setGeometry(x, y, sirka, vyska);
         return w;
     };
-    Tl_Nahled = prvek(new QPushButton(QStringLiteral("Náhled"), this), "Tl_Nahled", 8, 244, 88, 27);
-    Tl_Tisk = prvek(new QPushButton(QStringLiteral("Tisk"), this), "Tl_Tisk", 102, 244, 88, 27);
-    Tl_ExportPDF = prvek(new QPushButton(QStringLiteral("Export PDF"), this), "Tl_ExportPDF", 196, 244, 100, 27);
-    Tl_Storno = prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno", 306, 244, 88, 27);
-    Ram_Nastaveni = prvek(new QGroupBox(QStringLiteral("Nastavení tisku"), this), "Ram_Nastaveni", 8, 8, 386, 226);
+    Tl_Nahled = prvek(new QPushButton(QStringLiteral("Náhled"), this), "Tl_Nahled");
+    Tl_Tisk = prvek(new QPushButton(QStringLiteral("Tisk"), this), "Tl_Tisk");
+    Tl_ExportPDF = prvek(new QPushButton(QStringLiteral("Export PDF"), this), "Tl_ExportPDF");
+    Tl_Storno = prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno");
+    for (QPushButton* t : {Tl_Nahled, Tl_Tisk, Tl_Storno}) VelikostTlacitka(t, 88, 27);
+    VelikostTlacitka(Tl_ExportPDF, 100, 27);
+    Ram_Nastaveni = prvek(new QGroupBox(QStringLiteral("Nastavení tisku"), this), "Ram_Nastaveni");
     QWidget* r = Ram_Nastaveni;
-    La_Font = prvek(new QLabel(QStringLiteral("Písmo"), r), "La_Font", 16, 22, 193, 16);
-    NastavenePismo = prvek(new QPushButton(r), "NastavenePismo", 16, 40, 193, 33);
+    La_Font = prvek(new QLabel(QStringLiteral("Písmo"), r), "La_Font");
+    NastavenePismo = prvek(new QPushButton(r), "NastavenePismo");
     NastavenePismo->setAccessibleName(QStringLiteral("Písmo"));
     NastavenePismo->setFont(VychoziPismo());
-    ChBox_TisknoutNadpis = prvek(new QCheckBox(QStringLiteral("Tisknout nadpis"), r), "ChBox_TisknoutNadpis", 218, 36, 164, 20);
-    ChBox_NadpisTucne = prvek(new QCheckBox(QStringLiteral("Nadpis tučným písmem"), r), "ChBox_NadpisTucne", 218, 58, 164, 20);
-    La_TextNadpisu = prvek(new QLabel(QStringLiteral("Text nadpisu"), r), "La_TextNadpisu", 16, 86, 200, 16);
-    Ed_Nadpis = prvek(new QLineEdit(r), "Ed_Nadpis", 16, 104, 353, 22);
-    ChBox_TisknoutZapati = prvek(new QCheckBox(QStringLiteral("Tisknout zápatí"), r), "ChBox_TisknoutZapati", 16, 140, 200, 20);
-    ChBox_MezeraZaOdstavcem =
-        prvek(new QCheckBox(QStringLiteral("Mezera za odstavcem"), r), "ChBox_MezeraZaOdstavcem", 16, 166, 200, 20);
+    NastavenePismo->setMinimumSize(193, 33);
+    ChBox_TisknoutNadpis = prvek(new QCheckBox(QStringLiteral("Tisknout nadpis"), r), "ChBox_TisknoutNadpis");
+    ChBox_NadpisTucne = prvek(new QCheckBox(QStringLiteral("Nadpis tučným písmem"), r), "ChBox_NadpisTucne");
+    La_TextNadpisu = prvek(new QLabel(QStringLiteral("Text nadpisu"), r), "La_TextNadpisu");
+    Ed_Nadpis = prvek(new QLineEdit(r), "Ed_Nadpis");
+    Ed_Nadpis->setMinimumWidth(353);
+    ChBox_TisknoutZapati = prvek(new QCheckBox(QStringLiteral("Tisknout zápatí"), r), "ChBox_TisknoutZapati");
+    ChBox_MezeraZaOdstavcem = prvek(new QCheckBox(QStringLiteral("Mezera za odstavcem"), r), "ChBox_MezeraZaOdstavcem");
+
+    // The settings in their frame: the font with the heading switches beside it, the heading,
+    // the footer and gap switches; the four buttons in a row below.
+    auto* ram = new QGridLayout(Ram_Nastaveni);
+    ram->setContentsMargins(8, 4, 8, 8);
+    ram->setHorizontalSpacing(9);
+    ram->setVerticalSpacing(2);
+    ram->addWidget(La_Font, 0, 0);
+    ram->addWidget(NastavenePismo, 1, 0);
+    auto* nadpis = new QVBoxLayout;
+    nadpis->setSpacing(2);
+    nadpis->addWidget(ChBox_TisknoutNadpis);
+    nadpis->addWidget(ChBox_NadpisTucne);
+    ram->addLayout(nadpis, 0, 1, 2, 1, Qt::AlignBottom);
+    ram->setRowMinimumHeight(2, 10);
+    ram->addWidget(La_TextNadpisu, 3, 0, 1, 2);
+    ram->addWidget(Ed_Nadpis, 4, 0, 1, 2);
+    ram->setRowMinimumHeight(5, 12);
+    ram->addWidget(ChBox_TisknoutZapati, 6, 0, 1, 2);
+    ram->addWidget(ChBox_MezeraZaOdstavcem, 7, 0, 1, 2);
+    ram->setRowStretch(8, 1);
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(8, 8, 8, 11);
+    svisle->setSpacing(10);
+    svisle->addWidget(Ram_Nastaveni, 1);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->setSpacing(6);
+    tlacitka->addWidget(Tl_Nahled);
+    tlacitka->addWidget(Tl_Tisk);
+    tlacitka->addWidget(Tl_ExportPDF);
+    tlacitka->addStretch();
+    tlacitka->addWidget(Tl_Storno);
+    svisle->addLayout(tlacitka);
+    PevnaVelikost(this, QSize(402, 282));
     ChBox_TisknoutNadpis->setChecked(true);
     ChBox_NadpisTucne->setChecked(true);
     ChBox_TisknoutZapati->setChecked(true);

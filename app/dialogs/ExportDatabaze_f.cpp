@@ -1,7 +1,9 @@
 #include "ExportDatabaze_f.h"
 
+#include <QBoxLayout>
 #include <QFileInfo>
 #include <QFrame>
+#include <QGridLayout>
 #include <QLabel>
 #include <QListWidget>
 #include <QPushButton>
@@ -12,6 +14,7 @@
 #include "Pohled.h"
 #include "dokument.h"
 #include "Prevod.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "export.h"
 #include "sestaveni.h"
@@ -23,9 +26,8 @@ namespace {
 const QString kTitulekUlozeni = QStringLiteral("Exportovat databázi do souboru ...");
 
 template <class T>
-T* Prvek(T* w, const char* jmeno, int x, int y, int sirka, int vyska) {
+T* Prvek(T* w, const char* jmeno) {
     w->setObjectName(QString::fromLatin1(jmeno));
-    w->setGeometry(x, y, sirka, vyska);
     return w;
 }
 
@@ -38,33 +40,72 @@ TExportDatabaze::TExportDatabaze(const Dokument& dokument, Pohled& pohled)
     setObjectName(QStringLiteral("TExportDatabaze"));
     setWindowTitle(QStringLiteral("Export databáze"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(555, 517);
 
-    La_DostupnaPole = Prvek(new QLabel(QStringLiteral("Dostupná pole"), this), "La_DostupnaPole", 8, 8, 200, 16);
-    SeznamDostupPoli = Prvek(new QListWidget(this), "SeznamDostupPoli", 8, 24, 225, 425);
+    La_DostupnaPole = Prvek(new QLabel(QStringLiteral("Dostupná pole"), this), "La_DostupnaPole");
+    SeznamDostupPoli = Prvek(new QListWidget(this), "SeznamDostupPoli");
     La_DostupnaPole->setBuddy(SeznamDostupPoli);
-    Tl_PridatPole = Prvek(new QPushButton(QStringLiteral(">"), this), "Tl_PridatPole", 240, 96, 75, 25);
-    Tl_UbratPole = Prvek(new QPushButton(QStringLiteral("<"), this), "Tl_UbratPole", 240, 128, 75, 25);
-    Tl_VlozitPrazdnePole =
-        Prvek(new QPushButton(QStringLiteral("Nové pole"), this), "Tl_VlozitPrazdnePole", 240, 160, 75, 25);
-    Tl_PridatVsechnaPole = Prvek(new QPushButton(QStringLiteral(">>"), this), "Tl_PridatVsechnaPole", 240, 312, 75, 25);
-    Tl_OdebratVsechnaPole =
-        Prvek(new QPushButton(QStringLiteral("<<"), this), "Tl_OdebratVsechnaPole", 240, 344, 75, 25);
-    La_ExportovanaPole =
-        Prvek(new QLabel(QStringLiteral("Exportovaná pole"), this), "La_ExportovanaPole", 322, 8, 150, 16);
-    SeznamExportPoli = Prvek(new QListWidget(this), "SeznamExportPoli", 322, 24, 225, 425);
+    Tl_PridatPole = Prvek(new QPushButton(QStringLiteral(">"), this), "Tl_PridatPole");
+    Tl_UbratPole = Prvek(new QPushButton(QStringLiteral("<"), this), "Tl_UbratPole");
+    Tl_VlozitPrazdnePole = Prvek(new QPushButton(QStringLiteral("Nové pole"), this), "Tl_VlozitPrazdnePole");
+    Tl_PridatVsechnaPole = Prvek(new QPushButton(QStringLiteral(">>"), this), "Tl_PridatVsechnaPole");
+    Tl_OdebratVsechnaPole = Prvek(new QPushButton(QStringLiteral("<<"), this), "Tl_OdebratVsechnaPole");
+    La_ExportovanaPole = Prvek(new QLabel(QStringLiteral("Exportovaná pole"), this), "La_ExportovanaPole");
+    SeznamExportPoli = Prvek(new QListWidget(this), "SeznamExportPoli");
     La_ExportovanaPole->setBuddy(SeznamExportPoli);
-    Tl_PoleNahoru = Prvek(new QToolButton(this), "Tl_PoleNahoru", 505, 2, 20, 20);
+    for (QListWidget* s : {SeznamDostupPoli, SeznamExportPoli}) s->setMinimumSize(225, 425);
+    Tl_PoleNahoru = Prvek(new QToolButton(this), "Tl_PoleNahoru");
     Tl_PoleNahoru->setArrowType(Qt::UpArrow);
     Tl_PoleNahoru->setAccessibleName(QStringLiteral("Pole nahoru"));
-    Tl_PoleDolu = Prvek(new QToolButton(this), "Tl_PoleDolu", 527, 2, 20, 20);
+    Tl_PoleDolu = Prvek(new QToolButton(this), "Tl_PoleDolu");
     Tl_PoleDolu->setArrowType(Qt::DownArrow);
     Tl_PoleDolu->setAccessibleName(QStringLiteral("Pole dolů"));
-    Bevel1 = Prvek(new QFrame(this), "Bevel1", 8, 464, 539, 2);
+    for (QToolButton* t : {Tl_PoleNahoru, Tl_PoleDolu}) t->setMinimumSize(20, 20);
+    Bevel1 = Prvek(new QFrame(this), "Bevel1");
     Bevel1->setFrameShape(QFrame::HLine);
     Bevel1->setFrameShadow(QFrame::Raised);
-    Tl_Export = Prvek(new QPushButton(QStringLiteral("Export"), this), "Tl_Export", 392, 480, 75, 25);
-    Tl_Storno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno", 472, 480, 75, 25);
+    Tl_Export = Prvek(new QPushButton(QStringLiteral("Export"), this), "Tl_Export");
+    Tl_Storno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno");
+    for (QPushButton* t : {Tl_PridatPole, Tl_UbratPole, Tl_VlozitPrazdnePole, Tl_PridatVsechnaPole,
+                           Tl_OdebratVsechnaPole, Tl_Export, Tl_Storno})
+        VelikostTlacitka(t, 75, 25);
+
+    // The two lists with the moving buttons between them; the order buttons over the right end
+    // of the right list; "Export" and "Storno" under a line at the bottom right.
+    auto* mrizka = new QGridLayout(this);
+    mrizka->setContentsMargins(8, 2, 8, 12);
+    mrizka->setHorizontalSpacing(7);
+    mrizka->setVerticalSpacing(2);
+    mrizka->addWidget(La_DostupnaPole, 0, 0, Qt::AlignLeft | Qt::AlignBottom);
+    auto* nadPravym = new QHBoxLayout;
+    nadPravym->setSpacing(2);
+    nadPravym->addWidget(La_ExportovanaPole, 0, Qt::AlignBottom);
+    nadPravym->addStretch();
+    nadPravym->addWidget(Tl_PoleNahoru);
+    nadPravym->addWidget(Tl_PoleDolu);
+    nadPravym->addSpacing(20);
+    mrizka->addLayout(nadPravym, 0, 2);
+    mrizka->addWidget(SeznamDostupPoli, 1, 0);
+    auto* mezi = new QVBoxLayout;
+    mezi->setSpacing(7);
+    mezi->addSpacing(70);
+    for (QPushButton* t : {Tl_PridatPole, Tl_UbratPole, Tl_VlozitPrazdnePole}) mezi->addWidget(t);
+    mezi->addStretch();
+    for (QPushButton* t : {Tl_PridatVsechnaPole, Tl_OdebratVsechnaPole}) mezi->addWidget(t);
+    mezi->addSpacing(80);
+    mrizka->addLayout(mezi, 1, 1);
+    mrizka->addWidget(SeznamExportPoli, 1, 2);
+    mrizka->setRowStretch(1, 1);
+    mrizka->setRowMinimumHeight(2, 13);
+    mrizka->addWidget(Bevel1, 3, 0, 1, 3);
+    mrizka->setRowMinimumHeight(4, 12);
+    auto* dole = new QHBoxLayout;
+    dole->setSpacing(5);
+    dole->addStretch();
+    dole->addWidget(Tl_Export);
+    dole->addWidget(Tl_Storno);
+    mrizka->addLayout(dole, 5, 0, 1, 3);
+    PevnaVelikost(this, QSize(555, 517));
+
     for (QPushButton* t : {Tl_PridatPole, Tl_UbratPole, Tl_VlozitPrazdnePole, Tl_PridatVsechnaPole,
                            Tl_OdebratVsechnaPole, Tl_Storno})
         t->setAutoDefault(false);

@@ -1,14 +1,17 @@
 #include "HledaciDialog.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 
 #include "Nastaveni.h"
 #include "Prace.h"
 #include "Prevod.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "dokument.h"
 #include "hledani.h"
@@ -36,25 +39,34 @@ HledaciDialog::HledaciDialog(const Dokument& dokument, Pohled& pohled, Nastaveni
     setObjectName(QString::fromLatin1(jmeno));
     setWindowTitle(titulek);
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(sirka, vyska);
 
     La_Sloupec = new QLabel(QStringLiteral("Kde hledat"), this);
     La_Sloupec->setObjectName(QStringLiteral("La_Sloupec"));
-    La_Sloupec->setGeometry(8, 8, 200, 16);
     Sloupec = new QComboBox(this);
     Sloupec->setObjectName(QStringLiteral("Sloupec"));
-    Sloupec->setGeometry(8, 24, 232, 21);
+    Sloupec->setMinimumWidth(232);
     La_Sloupec->setBuddy(Sloupec);
     La_Retezec = new QLabel(QStringLiteral("Co hledat"), this);
     La_Retezec->setObjectName(QStringLiteral("La_Retezec"));
-    La_Retezec->setGeometry(8, 50, 200, 16);
     Retezec = new QComboBox(this);
     Retezec->setObjectName(QStringLiteral("Retezec"));
     Retezec->setEditable(true);
     Retezec->setInsertPolicy(QComboBox::NoInsert);
     Retezec->setMaxCount(static_cast<int>(kPocetHistorie));
-    Retezec->setGeometry(8, 66, 232, 21);
+    Retezec->setMinimumWidth(232);
     La_Retezec->setBuddy(Retezec);
+    // Boxes on the left, the buttons in a column on the right, from the first box down.
+    mrizka_ = new QGridLayout(this);
+    mrizka_->setContentsMargins(8, 6, 8, 8);
+    mrizka_->setHorizontalSpacing(8);
+    mrizka_->setVerticalSpacing(2);
+    mrizka_->addWidget(La_Sloupec, 0, 0);
+    mrizka_->addWidget(Sloupec, 1, 0);
+    mrizka_->addWidget(La_Retezec, 2, 0);
+    mrizka_->addWidget(Retezec, 3, 0);
+    tlacitka_ = new QVBoxLayout;
+    tlacitka_->setSpacing(7);
+    popsana_ = QSize(sirka, vyska);
     CeleVyrazy = new QCheckBox(QStringLiteral("Pouze celé výrazy"), this);
     CeleVyrazy->setObjectName(QStringLiteral("CeleVyrazy"));
 
@@ -118,6 +130,12 @@ bool HledaciDialog::TextHledani(std::string& bajty) const {
     if (NaBajty(Retezec->currentText(), bajty, &chybne)) return true;
     InformaceTitulek(QStringLiteral("Upozornění"), TextNepodporovanychZnaku(chybne));
     return false;
+}
+
+void HledaciDialog::Dokoncit(int radkuTlacitek) {
+    mrizka_->addLayout(tlacitka_, 1, 1, radkuTlacitek, 1, Qt::AlignTop);
+    mrizka_->setRowStretch(mrizka_->rowCount(), 1);
+    PevnaVelikost(this, popsana_);
 }
 
 int HledaciDialog::VybranySloupec() const { return Sloupec->currentIndex() + 1; }

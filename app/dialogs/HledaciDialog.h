@@ -11,7 +11,9 @@
 
 class QCheckBox;
 class QComboBox;
+class QGridLayout;
 class QLabel;
+class QVBoxLayout;
 
 namespace tabulon {
 
@@ -49,10 +51,19 @@ protected:
     virtual void RetezecChange() = 0;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
     SeznamHledani SeznamBajtu() const;
+    /// Puts the button column beside that many rows from the first box down and fixes the
+    /// size: the described one, or more when the font needs it.
+    void Dokoncit(int radkuTlacitek);
+
+    QGridLayout* mrizka_;    // label and box rows in column 0 from row 0
+    QVBoxLayout* tlacitka_;  // the buttons, top down
 
     const Dokument& dokument_;
     Pohled& pohled_;
     Nastaveni& nastaveni_;
+
+private:
+    QSize popsana_;
 };
 
 } // namespace tabulon

@@ -1,13 +1,16 @@
 #include "Hledat_f.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QGroupBox>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QVBoxLayout>
 
 #include "dokument.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 
 namespace tabulon {
@@ -21,7 +24,7 @@ THledat::THledat(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni,
     : HledaciDialog(dokument, pohled, nastaveni, "THledat", QStringLiteral("Hledat"), 371, 159), hledani_(hledani) {
     HledatOdZacatku = new QGroupBox(QStringLiteral("Hledání zahájit"), this);
     HledatOdZacatku->setObjectName(QStringLiteral("HledatOdZacatku"));
-    HledatOdZacatku->setGeometry(8, 92, 160, 60);
+    HledatOdZacatku->setMinimumWidth(160);
     OdZacatku = new QRadioButton(QStringLiteral("Od začátku"), HledatOdZacatku);
     OdZacatku->setObjectName(QStringLiteral("OdZacatku"));
     OdAktualniPozice = new QRadioButton(QStringLiteral("Od aktuální pozice"), HledatOdZacatku);
@@ -32,20 +35,31 @@ THledat::THledat(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni,
     radky->setSpacing(0);
     radky->addWidget(OdZacatku);
     radky->addWidget(OdAktualniPozice);
-    CeleVyrazy->setGeometry(176, 112, 120, 17);
-    CeleVyrazy->adjustSize();
+    auto* volby = new QHBoxLayout;
+    volby->setSpacing(8);
+    volby->addWidget(HledatOdZacatku);
+    volby->addWidget(CeleVyrazy);
+    volby->addStretch();
+    mrizka_->setRowMinimumHeight(4, 4);
+    mrizka_->addLayout(volby, 5, 0);
 
-    Tl_Hledat = new QPushButton(kHledat, this);
+    Tl_Hledat = new QPushButton(kHledatDalsi, this);
     Tl_Hledat->setObjectName(QStringLiteral("Tl_Hledat"));
-    Tl_Hledat->setGeometry(248, 24, 115, 25);
     Tl_Navrat = new QPushButton(QStringLiteral("Návrat zpět"), this);
     Tl_Navrat->setObjectName(QStringLiteral("Tl_Navrat"));
-    Tl_Navrat->setGeometry(248, 56, 115, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(248, 88, 115, 25);
-    for (QPushButton* t : {Tl_Hledat, Tl_Navrat, Tl_Storno}) t->setAutoDefault(false);
+    // The column is as wide as the longer caption of the search button needs.
+    VelikostTlacitka(Tl_Hledat, 115, 25);
+    const QSize velikost = Tl_Hledat->size();
+    Tl_Hledat->setText(kHledat);
+    for (QPushButton* t : {Tl_Hledat, Tl_Navrat, Tl_Storno}) {
+        t->setAutoDefault(false);
+        VelikostTlacitka(t, velikost.width(), velikost.height());
+        tlacitka_->addWidget(t);
+    }
     Tl_Hledat->setDefault(true);
+    Dokoncit(5);
 
     setTabOrder(Sloupec, Retezec);
     setTabOrder(Retezec, HledatOdZacatku);

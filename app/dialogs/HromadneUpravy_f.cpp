@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QButtonGroup>
 #include <QComboBox>
+#include <QFontMetrics>
 #include <QGroupBox>
 #include <QKeyEvent>
 #include <QLabel>
@@ -11,12 +12,15 @@
 #include <QRadioButton>
 #include <QSpinBox>
 #include <QTabWidget>
+#include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 #include "ModelTabulky.h"
 #include "Pohled.h"
 #include "Prevod.h"
 #include "dokument.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "kodovani.h"
 #include "upravy.h"
@@ -26,20 +30,44 @@ namespace tabulon {
 namespace {
 
 template <class T>
-T* Prvek(T* w, const char* jmeno, int x, int y, int sirka, int vyska) {
+T* Prvek(T* w, const char* jmeno) {
     w->setObjectName(QString::fromLatin1(jmeno));
-    w->setGeometry(x, y, sirka, vyska);
     return w;
 }
 
-QLabel* Popis(QWidget* rodic, const char* jmeno, const QString& text, int x, int y, int sirka = 320) {
-    auto* l = Prvek(new QLabel(text, rodic), jmeno, x, y, sirka, 16);
+QLabel* Popis(QWidget* rodic, const char* jmeno, const QString& text) {
+    auto* l = Prvek(new QLabel(text, rodic), jmeno);
     l->setWordWrap(true);
     return l;
 }
 
-QRadioButton* Volba(QWidget* rodic, const char* jmeno, const QString& text, int x, int y) {
-    return Prvek(new QRadioButton(text, rodic), jmeno, x, y, 300, 19);
+QRadioButton* Volba(QWidget* rodic, const char* jmeno, const QString& text) {
+    return Prvek(new QRadioButton(text, rodic), jmeno);
+}
+
+/// A box as wide as described, or as its longest value needs in a larger font.
+void SirkaBoxu(QLineEdit* box, int sirka, int znaku) {
+    const QFontMetrics m(box->font());
+    box->setFixedWidth(std::max(sirka, m.horizontalAdvance(QString(znaku, QLatin1Char('0'))) + m.height()));
+}
+
+/// A page's column: contents from the top, with the page's margins.
+QVBoxLayout* Obsah(QWidget* stranka) {
+    auto* s = new QVBoxLayout(stranka);
+    s->setContentsMargins(8, 8, 8, 8);
+    s->setSpacing(2);
+    return s;
+}
+
+/// A box with its arrows, moved right by `odsazeni`.
+QHBoxLayout* Radek(QWidget* box, QWidget* posuv, int odsazeni = 0) {
+    auto* r = new QHBoxLayout;
+    r->setSpacing(0);
+    r->addSpacing(odsazeni);
+    r->addWidget(box);
+    if (posuv) r->addWidget(posuv);
+    r->addStretch();
+    return r;
 }
 
 } // namespace
@@ -49,14 +77,32 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
     setObjectName(QStringLiteral("THromadneUpravy"));
     setWindowTitle(QStringLiteral("Hromadné úpravy"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(371, 381);
 
-    La_Sloupec = Popis(this, "La_Sloupec", QStringLiteral("Kde úpravy provádět"), 8, 8);
-    Sloupec = Prvek(new QComboBox(this), "Sloupec", 8, 24, 355, 21);
+    La_Sloupec = Prvek(new QLabel(QStringLiteral("Kde úpravy provádět"), this), "La_Sloupec");
+    Sloupec = Prvek(new QComboBox(this), "Sloupec");
     La_Sloupec->setBuddy(Sloupec);
-    PageControl1 = Prvek(new QTabWidget(this), "PageControl1", 8, 56, 355, 280);
-    Tl_Ok = Prvek(new QPushButton(QStringLiteral("Ok"), this), "Tl_Ok", 208, 348, 75, 25);
-    Tl_Storno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno", 288, 348, 75, 25);
+    PageControl1 = Prvek(new QTabWidget(this), "PageControl1");
+    PageControl1->setMinimumSize(355, 280);
+    // Every page's caption whole: the bar takes the room it needs, without scroll arrows.
+    PageControl1->setUsesScrollButtons(false);
+    PageControl1->setElideMode(Qt::ElideNone);
+    Tl_Ok = Prvek(new QPushButton(QStringLiteral("Ok"), this), "Tl_Ok");
+    Tl_Storno = Prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno");
+    for (QPushButton* t : {Tl_Ok, Tl_Storno}) VelikostTlacitka(t, 75, 25);
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(8, 6, 8, 8);
+    svisle->setSpacing(2);
+    svisle->addWidget(La_Sloupec);
+    svisle->addWidget(Sloupec);
+    svisle->addSpacing(9);
+    svisle->addWidget(PageControl1, 1);
+    svisle->addSpacing(10);
+    auto* dole = new QHBoxLayout;
+    dole->setSpacing(5);
+    dole->addStretch();
+    dole->addWidget(Tl_Ok);
+    dole->addWidget(Tl_Storno);
+    svisle->addLayout(dole);
 
     auto stranka = [this](const char* jmeno, const QString& titulek) {
         auto* s = new QWidget;
@@ -64,79 +110,121 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
         PageControl1->addTab(s, titulek);
         return s;
     };
-    auto skupina = [](QWidget* rodic, const QString& titulek, int y, int vyska) {
+    auto skupina = [](QWidget* rodic, const QString& titulek) {
         auto* g = new QGroupBox(titulek, rodic);
-        g->setGeometry(8, y, 330, vyska);
-        return g;
+        auto* s = new QVBoxLayout(g);
+        s->setSpacing(2);
+        return std::pair{g, s};
     };
 
     // 0 "Smazat"
     QWidget* s1 = stranka("TabSheet1", QStringLiteral("Smazat"));
-    Popis(s1, "La_Navod1", QStringLiteral("Funkce smaže zadaný počet znaků"), 8, 8);
-    Popis(s1, "La_PocetZnaku", QStringLiteral("Počet znaků"), 8, 32);
-    PocetZnakuPosuv1 = ParCisla(s1, PocetZnaku, "PocetZnaku", "PocetZnakuPosuv1", 8, 48, 1, 100, 1);
-    QGroupBox* g1 = skupina(s1, QString(), 80, 120);
-    Zepredu1 = Volba(g1, "Zepredu1", QStringLiteral("Zepředu"), 8, 8);
-    Zezadu1 = Volba(g1, "Zezadu1", QStringLiteral("Zezadu"), 8, 28);
-    Pozice1 = Volba(g1, "Pozice1", QStringLiteral("Od pozice (zadat)"), 8, 48);
-    PresnaPozicePosuv1 = ParCisla(g1, PresnaPozice1, "PresnaPozice1", "PresnaPozicePosuv1", 24, 72, 1, 100, 1);
+    QVBoxLayout* l1 = Obsah(s1);
+    l1->addWidget(Popis(s1, "La_Navod1", QStringLiteral("Funkce smaže zadaný počet znaků")));
+    l1->addSpacing(8);
+    l1->addWidget(Popis(s1, "La_PocetZnaku", QStringLiteral("Počet znaků")));
+    PocetZnakuPosuv1 = ParCisla(s1, PocetZnaku, "PocetZnaku", "PocetZnakuPosuv1", 1, 100, 1);
+    l1->addLayout(Radek(PocetZnaku, PocetZnakuPosuv1));
+    l1->addSpacing(10);
+    auto [g1, r1] = skupina(s1, QString());
+    r1->addWidget(Zepredu1 = Volba(g1, "Zepredu1", QStringLiteral("Zepředu")));
+    r1->addWidget(Zezadu1 = Volba(g1, "Zezadu1", QStringLiteral("Zezadu")));
+    r1->addWidget(Pozice1 = Volba(g1, "Pozice1", QStringLiteral("Od pozice (zadat)")));
+    PresnaPozicePosuv1 = ParCisla(g1, PresnaPozice1, "PresnaPozice1", "PresnaPozicePosuv1", 1, 100, 1);
+    r1->addLayout(Radek(PresnaPozice1, PresnaPozicePosuv1, 16));
+    l1->addWidget(g1);
+    l1->addStretch();
 
     // 1 "Zkrátit"
     QWidget* s2 = stranka("TabSheet2", QStringLiteral("Zkrátit"));
-    Popis(s2, "La_Navod2", QStringLiteral("Funkce zkrátí text pole na zadanou délku"), 8, 8);
-    Popis(s2, "La_Delka", QStringLiteral("Délka (počet znaků výrazu)"), 8, 32);
-    PocetZnakuRetezce1 = ParCisla(s2, Delka, "Delka", "PocetZnakuRetezce1", 8, 48, 0, 1000, 1);
-    QGroupBox* g2 = skupina(s2, QString(), 80, 60);
-    Zezadu2 = Volba(g2, "Zezadu2", QStringLiteral("Ponechat přední část textu, smazat zadní část"), 8, 8);
-    Zepredu2 = Volba(g2, "Zepredu2", QStringLiteral("Ponechat zadní část textu, smazat přední část"), 8, 30);
+    QVBoxLayout* l2 = Obsah(s2);
+    l2->addWidget(Popis(s2, "La_Navod2", QStringLiteral("Funkce zkrátí text pole na zadanou délku")));
+    l2->addSpacing(8);
+    l2->addWidget(Popis(s2, "La_Delka", QStringLiteral("Délka (počet znaků výrazu)")));
+    PocetZnakuRetezce1 = ParCisla(s2, Delka, "Delka", "PocetZnakuRetezce1", 0, 1000, 1);
+    l2->addLayout(Radek(Delka, PocetZnakuRetezce1));
+    l2->addSpacing(10);
+    auto [g2, r2] = skupina(s2, QString());
+    r2->addWidget(Zezadu2 = Volba(g2, "Zezadu2", QStringLiteral("Ponechat přední část textu, smazat zadní část")));
+    r2->addWidget(Zepredu2 = Volba(g2, "Zepredu2", QStringLiteral("Ponechat zadní část textu, smazat přední část")));
+    l2->addWidget(g2);
+    l2->addStretch();
 
     // 2 "Vložit"
     QWidget* s3 = stranka("TabSheet3", QStringLiteral("Vložit"));
-    Popis(s3, "La_Navod3",
-          QStringLiteral("Funkce vloží zadaný výraz na začátek pole, na konec pole nebo na určenou pozici"), 8, 8)
-        ->setFixedHeight(30);
-    Popis(s3, "La_PridatRetezec", QStringLiteral("Výraz"), 8, 44);
-    PridatRetezec = Prvek(new QLineEdit(s3), "PridatRetezec", 8, 60, 330, 21);
-    QGroupBox* g3 = skupina(s3, QStringLiteral("Připojit"), 92, 120);
-    Zepredu3 = Volba(g3, "Zepredu3", QStringLiteral("Zepředu"), 8, 18);
-    Zezadu3 = Volba(g3, "Zezadu3", QStringLiteral("Na konec"), 8, 38);
-    Pozice3 = Volba(g3, "Pozice3", QStringLiteral("Od pozice (zadat)"), 8, 58);
-    PresnaPozicePosuv3 = ParCisla(g3, PresnaPozice3, "PresnaPozice3", "PresnaPozicePosuv3", 24, 82, 1, 100, 1);
+    QVBoxLayout* l3 = Obsah(s3);
+    l3->addWidget(Popis(s3, "La_Navod3",
+                        QStringLiteral("Funkce vloží zadaný výraz na začátek pole, na konec pole nebo na určenou pozici")));
+    l3->addSpacing(6);
+    l3->addWidget(Popis(s3, "La_PridatRetezec", QStringLiteral("Výraz")));
+    l3->addWidget(PridatRetezec = Prvek(new QLineEdit(s3), "PridatRetezec"));
+    l3->addSpacing(10);
+    auto [g3, r3] = skupina(s3, QStringLiteral("Připojit"));
+    r3->addWidget(Zepredu3 = Volba(g3, "Zepredu3", QStringLiteral("Zepředu")));
+    r3->addWidget(Zezadu3 = Volba(g3, "Zezadu3", QStringLiteral("Na konec")));
+    r3->addWidget(Pozice3 = Volba(g3, "Pozice3", QStringLiteral("Od pozice (zadat)")));
+    PresnaPozicePosuv3 = ParCisla(g3, PresnaPozice3, "PresnaPozice3", "PresnaPozicePosuv3", 1, 100, 1);
+    r3->addLayout(Radek(PresnaPozice3, PresnaPozicePosuv3, 16));
+    l3->addWidget(g3);
+    l3->addStretch();
 
     // 3 "Zkopírovat"
     QWidget* s4 = stranka("TabSheet4", QStringLiteral("Zkopírovat"));
-    Popis(s4, "La_Navod4", QStringLiteral("Funkce připojí výraz z vybraného pole"), 8, 8);
-    Popis(s4, "La_Zdroj", QStringLiteral("Zdroj řetězce"), 8, 32);
-    ZdrojSloupec = Prvek(new QComboBox(s4), "ZdrojSloupec", 8, 48, 330, 21);
+    QVBoxLayout* l4 = Obsah(s4);
+    l4->addWidget(Popis(s4, "La_Navod4", QStringLiteral("Funkce připojí výraz z vybraného pole")));
+    l4->addSpacing(8);
+    l4->addWidget(Popis(s4, "La_Zdroj", QStringLiteral("Zdroj řetězce")));
+    l4->addWidget(ZdrojSloupec = Prvek(new QComboBox(s4), "ZdrojSloupec"));
+    l4->addStretch();
 
     // 4 "Automatické číslo"
     QWidget* s5 = stranka("TabSheet5", QStringLiteral("Automatické číslo"));
-    Popis(s5, "La_Prefix", QStringLiteral("Prefix"), 8, 8);
-    Ed_Prefix = Prvek(new QLineEdit(s5), "Ed_Prefix", 8, 24, 120, 21);
-    Popis(s5, "La_PocetGenerovanychZnaku", QStringLiteral("Počet znaků automaticky generované části"), 8, 56);
+    QVBoxLayout* l5 = Obsah(s5);
+    l5->addWidget(Popis(s5, "La_Prefix", QStringLiteral("Prefix")));
+    Ed_Prefix = Prvek(new QLineEdit(s5), "Ed_Prefix");
+    SirkaBoxu(Ed_Prefix, 120, 10);
+    l5->addLayout(Radek(Ed_Prefix, nullptr));
+    l5->addSpacing(10);
+    l5->addWidget(Popis(s5, "La_PocetGenerovanychZnaku", QStringLiteral("Počet znaků automaticky generované části")));
     UpDown_PocetGenerovanychZnaku = ParCisla(s5, Ed_PocetGenerovanychZnaku, "Ed_PocetGenerovanychZnaku",
-                                             "UpDown_PocetGenerovanychZnaku", 8, 72, 1, 20, 4);
-    Popis(s5, "La_ZahajitGenerovani", QStringLiteral("Zahájit generování  od čísla"), 8, 104);
+                                             "UpDown_PocetGenerovanychZnaku", 1, 20, 4);
+    l5->addLayout(Radek(Ed_PocetGenerovanychZnaku, UpDown_PocetGenerovanychZnaku));
+    l5->addSpacing(10);
+    l5->addWidget(Popis(s5, "La_ZahajitGenerovani", QStringLiteral("Zahájit generování  od čísla")));
     UpDown_ZahajitGenerovani =
-        ParCisla(s5, Ed_ZahajitGenerovani, "Ed_ZahajitGenerovani", "UpDown_ZahajitGenerovani", 8, 120, 0, 100, 1);
+        ParCisla(s5, Ed_ZahajitGenerovani, "Ed_ZahajitGenerovani", "UpDown_ZahajitGenerovani", 0, 100, 1);
+    l5->addLayout(Radek(Ed_ZahajitGenerovani, UpDown_ZahajitGenerovani));
+    l5->addStretch();
 
     // 5 "AutoIncrement"
     QWidget* s6 = stranka("TabSheet6", QStringLiteral("AutoIncrement"));
-    Popis(s6, "La_ZahajitAutoIn", QStringLiteral("Zahájit generování  od čísla"), 8, 8);
-    UpDown_ZahajitAutoInc = ParCisla(s6, Ed_ZahajitAutoInc, "Ed_ZahajitAutoInc", "UpDown_ZahajitAutoInc", 8, 24, 0, 100, 1);
+    QVBoxLayout* l6 = Obsah(s6);
+    l6->addWidget(Popis(s6, "La_ZahajitAutoIn", QStringLiteral("Zahájit generování  od čísla")));
+    UpDown_ZahajitAutoInc = ParCisla(s6, Ed_ZahajitAutoInc, "Ed_ZahajitAutoInc", "UpDown_ZahajitAutoInc", 0, 100, 1);
+    l6->addLayout(Radek(Ed_ZahajitAutoInc, UpDown_ZahajitAutoInc));
+    l6->addStretch();
 
     // 6 "Doplnit desetinná čísla"
     QWidget* s7 = stranka("TabSheet7", QStringLiteral("Doplnit desetinná čísla"));
-    Popis(s7, "La_Oddel", QStringLiteral("Oddělovač"), 8, 8);
-    Ed_Oddelovac = Prvek(new QLineEdit(QStringLiteral(","), s7), "Ed_Oddelovac", 8, 24, 40, 21);
+    QVBoxLayout* l7 = Obsah(s7);
+    l7->addWidget(Popis(s7, "La_Oddel", QStringLiteral("Oddělovač")));
+    Ed_Oddelovac = Prvek(new QLineEdit(QStringLiteral(","), s7), "Ed_Oddelovac");
     Ed_Oddelovac->setMaxLength(1);
-    Popis(s7, "La_PocetMist", QStringLiteral("Počet míst"), 8, 56);
-    UpDown_PocetMist = ParCisla(s7, Ed_PocetMist, "Ed_PocetMist", "UpDown_PocetMist", 8, 72, 0, 20, 2);
+    SirkaBoxu(Ed_Oddelovac, 40, 1);
+    l7->addLayout(Radek(Ed_Oddelovac, nullptr));
+    l7->addSpacing(10);
+    l7->addWidget(Popis(s7, "La_PocetMist", QStringLiteral("Počet míst")));
+    UpDown_PocetMist = ParCisla(s7, Ed_PocetMist, "Ed_PocetMist", "UpDown_PocetMist", 0, 20, 2);
     Ed_PocetMist->setMaxLength(2);
-    Popis(s7, "La_DoplnitZnak", QStringLiteral("Doplnit znak"), 8, 104);
-    Ed_DoplnitZnak = Prvek(new QLineEdit(QStringLiteral("0"), s7), "Ed_DoplnitZnak", 8, 120, 40, 21);
+    l7->addLayout(Radek(Ed_PocetMist, UpDown_PocetMist));
+    l7->addSpacing(10);
+    l7->addWidget(Popis(s7, "La_DoplnitZnak", QStringLiteral("Doplnit znak")));
+    Ed_DoplnitZnak = Prvek(new QLineEdit(QStringLiteral("0"), s7), "Ed_DoplnitZnak");
     Ed_DoplnitZnak->setMaxLength(1);
+    SirkaBoxu(Ed_DoplnitZnak, 40, 1);
     Ed_DoplnitZnak->installEventFilter(this);
+    l7->addLayout(Radek(Ed_DoplnitZnak, nullptr));
+    l7->addStretch();
 
     for (QRadioButton* r : {Zepredu1, Zepredu3}) r->setChecked(true);
     Zezadu2->setChecked(true);
@@ -153,6 +241,8 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
         {"La_Oddel", Ed_Oddelovac}, {"La_PocetMist", Ed_PocetMist}, {"La_DoplnitZnak", Ed_DoplnitZnak},
     };
     for (const auto& [popisek, prvek] : popisky) findChild<QLabel*>(QString::fromLatin1(popisek))->setBuddy(prvek);
+
+    PevnaVelikost(this, QSize(371, 381));
 
     setTabOrder(Sloupec, Tl_Ok);
     setTabOrder(Tl_Ok, Tl_Storno);
@@ -196,14 +286,17 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
 }
 
 QSpinBox* THromadneUpravy::ParCisla(QWidget* stranka, QLineEdit*& box, const char* jmenoBoxu, const char* jmenoPosuvu,
-                                    int x, int y, int minimum, int maximum, int pocatek) {
-    box = Prvek(new QLineEdit(QString::number(pocatek), stranka), jmenoBoxu, x, y, 60, 21);
+                                    int minimum, int maximum, int pocatek) {
+    box = Prvek(new QLineEdit(QString::number(pocatek), stranka), jmenoBoxu);
+    SirkaBoxu(box, 60, 4);
     box->installEventFilter(this);
     // Only the arrows of the spin show; its value follows the box when the box holds a whole
     // number in range, and stays as it was for any other text, an empty box included.
-    auto* posuv = Prvek(new QSpinBox(stranka), jmenoPosuvu, x + 60, y, 17, 21);
+    auto* posuv = Prvek(new QSpinBox(stranka), jmenoPosuvu);
     posuv->setRange(minimum, maximum);
     posuv->setValue(pocatek);
+    posuv->setFixedWidth(17);
+    posuv->setMinimumHeight(21);
     if (auto* vlastni = posuv->findChild<QLineEdit*>()) vlastni->hide();
     QLineEdit* b = box;
     connect(box, &QLineEdit::textChanged, posuv, [posuv](const QString& text) {

@@ -67,8 +67,8 @@ protected:
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
 private:
-    QSpinBox* ParCisla(QWidget* stranka, QLineEdit*& box, const char* jmenoBoxu, const char* jmenoPosuvu, int x, int y,
-                       int minimum, int maximum, int pocatek);
+    QSpinBox* ParCisla(QWidget* stranka, QLineEdit*& box, const char* jmenoBoxu, const char* jmenoPosuvu, int minimum,
+                       int maximum, int pocatek);
     void PovolitOk() const;
     /// One character of a box in windows-1250; false when there is not exactly one.
     bool Znak(const QLineEdit* box, char& znak) const;

@@ -1,7 +1,9 @@
 #include "Nahradit_f.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -9,6 +11,7 @@
 #include "ModelTabulky.h"
 #include "Prevod.h"
 #include "dokument.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "hledani.h"
 #include "retezce.h"
@@ -20,19 +23,24 @@ TNahradit::TNahradit(Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni)
       menenyDokument_(dokument) {
     La_Nahrada = new QLabel(QStringLiteral("Čím nahradit"), this);
     La_Nahrada->setObjectName(QStringLiteral("La_Nahrada"));
-    La_Nahrada->setGeometry(8, 92, 200, 16);
     Nahrada = new QLineEdit(this);
     Nahrada->setObjectName(QStringLiteral("Nahrada"));
-    Nahrada->setGeometry(8, 108, 232, 21);
     La_Nahrada->setBuddy(Nahrada);
-    CeleVyrazy->setGeometry(244, 92, 127, 17);
+    mrizka_->setRowMinimumHeight(4, 4);
+    mrizka_->addWidget(La_Nahrada, 5, 0);
+    mrizka_->addWidget(Nahrada, 6, 0);
+    // Beside the replacement's caption, under the buttons.
+    mrizka_->addWidget(CeleVyrazy, 5, 1);
     Tl_NahraditVse = new QPushButton(QStringLiteral("Nahradit vše"), this);
     Tl_NahraditVse->setObjectName(QStringLiteral("Tl_NahraditVse"));
-    Tl_NahraditVse->setGeometry(248, 24, 115, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(248, 56, 115, 25);
-    for (QPushButton* t : {Tl_NahraditVse, Tl_Storno}) t->setAutoDefault(false);
+    for (QPushButton* t : {Tl_NahraditVse, Tl_Storno}) {
+        t->setAutoDefault(false);
+        VelikostTlacitka(t, 115, 25);
+        tlacitka_->addWidget(t);
+    }
+    Dokoncit(3);
 
     setTabOrder(Sloupec, Retezec);
     setTabOrder(Retezec, Nahrada);

@@ -1,18 +1,22 @@
 #include "NazvyPoli_f.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QStyle>
 #include <QStyledItemDelegate>
 #include <QStandardItemModel>
 #include <QTableView>
+#include <algorithm>
 #include <functional>
 
 #include "Pohled.h"
 #include "dokument.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 
 namespace tabulon {
@@ -44,23 +48,29 @@ TNazvyPoli::TNazvyPoli(Dokument& dokument, Pohled& pohled)
     setObjectName(QStringLiteral("TNazvyPoli"));
     setWindowTitle(QStringLiteral("Změna názvů polí"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(429, 486);
 
     Nazvy = new QStandardItemModel(0, 3, this);
     Nazvy->setHorizontalHeaderLabels({QStringLiteral("Číslo"), QStringLiteral("Původní název"), QStringLiteral("Nový název")});
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QStringLiteral("Názvy polí"));
-    Grid1->setGeometry(8, 8, 409, 425);
     Grid1->setModel(Nazvy);
     Grid1->verticalHeader()->hide();
     Grid1->verticalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-    Grid1->verticalHeader()->setDefaultSectionSize(20);
+    // Rows and columns of the described sizes, or larger when their text needs more.
+    Grid1->verticalHeader()->setDefaultSectionSize(std::max(20, Grid1->fontMetrics().height() + 6));
     Grid1->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
     Grid1->horizontalHeader()->setSectionsMovable(false);
-    Grid1->setColumnWidth(0, 50);
-    Grid1->setColumnWidth(1, 162);
-    Grid1->setColumnWidth(2, 164);
+    const int sirky[] = {50, 162, 164};
+    int celkem = 2 * Grid1->frameWidth() + Grid1->style()->pixelMetric(QStyle::PM_ScrollBarExtent);
+    for (int c = 0; c < 3; ++c) {
+        const int sirka = std::max(sirky[c], Grid1->horizontalHeader()->sectionSizeHint(c));
+        Grid1->setColumnWidth(c, sirka);
+        celkem += sirka;
+    }
+    Grid1->setMinimumSize(std::max(409, celkem), 425);
+    // A dialog grown wider for its captions gives the room to the new names.
+    Grid1->horizontalHeader()->setStretchLastSection(true);
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
                            QAbstractItemView::AnyKeyPressed);
@@ -68,14 +78,23 @@ TNazvyPoli::TNazvyPoli(Dokument& dokument, Pohled& pohled)
 
     Tl_Ok = new QPushButton(QStringLiteral("Ok"), this);
     Tl_Ok->setObjectName(QStringLiteral("Tl_Ok"));
-    Tl_Ok->setGeometry(256, 458, 75, 25);
     Tl_Storno = new QPushButton(QStringLiteral("Storno"), this);
     Tl_Storno->setObjectName(QStringLiteral("Tl_Storno"));
-    Tl_Storno->setGeometry(336, 458, 75, 25);
+    for (QPushButton* t : {Tl_Ok, Tl_Storno}) VelikostTlacitka(t, 75, 25);
     ChB_JeZahlavi = new QCheckBox(QStringLiteral("Ukládat názvy polí do prvního řádku souboru"), this);
     ChB_JeZahlavi->setObjectName(QStringLiteral("ChB_JeZahlavi"));
-    // Across the dialog above the buttons: the caption is wider than its Windows box in most fonts.
-    ChB_JeZahlavi->setGeometry(8, 437, 409, 17);
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(8, 8, 12, 10);
+    svisle->setSpacing(12);
+    svisle->addWidget(Grid1, 1);
+    auto* dole = new QHBoxLayout;
+    dole->setSpacing(5);
+    dole->addWidget(ChB_JeZahlavi);
+    dole->addStretch();
+    dole->addWidget(Tl_Ok);
+    dole->addWidget(Tl_Storno);
+    svisle->addLayout(dole);
+    PevnaVelikost(this, QSize(429, 486));
     setTabOrder(Grid1, Tl_Ok);
     setTabOrder(Tl_Ok, Tl_Storno);
     setTabOrder(Tl_Storno, ChB_JeZahlavi);

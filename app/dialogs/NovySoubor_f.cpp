@@ -1,6 +1,8 @@
 #include "NovySoubor_f.h"
 
+#include <QBoxLayout>
 #include <QCheckBox>
+#include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
@@ -11,6 +13,7 @@
 #include "dokument.h"
 #include "Prevod.h"
 #include "RadioSkupina.h"
+#include "Velikost.h"
 #include "Zpravy.h"
 #include "csv.h"
 
@@ -21,22 +24,23 @@ TNovySoubor::TNovySoubor(Dokument& dokument, Pohled& pohled)
     setObjectName(QStringLiteral("TNovySoubor"));
     setWindowTitle(QStringLiteral("Nový soubor CSV"));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
-    setFixedSize(365, 291);
-    auto prvek = [this](auto* w, const char* jmeno, int x, int y, int sirka, int vyska) {
+    auto prvek = [](auto* w, const char* jmeno) {
         w->setObjectName(QString::fromLatin1(jmeno));
-        if (sirka) w->setGeometry(x, y, sirka, vyska);
-        else w->move(x, y);
         return w;
     };
-    La_Soubor = prvek(new QLabel(QStringLiteral("Název a umístění souboru"), this), "La_Soubor", 8, 6, 0, 0);
-    Ed_Soubor = prvek(new QLineEdit(this), "Ed_Soubor", 8, 22, 313, 21);
+    La_Soubor = prvek(new QLabel(QStringLiteral("Název a umístění souboru"), this), "La_Soubor");
+    Ed_Soubor = prvek(new QLineEdit(this), "Ed_Soubor");
     Ed_Soubor->setReadOnly(true);
-    Tl_Soubor = prvek(new QPushButton(QStringLiteral("..."), this), "Tl_Soubor", 328, 22, 24, 21);
+    Ed_Soubor->setMinimumWidth(313);
+    La_Soubor->setBuddy(Ed_Soubor);
+    Tl_Soubor = prvek(new QPushButton(QStringLiteral("..."), this), "Tl_Soubor");
     Tl_Soubor->setAccessibleName(QStringLiteral("Vybrat soubor"));
-    La_PocetSloupcu = prvek(new QLabel(QStringLiteral("Počet sloupců (DB polí)"), this), "La_PocetSloupcu", 8, 62, 0, 0);
-    UpDown_PocetSloupcu = prvek(new QSpinBox(this), "UpDown_PocetSloupcu", 8, 80, 97, 21);
+    VelikostTlacitka(Tl_Soubor, 24, 21);
+    La_PocetSloupcu = prvek(new QLabel(QStringLiteral("Počet sloupců (DB polí)"), this), "La_PocetSloupcu");
+    UpDown_PocetSloupcu = prvek(new QSpinBox(this), "UpDown_PocetSloupcu");
     UpDown_PocetSloupcu->setRange(1, 100);
     UpDown_PocetSloupcu->setValue(5);
+    UpDown_PocetSloupcu->setMinimumWidth(97);
     UpDown_PocetSloupcu->setAccessibleName(QStringLiteral("Počet sloupců (DB polí)"));
     // Only the arrows (or arrow keys) change the number, so it stays within 1 ... 100.
     if (auto* ed = UpDown_PocetSloupcu->findChild<QLineEdit*>()) {
@@ -44,11 +48,34 @@ TNovySoubor::TNovySoubor(Dokument& dokument, Pohled& pohled)
         ed->setReadOnly(true);
     }
     ChBox_JeZahlavi = prvek(new QCheckBox(QStringLiteral("První řádek obsahuje názvy polí (záhlaví)"), this),
-                            "ChBox_JeZahlavi", 8, 112, 313, 17);
+                            "ChBox_JeZahlavi");
     RG_Oddel = new RadioSkupina(this);
-    RG_Oddel->setGeometry(8, 136, 313, 81);
-    Tl_Ok = prvek(new QPushButton(QStringLiteral("Ok"), this), "Tl_Ok", 168, 248, 75, 25);
-    Tl_Storno = prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno", 248, 248, 75, 25);
+    RG_Oddel->setMinimumSize(313, 81);
+    Tl_Ok = prvek(new QPushButton(QStringLiteral("Ok"), this), "Tl_Ok");
+    Tl_Storno = prvek(new QPushButton(QStringLiteral("Storno"), this), "Tl_Storno");
+    for (QPushButton* t : {Tl_Ok, Tl_Storno}) VelikostTlacitka(t, 75, 25);
+
+    auto* mrizka = new QGridLayout(this);
+    mrizka->setContentsMargins(8, 6, 12, 18);
+    mrizka->setHorizontalSpacing(7);
+    mrizka->setVerticalSpacing(2);
+    mrizka->addWidget(La_Soubor, 0, 0, 1, 2);
+    mrizka->addWidget(Ed_Soubor, 1, 0);
+    mrizka->addWidget(Tl_Soubor, 1, 1);
+    mrizka->setRowMinimumHeight(2, 18);
+    mrizka->addWidget(La_PocetSloupcu, 3, 0, 1, 2);
+    mrizka->addWidget(UpDown_PocetSloupcu, 4, 0, Qt::AlignLeft);
+    mrizka->setRowMinimumHeight(5, 8);
+    mrizka->addWidget(ChBox_JeZahlavi, 6, 0, 1, 2);
+    mrizka->setRowMinimumHeight(7, 4);
+    mrizka->addWidget(RG_Oddel, 8, 0);
+    mrizka->setRowStretch(9, 1);
+    auto* tlacitka = new QHBoxLayout;
+    tlacitka->addStretch();
+    tlacitka->addWidget(Tl_Ok);
+    tlacitka->addWidget(Tl_Storno);
+    mrizka->addLayout(tlacitka, 10, 0);
+    PevnaVelikost(this, QSize(365, 291));
     setTabOrder(Ed_Soubor, Tl_Soubor);
     setTabOrder(Tl_Soubor, UpDown_PocetSloupcu);
     setTabOrder(UpDown_PocetSloupcu, ChBox_JeZahlavi);

@@ -45,7 +45,8 @@ private slots:
             auto over = [&chyby](bool podminka, const char* co) {
                 if (!podminka) chyby << QString::fromLatin1(co);
             };
-            over(h.windowTitle() == QStringLiteral("Hledat") && h.size() == QSize(371, 159), "title and size");
+            over(h.windowTitle() == QStringLiteral("Hledat") && h.size().expandedTo(QSize(371, 159)) == h.size(),
+                 "title and size");
             over(!h.Tl_Hledat->isEnabled() && h.Tl_Hledat->text() == QStringLiteral("Hledat"), "idle at start");
             over(h.OdAktualniPozice->isChecked() && !h.CeleVyrazy->isChecked(), "defaults");
             over(h.Sloupec->currentIndex() == 1 && h.Sloupec->count() == 2, "current field preselected");
@@ -195,7 +196,7 @@ private slots:
             auto over = [&chyby](bool podminka, const char* co) {
                 if (!podminka) chyby << QString::fromLatin1(co);
             };
-            over(n.size() == QSize(371, 136) && !n.Tl_NahraditVse->isEnabled(), "start");
+            over(n.size().expandedTo(QSize(371, 136)) == n.size() && !n.Tl_NahraditVse->isEnabled(), "start");
             over(n.Sloupec->currentIndex() == 0, "current field");
             n.Sloupec->setCurrentIndex(1);
             Napsat(n.Retezec, QStringLiteral("PRAHA"));
@@ -264,7 +265,7 @@ private slots:
             auto over = [&chyby](bool podminka, const char* co) {
                 if (!podminka) chyby << QString::fromLatin1(co);
             };
-            over(h.size() == QSize(371, 381) && h.PageControl1->count() == 7, "shape");
+            over(h.size().expandedTo(QSize(371, 381)) == h.size() && h.PageControl1->count() == 7, "shape");
             over(h.PageControl1->currentIndex() == 0 && !h.Tl_Ok->isEnabled(), "start");
             over(h.Sloupec->currentIndex() == 1 && h.ZdrojSloupec->currentIndex() == -1, "columns");
             over(!h.PresnaPozice1->isEnabled() && h.Zepredu1->isChecked() && h.Zezadu2->isChecked(), "defaults");
@@ -342,3 +343,4 @@ private slots:
 
 QTEST_MAIN(TestHledani)
 #include "test_hledani.moc"
+

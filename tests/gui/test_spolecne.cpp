@@ -165,7 +165,13 @@ private slots:
         QFETCH(QString, modul);
         QFETCH(int, radku);
         QFETCH(int, xHodnot);
+        // The described places are those of an 8 point font; a larger one moves them on.
+        const QFont puvodni = QApplication::font();
+        QFont osm = puvodni;
+        osm.setPointSize(8);
+        QApplication::setFont(osm);
         auto okno = VytvoritOknoOProgramu(QStringLiteral("1.1     2020-09-24"), modul, 2017);
+        QApplication::setFont(puvodni);
         QCOMPARE(okno->windowTitle(), QStringLiteral("O programu Tabulon"));
         QCOMPARE(okno->palette().color(QPalette::Window), QColor(Qt::white));
         for (int i = 1; i <= radku; ++i) {
