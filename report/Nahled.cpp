@@ -95,9 +95,13 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     akce(QStringLiteral("Předchozí stránka"), QStyle::SP_MediaSeekBackward, [this] { ZobrazitStranku(stranka_ - 1); });
     cisloStranky_ = new QSpinBox(lista);
     cisloStranky_->setAccessibleName(QStringLiteral("Stránka"));
+    // Room for six-digit page numbers from the start, so the bar does not jump as pages come.
+    cisloStranky_->setRange(1, 999999);
+    cisloStranky_->setMinimumWidth(cisloStranky_->sizeHint().width());
     cisloStranky_->setRange(1, std::max(1, PocetStranek()));
     lista->addWidget(cisloStranky_);
     pocetStranek_ = new QLabel(lista);
+    pocetStranek_->setMinimumWidth(pocetStranek_->fontMetrics().horizontalAdvance(QStringLiteral(" z 999999… ")));
     lista->addWidget(pocetStranek_);
     connect(cisloStranky_, &QSpinBox::valueChanged, this, [this](int n) { ZobrazitStranku(n - 1); });
     akce(QStringLiteral("Další stránka"), QStyle::SP_MediaSeekForward, [this] { ZobrazitStranku(stranka_ + 1); });

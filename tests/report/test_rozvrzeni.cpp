@@ -3,6 +3,8 @@
 
 #include <QDir>
 #include <QFile>
+#include <QLabel>
+#include <QSpinBox>
 #include <QTemporaryDir>
 #include <QPainter>
 #include <QTest>
@@ -252,6 +254,17 @@ private slots:
         test::Scenar scenar;
         Nahled nahled(t.sestava, {QStringLiteral("Výpis"), QStringLiteral("já"), {}}, QStringLiteral("vypis"));
         QVERIFY(nahled.PocetStranek() >= 7);
+        // The page counter has room for six-digit page numbers however few pages there are.
+        nahled.show();
+        QCoreApplication::processEvents();
+        QSpinBox sestimistne;
+        sestimistne.setRange(1, 999999);
+        const auto* cislo = nahled.findChild<QSpinBox*>();
+        QVERIFY(cislo->width() >= sestimistne.sizeHint().width());
+        for (const QLabel* l : nahled.findChildren<QLabel*>())
+            if (l->text().startsWith(QStringLiteral(" z ")))
+                QVERIFY(l->width() >= l->fontMetrics().horizontalAdvance(QStringLiteral(" z 999999… ")));
+        nahled.hide();
         nahled.ZobrazitStranku(1000);
         QCOMPARE(nahled.AktualniStranka(), nahled.PocetStranek() - 1);
         nahled.ZobrazitStranku(0);
