@@ -4,6 +4,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QEvent>
+#include <QFocusEvent>
 #include <QGridLayout>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +31,8 @@ bool HledatVyraz(const Dokument& dokument, Pohled& pohled, const StavHledani& hl
     // The rows walked over are not shown one by one: the view moves once, to the record found
     // or to the last one.
     pohled.NastavitAktualniRadek(nalezeno ? static_cast<int>(nalezeno) : static_cast<int>(dokument.Data().PocetRadku()) - 1);
+    // A match on the record already current does not move the row, yet the search changed.
+    pohled.ObnovitStav();
     return nalezeno != 0;
 }
 
@@ -87,12 +90,16 @@ HledaciDialog::HledaciDialog(const Dokument& dokument, Pohled& pohled, Nastaveni
     if (Sloupec->count() > 0) Sloupec->setCurrentIndex(vybrana);
 
     connect(Retezec, &QComboBox::editTextChanged, this, [this] { RetezecChange(); });
-    Retezec->lineEdit()->installEventFilter(this);
+    // Choosing an entry is a change even when it repeats the text.
+    connect(Retezec, &QComboBox::activated, this, [this] { RetezecChange(); });
+    // The box, not its line, holds the focus and gets its loss.
+    Retezec->installEventFilter(this);
 }
 
 bool HledaciDialog::eventFilter(QObject* objekt, QEvent* udalost) {
-    // RetezecExit: a text used is a text remembered.
-    if (objekt == Retezec->lineEdit() && udalost->type() == QEvent::FocusOut && !Retezec->currentText().isEmpty())
+    // RetezecExit: a text used is a text remembered. Its own list opening is no exit.
+    if (objekt == Retezec && udalost->type() == QEvent::FocusOut &&
+        static_cast<QFocusEvent*>(udalost)->reason() != Qt::PopupFocusReason && !Retezec->currentText().isEmpty())
         PridatDoSeznamu(Retezec->currentText());
     return QDialog::eventFilter(objekt, udalost);
 }

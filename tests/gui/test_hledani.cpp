@@ -1,5 +1,6 @@
 // Find, find-next, replace all and the bulk edits through the real main window.
 
+#include <QAbstractItemView>
 #include <QAccessible>
 #include <QComboBox>
 #include <QGroupBox>
@@ -99,6 +100,97 @@ private slots:
         const QByteArray ini = Precist(p.okno->CestaNastaveni());
         QVERIFY2(ini.contains("[Hledani]\r\nPolozka1=plzen\r\nPolozka2=praha\r\nPolozka3=none\r\n"), ini.constData());
         QVERIFY(ini.contains("Polozka20=none"));
+    }
+
+    void shodaNaAktualnimZaznamu() {
+        // The match is the record already current: the row does not move, yet "Hledat další"
+        // becomes available at once.
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        p.Prejit(2, 2);
+        QVERIFY(!p.Akce("Akce_HledatDalsi")->isEnabled());
+        bool povoleno = false;
+        p.scenar.Dialog(QStringLiteral("THledat"), [&](QDialog& d) {
+            auto& h = static_cast<THledat&>(d);
+            Napsat(h.Retezec, QStringLiteral("praha"));
+            h.OdZacatku->setChecked(true);
+            h.Tl_Hledat->click();
+            povoleno = p.okno->AktualniRadek() == 2 && p.Akce("Akce_HledatDalsi")->isEnabled();
+            h.reject();
+            return d.result();
+        });
+        p.Akce("Akce_Hledat")->trigger();
+        QVERIFY(povoleno);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void textOpustenyJdeDoHistorie_data() {
+        QTest::addColumn<QString>("dialog");
+        QTest::addColumn<QString>("akce");
+        QTest::newRow("find") << "THledat" << "Akce_Hledat";
+        QTest::newRow("replace") << "TNahradit" << "Akce_HledatNahradit";
+    }
+    void textOpustenyJdeDoHistorie() {
+        QFETCH(QString, dialog);
+        QFETCH(QString, akce);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        QString prvni;
+        p.scenar.Dialog(dialog, [&](QDialog& d) {
+            auto& h = static_cast<HledaciDialog&>(d);
+            d.show();
+            QApplication::setActiveWindow(&d);
+            h.Retezec->setFocus();
+            Napsat(h.Retezec, QStringLiteral("Plzeň"));
+            h.Sloupec->setFocus(Qt::TabFocusReason);  // the text box is left, nothing pressed
+            prvni = h.Retezec->itemText(0);
+            h.reject();  // Esc: the history is saved as the dialog closes
+            return d.result();
+        });
+        p.Akce(akce.toLatin1().constData())->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(prvni, QStringLiteral("Plzeň"));
+        const QByteArray ini = Precist(p.okno->CestaNastaveni());
+        QVERIFY2(ini.contains("[Hledani]\r\nPolozka1=" + W(QStringLiteral("Plzeň")) + "\r\nPolozka2=none\r\n"),
+                 ini.constData());
+    }
+
+    void volbaZHistorie() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        QStringList chyby;
+        p.scenar.Dialog(QStringLiteral("THledat"), [&](QDialog& d) {
+            auto& h = static_cast<THledat&>(d);
+            auto over = [&chyby](bool podminka, const char* co) {
+                if (!podminka) chyby << QString::fromLatin1(co);
+            };
+            d.show();
+            h.Sloupec->setCurrentIndex(1);
+            Napsat(h.Retezec, QStringLiteral("plzen"));
+            h.Tl_Hledat->click();  // not found: idle
+            over(!h.Tl_Hledat->isEnabled() && h.Retezec->currentText() == QStringLiteral("plzen"), "idle");
+            // The same text chosen from the list is a change: ready again.
+            h.Retezec->showPopup();
+            QAbstractItemView* seznam = h.Retezec->view();
+            seznam->setCurrentIndex(seznam->model()->index(0, 0));
+            QTest::keyClick(seznam, Qt::Key_Return);
+            over(h.Tl_Hledat->isEnabled() && h.Tl_Hledat->text() == QStringLiteral("Hledat"), "chosen entry: ready");
+            h.Tl_Navrat->click();
+            h.OdZacatku->setChecked(true);
+            Napsat(h.Retezec, QStringLiteral("praha"));
+            h.Tl_Hledat->click();  // from the first record: PRAHA
+            over(p.okno->AktualniRadek() == 2 && h.Tl_Hledat->text() == QStringLiteral("Hledat další"), "found");
+            // Enter on a text of the list presses "Hledat další"; it does not start anew from the first.
+            QTest::keyClick(h.Retezec, Qt::Key_Return);
+            over(p.okno->AktualniRadek() == 3 && h.Tl_Hledat->text() == QStringLiteral("Hledat další"),
+                 "Enter continues");
+            h.reject();
+            return d.result();
+        });
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Hledaný výraz: plzen nebyl nalezen."));
+        p.Akce("Akce_Hledat")->trigger();
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral(", "))));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
     void hledatDalsiMeziDokumenty() {
