@@ -153,6 +153,11 @@ void TExportDatabaze::showEvent(QShowEvent* udalost) {
     // FormShow; the buttons stay enabled until the first click.
     SeznamDostupPoli->setFocus();
     if (SeznamDostupPoli->count() > 0) SeznamDostupPoli->setCurrentRow(0);
+    if (sledovatVyber_) return;
+    sledovatVyber_ = true;
+    // A selection moved by the keyboard counts as a click; the preselection above does not.
+    for (QListWidget* s : {SeznamDostupPoli, SeznamExportPoli})
+        connect(s, &QListWidget::currentRowChanged, this, &TExportDatabaze::StavyTlacitek);
 }
 
 void TExportDatabaze::StavyTlacitek() {

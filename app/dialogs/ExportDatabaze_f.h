@@ -58,6 +58,7 @@ private:
     const Dokument& dokument_;
     Pohled& pohled_;
     std::vector<std::size_t> ExportovaneSloupce;
+    bool sledovatVyber_ = false;  // the lists' selections drive the buttons once shown
 };
 
 } // namespace tabulon

@@ -107,6 +107,38 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
+    void vyberKlavesnici() {
+        // Moving a selection with the keys updates the buttons as a click does.
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        QStringList chyby;
+        p.scenar.Dialog(QStringLiteral("TExportDatabaze"), [&chyby](QDialog& d) {
+            auto& e = static_cast<TExportDatabaze&>(d);
+            auto over = [&chyby](bool podminka, const QString& co) {
+                if (!podminka) chyby << co;
+            };
+            e.show();
+            over(e.Tl_UbratPole->isEnabled() && e.Tl_OdebratVsechnaPole->isEnabled(), "all enabled at start");
+            QTest::keyClick(e.SeznamDostupPoli, Qt::Key_Down);
+            over(e.SeznamDostupPoli->currentRow() == 1, "moved down");
+            over(e.Tl_PridatPole->isEnabled() && !e.Tl_UbratPole->isEnabled() && !e.Tl_OdebratVsechnaPole->isEnabled() &&
+                     !e.Tl_PoleNahoru->isEnabled() && !e.Tl_PoleDolu->isEnabled(),
+                 "available list: states");
+            e.Tl_PridatVsechnaPole->click();
+            over(!e.Tl_PoleNahoru->isEnabled() && e.Tl_PoleDolu->isEnabled(), "first exported selected");
+            QTest::keyClick(e.SeznamExportPoli, Qt::Key_End);
+            over(e.SeznamExportPoli->currentRow() == 2 && e.Tl_PoleNahoru->isEnabled() && !e.Tl_PoleDolu->isEnabled(),
+                 "last exported");
+            QTest::keyClick(e.SeznamExportPoli, Qt::Key_Up);
+            over(e.Tl_PoleNahoru->isEnabled() && e.Tl_PoleDolu->isEnabled(), "middle exported");
+            e.reject();
+            return d.result();
+        });
+        p.Akce("Akce_ExportDat")->trigger();
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral(", "))));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
     void exportDoSouboru() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("lide.data.csv"), kLide));
