@@ -191,6 +191,10 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
 }
 
 THlavni::~THlavni() {
+    // The filter reads the grid: the events of dying widgets must not reach it.
+    removeEventFilter(this);
+    tlacitkoPrvni_->removeEventFilter(this);
+    Grid1->viewport()->removeEventFilter(this);
     // The view and the model refer to Dok, which dies before the child widgets would.
     delete Grid1;
     delete Model;
@@ -490,7 +494,7 @@ bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     // Hints are tool tips only: the status bar keeps its three panels.
     if (objekt == this && udalost->type() == QEvent::StatusTip) return true;
     if (!Grid1) return QMainWindow::eventFilter(objekt, udalost);
-    if (objekt == Grid1->viewport() && udalost->type() == QEvent::ChildAdded) {
+    if (udalost->type() == QEvent::ChildAdded && objekt == Grid1->viewport()) {
         // The cell editor: the window's shortcuts come before its own keys.
         static_cast<QChildEvent*>(udalost)->child()->installEventFilter(this);
     } else if (udalost->type() == QEvent::ShortcutOverride && objekt->parent() == Grid1->viewport()) {
