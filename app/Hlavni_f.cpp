@@ -1,8 +1,10 @@
 #include "Hlavni_f.h"
 
 #include <QApplication>
+#include <algorithm>
 #include <QCloseEvent>
 #include <QHeaderView>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QMenuBar>
 #include <QFontMetrics>
@@ -49,7 +51,7 @@ QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* zna
     QString text = QString::fromUtf8(znacka);
     const QFontMetrics metriky(pismo);
     for (const char32_t znak : text.toUcs4())
-        if (!metriky.inFontUcs4(znak)) text = QString::fromUtf8(titulek).left(1);
+        if (!metriky.inFontUcs4(znak)) text = QString::fromUtf8(titulek).remove(QLatin1Char('&')).left(1);
     kreslic.drawText(obrazek.rect(), Qt::AlignCenter, text);
     return QIcon(obrazek);
 }
@@ -75,95 +77,95 @@ using SP = QStyle;
 
 // Commands whose handlers belong to later work have none yet; their enabled rules hold already.
 const THlavni::PopisAkce THlavni::kAkce[] = {
-    {AKCE(Akce_NovySoubor), "Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", SP::SP_FileIcon, nullptr,
+    {AKCE(Akce_NovySoubor), "&Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", SP::SP_FileIcon, nullptr,
      &THlavni::Akce_NovySouborExecute, Pravidlo::BezDokumentu},
-    {AKCE(Akce_MaxSirka), "Šířka polí podle obsahu", "Nastroje", "", nullptr, "zoom-fit-best", SP::SP_CustomBase, "↔",
+    {AKCE(Akce_MaxSirka), "Šířka polí podle o&bsahu", "Nastroje", "", nullptr, "zoom-fit-best", SP::SP_CustomBase, "↔",
      &THlavni::Akce_MaxSirkaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_MinSirka), "Výchozí šířka polí", "Nastroje", "", nullptr, "zoom-original", SP::SP_CustomBase, "⇥",
+    {AKCE(Akce_MinSirka), "Výc&hozí šířka polí", "Nastroje", "", nullptr, "zoom-original", SP::SP_CustomBase, "⇥",
      &THlavni::Akce_MinSirkaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle záhlaví", "Nastroje", "", nullptr, "format-justify-fill",
+    {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle &záhlaví", "Nastroje", "", nullptr, "format-justify-fill",
      SP::SP_CustomBase, "A↔", &THlavni::Akce_MaxSirkaZahlaviExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OtevritDatabazi), "Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open",
+    {AKCE(Akce_OtevritDatabazi), "&Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open",
      SP::SP_DialogOpenButton, nullptr, &THlavni::Akce_OtevritDatabaziExecute, Pravidlo::BezDokumentu},
-    {AKCE(Akce_Ulozit), "Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", SP::SP_DialogSaveButton,
+    {AKCE(Akce_Ulozit), "&Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", SP::SP_DialogSaveButton,
      nullptr, &THlavni::Akce_UlozitExecute, Pravidlo::Zmeneno},
-    {AKCE(Akce_UlozitJako), "Uložit jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as",
+    {AKCE(Akce_UlozitJako), "Uložit &jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as",
      SP::SP_DriveFDIcon, nullptr, &THlavni::Akce_UlozitJakoExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ExportDat), "Export databáze", "Soubor", "", nullptr, "document-export", SP::SP_CustomBase, "⇪",
+    {AKCE(Akce_ExportDat), "&Export databáze", "Soubor", "", nullptr, "document-export", SP::SP_CustomBase, "⇪",
      &THlavni::Akce_ExportDatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ZavritDatabazi), "Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close",
+    {AKCE(Akce_ZavritDatabazi), "&Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close",
      SP::SP_DialogCloseButton, nullptr, &THlavni::Akce_ZavritDatabaziExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Tisk), "Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", SP::SP_CustomBase, "⎙", &THlavni::Akce_TiskExecute,
+    {AKCE(Akce_Tisk), "&Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", SP::SP_CustomBase, "⎙", &THlavni::Akce_TiskExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_NovaSestava), "Nová sestava", "Soubor", "", nullptr, "document-new", SP::SP_FileDialogNewFolder,
+    {AKCE(Akce_NovaSestava), "&Nová sestava", "Soubor", "", nullptr, "document-new", SP::SP_FileDialogNewFolder,
      nullptr, &THlavni::Akce_NovaSestavaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OpakovanyVystupSestav), "Opakovaný výstup sestav", "Soubor", "", nullptr, "view-refresh",
+    {AKCE(Akce_OpakovanyVystupSestav), "&Opakovaný výstup sestav", "Soubor", "", nullptr, "view-refresh",
      SP::SP_BrowserReload, nullptr, &THlavni::Akce_OpakovanyVystupSestavExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Konec), "Konec", "Soubor", "", "Konec programu", "application-exit", SP::SP_TitleBarCloseButton,
+    {AKCE(Akce_Konec), "&Konec", "Soubor", "", "Konec programu", "application-exit", SP::SP_TitleBarCloseButton,
      nullptr, &THlavni::Akce_KonecExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_Napoveda), "Nápověda", "Napoveda", "F1", nullptr, "help-contents", SP::SP_DialogHelpButton, nullptr,
+    {AKCE(Akce_Napoveda), "&Nápověda", "Napoveda", "F1", nullptr, "help-contents", SP::SP_DialogHelpButton, nullptr,
      &THlavni::Akce_NapovedaExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_OProgramu), "O programu", "Napoveda", "", nullptr, "help-about", SP::SP_MessageBoxInformation,
+    {AKCE(Akce_OProgramu), "&O programu", "Napoveda", "", nullptr, "help-about", SP::SP_MessageBoxInformation,
      nullptr, &THlavni::Akce_OProgramuExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_VypisDuplicit), "Výpis vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
+    {AKCE(Akce_VypisDuplicit), "Výpis &vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
      "2×", &THlavni::Akce_VypisDuplicitExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Setridit), "Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", SP::SP_CustomBase, "A↓",
+    {AKCE(Akce_Setridit), "&Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", SP::SP_CustomBase, "A↓",
      &THlavni::Akce_SetriditExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ObnovitVychoziSetrideni), "Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending",
+    {AKCE(Akce_ObnovitVychoziSetrideni), "&Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending",
      SP::SP_CustomBase, "1↓", &THlavni::Akce_ObnovitVychoziSetrideniExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_NovyZaznam), "Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", &THlavni::Akce_NovyZaznamExecute,
+    {AKCE(Akce_NovyZaznam), "&Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", &THlavni::Akce_NovyZaznamExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitZaznam), "Odstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", SP::SP_CustomBase,
+    {AKCE(Akce_OdstranitZaznam), "O&dstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", SP::SP_CustomBase,
      "−", &THlavni::Akce_OdstranitZaznamExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_PrvniZaznam), "První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, &THlavni::Akce_PrvniZaznamExecute,
+    {AKCE(Akce_PrvniZaznam), "&První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, &THlavni::Akce_PrvniZaznamExecute,
      Pravidlo::NePrvni},
-    {AKCE(Akce_PredchoziZaznam), "Předcházející záznam", "Data", "", nullptr, "go-previous", SP::SP_MediaSeekBackward,
+    {AKCE(Akce_PredchoziZaznam), "Předc&házející záznam", "Data", "", nullptr, "go-previous", SP::SP_MediaSeekBackward,
      nullptr, &THlavni::Akce_PredchoziZaznamExecute, Pravidlo::NePrvni},
-    {AKCE(Akce_NasledujiciZaznam), "Následující záznam", "Data", "", nullptr, "go-next", SP::SP_MediaSeekForward,
+    {AKCE(Akce_NasledujiciZaznam), "Nás&ledující záznam", "Data", "", nullptr, "go-next", SP::SP_MediaSeekForward,
      nullptr, &THlavni::Akce_NasledujiciZaznamExecute, Pravidlo::NePosledni},
-    {AKCE(Akce_PosledniZaznam), "Poslední záznam", "Data", "", nullptr, "go-last", SP::SP_MediaSkipForward, nullptr,
+    {AKCE(Akce_PosledniZaznam), "Posl&ední záznam", "Data", "", nullptr, "go-last", SP::SP_MediaSkipForward, nullptr,
      &THlavni::Akce_PosledniZaznamExecute, Pravidlo::NePosledni},
-    {AKCE(Akce_Kopirovat), "Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
+    {AKCE(Akce_Kopirovat), "&Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
      SP::SP_CustomBase, "⧉", &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Hledat), "Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
+    {AKCE(Akce_Hledat), "&Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
      nullptr, &THlavni::Akce_HledatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_HledatDalsi), "Hledat další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", SP::SP_ArrowDown, nullptr,
+    {AKCE(Akce_HledatDalsi), "Hledat &další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", SP::SP_ArrowDown, nullptr,
      &THlavni::Akce_HledatDalsiExecute, Pravidlo::Hledani},
-    {AKCE(Akce_HledatNahradit), "Nahradit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
+    {AKCE(Akce_HledatNahradit), "Nah&radit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
      SP::SP_CustomBase, "a→b", &THlavni::Akce_HledatNahraditExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_PrejitNaPozici), "Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
+    {AKCE(Akce_PrejitNaPozici), "&Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
      SP::SP_ArrowRight, nullptr, &THlavni::Akce_PrejitNaPoziciExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisJedinecnych), "Výpis jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
+    {AKCE(Akce_VypisJedinecnych), "Výpis &jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
      &THlavni::Akce_VypisJedinecnychExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisDelkyPoli), "Výpis max. délky řetězců v polích", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
+    {AKCE(Akce_VypisDelkyPoli), "Výpis &max. délky řetězců v polích", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
      "|↔|", &THlavni::Akce_VypisDelkyPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v aktuálním poli překračující délku", "Nastroje", "", nullptr, "",
+    {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v &aktuálním poli překračující délku", "Nastroje", "", nullptr, "",
      SP::SP_CustomBase, ">|", &THlavni::Akce_VypisPrekracDelkuExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - celá čísla", "Nastroje", "", nullptr, "",
+    {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - &celá čísla", "Nastroje", "", nullptr, "",
      SP::SP_CustomBase, "Σ", &THlavni::Akce_SoucetCelehoCislaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - reálné pole", "Nastroje", "", nullptr, "",
+    {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - &reálné pole", "Nastroje", "", nullptr, "",
      SP::SP_CustomBase, "Σ,", &THlavni::Akce_SoucetRealnehoCislaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_NazvyPoli), "Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", SP::SP_CustomBase, "Ab",
+    {AKCE(Akce_NazvyPoli), "&Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", SP::SP_CustomBase, "Ab",
      &THlavni::Akce_NazvyPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisNazvuPoli), "Výpis názvů poli", "Nastroje", "", nullptr, "", SP::SP_FileDialogListView, nullptr,
+    {AKCE(Akce_VypisNazvuPoli), "Výpis &názvů poli", "Nastroje", "", nullptr, "", SP::SP_FileDialogListView, nullptr,
      &THlavni::Akce_VypisNazvuPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitSloupec), "Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column",
+    {AKCE(Akce_OdstranitSloupec), "&Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column",
      SP::SP_CustomBase, "−|", &THlavni::Akce_OdstranitSloupecExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VyprazdnitSloupec), "Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", SP::SP_CustomBase, "∅",
+    {AKCE(Akce_VyprazdnitSloupec), "&Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", SP::SP_CustomBase, "∅",
      &THlavni::Akce_VyprazdnitSloupecExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VyplnitSloupecVyrazem), "Vyplnit sloupec výrazem", "Upravy", "", nullptr, "", SP::SP_CustomBase, "=a",
+    {AKCE(Akce_VyplnitSloupecVyrazem), "Vyp&lnit sloupec výrazem", "Upravy", "", nullptr, "", SP::SP_CustomBase, "=a",
      &THlavni::Akce_VyplnitSloupecVyrazemExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitMezery), "Odstranit mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", &THlavni::Akce_OdstranitMezeryExecute,
+    {AKCE(Akce_OdstranitMezery), "Odstranit &mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", &THlavni::Akce_OdstranitMezeryExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitUvozovky), "Odstranit uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", &THlavni::Akce_OdstranitUvozovkyExecute,
+    {AKCE(Akce_OdstranitUvozovky), "Odstranit &uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", &THlavni::Akce_OdstranitUvozovkyExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_HromadneUpravy), "Hromadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", &THlavni::Akce_HromadneUpravyExecute,
+    {AKCE(Akce_HromadneUpravy), "Hr&omadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", &THlavni::Akce_HromadneUpravyExecute,
      Pravidlo::SDokumentem},
-    {AKCE(Akce_Zpet), "Zpět", "Upravy", "Ctrl+Z", nullptr, "edit-undo", SP::SP_ArrowBack, nullptr,
+    {AKCE(Akce_Zpet), "&Zpět", "Upravy", "Ctrl+Z", nullptr, "edit-undo", SP::SP_ArrowBack, nullptr,
      &THlavni::Akce_ZpetExecute, Pravidlo::Zpet},
-    {AKCE(Akce_Znovu), "Znovu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", SP::SP_ArrowForward, nullptr,
+    {AKCE(Akce_Znovu), "Z&novu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", SP::SP_ArrowForward, nullptr,
      &THlavni::Akce_ZnovuExecute, Pravidlo::Znovu},
-    {AKCE(Akce_PridatSloupec), "Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
+    {AKCE(Akce_PridatSloupec), "&Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
      SP::SP_CustomBase, "+|", &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
 };
 #undef AKCE
@@ -180,6 +182,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     VytvoritNastrojovouListu();
     VytvoritMrizku();
     VytvoritStavovyRadek();
+    installEventFilter(this);
     // The described size, but the whole window, its frame included, opens on the screen even
     // at a high scale.
     const QSize ramecek(16, 48);
@@ -188,7 +191,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     const QRect plocha = obrazovka ? obrazovka->availableGeometry() : QRect();
     if (!plocha.isEmpty()) velikost = velikost.boundedTo(plocha.size() - ramecek);
     resize(velikost);
-    setMinimumSize(QSize(780, 552).boundedTo(velikost));
+    setMinimumSize(velikost);  // never smaller than it starts
     if (!plocha.isEmpty())
         move(plocha.x() + (plocha.width() - velikost.width() - ramecek.width()) / 2,
              plocha.y() + (plocha.height() - velikost.height() - ramecek.height()) / 2);
@@ -196,6 +199,10 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
 }
 
 THlavni::~THlavni() {
+    // The filter reads the grid: the events of dying widgets must not reach it.
+    removeEventFilter(this);
+    tlacitkoPrvni_->removeEventFilter(this);
+    Grid1->viewport()->removeEventFilter(this);
     // The view and the model refer to Dok, which dies before the child widgets would.
     delete Grid1;
     delete Model;
@@ -208,7 +215,6 @@ void THlavni::VytvoritAkce() {
         akce->setProperty("kategorie", QString::fromLatin1(a.kategorie));
         if (*a.zkratka) akce->setShortcut(QKeySequence(QString::fromLatin1(a.zkratka)));
         if (a.napoveda) akce->setToolTip(QString::fromUtf8(a.napoveda));
-        akce->setStatusTip(akce->toolTip());
         if (a.obsluha) {
             const auto obsluha = a.obsluha;
             connect(akce, &QAction::triggered, this, [this, obsluha] { Spustit([this, obsluha] { (this->*obsluha)(); }); });
@@ -227,7 +233,7 @@ void THlavni::VytvoritMenu() {
             else menu->addSeparator();
         }
     };
-    HMenu_Historie = new QMenu(QStringLiteral("Historie"), this);
+    HMenu_Historie = new QMenu(QStringLiteral("&Historie"), this);
     HMenu_Historie->setObjectName(QStringLiteral("HMenu_Historie"));
     PopupMenu1 = new QMenu(this);
     PopupMenu1->setObjectName(QStringLiteral("PopupMenu1"));
@@ -239,32 +245,34 @@ void THlavni::VytvoritMenu() {
         for (QAction* polozka : {HMenu_Hist[i], PMenu_Hist[i]})
             connect(polozka, &QAction::triggered, this, [this, polozka] { Spustit([this, polozka] { HMenu_Hist1Click(polozka); }); });
     }
-    HMenu_Sestavy = new QMenu(QStringLiteral("Generování sestav pro tisk"), this);
+    HMenu_Sestavy = new QMenu(QStringLiteral("&Generování sestav pro tisk"), this);
     HMenu_Sestavy->setObjectName(QStringLiteral("HMenu_Sestavy"));
+    // Read from the folder each time it opens: templates copied there meanwhile are listed.
+    connect(HMenu_Sestavy, &QMenu::aboutToShow, this, &THlavni::NacistSestavy);
     auto* zkratkaSestav = new QShortcut(QKeySequence(QStringLiteral("Shift+Ctrl+P")), this);
     connect(zkratkaSestav, &QShortcut::activated, this, [this] {
         if (HMenu_Sestavy->isEnabled() && !zaneprazdneno_) HMenu_Sestavy->popup(mapToGlobal(Grid1->geometry().topLeft()));
     });
 
-    QMenu* soubor = lista->addMenu(QStringLiteral("Soubor"));
+    QMenu* soubor = lista->addMenu(QStringLiteral("&Soubor"));
     polozky(soubor, {Akce_NovySoubor, Akce_OtevritDatabazi});
     soubor->addMenu(HMenu_Historie);
     polozky(soubor, {nullptr, Akce_Ulozit, Akce_UlozitJako, Akce_ExportDat, nullptr, Akce_ZavritDatabazi, nullptr,
                      Akce_Tisk});
     soubor->addMenu(HMenu_Sestavy);
     polozky(soubor, {nullptr, Akce_Konec});
-    polozky(lista->addMenu(QStringLiteral("Úpravy")),
+    polozky(lista->addMenu(QStringLiteral("Ú&pravy")),
             {Akce_Zpet, Akce_Znovu, nullptr, Akce_Kopirovat, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
              nullptr, Akce_VyprazdnitSloupec, Akce_VyplnitSloupecVyrazem, Akce_OdstranitUvozovky, Akce_OdstranitMezery,
              nullptr, Akce_HromadneUpravy});
-    polozky(lista->addMenu(QStringLiteral("Data")),
+    polozky(lista->addMenu(QStringLiteral("&Data")),
             {Akce_Setridit, Akce_ObnovitVychoziSetrideni, nullptr, Akce_NovyZaznam, Akce_OdstranitZaznam, nullptr,
              Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam});
-    polozky(lista->addMenu(QStringLiteral("Nástroje")),
+    polozky(lista->addMenu(QStringLiteral("&Nástroje")),
             {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka, nullptr, Akce_VypisDuplicit, Akce_VypisJedinecnych,
              Akce_VypisDelkyPoli, Akce_VypisPrekracDelku, Akce_SoucetCelehoCisla, Akce_SoucetRealnehoCisla, nullptr,
              Akce_NazvyPoli, Akce_VypisNazvuPoli, Akce_OdstranitSloupec, Akce_PridatSloupec});
-    polozky(lista->addMenu(QStringLiteral("Nápověda")), {Akce_Napoveda, nullptr, Akce_OProgramu});
+    polozky(lista->addMenu(QStringLiteral("Nápo&věda")), {Akce_Napoveda, nullptr, Akce_OProgramu});
 }
 
 void THlavni::VytvoritNastrojovouListu() {
@@ -307,11 +315,14 @@ void THlavni::VytvoritStavovyRadek() {
     auto panel = [radek](const char* jmeno, int sirka, int natazeni) {
         auto* l = new QLabel(radek);
         l->setObjectName(QString::fromLatin1(jmeno));
+        l->setTextFormat(Qt::PlainText);  // field names and paths, never markup
         if (sirka) l->setFixedWidth(sirka);
         radek->addWidget(l, natazeni);
         return l;
     };
-    Panel1 = panel("Panel1", 100, 0);
+    // Wide enough for the largest counts a table of a million records shows.
+    const QFontMetrics metriky(radek->font());
+    Panel1 = panel("Panel1", std::max(100, metriky.horizontalAdvance(QStringLiteral("1000000 z 1000000")) + 12), 0);
     Panel1->setAlignment(Qt::AlignCenter);
     Panel2 = panel("Panel2", 150, 0);
     Panel3 = panel("Panel3", 0, 1);
@@ -362,6 +373,7 @@ void THlavni::VytvoritMrizku() {
     pole->setSectionsMovable(true);
     pole->setHighlightSections(false);
     setCentralWidget(Grid1);
+    Grid1->viewport()->installEventFilter(this);
 
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1Click(); });
     connect(pole, &QHeaderView::sectionMoved, this,
@@ -423,11 +435,11 @@ void THlavni::ObnovitStav() {
     const auto zaznamu = static_cast<long long>(Dok.Data().PocetRadku()) - 1;
     if (otevren) {
         const int sloupec = AktualniSloupec();
-        Panel1->setText(QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
-        Panel2->setText(QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
+        NastavitPanel(Panel1, QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
+        NastavitPanel(Panel2, QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
     } else {
-        Panel1->setText(QStringLiteral("0 z 0"));
-        Panel2->clear();
+        NastavitPanel(Panel1, QStringLiteral("0 z 0"));
+        NastavitPanel(Panel2, QString());
     }
     for (const PopisAkce& a : kAkce) {
         bool povoleno = true;
@@ -445,18 +457,23 @@ void THlavni::ObnovitStav() {
         }
         (this->*a.clen)->setEnabled(povoleno);
     }
+    // The caption keeps its mnemonic; '&' in a field name of the step must show, not become one.
     const auto popsat = [](QAction* akce, const QString& titulek, const std::string& krok) {
-        const QString text = krok.empty() ? titulek : titulek + QStringLiteral(": ") + QString::fromStdString(krok);
-        // '&' in a field name must show, not become an accelerator.
-        QString popisek = text;
-        popisek.replace(QLatin1Char('&'), QStringLiteral("&&"));
-        akce->setText(popisek);
-        akce->setToolTip(text);
+        const QString text = krok.empty() ? QString() : QStringLiteral(": ") + QString::fromStdString(krok);
+        akce->setText(titulek + QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        akce->setToolTip(QString(titulek).remove(QLatin1Char('&')) + text);
     };
-    popsat(Akce_Zpet, QStringLiteral("Zpět"), otevren ? Dok.NazevZpet() : std::string());
-    popsat(Akce_Znovu, QStringLiteral("Znovu"), otevren ? Dok.NazevZnovu() : std::string());
+    popsat(Akce_Zpet, QStringLiteral("&Zpět"), otevren ? Dok.NazevZpet() : std::string());
+    popsat(Akce_Znovu, QStringLiteral("Z&novu"), otevren ? Dok.NazevZnovu() : std::string());
     HMenu_Historie->setEnabled(!otevren);
     HMenu_Sestavy->setEnabled(otevren);
+}
+
+void THlavni::NastavitPanel(QLabel* panel, const QString& text) {
+    if (panel->text() == text) return;
+    panel->setText(text);
+    // A screen reader reads the panel's text, not the name of the widget.
+    panel->setAccessibleName(text);
 }
 
 void THlavni::Grid1Click() { ObnovitStav(); }
@@ -482,6 +499,23 @@ void THlavni::Grid1SetEditText(int, int) { ObnovitUlozit(); }
 
 bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == tlacitkoPrvni_ && udalost->type() == QEvent::ToolTip) return true;
+    // Hints are tool tips only: the status bar keeps its three panels.
+    if (objekt == this && udalost->type() == QEvent::StatusTip) return true;
+    if (!Grid1) return QMainWindow::eventFilter(objekt, udalost);
+    if (udalost->type() == QEvent::ChildAdded && objekt == Grid1->viewport()) {
+        // The cell editor: the window's shortcuts come before its own keys.
+        static_cast<QChildEvent*>(udalost)->child()->installEventFilter(this);
+    } else if (udalost->type() == QEvent::ShortcutOverride && objekt->parent() == Grid1->viewport()) {
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        const QKeySequence stisk(klavesa->keyCombination());
+        for (const PopisAkce& a : kAkce) {
+            const QAction* akce = this->*a.clen;
+            if (akce->isEnabled() && akce->shortcuts().contains(stisk)) {
+                udalost->ignore();  // not taken by the editor: the shortcut fires
+                return true;
+            }
+        }
+    }
     return QMainWindow::eventFilter(objekt, udalost);
 }
 

@@ -188,6 +188,8 @@ private:
     void FormCreate();
     void FormShow();
 
+    /// Sets a status panel's text, which is also what accessibility tools read.
+    static void NastavitPanel(QLabel* panel, const QString& text);
     void Grid1Click();
     void Grid1ColumnMoved(int zPozice, int naPozici);
     void Grid1SetEditText(int radek, int sloupec);

@@ -50,6 +50,8 @@ void THlavni::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
     if (zobrazeno_) return;
     zobrazeno_ = true;
+    // The window starts at its smallest size: the frame never shrinks below it.
+    setMinimumSize(size());
     // After the window is on the screen, as a dialog shown from here needs it.
     QTimer::singleShot(0, this, [this] { Spustit([this] { FormShow(); }); });
 }
@@ -61,6 +63,7 @@ void THlavni::FormShow() {
 void THlavni::Akce_OtevritDatabaziExecute() {
     ZadostSouboru zadost;
     zadost.filtr = FiltrQt(kFiltrOtevreni);
+    zadost.pocatecni = PocatecniCesta(QString(), QString());
     const QString cesta = Dialogy().Soubor(this, zadost);
     if (!cesta.isEmpty()) OtevritSNastavenim(cesta);
 }
@@ -91,7 +94,8 @@ bool THlavni::OtevritSoubor(const QString& cesta) {
 
 void THlavni::ZobrazitOtevreny(const QString& cesta) {
     sirkyPoli_.clear();
-    Panel3->setText(cesta);
+    NastavitPanel(Panel3, cesta);
+    ZapamatovatSlozku(cesta);
     // A settings file that cannot be written must not leave half an open: finish it first.
     QString chybaHistorie;
     try {
@@ -122,7 +126,7 @@ void THlavni::Akce_UlozitJakoExecute() {
     zadost.ulozit = true;
     zadost.titulek = QStringLiteral("Uložit jako ...");
     zadost.filtr = FiltrQt(QStringLiteral("Tabulon (*.csv)|*.csv"));
-    zadost.pocatecni = QFileInfo(CestaDokumentu()).fileName();
+    zadost.pocatecni = PocatecniCesta(CestaDokumentu(), QFileInfo(CestaDokumentu()).fileName());
     zadost.potvrditPrepsani = false;  // asked below, in the program's own words
     const QString jmeno = Dialogy().Soubor(this, zadost);
     if (jmeno.isEmpty()) return;
@@ -150,9 +154,9 @@ bool THlavni::PotvrditZavreni() {
 }
 
 void THlavni::Zavrit() {
-    Panel1->setText(QStringLiteral("0 z 0"));
-    Panel2->clear();
-    Panel3->clear();
+    NastavitPanel(Panel1, QStringLiteral("0 z 0"));
+    NastavitPanel(Panel2, QString());
+    NastavitPanel(Panel3, QString());
     UkoncitEditaci();
     Dok.Zavrit();
     sirkyPoli_.clear();

@@ -139,13 +139,14 @@ void THlavni::NacistSestavy() {
         const QString titulek = soubor.left(soubor.size() - 4);
         // '&' would become an accelerator: the caption shows the name as it is.
         QAction* polozka = HMenu_Sestavy->addAction(QString(titulek).replace(QLatin1Char('&'), QStringLiteral("&&")));
-        polozka->setData(titulek);
+        // Runs the very file listed, whatever the letter case of its extension.
+        polozka->setData(soubor);
         connect(polozka, &QAction::triggered, this, [this, polozka] { Spustit([this, polozka] { SpustitSestavu(polozka); }); });
     }
 }
 
 void THlavni::SpustitSestavu(QAction* polozka) {
-    const QString cesta = AdresarSestav + polozka->data().toString() + QStringLiteral(".fr3");
+    const QString cesta = AdresarSestav + polozka->data().toString();
     if (!QFileInfo::exists(cesta)) {
         Zprava(QStringLiteral("Nebyla nalezena předloha sestavy (soubor \"%1\").").arg(cesta));
         return;

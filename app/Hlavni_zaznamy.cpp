@@ -99,7 +99,8 @@ constexpr int kOkraj = 5;  // pixels added to a measured text width
 void THlavni::NastavitAktualniRadek(int radek) {
     if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return;
     const QModelIndex cil = Model->index(radek - 1, AktualniSloupec() - 1);
-    Grid1->setCurrentIndex(cil);
+    // Only the new current cell is selected, whatever keys are held while a command runs.
+    Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Grid1->scrollTo(cil);
 }
 
@@ -205,7 +206,7 @@ void THlavni::SmazatZaznam(int radek) {
     Dok.OdstranitZaznam(static_cast<std::size_t>(radek));
     // The row index stays (now the next record), or moves up from a deleted last row.
     const QModelIndex cil = Model->index(std::min(radek, Model->rowCount()) - 1, sloupec - 1);
-    if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
+    if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
 }
 
 void THlavni::Akce_KopirovatExecute() {
@@ -240,7 +241,7 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     sirkyPoli_[Dok.Data().UlozenePole(static_cast<std::size_t>(c))] = Grid1->columnWidth(c - 1);
     Dok.OdstranitSloupec(static_cast<std::size_t>(c));
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
-    if (Grid1->currentIndex() != cil) Grid1->setCurrentIndex(cil);
+    if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Akce_MaxSirka->trigger();
     HlasitNevratnouZmenu();
     ObnovitStav();

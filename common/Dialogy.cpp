@@ -1,6 +1,7 @@
 #include "Dialogy.h"
 
 #include <QApplication>
+#include <QDir>
 #include <QDesktopServices>
 #include <QDialog>
 #include <QFileDialog>
@@ -49,14 +50,15 @@ public:
         dialog.setOption(QFileDialog::DontConfirmOverwrite, !zadost.potvrditPrepsani);
         dialog.setOption(QFileDialog::ReadOnly, false);
         if (!zadost.vychoziPripona.isEmpty()) dialog.setDefaultSuffix(zadost.vychoziPripona);
-        const QFileInfo pocatek(zadost.pocatecni);
-        if (pocatek.isDir()) dialog.setDirectory(zadost.pocatecni);
-        else if (!zadost.pocatecni.isEmpty()) dialog.selectFile(zadost.pocatecni);
+        const auto [slozka, jmeno] = UmisteniDialogu(zadost.pocatecni);
+        dialog.setDirectory(slozka);
+        if (!jmeno.isEmpty()) dialog.selectFile(QDir(slozka).filePath(jmeno));
         for (;;) {
             if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) return {};
             const QString cesta = dialog.selectedFiles().constFirst();
             if (zadost.zvolenyFiltr)
                 *zadost.zvolenyFiltr = static_cast<int>(dialog.nameFilters().indexOf(dialog.selectedNameFilter())) + 1;
+            ZapamatovatSlozku(cesta);
             if (!zadost.potvrditVytvoreni || QFileInfo::exists(cesta)) return cesta;
             ZadostZpravy otazka{zadost.titulek.isEmpty() ? TitulekAplikace() : zadost.titulek,
                                 QStringLiteral("Soubor %1 neexistuje.\r\nChcete ho vytvořit?").arg(cesta),
@@ -80,6 +82,7 @@ public:
 
 SkutecneDialogy g_skutecne;
 RozhraniDialogu* g_dialogy = &g_skutecne;
+QString g_posledniSlozka;
 
 } // namespace
 
@@ -91,11 +94,39 @@ RozhraniDialogu* NastavitDialogy(RozhraniDialogu* dialogy) {
     return predchozi;
 }
 
+void ZapamatovatSlozku(const QString& cestaSouboru) {
+    if (cestaSouboru.isEmpty()) return;
+    const QFileInfo soubor(cestaSouboru);
+    if (soubor.isAbsolute()) g_posledniSlozka = soubor.absolutePath();
+}
+
+QString PosledniSlozka() {
+    if (!g_posledniSlozka.isEmpty() && QFileInfo(g_posledniSlozka).isDir()) return g_posledniSlozka;
+    return QDir::homePath();
+}
+
+QString PocatecniCesta(const QString& cestaDokumentu, const QString& jmeno) {
+    const QFileInfo dokument(cestaDokumentu);
+    const QString slozka = !cestaDokumentu.isEmpty() && dokument.isAbsolute() ? dokument.absolutePath() : PosledniSlozka();
+    return jmeno.isEmpty() ? slozka : QDir(slozka).filePath(jmeno);
+}
+
+std::pair<QString, QString> UmisteniDialogu(const QString& pocatecni) {
+    const QFileInfo cesta(pocatecni);
+    if (pocatecni.isEmpty()) return {PosledniSlozka(), QString()};
+    if (!cesta.isAbsolute()) return {PosledniSlozka(), pocatecni};
+    if (cesta.isDir()) return {cesta.absoluteFilePath(), QString()};
+    return {cesta.absolutePath(), cesta.fileName()};
+}
+
 std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& zadost) {
     // Texts keep the CR LF of the messages; the box wants plain line feeds.
     QString text = zadost.text;
     text.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
-    auto box = std::make_unique<QMessageBox>(IkonaQt(zadost.ikona), zadost.titulek, text, zadost.tlacitka, rodic);
+    auto box = std::make_unique<QMessageBox>(IkonaQt(zadost.ikona), zadost.titulek, QString(), zadost.tlacitka, rodic);
+    // Texts quote field names and search texts: shown as typed, never read as markup.
+    box->setTextFormat(Qt::PlainText);
+    box->setText(text);
     if (zadost.vychozi != QMessageBox::NoButton) box->setDefaultButton(zadost.vychozi);
     if (zadost.storno != QMessageBox::NoButton) box->setEscapeButton(zadost.storno);
     return box;

@@ -9,6 +9,7 @@
 #include <QUrl>
 #include <memory>
 #include <optional>
+#include <utility>
 
 class QDialog;
 class QWidget;
@@ -60,6 +61,18 @@ public:
 RozhraniDialogu& Dialogy();
 /// Installs another implementation (nullptr: the real dialogs again); returns the previous one.
 RozhraniDialogu* NastavitDialogy(RozhraniDialogu* dialogy);
+
+/// Remembers the folder of a file the user chose or opened: file dialogs without a folder of
+/// their own start there.
+void ZapamatovatSlozku(const QString& cestaSouboru);
+/// The last folder remembered in this run, else the home folder; never the working directory.
+QString PosledniSlozka();
+/// Where a file dialog starts: `jmeno` in the folder of the document at `cestaDokumentu`, or in
+/// the last folder used when there is no document.
+QString PocatecniCesta(const QString& cestaDokumentu, const QString& jmeno);
+/// The folder and the file name a dialog asked to start at `pocatecni` shows: a name without
+/// a folder, or nothing, is placed in the last folder used.
+std::pair<QString, QString> UmisteniDialogu(const QString& pocatecni);
 
 /// The real message box the default implementation shows.
 std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& zadost);

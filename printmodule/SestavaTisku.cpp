@@ -66,10 +66,22 @@ void NastavitSestavu(Sestava& sestava, const VolbyTisku& volby) {
     }
 }
 
-std::string NazevZCesty(const std::string& vstup) {
+std::string CestaVNadpisu(const std::string& vstup) {
     std::string text = vstup;
     if (const auto sit = text.find("\\\\"); sit != std::string::npos) text.erase(0, sit);
     if (const auto disk = text.find(":\\"); disk != std::string::npos && disk > 0) text.erase(0, disk - 1);
+    // A POSIX path starts at a slash that begins the text or follows a blank ("Soubor - /home/…");
+    // it is taken only when it names an existing file, so other slashes keep the text whole.
+    for (std::size_t lomitko = text.find('/'); lomitko != std::string::npos; lomitko = text.find('/', lomitko + 1)) {
+        if (lomitko > 0 && text[lomitko - 1] != ' ') continue;
+        if (lomitko > 0 && QFileInfo(NaText(text.substr(lomitko))).isFile()) text.erase(0, lomitko);
+        break;
+    }
+    return text;
+}
+
+std::string NazevZCesty(const std::string& vstup) {
+    const std::string text = CestaVNadpisu(vstup);
     const QString cesta = NaText(text);
     if (text.empty() || !QFileInfo(cesta).isFile()) return text;
     // The name after the last folder separator, cut before its last dot.

@@ -35,8 +35,11 @@ void VytvoritSestavu(report::Sestava& sestava);
 /// Applies the settings; objects missing from the report are skipped.
 void NastavitSestavu(report::Sestava& sestava, const VolbyTisku& volby);
 
-/// The document name from a title that may hold a path: a network path or a drive letter
-/// starts it; an existing file gives its name without folder and extension.
+/// The path a title may hold: from a network path's backslashes, a drive letter, or a slash
+/// after a blank that starts the path of an existing file; else the title unchanged.
+std::string CestaVNadpisu(const std::string& text);
+/// The document name from a title that may hold a path (see CestaVNadpisu): an existing file
+/// gives its name without folder and extension.
 std::string NazevZCesty(const std::string& text);
 /// Splits a body at CR LF, CR or LF; a final line end makes no extra line.
 QStringList RozdelitTelo(const char* telo);

@@ -1,6 +1,7 @@
 #include "Tiskon.h"
 
 #include <QApplication>
+#include <QFileInfo>
 #include <QLineEdit>
 #include <QScreen>
 #include <QThread>
@@ -66,6 +67,9 @@ extern "C" void SpustitNahled(std::uintptr_t okno, const char* titulek, const ch
     }
 
     NadpisTisku = titulek ? titulek : "";
+    // The PDF export starts beside the printed document when the title names one.
+    if (const QString dokument = tabulon::NaText(CestaVNadpisu(NadpisTisku)); QFileInfo(dokument).isFile())
+        tabulon::ZapamatovatSlozku(QFileInfo(dokument).absoluteFilePath());
     SeznamRadku = RozdelitTelo(telo);
     {
         THlavniFR formular;

@@ -1,5 +1,6 @@
 // A host program for the print library: loads it by its full path, looks SpustitNahled up by
-// name and calls it with a title and the lines of a text file (windows-1250).
+// name and calls it with a title and the lines of a text file (windows-1250). The title comes
+// from the command line in UTF-8 and is handed over in windows-1250, as the library expects.
 //
 //   tiskon-demo [--library PATH] FILE [TITLE]
 
@@ -16,6 +17,7 @@
 #endif
 
 #include "Tiskon.h"
+#include "kodovani.h"
 
 int main(int argc, char* argv[]) {
     std::string knihovna = TISKON_CESTA;
@@ -35,7 +37,17 @@ int main(int argc, char* argv[]) {
     }
     std::ostringstream obsah;
     obsah << soubor.rdbuf();
-    const std::string nadpis = i + 1 < argc ? argv[i + 1] : argv[i];
+    const std::string nadpisUtf8 = i + 1 < argc ? argv[i + 1] : argv[i];
+    std::string nadpis;
+    char32_t chybny = 0;
+    if (!tabulon::cp1250::ZUtf8(nadpisUtf8, nadpis, &chybny)) {
+        if (chybny == 0xFFFD)
+            std::fprintf(stderr, "Nadpis „%s“ není platný text v UTF-8.\n", nadpisUtf8.c_str());
+        else
+            std::fprintf(stderr, "Nadpis „%s“ obsahuje znak U+%04X, který kódování windows-1250 neumí zapsat.\n",
+                         nadpisUtf8.c_str(), static_cast<unsigned>(chybny));
+        return 2;
+    }
 
 #if defined(_WIN32)
     HMODULE modul = LoadLibraryA(knihovna.c_str());

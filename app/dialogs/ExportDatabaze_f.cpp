@@ -257,7 +257,7 @@ void TExportDatabaze::Tl_ExportClick() {
     zadost.ulozit = true;
     zadost.titulek = kTitulekUlozeni;
     zadost.filtr = FiltrQt(filtr.join(QLatin1Char('|')));
-    zadost.pocatecni = QFileInfo(pohled_.CestaDokumentu()).completeBaseName();
+    zadost.pocatecni = PocatecniCesta(pohled_.CestaDokumentu(), QFileInfo(pohled_.CestaDokumentu()).completeBaseName());
     zadost.potvrditPrepsani = false;
     zadost.zvolenyFiltr = &typ;
     const QString zvolena = Dialogy().Soubor(this, zadost);

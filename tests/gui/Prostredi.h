@@ -38,6 +38,16 @@ inline QByteArray Precist(const QString& cesta) {
     return f.readAll();
 }
 
+/// A caption as shown: a single '&' marks the mnemonic, "&&" shows one '&'.
+inline QString Viditelny(const QString& text) {
+    QString v;
+    for (qsizetype i = 0; i < text.size(); ++i) {
+        if (text[i] == QLatin1Char('&') && i + 1 < text.size()) ++i;
+        v += text[i];
+    }
+    return v;
+}
+
 /// Types text key by key; QTest::keyClicks takes Latin-1 only.
 inline void Napsat(QWidget* kam, const QString& text) {
     for (const QChar znak : text) {

@@ -172,7 +172,7 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         const ZadostSouboru& z = p.scenar.soubory.first();
         QCOMPARE(z.titulek, QStringLiteral("Exportovat databázi do souboru ..."));
-        QCOMPARE(z.pocatecni, QStringLiteral("lide.data"));
+        QCOMPARE(z.pocatecni, p.Cesta(QStringLiteral("lide.data")));  // beside the document
         QVERIFY(z.ulozit && !z.potvrditPrepsani);
         QCOMPARE(z.filtr, QStringLiteral("Dokument XML (UTF-8) (*.xml);;Tabulon (oddelovač středník) (*.csv);;"
                                          "Tabulon (oddelovač \"roura\") (*.csv);;Textový soubor (*.txt);;"

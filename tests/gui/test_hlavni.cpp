@@ -8,6 +8,7 @@
 #include <QToolBar>
 #include <QToolButton>
 #include <QSpinBox>
+#include <QStatusBar>
 
 #include "Prostredi.h"
 #include "dialogs/NovySoubor_f.h"
@@ -45,8 +46,8 @@ private slots:
         QStringList menu;
         for (QAction* hlavni : p.okno->menuBar()->actions()) {
             QStringList polozky;
-            for (QAction* a : hlavni->menu()->actions()) polozky << (a->isSeparator() ? QStringLiteral("—") : a->text());
-            menu << hlavni->text() + QStringLiteral(": ") + polozky.join(QStringLiteral(", "));
+            for (QAction* a : hlavni->menu()->actions()) polozky << (a->isSeparator() ? QStringLiteral("—") : test::Viditelny(a->text()));
+            menu << test::Viditelny(hlavni->text()) + QStringLiteral(": ") + polozky.join(QStringLiteral(", "));
         }
         QCOMPARE(menu, (QStringList{
             "Soubor: Nový soubor, Otevřít, Historie, —, Uložit, Uložit jako, Export databáze, —, Zavřít, —, Tisk, "
@@ -78,6 +79,52 @@ private slots:
             {"Akce_Kopirovat", "Ctrl+Alt+C"}, {"Akce_HledatDalsi", "F3"}, {"Akce_Tisk", "Ctrl+P"}};
         for (const auto& [akce, zkratka] : zkratky) QCOMPARE(p.Akce(akce)->shortcut(), QKeySequence(zkratka));
         QCOMPARE(p.Akce("Akce_Kopirovat")->property("kategorie").toString(), QStringLiteral("Upravy"));
+    }
+
+    // Every top menu and every command in a menu has its own letter within that menu; the
+    // paths of the history and the template files show as they are, with none.
+    void mnemotechnikaMenu() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
+        QFile(p.okno->AdresarSestav + QStringLiteral("R&D.fr3")).open(QIODevice::WriteOnly);
+        const auto overit = [](const QString& nazev, const QList<QAction*>& akce, auto&& sebe) -> void {
+            QSet<QKeySequence> pouzite;
+            for (QAction* a : akce) {
+                if (a->isSeparator() || a->objectName().startsWith(QStringLiteral("HMenu_Hist")) || a->data().isValid()) continue;
+                const QKeySequence klavesa = QKeySequence::mnemonic(a->text());
+                QVERIFY2(!klavesa.isEmpty(), qPrintable(nazev + QStringLiteral(": ") + a->text()));
+                QVERIFY2(!pouzite.contains(klavesa), qPrintable(nazev + QStringLiteral(": ") + a->text()));
+                pouzite.insert(klavesa);
+                if (a->menu()) {
+                    emit a->menu()->aboutToShow();
+                    sebe(a->text(), a->menu()->actions(), sebe);
+                }
+            }
+        };
+        overit(QStringLiteral("MainMenu1"), p.okno->menuBar()->actions(), overit);
+        QVERIFY(p.okno->HMenu_Sestavy->actions().size() > 3);  // the template was listed and left out
+    }
+
+    void altPismenoOtevreMenu_data() {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<QString>("menu");
+        QTest::newRow("Soubor") << int(Qt::Key_S) << QStringLiteral("Soubor");
+        QTest::newRow("Úpravy") << int(Qt::Key_P) << QStringLiteral("Úpravy");
+        QTest::newRow("Data") << int(Qt::Key_D) << QStringLiteral("Data");
+        QTest::newRow("Nástroje") << int(Qt::Key_N) << QStringLiteral("Nástroje");
+        QTest::newRow("Nápověda") << int(Qt::Key_V) << QStringLiteral("Nápověda");
+    }
+    void altPismenoOtevreMenu() {
+        QFETCH(int, klavesa);
+        QFETCH(QString, menu);
+        Prostredi p;
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        QTest::keyClick(p.okno.get(), static_cast<Qt::Key>(klavesa), Qt::AltModifier);
+        auto* otevrene = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+        QVERIFY(otevrene);
+        QCOMPARE(test::Viditelny(otevrene->title()), menu);
+        otevrene->hide();
     }
 
     void otevreniAStavPrikazu() {
@@ -230,7 +277,8 @@ private slots:
         p.Akce("Akce_UlozitJako")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.scenar.soubory.first().titulek, QStringLiteral("Uložit jako ..."));
-        QCOMPARE(p.scenar.soubory.first().pocatecni, QStringLiteral("puvodni.csv"));
+        // Beside the document, never in the folder the program was started from.
+        QCOMPARE(p.scenar.soubory.first().pocatecni, cesta);
         if (cil.isEmpty()) {
             QVERIFY(!QFileInfo::exists(p.Cesta(jmeno)));
             QVERIFY(p.okno->Dok.Zmeneno());
@@ -372,6 +420,72 @@ private slots:
         QVERIFY(!p.scenar.soubory.first().ulozit);
         QCOMPARE(p.okno->Panel3->text(), cesta);
         QVERIFY(p.okno->Grid1->hasFocus() || !QApplication::focusWidget() || true);
+    }
+
+    // Every dialog for a file starts beside the document, or where the last one was.
+    void souboroveDialogyZacinajiVeSlozceDokumentu() {
+        Prostredi p;
+        QDir(p.slozka.path()).mkdir(QStringLiteral("data"));
+        const QString cesta = p.Cesta(QStringLiteral("data/adresy.csv"));
+        QFile::copy(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy), cesta);
+        p.Otevrit(cesta);
+        p.scenar.Soubor(QString());
+        p.Akce("Akce_UlozitJako")->trigger();
+        p.Akce("Akce_ZavritDatabazi")->trigger();
+        p.scenar.Soubor(QString());
+        p.Akce("Akce_OtevritDatabazi")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.soubory.size(), 2);
+        QCOMPARE(p.scenar.soubory[0].pocatecni, cesta);
+        QCOMPARE(p.scenar.soubory[1].pocatecni, p.Cesta(QStringLiteral("data")));
+    }
+
+    // Messages and the status bar show a field name as typed, never as markup.
+    void textyBezZnacek() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("<b>Jm</b>no|Obec\r\nAnna|Brno\r\n"))));
+        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  <b>Jm</b>no"));
+        QCOMPARE(p.okno->Panel2->textFormat(), Qt::PlainText);
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"<b>Jm</b>no\""), QMessageBox::No);
+        p.Akce("Akce_VyprazdnitSloupec")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const auto box = VytvoritZpravu(nullptr, p.scenar.zpravy.last());
+        const auto* popisek = box->findChild<QLabel*>(QStringLiteral("qt_msgbox_label"));
+        QVERIFY(popisek);
+        QCOMPARE(popisek->textFormat(), Qt::PlainText);
+        QVERIFY(popisek->text().contains(QStringLiteral("\"<b>Jm</b>no\"")));
+    }
+
+    // Hovering a command leaves the three panels in place; hints are tool tips only.
+    void stavovyRadekPriNajeti() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
+        QStatusBar* radek = p.okno->statusBar();
+        auto panelyStoji = [&] {
+            return radek->currentMessage().isEmpty() && p.okno->Panel1->isVisible() && p.okno->Panel1->text() == "1 z 3";
+        };
+        QToolBar* lista = p.okno->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
+        for (QAction* a : lista->actions()) {
+            if (a->isSeparator()) continue;
+            QWidget* tlacitko = lista->widgetForAction(a);
+            QEnterEvent vstup(QPointF(2, 2), QPointF(2, 2), tlacitko->mapToGlobal(QPointF(2, 2)));
+            QApplication::sendEvent(tlacitko, &vstup);
+            QVERIFY2(panelyStoji(), qPrintable(a->objectName()));
+        }
+        QMenu* data = p.okno->menuBar()->actions().at(2)->menu();
+        data->popup(p.okno->mapToGlobal(QPoint(0, 0)));
+        QVERIFY(QTest::qWaitForWindowExposed(data));
+        for (QAction* a : data->actions()) {
+            if (a->isSeparator()) continue;
+            data->setActiveAction(a);
+            QVERIFY2(panelyStoji(), qPrintable(a->objectName()));
+        }
+        data->hide();
+        // Wide enough for the largest counts; what it shows is what a screen reader reads.
+        QVERIFY(p.okno->Panel1->width() >= p.okno->Panel1->fontMetrics().horizontalAdvance(QStringLiteral("1000000 z 1000000")));
+        p.Prejit(2, 3);
+        for (QLabel* panel : {p.okno->Panel1, p.okno->Panel2})
+            QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), panel->text());
     }
 
     void napovedaAOProgramu() {

@@ -1,11 +1,15 @@
 // Message boxes, text windows, the About window and the Czech standard buttons.
 
 #include <QAbstractButton>
+#include <QDir>
+#include <QFileDialog>
 #include <QLabel>
 #include <QPlainTextEdit>
 #include <QPushButton>
 #include <QScrollBar>
+#include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <new>
 #include <stdexcept>
@@ -214,6 +218,61 @@ private slots:
         QCOMPARE(scenar.adresy, QStringList{QStringLiteral("http://") + odkaz->text()});
         QTest::keyClick(okno.get(), Qt::Key_Escape);
         QVERIFY(!okno->isVisible());
+    }
+
+    // The real file dialog starts where it is asked, a bare name in the last folder used, and
+    // never in the working directory.
+    void pocatekSouborovehoDialogu() {
+        QTemporaryDir slozka;
+        QDir(slozka.path()).mkpath(QStringLiteral("posledni"));
+        QDir(slozka.path()).mkpath(QStringLiteral("jina"));
+        QDir(slozka.path()).mkpath(QStringLiteral("zmizi"));
+        const QString posledni = slozka.filePath(QStringLiteral("posledni"));
+        const QString jina = slozka.filePath(QStringLiteral("jina"));
+        // Shows the dialog; `volba` (a file name) is accepted, or nothing: Cancel.
+        const auto ukazat = [](const QString& pocatecni, const QString& volba, QString& slozkaDialogu, QString& vybrany) {
+            QTimer::singleShot(0, [&, volba] {
+                auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+                if (!dialog) return;
+                slozkaDialogu = dialog->directory().absolutePath();
+                vybrany = dialog->selectedFiles().value(0);
+                if (volba.isEmpty()) return dialog->reject();
+                dialog->selectFile(volba);
+                static_cast<QDialog*>(dialog)->accept();
+            });
+            ZadostSouboru zadost;
+            zadost.ulozit = true;
+            zadost.pocatecni = pocatecni;
+            zadost.potvrditPrepsani = false;
+            return Dialogy().Soubor(nullptr, zadost);
+        };
+        QString kde, vybrany;
+        ZapamatovatSlozku(slozka.filePath(QStringLiteral("zmizi/a.csv")));
+        QDir(slozka.filePath(QStringLiteral("zmizi"))).removeRecursively();
+        ukazat(QString(), QString(), kde, vybrany);
+        QCOMPARE(kde, QDir::homePath());  // the remembered folder is gone
+        ZapamatovatSlozku(QDir(posledni).filePath(QStringLiteral("a.csv")));
+        const struct {
+            QString pocatecni, slozka, soubor;
+        } pripady[] = {{QString(), posledni, QString()},
+                       {QStringLiteral("kopie.csv"), posledni, QDir(posledni).filePath(QStringLiteral("kopie.csv"))},
+                       {jina, jina, QString()},
+                       {QDir(jina).filePath(QStringLiteral("b.csv")), jina, QDir(jina).filePath(QStringLiteral("b.csv"))}};
+        for (const auto& p : pripady) {
+            kde.clear();
+            vybrany.clear();
+            ukazat(p.pocatecni, QString(), kde, vybrany);
+            QCOMPARE(kde, p.slozka);
+            if (!p.soubor.isEmpty()) QCOMPARE(vybrany, p.soubor);
+        }
+        // The folder of a chosen file is where the next dialog without a folder starts.
+        QCOMPARE(ukazat(QDir(jina).filePath(QStringLiteral("c.csv")), QStringLiteral("c.csv"), kde, vybrany),
+                 QDir(jina).filePath(QStringLiteral("c.csv")));
+        ukazat(QString(), QString(), kde, vybrany);
+        QCOMPARE(kde, jina);
+        QCOMPARE(PocatecniCesta(QString(), QStringLiteral("x.csv")), QDir(jina).filePath(QStringLiteral("x.csv")));
+        QCOMPARE(PocatecniCesta(QDir(posledni).filePath(QStringLiteral("d.csv")), QStringLiteral("d.csv")),
+                 QDir(posledni).filePath(QStringLiteral("d.csv")));
     }
 };
 

@@ -22,7 +22,7 @@ const QByteArray kLide = W(QStringLiteral("Jméno|Obec\r\nJan|Brno\r\nEva|\r\n")
 
 QStringList Polozky(const QMenu* menu) {
     QStringList p;
-    for (QAction* a : menu->actions()) p << (a->isSeparator() ? QStringLiteral("-") : a->text());
+    for (QAction* a : menu->actions()) p << (a->isSeparator() ? QStringLiteral("-") : test::Viditelny(a->text()));
     return p;
 }
 
@@ -146,7 +146,7 @@ private slots:
         QCOMPARE(polozky.mid(0, 3), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
         QStringList sablony = polozky.mid(3);
         sablony.sort();
-        QCOMPARE(sablony, (QStringList{"R&&D", "a.b"}));
+        QCOMPARE(sablony, (QStringList{"R&D", "a.b"}));
         // A template whose file has gone.
         QFile::remove(p.okno->AdresarSestav + QStringLiteral("a.b.fr3"));
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
@@ -157,6 +157,26 @@ private slots:
                 a->trigger();
             }
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // The submenu reads the folder each time it opens; a template runs from the very file listed.
+    void podnabidkaZeSlozkyPriOtevreni() {
+        Prostredi p;
+        QFile::copy(QStringLiteral(TABULON_FALESNY_REXOR), p.Cesta(SouborModulu()));
+        p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
+        QFile(p.okno->AdresarSestav + QStringLiteral("R&D.FR3")).open(QIODevice::WriteOnly);
+        p.okno->HMenu_Sestavy->popup(p.okno->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-", "R&D"}));
+        QAction* sablona = p.okno->HMenu_Sestavy->actions().last();
+        p.okno->HMenu_Sestavy->hide();
+        // Found and handed to the module, which here lacks the entry point.
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("neobsahuje funkci SestavaStringGrid"));
+        sablona->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QFile::remove(p.okno->AdresarSestav + QStringLiteral("R&D.FR3"));
+        p.okno->HMenu_Sestavy->popup(p.okno->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
+        p.okno->HMenu_Sestavy->hide();
     }
 
     void novaSestava() {

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QLineEdit>
+#include <QTableView>
 
 #include "Prostredi.h"
 
@@ -121,6 +122,59 @@ private slots:
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(cesta), QByteArray("Kod|Nazev\r\nk1|n1\r\nk3|n3\r\nk4|n4\r\n|\r\n"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // The window's record shortcuts reach their commands while a cell is typed into.
+    void zkratkyZaznamuBehemEditace_data() {
+        QTest::addColumn<int>("klavesa");
+        QTest::addColumn<QStringList>("kody");
+        QTest::addColumn<int>("radek");
+        QTest::newRow("Ctrl+Insert: new record") << int(Qt::Key_Insert) << QStringList{"k1", "kx2", "k3", ""} << 4;
+        // The record being edited stays; the typed text too.
+        QTest::newRow("Ctrl+Delete: refused") << int(Qt::Key_Delete) << QStringList{"k1", "kx2", "k3"} << 2;
+    }
+    void zkratkyZaznamuBehemEditace() {
+        QFETCH(int, klavesa);
+        QFETCH(QStringList, kody);
+        QFETCH(int, radek);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), Zaznamy(3)));
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        p.Prejit(2, 1);
+        QTest::keyClick(p.okno->Grid1, Qt::Key_F2);
+        auto* editor = p.okno->Grid1->viewport()->findChild<QLineEdit*>();
+        QVERIFY(editor && editor->hasFocus());
+        editor->setCursorPosition(1);
+        QTest::keyClick(editor, Qt::Key_X);
+        QTest::keyClick(editor, static_cast<Qt::Key>(klavesa), Qt::ControlModifier);
+        QCOMPARE(p.Sloupec(1), kody);
+        QCOMPARE(p.okno->AktualniRadek(), radek);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // After a new record only its cell looks selected, whatever was selected before.
+    void novyZaznamVyberJenNovouBunku() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), Zaznamy(3)));
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        QTableView* grid = p.okno->Grid1;
+        grid->setFocus();
+        grid->selectionModel()->select(QItemSelection(p.okno->Model->index(0, 0), p.okno->Model->index(2, 1)),
+                                       QItemSelectionModel::ClearAndSelect);
+        QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
+        QCOMPARE(p.okno->AktualniRadek(), 4);
+        QCOMPARE(grid->selectionModel()->selectedIndexes(), QModelIndexList{grid->currentIndex()});
+    }
+
+    // The window cannot be made smaller than it starts.
+    void nejmensiVelikost() {
+        Prostredi p;
+        const QSize pocatek = p.okno->size();
+        QCOMPARE(p.okno->minimumSize(), pocatek);
+        p.okno->resize(pocatek / 2);
+        QCOMPARE(p.okno->size(), pocatek);
     }
 
     void odstraneniOdmitnute() {

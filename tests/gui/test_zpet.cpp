@@ -54,17 +54,17 @@ private slots:
 
         Otevrit(p);
         QVERIFY(!zpet->isEnabled() && !znovu->isEnabled());
-        QCOMPARE(zpet->text(), QStringLiteral("Zpět"));
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět"));
         p.Prejit(2, 2);
         p.Akce("Akce_OdstranitZaznam")->trigger();
         QVERIFY(zpet->isEnabled() && !znovu->isEnabled());
-        QCOMPARE(zpet->text(), QStringLiteral("Zpět: Odstranit záznam 2"));
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět: Odstranit záznam 2"));
         QCOMPARE(zpet->toolTip(), QStringLiteral("Zpět: Odstranit záznam 2"));
         Klavesa(p, Qt::Key_Z);
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", "Anna", QStringLiteral("Bořek")}));
         QCOMPARE(p.okno->AktualniRadek(), 2);  // where the record came back
         QVERIFY(!zpet->isEnabled() && znovu->isEnabled());
-        QCOMPARE(znovu->text(), QStringLiteral("Znovu: Odstranit záznam 2"));
+        QCOMPARE(znovu->text(), QStringLiteral("Z&novu: Odstranit záznam 2"));
         QVERIFY(!p.okno->Dok.Zmeneno() && !p.Akce("Akce_Ulozit")->isEnabled());
         Klavesa(p, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", QStringLiteral("Bořek")}));
@@ -74,17 +74,17 @@ private slots:
         // A field name with '&' shows as it is, not as an accelerator.
         p.okno->Dok.ZmenitNazvy({"A&B", "Obec"}, true);
         p.okno->ObnovitStav();
-        QCOMPARE(zpet->text(), QStringLiteral("Zpět: Upravit názvy polí"));
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět: Upravit názvy polí"));
         p.okno->Dok.Setridit(1);
         p.okno->ObnovitStav();
-        QCOMPARE(zpet->text(), QStringLiteral("Zpět: Setřídit podle pole A&&B"));
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět: Setřídit podle pole A&&B"));
         QCOMPARE(zpet->toolTip(), QStringLiteral("Zpět: Setřídit podle pole A&B"));
 
         // Closing empties the history.
         p.okno->Dok.Ulozit(NaCestu(p.Cesta(QStringLiteral("b.csv"))));
         p.Akce("Akce_ZavritDatabazi")->trigger();
         QVERIFY(!zpet->isEnabled() && !znovu->isEnabled());
-        QCOMPARE(zpet->text(), QStringLiteral("Zpět"));
+        QCOMPARE(zpet->text(), QStringLiteral("&Zpět"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -109,7 +109,7 @@ private slots:
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Ostrava"));
         // Seven keys typed, one step.
         QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(1));
-        QCOMPARE(p.Akce("Akce_Zpet")->text(), QStringLiteral("Zpět: Upravit pole Obec záznamu 2"));
+        QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Upravit pole Obec záznamu 2"));
         p.Prejit(1, 1);
         Klavesa(p, Qt::Key_Z);
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Brno"));
@@ -137,7 +137,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Ostrava"));
-        QCOMPARE(p.Akce("Akce_Zpet")->text(), QStringLiteral("Zpět: Upravit pole Obec záznamu 2"));
+        QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Upravit pole Obec záznamu 2"));
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         QVERIFY(p.Akce("Akce_Zpet")->isEnabled());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -152,7 +152,7 @@ private slots:
         p.Akce("Akce_Setridit")->trigger();
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Aš"), "Brno", QStringLiteral("Zlín")}));
         QCOMPARE(p.Sloupec(0), (QStringList{"3", "2", "1"}));
-        QCOMPARE(p.Akce("Akce_Zpet")->text(), QStringLiteral("Zpět: Setřídit podle pole Obec"));
+        QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Setřídit podle pole Obec"));
         p.Prejit(1, 1);
         Klavesa(p, Qt::Key_Z);
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Zlín"), "Brno", QStringLiteral("Aš")}));
@@ -195,11 +195,11 @@ private slots:
         p.Akce("Akce_HromadneUpravy")->trigger();
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("město Zlí"), QStringLiteral("město Brn"),
                                              QStringLiteral("město Aš")}));
-        QCOMPARE(p.Akce("Akce_Zpet")->text(), QStringLiteral("Zpět: Hromadná úprava pole Obec: Zkrátit"));
+        QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Hromadná úprava pole Obec: Zkrátit"));
         Klavesa(p, Qt::Key_Z);
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("město Zlín"), QStringLiteral("město Brno"),
                                              QStringLiteral("město Aš")}));
-        QCOMPARE(p.Akce("Akce_Zpet")->text(), QStringLiteral("Zpět: Hromadná úprava pole Obec: Vložit"));
+        QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Hromadná úprava pole Obec: Vložit"));
         Klavesa(p, Qt::Key_Z);
         QVERIFY(!p.Akce("Akce_Zpet")->isEnabled());
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());

@@ -241,6 +241,20 @@ private slots:
             QVERIFY(NaBajty(f.fileName(), bajty));
             QCOMPARE(NaText(NazevZCesty(bajty)), p.vysledek);
         }
+        // A POSIX path after a blank, as the editor's print title holds it.
+        const QString adresy = slozka.filePath(QStringLiteral("adresy.csv"));
+        const struct {
+            QString nadpis, vysledek;
+        } nadpisy[] = {{QStringLiteral("Soubor - ") + adresy, QStringLiteral("adresy")},
+                       {QStringLiteral("Soubor -") + adresy, QStringLiteral("Soubor -") + adresy},
+                       {QStringLiteral("Soubor - ") + adresy + QStringLiteral("x"), QStringLiteral("Soubor - ") + adresy + QStringLiteral("x")},
+                       {QStringLiteral("Tržby 1/2 ") + adresy, QStringLiteral("adresy")},
+                       {QStringLiteral("Tržby 1/2"), QStringLiteral("Tržby 1/2")}};
+        for (const auto& n : nadpisy) {
+            std::string bajty;
+            QVERIFY(NaBajty(n.nadpis, bajty));
+            QCOMPARE(NaText(NazevZCesty(bajty)), n.vysledek);
+        }
         // A folder is not a file: the text stays.
         std::string slozkaBajty;
         NaBajty(slozka.path(), slozkaBajty);

@@ -89,6 +89,49 @@ private slots:
         QVERIFY(scenar.soubory.first().potvrditPrepsani);
     }
 
+    // The editor's title "Soubor - " and a POSIX path: the PDF is proposed as the document's name.
+    void nadpisSCestouPosix() {
+        QTemporaryDir slozka;
+        const QString adresy = slozka.filePath(QStringLiteral("adresy.csv"));
+        QFile(adresy).open(QIODevice::WriteOnly);
+        test::Scenar scenar;
+        dialogy_(&scenar);
+        scenar.Dialog(QStringLiteral("THlavniFR"), [](QDialog& d) {
+            d.findChild<QPushButton*>(QStringLiteral("Tl_ExportPDF"))->click();
+            return 0;
+        });
+        scenar.Soubor(QString());
+        const QByteArray nadpis = "Soubor - " + adresy.toUtf8();  // ASCII: the same in windows-1250
+        spustit_(0, nadpis.constData(), "a\r\n");
+        dialogy_(nullptr);
+        QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
+        QCOMPARE(scenar.soubory.first().pocatecni, QStringLiteral("adresy.pdf"));
+    }
+
+    // tiskon-demo hands its UTF-8 title over in windows-1250; a title the code page cannot
+    // hold is refused with the character named.
+    void demoPrevadiNadpis_data() {
+        QTest::addColumn<QString>("nadpis");
+        QTest::addColumn<int>("kod");
+        QTest::addColumn<QString>("vystup");
+        QTest::newRow("Czech letters") << QStringLiteral("Adresář") << 0 << QStringLiteral("41 64 72 65 73 E1 F8 \n");
+        QTest::newRow("outside the code page") << QStringLiteral("Σ") << 2 << QStringLiteral("U+03A3");
+    }
+    void demoPrevadiNadpis() {
+        QFETCH(QString, nadpis);
+        QFETCH(int, kod);
+        QFETCH(QString, vystup);
+        QTemporaryDir slozka;
+        const QString telo = slozka.filePath(QStringLiteral("telo.txt"));
+        QFile(telo).open(QIODevice::WriteOnly);
+        QProcess demo;
+        demo.start(QStringLiteral(TISKON_DEMO), {QStringLiteral("--library"), QStringLiteral(FALESNY_TISKON), telo, nadpis});
+        QVERIFY(demo.waitForFinished(60000));
+        QCOMPARE(demo.exitCode(), kod);
+        const QString text = QString::fromUtf8(kod == 0 ? demo.readAllStandardOutput() : demo.readAllStandardError());
+        QVERIFY2(kod == 0 ? text == vystup : text.contains(vystup), qPrintable(text));
+    }
+
     // A host without Qt: the library makes the application for the call.
     void pdfZHostiteleBezQt() {
         QTemporaryDir slozka;
