@@ -8,7 +8,7 @@
 #include <functional>
 
 #include "Dialogy.h"
-#include "SeznamRadku.h"
+#include "SeznamRadkuTextu.h"
 #include "Zpravy.h"
 
 namespace tabulon {
@@ -49,7 +49,7 @@ std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QStri
     okno->setFixedSize(sirka, vyska);
     QAbstractScrollArea* pole = nullptr;
     if (!zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu) {
-        auto* seznam = new SeznamRadku(text, jenCteni, okno.get());
+        auto* seznam = new SeznamRadkuTextu(text, jenCteni, okno.get());
         QAction* ulozit = AkceUlozit(*okno, [seznam] { return seznam->Model().Text(); });
         auto* kopirovat = new QAction(QStringLiteral("Kopírovat"), seznam);
         kopirovat->setShortcut(QKeySequence::Copy);

@@ -12,7 +12,7 @@
 #include <stdexcept>
 
 #include "Scenar.h"
-#include "SeznamRadku.h"
+#include "SeznamRadkuTextu.h"
 #include "Zpravy.h"
 
 using namespace tabulon;
@@ -162,7 +162,7 @@ private slots:
         for (int i = 0; i < kRadkuSeznamu; ++i) text += QStringLiteral("řádek %1\r\n").arg(i);
         text += QStringLiteral("poslední bez zlomu, nejdelší ze všech řádků\nkonec");
         auto okno = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, false);
-        auto* seznam = okno->findChild<SeznamRadku*>(QStringLiteral("Memo"));
+        auto* seznam = okno->findChild<SeznamRadkuTextu*>(QStringLiteral("Memo"));
         QVERIFY(seznam);
         QVERIFY(!okno->findChild<QPlainTextEdit*>());
         ModelRadku& model = seznam->Model();
@@ -186,7 +186,7 @@ private slots:
 
         // Read-only text: no editing starts.
         auto pouzeCist = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, true);
-        QCOMPARE(pouzeCist->findChild<SeznamRadku*>()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        QCOMPARE(pouzeCist->findChild<SeznamRadkuTextu*>()->editTriggers(), QAbstractItemView::NoEditTriggers);
         // Fewer lines, or word wrap, keep the text box.
         auto kratky = VytvoritTextoveOkno(QString(), text.left(100), 400, 550, false, 3, false, false);
         QVERIFY(kratky->findChild<QPlainTextEdit*>());

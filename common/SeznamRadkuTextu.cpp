@@ -1,4 +1,4 @@
-#include "SeznamRadku.h"
+#include "SeznamRadkuTextu.h"
 
 #include <QApplication>
 #include <QClipboard>
@@ -93,7 +93,7 @@ std::vector<int> ModelRadku::NejdelsiRadky(std::size_t pocet) const {
     return radky;
 }
 
-SeznamRadku::SeznamRadku(const QString& text, bool jenCteni, QWidget* rodic) : QListView(rodic), model_(text) {
+SeznamRadkuTextu::SeznamRadkuTextu(const QString& text, bool jenCteni, QWidget* rodic) : QListView(rodic), model_(text) {
     setUniformItemSizes(true);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTextElideMode(Qt::ElideNone);
@@ -105,7 +105,7 @@ SeznamRadku::SeznamRadku(const QString& text, bool jenCteni, QWidget* rodic) : Q
     NastavitSirku();
 }
 
-void SeznamRadku::NastavitSirku() {
+void SeznamRadkuTextu::NastavitSirku() {
     // The widest line decides the horizontal extent; the longest lines are the only candidates
     // worth measuring (a line of a listing is one value of a field at most).
     const QFontMetricsF metriky(font());
@@ -116,12 +116,12 @@ void SeznamRadku::NastavitSirku() {
     doItemsLayout();
 }
 
-void SeznamRadku::changeEvent(QEvent* udalost) {
+void SeznamRadkuTextu::changeEvent(QEvent* udalost) {
     QListView::changeEvent(udalost);
     if (udalost->type() == QEvent::FontChange) NastavitSirku();
 }
 
-void SeznamRadku::KopirovatVybrane() {
+void SeznamRadkuTextu::KopirovatVybrane() {
     QModelIndexList vybrane = selectionModel()->selectedRows();
     if (vybrane.isEmpty() && currentIndex().isValid()) vybrane << currentIndex();
     std::sort(vybrane.begin(), vybrane.end(), [](const QModelIndex& a, const QModelIndex& b) { return a.row() < b.row(); });
@@ -131,7 +131,7 @@ void SeznamRadku::KopirovatVybrane() {
     QApplication::clipboard()->setText(radky.join(QLatin1Char('\n')));
 }
 
-void SeznamRadku::keyPressEvent(QKeyEvent* udalost) {
+void SeznamRadkuTextu::keyPressEvent(QKeyEvent* udalost) {
     if (udalost == QKeySequence::Copy) {
         KopirovatVybrane();
         udalost->accept();

@@ -34,9 +34,9 @@ private:
     bool naKonciZlom_ = false;
 };
 
-class SeznamRadku final : public QListView {
+class SeznamRadkuTextu final : public QListView {
 public:
-    SeznamRadku(const QString& text, bool jenCteni, QWidget* rodic = nullptr);
+    SeznamRadkuTextu(const QString& text, bool jenCteni, QWidget* rodic = nullptr);
 
     ModelRadku& Model() { return model_; }
     /// The selected lines in order, joined by line breaks, to the clipboard.
