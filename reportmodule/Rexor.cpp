@@ -11,6 +11,7 @@
 
 #include "Dialogy.h"
 #include "Fr3.h"
+#include "Pamet.h"
 #include "Prevod.h"
 #include "RexorJadro.h"
 #include "SestavaTisku.h"
@@ -64,11 +65,15 @@ void UkazatVarovani(const report::Sestava& sestava, QStringList varovani) {
 }
 
 void Zobrazit(const rexor::Vystup& vystup) {
-    QStringList varovani;
-    auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
-    rexor::UlozitVystup(vystup);
-    UkazatVarovani(*sestava, varovani);
-    rexor::ZobrazitNahled(*sestava, vystup.titulek);
+    {
+        QStringList varovani;
+        auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
+        rexor::UlozitVystup(vystup);
+        UkazatVarovani(*sestava, varovani);
+        rexor::ZobrazitNahled(*sestava, vystup.titulek);
+    }
+    // The report and its laid-out pages are gone with the preview.
+    VratitUvolnenouPamet();
 }
 
 } // namespace
@@ -114,10 +119,13 @@ extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
                              QStringLiteral("Zatím nebyla vytvořena žádná sestava, kterou by bylo možné zobrazit znovu."));
             return;
         }
-        QStringList varovani;
-        auto sestava = rexor::VytvoritSestavu(v, &varovani);
-        UkazatVarovani(*sestava, varovani);
-        rexor::ZobrazitNahled(*sestava, v.titulek);
+        {
+            QStringList varovani;
+            auto sestava = rexor::VytvoritSestavu(v, &varovani);
+            UkazatVarovani(*sestava, varovani);
+            rexor::ZobrazitNahled(*sestava, v.titulek);
+        }
+        VratitUvolnenouPamet();
     });
 }
 
