@@ -1,5 +1,6 @@
 #include "Pamet.h"
 
+#include <cstdlib>  // defines __GLIBC__ where the C library is glibc
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif

@@ -11,7 +11,6 @@
 
 #include "Dialogy.h"
 #include "Fr3.h"
-#include "Pamet.h"
 #include "Prevod.h"
 #include "RexorJadro.h"
 #include "SestavaTisku.h"
@@ -65,15 +64,11 @@ void UkazatVarovani(const report::Sestava& sestava, QStringList varovani) {
 }
 
 void Zobrazit(const rexor::Vystup& vystup) {
-    {
-        QStringList varovani;
-        auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
-        rexor::UlozitVystup(vystup);
-        UkazatVarovani(*sestava, varovani);
-        rexor::ZobrazitNahled(*sestava, vystup.titulek);
-    }
-    // The report and its laid-out pages are gone with the preview.
-    VratitUvolnenouPamet();
+    QStringList varovani;
+    auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
+    rexor::UlozitVystup(vystup);
+    UkazatVarovani(*sestava, varovani);
+    rexor::ZobrazitNahled(*sestava, vystup.titulek);
 }
 
 } // namespace
@@ -119,13 +114,10 @@ extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
                              QStringLiteral("Zatím nebyla vytvořena žádná sestava, kterou by bylo možné zobrazit znovu."));
             return;
         }
-        {
-            QStringList varovani;
-            auto sestava = rexor::VytvoritSestavu(v, &varovani);
-            UkazatVarovani(*sestava, varovani);
-            rexor::ZobrazitNahled(*sestava, v.titulek);
-        }
-        VratitUvolnenouPamet();
+        QStringList varovani;
+        auto sestava = rexor::VytvoritSestavu(v, &varovani);
+        UkazatVarovani(*sestava, varovani);
+        rexor::ZobrazitNahled(*sestava, v.titulek);
     });
 }
 
