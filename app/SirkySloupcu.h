@@ -12,7 +12,7 @@ namespace tabulon {
 
 class Tabulka;
 
-/// Pixels added to a measured text width when the grid's own cell padding is narrower.
+/// Pixels the width commands add to a measured text width; by content, the cell margins when wider.
 constexpr int kOkrajSirky = 5;
 
 /// For every field column 1..m of `t` (model column c - 1 of `grid`): the width that shows its

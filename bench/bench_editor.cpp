@@ -256,9 +256,11 @@ int main(int argc, char* argv[]) {
     // A listing of a million lines (one common first name throughout), as its window shows it.
     double radkyOkno = 0, radkyText = 0, radkyDrzeno = 0;
     {
+        malloc_trim(0);  // what the commands above freed would hide the window's own memory
         QString text;
         for (int i = 1; i <= 1000000; ++i) text += QString::number(i) + QStringLiteral("  Jana\r\n");
-        radkyText = static_cast<double>(text.size()) / 1e6;
+        text.squeeze();
+        radkyText = static_cast<double>(text.size()) * 2 / 1e6;
         const double rssPred = Rezidentni();
         t.restart();
         tabulon::TextoveOknoVolby(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text, 400, 550, false, 3, false, false);
@@ -290,7 +292,7 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
     std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
-    std::printf("listing_1m_lines_window_s %.3f (text %.1f M characters, window held %.1f MB)\n", radkyOkno, radkyText,
+    std::printf("listing_1m_lines_window_s %.3f (text %.1f MB, window held %.1f MB more)\n", radkyOkno, radkyText,
                 radkyDrzeno);
     std::printf("preview_all_pages_shown_s %.3f\npreview_rss_mb %.1f open, %.1f before, %.1f after closing\n", nahled,
                 rssNahledu, rssPredNahledem, rssPoNahledu);
