@@ -13,6 +13,7 @@
 #include "Dialogy.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
+#include "Pamet.h"
 #include "Prace.h"
 #include "Prevod.h"
 #include "Zpravy.h"
@@ -162,6 +163,7 @@ void THlavni::Zavrit() {
     sirkyPoli_.clear();
     Grid1->hide();
     ObnovitStav();
+    VratitUvolnenouPamet();
 }
 
 void THlavni::Akce_ZavritDatabaziExecute() {

@@ -8,93 +8,17 @@
 #include <QHeaderView>
 #include <QTableView>
 #include <algorithm>
-#include <array>
-#include <unordered_set>
 
 #include "Dialogy.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prace.h"
 #include "Prevod.h"
+#include "SirkySloupcu.h"
 #include "Zpravy.h"
 #include "zaznamy.h"
 
 namespace tabulon {
-
-namespace {
-
-// Text widths of a column's values without shaping every one of a million texts: a sum of
-// per-character advances picks the few candidates, which are then measured exactly.
-class SirkyTextu {
-public:
-    explicit SirkyTextu(const QFont& pismo) : metriky_(pismo), presne_(pismo) {
-        for (int b = 0; b < 256; ++b)
-            znaky_[static_cast<std::size_t>(b)] = metriky_.horizontalAdvance(QChar(cp1250Znak(b)));
-    }
-
-    int Nejsirsi(const Tabulka& t, std::size_t c) const {
-        const std::size_t n = t.PocetRadku();
-        std::vector<double> odhady(n, 0.0);
-        double nejvic = 0;
-        for (std::size_t r = 1; r < n; ++r) {
-            double s = 0;
-            for (const char z : t.Pole(c, r)) s += znaky_[static_cast<unsigned char>(z)];
-            odhady[r] = s;
-            nejvic = std::max(nejvic, s);
-        }
-        if (nejvic == 0) return 0;
-        // Kerning and rounding move a width by a few pixels at most.
-        const double prah = nejvic - std::max(8.0, nejvic * 0.05);
-        std::unordered_set<std::string_view> zmereno;
-        int sirka = 0;
-        for (std::size_t r = 1; r < n; ++r) {
-            if (odhady[r] < prah) continue;
-            const std::string_view h = t.Pole(c, r);
-            if (zmereno.insert(h).second) sirka = std::max(sirka, Sirka(h));
-        }
-        return sirka;
-    }
-    /// Nejsirsi of every field column at once: each row is read once, since a single field of a
-    /// row still in its file form costs a walk of the row up to it.
-    std::vector<int> NejsirsiVsech(const Tabulka& t) const {
-        const std::size_t n = t.PocetRadku(), m = t.PocetSloupcu() - 1;
-        std::vector<std::string_view> pole;
-        std::vector<double> nejvic(m, 0.0);
-        for (std::size_t r = 1; r < n; ++r) {
-            t.NacistRadek(r, pole);
-            for (std::size_t i = 0; i < m; ++i) nejvic[i] = std::max(nejvic[i], Odhad(pole[i]));
-        }
-        std::vector<int> sirky(m, 0);
-        std::vector<std::unordered_set<std::string_view>> zmereno(m);
-        for (std::size_t r = 1; r < n; ++r) {
-            t.NacistRadek(r, pole);
-            for (std::size_t i = 0; i < m; ++i) {
-                if (nejvic[i] == 0 || Odhad(pole[i]) < nejvic[i] - std::max(8.0, nejvic[i] * 0.05)) continue;
-                if (zmereno[i].insert(pole[i]).second) sirky[i] = std::max(sirky[i], Sirka(pole[i]));
-            }
-        }
-        return sirky;
-    }
-    int Sirka(std::string_view text) const { return presne_.horizontalAdvance(NaText(text)); }
-
-private:
-    double Odhad(std::string_view text) const {
-        double s = 0;
-        for (const char z : text) s += znaky_[static_cast<unsigned char>(z)];
-        return s;
-    }
-    static char16_t cp1250Znak(int b) {
-        const QString z = NaText(std::string_view(reinterpret_cast<const char*>(&b), 1));
-        return z.isEmpty() ? u' ' : z.at(0).unicode();
-    }
-    QFontMetricsF metriky_;
-    QFontMetrics presne_;
-    std::array<double, 256> znaky_{};
-};
-
-constexpr int kOkraj = 5;  // pixels added to a measured text width
-
-} // namespace
 
 void THlavni::NastavitAktualniRadek(int radek) {
     if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return;
@@ -304,22 +228,24 @@ void THlavni::Akce_OdstranitUvozovkyExecute() {
 // ---- column widths ----
 
 void THlavni::Akce_MaxSirkaExecute() {
-    const KurzorCekani kurzor;
-    const std::vector<int> sirky = SirkyTextu(Grid1->font()).NejsirsiVsech(Dok.Data());
-    for (std::size_t i = 0; i < sirky.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky[i] + kOkraj);
+    std::vector<int> sirky;
+    DlouhaOperace([&](const Prubeh& p) { sirky = SirkyPodleObsahu(*Grid1, Dok.Data(), p); });
+    for (std::size_t i = 0; i < sirky.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky[i]);
 }
 
 void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
-    const SirkyTextu sirky(Grid1->font());
-    Grid1->setColumnWidth(sloupec - 1, sirky.Nejsirsi(Dok.Data(), static_cast<std::size_t>(sloupec)) + kOkraj);
+    // All columns cost one pass over the rows, as one column does.
+    const std::vector<int> sirky = SirkyPodleObsahu(*Grid1, Dok.Data());
+    Grid1->setColumnWidth(sloupec - 1, sirky.at(static_cast<std::size_t>(sloupec) - 1));
 }
 
 void THlavni::Akce_MaxSirkaZahlaviExecute() {
     const KurzorCekani kurzor;
-    const SirkyTextu sirky(Grid1->font());
+    const QFontMetrics metriky(Grid1->font());
     std::vector<std::string_view> nazvy;  // the names row read once
     Dok.Data().NacistRadek(0, nazvy);
-    for (std::size_t i = 0; i < nazvy.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky.Sirka(nazvy[i]) + kOkraj);
+    for (std::size_t i = 0; i < nazvy.size(); ++i)
+        Grid1->setColumnWidth(static_cast<int>(i), metriky.horizontalAdvance(NaText(nazvy[i])) + kOkrajSirky);
 }
 
 void THlavni::Akce_MinSirkaExecute() {

@@ -16,6 +16,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
+#include <malloc.h>
 #include <sys/resource.h>
 
 #include "Dialogy.h"
@@ -23,7 +24,9 @@
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
+#include "Zpravy.h"
 #include "RexorJadro.h"
+#include "Nahled.h"
 #include "SestavaTisku.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
@@ -56,14 +59,29 @@ void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon
 // work is what gets timed.
 class BezDialogu final : public tabulon::RozhraniDialogu {
 public:
-    QMessageBox::StandardButton Zprava(QWidget*, const tabulon::ZadostZpravy&) override { return QMessageBox::Yes; }
+    QMessageBox::StandardButton Zprava(QWidget*, const tabulon::ZadostZpravy&) override { return odpoved; }
     std::optional<QString> Vstup(QWidget*, const QString&, const QString&, const QString&) override {
         return QStringLiteral("3");
     }
     QString Soubor(QWidget*, const tabulon::ZadostSouboru&) override { return {}; }
     std::optional<QFont> Pismo(QWidget*, const QFont&) override { return std::nullopt; }
-    int Spustit(QDialog&) override { return QDialog::Rejected; }
+    // A text window is shown and painted, as the user would see it; the preview lays out every
+    // page and draws the last one. Both note the memory they hold while open.
+    int Spustit(QDialog& d) override {
+        d.show();
+        if (auto* nahled = qobject_cast<tabulon::report::Nahled*>(&d)) {
+            nahled->DokoncitPripravu();
+            nahled->ZobrazitStranku(nahled->PocetStranek() - 1);
+        }
+        Vykreslit(d);
+        rssOkna = Rezidentni();
+        d.close();
+        return QDialog::Rejected;
+    }
     void OtevritAdresu(const QUrl&) override {}
+
+    QMessageBox::StandardButton odpoved = QMessageBox::Yes;
+    double rssOkna = 0;
 };
 
 } // namespace
@@ -91,11 +109,13 @@ int main(int argc, char* argv[]) {
     okno.show();
     Vykreslit(okno);
 
+    const double rssPredOtevrenim = Rezidentni();
     QElapsedTimer t;
     t.start();
     okno.OtevritSoubor(kopie);
     Vykreslit(*okno.Grid1->viewport());
     const double otevreni = Sekundy(t);
+    const double rssPoOtevreni = Rezidentni();
 
     t.restart();
     okno.Grid1->scrollToBottom();
@@ -183,6 +203,18 @@ int main(int argc, char* argv[]) {
         {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
         {"bulk_decimals_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
     };
+    // Memory given back by the preview of the table: laid out whole, shown, closed.
+    const double rssPredNahledem = Rezidentni();
+    t.restart();
+    {
+        const tabulon::rexor::Vystup v = tabulon::rexor::TiskTabulky(okno.Dok.Data(), QStringLiteral("data.csv"));
+        const auto sestava = tabulon::rexor::VytvoritSestavu(v);
+        tabulon::rexor::ZobrazitNahled(*sestava, v.titulek);
+    }
+    const double nahled = Sekundy(t);
+    const double rssNahledu = bezDialogu.rssOkna;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double rssPoNahledu = Rezidentni();
     // "Tisk": the print lines, then the module's report up to its first page drawn.
     std::string radkyTisku;
     std::unique_ptr<tabulon::report::Sestava> sestavaTisku;
@@ -212,12 +244,41 @@ int main(int argc, char* argv[]) {
             std::printf("rss %s %.1f MB, peak so far %.1f MB\n", m.nazev, Rezidentni(), static_cast<double>(SpickaKiB()) * 1024 / 1e6);
     }
     for (const Mereni& m : prikazy) {
+        const double rssPred = Rezidentni();
+        bezDialogu.rssOkna = 0;
         t.restart();
         m.prikaz();
         Vykreslit(*okno.Grid1->viewport());
         vysledky.emplace_back(m.nazev, Sekundy(t));
+        if (bezDialogu.rssOkna > 0) std::printf("%s window held %.1f MB\n", m.nazev, bezDialogu.rssOkna - rssPred);
         if (std::getenv("TABULON_BENCH_RSS")) std::printf("rss %s %.1f MB, history %.1f MB\n", m.nazev, Rezidentni(), okno.Dok.PametHistorie() / 1e6);
     }
+    // A listing of a million lines (one common first name throughout), as its window shows it.
+    double radkyOkno = 0, radkyText = 0, radkyDrzeno = 0;
+    {
+        malloc_trim(0);  // what the commands above freed would hide the window's own memory
+        QString text;
+        for (int i = 1; i <= 1000000; ++i) text += QString::number(i) + QStringLiteral("  Jana\r\n");
+        text.squeeze();
+        radkyText = static_cast<double>(text.size()) * 2 / 1e6;
+        const double rssPred = Rezidentni();
+        t.restart();
+        tabulon::TextoveOknoVolby(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text, 400, 550, false, 3, false, false);
+        radkyOkno = Sekundy(t);
+        radkyDrzeno = bezDialogu.rssOkna - rssPred;
+    }
+    // Memory given back by closing the document, once the figures above let go of theirs.
+    sestavaTisku.reset();
+    pripravenyTisk = {};
+    std::string().swap(radkyTisku);
+    bezDialogu.odpoved = QMessageBox::No;  // closing without saving
+    okno.Akce_ZavritDatabazi->trigger();
+    Vykreslit(okno);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    const double rssPoZavreni = Rezidentni();
+    // What the allocator still keeps of it (freed, not yet handed back to the system).
+    malloc_trim(0);
+    const double rssPoTrim = Rezidentni();
     tabulon::NastavitDialogy(nullptr);
 
     if (const qsizetype i = argumenty.indexOf(QStringLiteral("--snimek")); i > 0 && i + 1 < argumenty.size())
@@ -231,6 +292,12 @@ int main(int argc, char* argv[]) {
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
     std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
+    std::printf("listing_1m_lines_window_s %.3f (text %.1f MB, window held %.1f MB more)\n", radkyOkno, radkyText,
+                radkyDrzeno);
+    std::printf("preview_all_pages_shown_s %.3f\npreview_rss_mb %.1f open, %.1f before, %.1f after closing\n", nahled,
+                rssNahledu, rssPredNahledem, rssPoNahledu);
+    std::printf("document_rss_mb %.1f before opening, %.1f opened, %.1f after closing (%.1f trimmed)\n",
+                rssPredOtevrenim, rssPoOtevreni, rssPoZavreni, rssPoTrim);
     okno.Dok.Zavrit();
     return 0;
 }

@@ -39,7 +39,11 @@ void TextoveOkno(const QString& titulek, const QString& text, bool posuvnik);
 /// The fixed font is "Courier New" 10 pt.
 void TextoveOknoVolby(const QString& titulek, const QString& text, int sirka, int vyska, bool zalamovat,
                       int posuvniky, bool pevnePismo, bool jenCteni);
-/// The window TextoveOknoVolby shows, not yet shown.
+/// Texts of more lines than this, without word wrap, show as a list of lines (SeznamRadkuTextu):
+/// a text box would take seconds and hundreds of bytes a line to hold them.
+constexpr int kRadkuSeznamu = 20000;
+/// The window TextoveOknoVolby shows, not yet shown. Its context menu has "Uložit do souboru…"
+/// (the action named "UlozitDoSouboru"), which writes the text shown to a UTF-8 file.
 std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
                                              bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni);
 

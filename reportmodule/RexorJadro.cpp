@@ -11,6 +11,7 @@
 #include "Fr3.h"
 #include "JmenoUzivatele.h"
 #include "Nahled.h"
+#include "Pamet.h"
 #include "Prevod.h"
 #include "Rexor.h"
 #include "SestavaTisku.h"
@@ -172,8 +173,12 @@ void ZobrazitNahled(report::Sestava& sestava, const QString& nazev) {
     pdf.titulek = nazev;
     pdf.autor = JmenoUzivatele();
     pdf.predmet = QStringLiteral("Rexor");
-    report::Nahled nahled(sestava, pdf, nazev, QApplication::activeWindow());
-    Dialogy().Spustit(nahled);
+    {
+        report::Nahled nahled(sestava, pdf, nazev, QApplication::activeWindow());
+        Dialogy().Spustit(nahled);
+    }
+    // The laid-out pages are gone with the window.
+    VratitUvolnenouPamet();
 }
 
 const char* Oznaceni() { return "1.0 (Qt " QT_VERSION_STR ")"; }

@@ -1,6 +1,7 @@
 // Message boxes, text windows, the About window and the Czech standard buttons.
 
 #include <QAbstractButton>
+#include <QClipboard>
 #include <QDir>
 #include <QFileDialog>
 #include <QLabel>
@@ -15,6 +16,7 @@
 #include <stdexcept>
 
 #include "Scenar.h"
+#include "SeznamRadkuTextu.h"
 #include "Zpravy.h"
 
 using namespace tabulon;
@@ -154,6 +156,46 @@ private slots:
         QCOMPARE(zalamovani, QPlainTextEdit::WidgetWidth);
         QCOMPARE(svisly, Qt::ScrollBarAlwaysOn);
         QCOMPARE(vodorovny, Qt::ScrollBarAlwaysOff);
+    }
+
+    void dlouhyTextJakoSeznamRadku() {
+        // A text of many lines opens as a list of its lines: each line whole (CR LF or LF
+        // dropped), as wide as the widest line, lines copied and edited one by one, and the
+        // text given back with its own breaks.
+        QString text;
+        for (int i = 0; i < kRadkuSeznamu; ++i) text += QStringLiteral("řádek %1\r\n").arg(i);
+        text += QStringLiteral("poslední bez zlomu, nejdelší ze všech řádků\nkonec");
+        auto okno = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, false);
+        auto* seznam = okno->findChild<SeznamRadkuTextu*>(QStringLiteral("Memo"));
+        QVERIFY(seznam);
+        QVERIFY(!okno->findChild<QPlainTextEdit*>());
+        ModelRadku& model = seznam->Model();
+        QCOMPARE(model.rowCount(), kRadkuSeznamu + 2);
+        QCOMPARE(model.Radek(0), QStringLiteral("řádek 0"));
+        QCOMPARE(model.Radek(kRadkuSeznamu), QStringLiteral("poslední bez zlomu, nejdelší ze všech řádků"));
+        QCOMPARE(model.Radek(kRadkuSeznamu + 1), QStringLiteral("konec"));
+        QCOMPARE(model.Text(), QString(text).replace(QStringLiteral("ků\nkonec"), QStringLiteral("ků\r\nkonec")));
+        QVERIFY(seznam->sizeHintForIndex(model.index(0)).width() >
+                seznam->fontMetrics().horizontalAdvance(model.Radek(kRadkuSeznamu)));
+        QCOMPARE(seznam->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
+
+        seznam->selectionModel()->select(model.index(2), QItemSelectionModel::Select);
+        seznam->selectionModel()->select(model.index(1), QItemSelectionModel::Select);
+        seznam->KopirovatVybrane();
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("řádek 1\nřádek 2"));
+
+        QVERIFY(model.setData(model.index(1), QStringLiteral("změněn")));
+        QCOMPARE(model.Text().section(QStringLiteral("\r\n"), 0, 2), QStringLiteral("řádek 0\r\nzměněn\r\nřádek 2"));
+        QVERIFY(model.flags(model.index(1)) & Qt::ItemIsEditable);
+
+        // Read-only text: no editing starts.
+        auto pouzeCist = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, true);
+        QCOMPARE(pouzeCist->findChild<SeznamRadkuTextu*>()->editTriggers(), QAbstractItemView::NoEditTriggers);
+        // Fewer lines, or word wrap, keep the text box.
+        auto kratky = VytvoritTextoveOkno(QString(), text.left(100), 400, 550, false, 3, false, false);
+        QVERIFY(kratky->findChild<QPlainTextEdit*>());
+        auto zalomeny = VytvoritTextoveOkno(QString(), text, 400, 550, true, 3, false, true);
+        QVERIFY(zalomeny->findChild<QPlainTextEdit*>());
     }
 
     void verze() { QCOMPARE(VerzeSouboru(), QStringLiteral("1.1")); }

@@ -3,10 +3,13 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QTimer>
 #include <QStandardItemModel>
 #include <QTableView>
 
 #include "Prostredi.h"
+#include "Zpravy.h"
 #include "dialogs/NazvyPoli_f.h"
 
 using namespace tabulon;
@@ -136,6 +139,50 @@ private slots:
         QCOMPARE(p.scenar.zpravy.last().text, QStringLiteral("Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy."));
         QVERIFY(!p.okno->Dok.Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void ulozitVypis_data() {
+        QTest::addColumn<int>("pocet");
+        QTest::newRow("text box") << 3;
+        QTest::newRow("list of lines") << kRadkuSeznamu + 5;
+    }
+    void ulozitVypis() {
+        // The listing's context menu saves the text shown, in UTF-8, to the file the user names;
+        // a long listing shows as a list of lines and saves the same way.
+        QFETCH(int, pocet);
+        QByteArray data = W(QStringLiteral("Jméno\r\n"));
+        QString ocekavany;
+        for (int i = 1; i <= pocet; ++i) {
+            data += W(QStringLiteral("Čeněk\r\n"));
+            ocekavany += QString::number(i) + QStringLiteral("  Čeněk\r\n");
+        }
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), data));
+        const QString cil = p.Cesta(QStringLiteral("výpis.txt"));
+        QStringList polozky;
+        QString trida;
+        p.scenar.Dialog(QStringLiteral("TextoveOkno"), [&](QDialog& d) {
+            auto* pole = d.findChild<QAbstractScrollArea*>(QStringLiteral("Memo"));
+            trida = QString::fromLatin1(pole->metaObject()->className());
+            QTimer::singleShot(0, &d, [&] {
+                auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+                if (!menu) return;
+                for (QAction* a : menu->actions()) {
+                    polozky << a->text();
+                    if (a->text() == QStringLiteral("Uložit do souboru…")) a->trigger();
+                }
+                menu->close();
+            });
+            emit pole->customContextMenuRequested(QPoint(5, 5));
+            return int(QDialog::Accepted);
+        });
+        p.scenar.Soubor(cil);
+        p.Akce("Akce_VypisDuplicit")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY2(polozky.contains(QStringLiteral("Uložit do souboru…")), qPrintable(polozky.join('|')));
+        QCOMPARE(trida, pocet > kRadkuSeznamu ? QStringLiteral("QListView") : QStringLiteral("QPlainTextEdit"));
+        QVERIFY(p.scenar.soubory.last().ulozit);
+        QCOMPARE(QString::fromUtf8(Precist(cil)), ocekavany);
     }
 
     void delkyANazvy() {

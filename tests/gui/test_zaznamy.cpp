@@ -23,6 +23,20 @@ QByteArray Zaznamy(int n) {
 const QByteArray kCtyriPole = W(QStringLiteral("Jméno|Město|PSČ|Pozn\r\nAnna|Brno| 602 00 |\"x\"\r\n"
                                                "Bořek|\"Zlín\"|\t76001|\r\n"));
 
+// True when the grid paints cell (radek, sloupec) whole at its column's width: painted with
+// 100 pixels to spare, the cell's area shows the same pixels, so nothing was cut or elided.
+bool CeleZobrazeno(QTableView* grid, int radek, int sloupec) {
+    const QModelIndex i = grid->model()->index(radek, sloupec);
+    grid->scrollTo(i);
+    const int sirka = grid->columnWidth(sloupec);
+    const QRect bunka = grid->visualRect(i);
+    const QImage uzka = grid->viewport()->grab(bunka).toImage();
+    grid->setColumnWidth(sloupec, sirka + 100);
+    const QImage siroka = grid->viewport()->grab(bunka).toImage();
+    grid->setColumnWidth(sloupec, sirka);
+    return uzka == siroka;
+}
+
 } // namespace
 
 class TestZaznamy : public QObject {
@@ -324,8 +338,8 @@ private slots:
         const QFontMetrics m(p.okno->Grid1->font());
         const int sloupec0 = p.okno->Grid1->verticalHeader()->width();
         p.Akce("Akce_MaxSirka")->trigger();
-        QCOMPARE(p.okno->Grid1->columnWidth(0), std::max(m.horizontalAdvance("x"), m.horizontalAdvance("y")) + 5);
-        QCOMPARE(p.okno->Grid1->columnWidth(1), m.horizontalAdvance(QStringLiteral("wide value here")) + 5);
+        QVERIFY(p.okno->Grid1->columnWidth(0) < p.okno->Grid1->columnWidth(1));
+        QVERIFY(CeleZobrazeno(p.okno->Grid1, 0, 1));
         QCOMPARE(p.okno->Grid1->columnWidth(2), 5);
         p.Akce("Akce_MaxSirkaZahlavi")->trigger();
         QCOMPARE(p.okno->Grid1->columnWidth(0), m.horizontalAdvance(QStringLiteral("Dlouhy nazev pole")) + 5);
@@ -337,18 +351,41 @@ private slots:
         QVERIFY(!p.okno->Dok.Zmeneno());
     }
 
-    void sirkaPodleObsahuMeriPresne() {
-        // Many values of nearly equal width: the widest by real measurement wins.
-        QByteArray b = "N\r\n";
-        const QStringList hodnoty{"iiiiiiiiiiiiiiiiiiii", "WWWWWWWW", "mmmmmmmmm", "W.W.W.W.W.", "AVAVAVAVAV"};
-        for (int i = 0; i < 200; ++i) b += hodnoty[i % hodnoty.size()].toLatin1() + "\r\n";
+    void sirkaPodleObsahuUkazeNejsirsiCelou_data() {
+        QTest::addColumn<QStringList>("hodnoty");
+        // Kerning pairs and narrow glyphs make the widest by estimate differ from the widest painted.
+        QTest::newRow("kerning") << QStringList{"iiiiiiiiiiiiiiiiiiii", "WWWWWWWW", "mmmmmmmmm", "W.W.W.W.W.", "AVAVAVAVAV"};
+        QTest::newRow("diacritics") << QStringList{"Žluťoučký kůň", "Šíleně úpěl", "ďábelské ódy", "ŘŘŘŘŘŘ"};
+        QStringList cisla;  // more values of equal estimate than are measured exactly
+        for (int i = 0; i < 60; ++i) cisla << QString::number(1000000 + i * 7919);
+        QTest::newRow("equal digits") << cisla;
+        QTest::newRow("one value") << QStringList{"Ano"};
+    }
+    void sirkaPodleObsahuUkazeNejsirsiCelou() {
+        // Every distinct value is painted whole, and one pixel less cuts the widest: the column
+        // is as wide as its widest value needs in the grid's font and cell margins, no wider.
+        QFETCH(QStringList, hodnoty);
+        QByteArray b = "N|M\r\n";
+        for (int i = 0; i < 200; ++i) b += W(hodnoty[i % hodnoty.size()]) + "|" + W(hodnoty[(i + 1) % hodnoty.size()]) + "\r\n";
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), b));
+        p.okno->Grid1->selectionModel()->clear();
         p.Akce("Akce_MaxSirka")->trigger();
-        const QFontMetrics m(p.okno->Grid1->font());
-        int nejvic = 0;
-        for (const QString& h : hodnoty) nejvic = std::max(nejvic, m.horizontalAdvance(h));
-        QCOMPARE(p.okno->Grid1->columnWidth(0), nejvic + 5);
+        for (int c = 0; c < 2; ++c) {
+            QTableView* grid = p.okno->Grid1;
+            const QFontMetricsF m(grid->font());
+            int nejsirsi = 0;
+            for (int r = 0; r < hodnoty.size(); ++r) {
+                QVERIFY2(CeleZobrazeno(grid, r, c), qPrintable(hodnoty[(r + c) % hodnoty.size()]));
+                if (m.horizontalAdvance(grid->model()->index(r, c).data().toString()) >
+                    m.horizontalAdvance(grid->model()->index(nejsirsi, c).data().toString()))
+                    nejsirsi = r;
+            }
+            const int sirka = grid->columnWidth(c);
+            grid->setColumnWidth(c, sirka - 1);
+            QVERIFY(!CeleZobrazeno(grid, nejsirsi, c));
+            grid->setColumnWidth(c, sirka);
+        }
     }
 
     void otevrenyEditorPrikazNeprepise() {
