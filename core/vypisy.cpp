@@ -234,8 +234,16 @@ std::string VypisDuplicit(const Tabulka& t, std::size_t c) {
     const std::size_t n = t.PocetRadku() - 1;
     std::unordered_map<std::string_view, std::uint32_t, HashMala, StejneMala> pocty;
     pocty.reserve(n);
-    for (std::size_t r = 1; r <= n; ++r) ++pocty[t.Pole(c, r)];
+    // The text is reserved at its largest at once: growing by copies touches fresh memory again
+    // at every doubling, and untouched reserved pages cost nothing.
+    std::size_t nejvic = 0;
+    for (std::size_t r = 1; r <= n; ++r) {
+        const std::string_view h = t.Pole(c, r);
+        ++pocty[h];
+        nejvic += h.size() + 14;
+    }
     std::string s;
+    s.reserve(nejvic);
     for (std::size_t r = 1; r <= n; ++r) {
         const std::string_view h = t.Pole(c, r);
         if (pocty.find(h)->second < 2) continue;
