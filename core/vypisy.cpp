@@ -184,8 +184,11 @@ bool PresnySoucet::Pridat(std::string_view text) {
             return true;
         }
     }
-    // Too many digits to be kept exactly: added approximately.
-    zbytek_ += static_cast<long double>(*CistRealneCislo(text));
+    // Too many digits to be kept exactly: added approximately, unless out of a double's range,
+    // which the reader refuses.
+    const auto v = CistRealneCislo(text);
+    if (!v) return false;
+    zbytek_ += static_cast<long double>(*v);
     odhad_ = true;
     return true;
 }

@@ -146,6 +146,8 @@ TEST(Vypisy, DecimalSumIsExact) {
         {{"0," + std::string(44, '0') + "1", "1"}, "1", 0},
         {{std::string(38, '9'), std::string(38, '9'), "0"}, "2E38", 0},
         {{"10000000000000000000000000000000000000", "0,01"}, "1E37", 0},
+        // out of a double's range: not a number, as the reader says
+        {{"1" + std::string(400, '0'), "2"}, "2", 1},
     };
     for (const auto& p : pripady) {
         EXPECT_EQ(SoucetRealnehoCisla(ZeSloupce(p.hodnoty), 1),
