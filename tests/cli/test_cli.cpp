@@ -210,6 +210,26 @@ TEST(Cli, SortWritesTheEditorsOrder) {
     EXPECT_EQ(PrecistSoubor(slozka / "c.csv"), W("Bob|\r\nČeněk|Aš\r\nEva|Brno\r\nJméno|Město\r\nadam|Zlín\r\n"));
 }
 
+TEST(Cli, LongListingsAndExactSums) {
+    // A listing longer than the pieces it is written in, with two-byte characters throughout,
+    // and the sum the editor shows for the same field.
+    DocasnaSlozka slozka;
+    const auto soubor = (slozka / "v.csv").string();
+    std::string obsah = W("Jméno;Cena\r\n"), vypis;
+    for (int r = 1; r <= 120000; ++r) {
+        obsah += W("Čeněk;0,1\r\n");
+        vypis += std::to_string(r) + "  Čeněk\n";
+    }
+    obsah += W("Ola;10000000000000000\r\nOla;0,01\r\nOla;-10000000000000000\r\n");
+    for (int r = 120001; r <= 120003; ++r) vypis += std::to_string(r) + "  Ola\n";
+    ZapsatSoubor(soubor, obsah);
+    const Beh d = Spustit({"list", "duplicates", "--separator", "semicolon", "--header", "--field", "1", soubor});
+    EXPECT_EQ(d.kod, 0) << d.err;
+    EXPECT_TRUE(d.out == vypis) << d.out.size() << " bytes instead of " << vypis.size();
+    const Beh s = Spustit({"sum", "real", "--separator", "semicolon", "--header", "--field", "Cena", soubor});
+    EXPECT_EQ(s.out, "Součet pole \"Cena\":        12000,01\n\nPočet polí s chybným výrazem: 0\n");
+}
+
 TEST(Cli, ListingsAndSums) {
     DocasnaSlozka slozka;
     const auto soubor = (slozka / "m.csv").string();
