@@ -59,15 +59,32 @@ std::size_t NajitPole(const Tabulka& t, const std::string& pole) {
 
 namespace {
 
-// A window text as a script reads it: UTF-8, LF line ends.
+// A window text as a script reads it: UTF-8, LF line ends. Converted and written in pieces, so a
+// listing of a million lines needs no second, larger copy of itself.
 void VypsatText(std::string_view text) {
-    std::string out = cp1250::DoUtf8(text);
-    // One pass: CR LF becomes LF, nothing else moves.
-    std::size_t w = 0;
-    for (std::size_t i = 0; i < out.size(); ++i)
-        if (!(out[i] == '\r' && i + 1 < out.size() && out[i + 1] == '\n')) out[w++] = out[i];
-    out.resize(w);
-    ZapsatStdout(out);
+    static const struct Utf8Bajtu {
+        std::string znak[256];
+        Utf8Bajtu() {
+            for (int b = 0; b < 256; ++b) {
+                const char z = static_cast<char>(b);
+                znak[b] = cp1250::DoUtf8(std::string_view(&z, 1));
+            }
+        }
+    } utf8;
+    constexpr std::size_t kKus = 1u << 20;
+    std::string kus;
+    kus.reserve(kKus + 8);
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const char b = text[i];
+        if (b == '\r' && i + 1 < text.size() && text[i + 1] == '\n') continue;  // CR LF becomes LF
+        if (static_cast<unsigned char>(b) < 0x80) kus += b;
+        else kus += utf8.znak[static_cast<unsigned char>(b)];
+        if (kus.size() >= kKus) {
+            ZapsatStdout(kus);
+            kus.clear();
+        }
+    }
+    ZapsatStdout(kus);
     DokoncitStdout();
 }
 

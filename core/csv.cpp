@@ -156,6 +156,13 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
     std::vector<char> prevod;
     for (std::size_t r = prvni; r < radku; ++r) {
         const Tabulka::Radek& radek = t.radky_[r];
+#if defined(__GNUC__)
+        // After a sort the rows lie scattered over the file buffer: ask for them ahead of the copy.
+        if (r + 16 < radku) {
+            __builtin_prefetch(t.radky_[r + 16].data);
+            __builtin_prefetch(t.radky_[r + 16].data + 64);
+        }
+#endif
         // Default names are not stored in the names row.
         const bool vychoziNazvy = r == 0 && t.vychozichNazvu_ > 0;
         bool hotovo = false;

@@ -109,16 +109,24 @@ void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
 
 // ---- HTML ----
 
+// Runs between the reserved characters are appended whole: a byte at a time costs more than
+// the rest of the export together.
 void HtmlText(std::string& out, std::string_view hodnota) {
-    for (const char b : hodnota) {
-        switch (b) {
-        case '&': out += "&amp;"; break;
-        case '<': out += "&lt;"; break;
-        case '>': out += "&gt;"; break;
-        case '"': out += "&quot;"; break;
-        default: out += b;
+    std::size_t od = 0;
+    for (std::size_t i = 0; i < hodnota.size(); ++i) {
+        const char* nahrada;
+        switch (hodnota[i]) {
+        case '&': nahrada = "&amp;"; break;
+        case '<': nahrada = "&lt;"; break;
+        case '>': nahrada = "&gt;"; break;
+        case '"': nahrada = "&quot;"; break;
+        default: continue;
         }
+        out.append(hodnota.data() + od, i - od);
+        out += nahrada;
+        od = i + 1;
     }
+    out.append(hodnota.data() + od, hodnota.size() - od);
 }
 
 // A UTF-8 text into the windows-1250 page; characters the code page lacks as references.

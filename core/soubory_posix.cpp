@@ -267,6 +267,9 @@ struct AtomickyZapis::Stav {
     bool primo = false;     // a pipe or device written directly
     bool standardni = false;
     bool hotovo = false;
+    // Bytes written, handed to the disk's writeback, and dropped from the page cache.
+    std::uint64_t zapsano = 0, odeslano = 0;
+    bool proudem = true;
 
     // Here, not in the writer's destructor: a constructor that throws must clean up too.
     ~Stav() {
@@ -365,7 +368,30 @@ void AtomickyZapis::Zapsat(const char* data, std::size_t delka) {
         }
         data += n;
         delka -= static_cast<std::size_t>(n);
+        stav_->zapsano += static_cast<std::uint64_t>(n);
     }
+    // A large file goes to the disk while it is written, and what is on the disk leaves the page
+    // cache: the final flush has little left to wait for, and the cache reuses the same few pages
+    // instead of taking fresh memory for every megabyte (which costs more the more there is).
+#if defined(SYNC_FILE_RANGE_WRITE) && defined(POSIX_FADV_DONTNEED)
+    Stav& s = *stav_;
+    constexpr std::uint64_t kKus = 32u << 20;
+    while (!s.primo && s.proudem && s.zapsano - s.odeslano >= kKus) {
+        if (sync_file_range(s.fd, static_cast<off_t>(s.odeslano), kKus, SYNC_FILE_RANGE_WRITE) != 0) {
+            s.proudem = false;  // not supported here: the final flush does it all
+            break;
+        }
+        s.odeslano += kKus;
+        if (s.odeslano < 2 * kKus) continue;
+        // The piece before the one just started: wait until it is written, then let it go. A
+        // write error is reported here and no longer by the final flush.
+        const auto od = static_cast<off_t>(s.odeslano - 2 * kKus);
+        if (sync_file_range(s.fd, od, kKus, SYNC_FILE_RANGE_WAIT_BEFORE | SYNC_FILE_RANGE_WRITE |
+                                                SYNC_FILE_RANGE_WAIT_AFTER) != 0)
+            Selhani("uložit", s.jmeno, errno);
+        posix_fadvise(s.fd, od, kKus, POSIX_FADV_DONTNEED);
+    }
+#endif
 }
 
 void AtomickyZapis::Dokoncit() {

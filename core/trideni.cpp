@@ -10,28 +10,31 @@
 namespace tabulon {
 namespace {
 
-// A row's sort key: its first eight bytes as one big-endian number decide most comparisons
-// without touching the text.
+// A row's sort key: its first sixteen bytes as two big-endian numbers decide most comparisons
+// without touching the text, which after the first moves lies scattered over memory.
 struct Klic {
-    std::uint64_t predpona;
+    std::uint64_t predpona[2];
     const char* data;
     std::uint32_t delka;
     std::uint32_t radek;
 };
 
+constexpr std::size_t kPredpona = sizeof(Klic::predpona);
+
 Klic VytvoritKlic(std::string_view text, std::uint32_t radek) {
-    std::uint64_t p = 0;
-    const std::size_t n = std::min<std::size_t>(text.size(), 8);
-    for (std::size_t i = 0; i < 8; ++i)
-        p = (p << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
-    return {p, text.data(), static_cast<std::uint32_t>(text.size()), radek};
+    Klic k{{0, 0}, text.data(), static_cast<std::uint32_t>(text.size()), radek};
+    const std::size_t n = std::min(text.size(), kPredpona);
+    for (std::size_t i = 0; i < kPredpona; ++i)
+        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
+    return k;
 }
 
 int Porovnat(const Klic& a, const Klic& b) {
-    if (a.predpona != b.predpona) return a.predpona < b.predpona ? -1 : 1;
+    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
+    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
     const std::size_t n = std::min(a.delka, b.delka);
-    if (n > 8) {
-        const int r = std::memcmp(a.data + 8, b.data + 8, n - 8);
+    if (n > kPredpona) {
+        const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
         if (r) return r;
     }
     return a.delka < b.delka ? -1 : (a.delka > b.delka ? 1 : 0);

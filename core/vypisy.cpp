@@ -1,5 +1,6 @@
 #include "vypisy.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cmath>
 #include <cstdlib>
@@ -55,7 +56,169 @@ std::string TextSouctu(const Tabulka& t, std::size_t c, std::string_view celkem,
     return s;
 }
 
+// The general number format of a value given as significant digits d0 d1 d2 ... (no leading
+// zero, at most 15) and the decimal exponent of d0.
+std::string FormatCislic(bool zaporne, std::string cislice, int exponent) {
+    while (cislice.size() > 1 && cislice.back() == '0') cislice.pop_back();
+    std::string s = zaporne ? "-" : "";
+    if (exponent >= 15 || exponent < -5) {
+        s += cislice[0];
+        if (cislice.size() > 1) s += ',' + cislice.substr(1);
+        s += 'E';
+        s += std::to_string(exponent);
+    } else if (exponent >= 0) {
+        const auto cela = static_cast<std::size_t>(exponent) + 1;
+        if (cislice.size() <= cela) {
+            s += cislice + std::string(cela - cislice.size(), '0');
+        } else {
+            s += cislice.substr(0, cela) + ',' + cislice.substr(cela);
+        }
+    } else {
+        s += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + cislice;
+    }
+    return s;
+}
+
+// The exact total: 128 bits hold any 38 digits where the compiler has them, 64 bits any 18.
+#if defined(__SIZEOF_INT128__)
+__extension__ typedef __int128 CeleSoucet;
+constexpr int kMaxCislic = 38;
+#else
+typedef std::int64_t CeleSoucet;
+constexpr int kMaxCislic = 18;
+#endif
+constexpr CeleSoucet kMaxSouctu = ((CeleSoucet(1) << (sizeof(CeleSoucet) * 8 - 2)) - 1) * 2 + 1;
+
+CeleSoucet Mocnina10(int n) {
+    CeleSoucet v = 1;
+    while (n-- > 0) v *= 10;
+    return v;
+}
+
+// v * 10^n when it fits.
+bool Nasobit10(CeleSoucet& v, int n) {
+    if (n == 0 || v == 0) return true;
+    if (n > kMaxCislic) return false;
+    const CeleSoucet m = Mocnina10(n);
+    if ((v < 0 ? -v : v) > kMaxSouctu / m) return false;
+    v *= m;
+    return true;
+}
+
+// a + b when it fits (both within +-kMaxSouctu).
+bool Secist(CeleSoucet& a, CeleSoucet b) {
+    if (b > 0 ? a > kMaxSouctu - b : a < -kMaxSouctu - b) return false;
+    a += b;
+    return true;
+}
+
+std::string FormatDlouhe(long double hodnota) {
+    if (std::isnan(hodnota)) return "NAN";
+    if (std::isinf(hodnota)) return hodnota < 0 ? "-INF" : "INF";
+    if (hodnota == 0) return "0";
+    // 15 significant digits, rounded once; the decimal exponent comes from the rounded digits.
+    char buf[48];
+    std::snprintf(buf, sizeof buf, "%.14Le", std::fabs(hodnota));
+    std::string cislice;
+    cislice += buf[0];
+    cislice.append(buf + 2, 14);
+    return FormatCislic(hodnota < 0, std::move(cislice), std::atoi(buf + 17));
+}
+
+// Decimal values added exactly as whole multiples of 10^-skala_, the scale widening to the most
+// decimals seen; a value that cannot join that total (too many digits, or the total would not
+// fit) goes into an approximate remainder.
+class PresnySoucet {
+public:
+    /// Adds a value read as CistRealneCislo reads it; false when the text is not a number.
+    bool Pridat(std::string_view text);
+    /// The total in the general number format.
+    std::string Text() const;
+
+private:
+    CeleSoucet celkem_ = 0;
+    int skala_ = 0;
+    long double zbytek_ = 0;
+    bool odhad_ = false;
+};
+
 } // namespace
+
+bool PresnySoucet::Pridat(std::string_view text) {
+    std::size_t i = 0;
+    const bool zaporne = !text.empty() && text[0] == '-';
+    if (zaporne) ++i;
+    CeleSoucet m = 0;
+    int cislic = 0, desetin = 0;
+    bool carka = false, cislice = false, velke = false;
+    for (; i < text.size(); ++i) {
+        const char z = text[i];
+        if (z >= '0' && z <= '9') {
+            cislice = true;
+            if (carka) ++desetin;
+            if (m == 0 && z == '0') continue;  // a leading zero adds no digit
+            if (++cislic > kMaxCislic) velke = true;
+            else m = m * 10 + (z - '0');
+        } else if ((z == ',' || z == '.') && !carka) {
+            carka = true;
+        } else {
+            return false;
+        }
+    }
+    if (!cislice) return false;
+    if (!velke) {
+        // Trailing decimal zeros do not widen the common scale.
+        while (desetin > 0 && m != 0 && m % 10 == 0) {
+            m /= 10;
+            --desetin;
+        }
+        if (m == 0) return true;
+        if (zaporne) m = -m;
+        // The total and the value brought to the larger of their scales, then added.
+        CeleSoucet celkem = celkem_;
+        const int skala = std::max(skala_, desetin);
+        if (desetin <= kMaxCislic && Nasobit10(celkem, skala - skala_) && Nasobit10(m, skala - desetin) &&
+            Secist(celkem, m)) {
+            celkem_ = celkem;
+            skala_ = skala;
+            return true;
+        }
+    }
+    // Too many digits to be kept exactly: added approximately, unless out of a double's range,
+    // which the reader refuses.
+    const auto v = CistRealneCislo(text);
+    if (!v) return false;
+    zbytek_ += static_cast<long double>(*v);
+    odhad_ = true;
+    return true;
+}
+
+std::string PresnySoucet::Text() const {
+    if (odhad_) return FormatDlouhe(static_cast<long double>(celkem_) / std::pow(10.0L, skala_) + zbytek_);
+    if (celkem_ == 0) return "0";
+    // The exact digits, rounded half away from zero to 15 significant ones.
+    std::string cislice;
+    for (CeleSoucet v = celkem_ < 0 ? -celkem_ : celkem_; v != 0; v /= 10)
+        cislice += static_cast<char>('0' + static_cast<int>(v % 10));
+    std::reverse(cislice.begin(), cislice.end());
+    int exponent = static_cast<int>(cislice.size()) - 1 - skala_;
+    if (cislice.size() > 15) {
+        const bool nahoru = cislice[15] >= '5';
+        cislice.resize(15);
+        if (nahoru) {
+            std::size_t k = 15;
+            while (k > 0 && cislice[k - 1] == '9') cislice[--k] = '0';
+            if (k == 0) {
+                cislice.insert(cislice.begin(), '1');
+                cislice.pop_back();
+                ++exponent;
+            } else {
+                ++cislice[k - 1];
+            }
+        }
+    }
+    return FormatCislic(celkem_ < 0, std::move(cislice), exponent);
+}
 
 std::string ZpravaBezDuplicit(std::string_view nazev) {
     return Text("Ve slouci ") + cp1250::BezRidicichZnaku(nazev) + Text(" nebyly nalezeny žádné duplicitní výrazy.");
@@ -74,8 +237,16 @@ std::string VypisDuplicit(const Tabulka& t, std::size_t c) {
     const std::size_t n = t.PocetRadku() - 1;
     std::unordered_map<std::string_view, std::uint32_t, HashMala, StejneMala> pocty;
     pocty.reserve(n);
-    for (std::size_t r = 1; r <= n; ++r) ++pocty[t.Pole(c, r)];
+    // The text is reserved at its largest at once: growing by copies touches fresh memory again
+    // at every doubling, and untouched reserved pages cost nothing.
+    std::size_t nejvic = 0;
+    for (std::size_t r = 1; r <= n; ++r) {
+        const std::string_view h = t.Pole(c, r);
+        ++pocty[h];
+        nejvic += h.size() + 14;
+    }
     std::string s;
+    s.reserve(nejvic);
     for (std::size_t r = 1; r <= n; ++r) {
         const std::string_view h = t.Pole(c, r);
         if (pocty.find(h)->second < 2) continue;
@@ -181,37 +352,7 @@ std::optional<double> CistRealneCislo(std::string_view text) {
     return v;
 }
 
-std::string FormatObecny(double hodnota) {
-    if (std::isnan(hodnota)) return "NAN";
-    if (std::isinf(hodnota)) return hodnota < 0 ? "-INF" : "INF";
-    if (hodnota == 0) return "0";
-    // 15 significant digits, rounded once; the decimal exponent comes from the rounded digits.
-    char buf[40];
-    std::snprintf(buf, sizeof buf, "%.14e", std::fabs(hodnota));
-    std::string cislice;
-    cislice += buf[0];
-    cislice.append(buf + 2, 14);
-    const int exponent = std::atoi(buf + 17);
-    while (cislice.size() > 1 && cislice.back() == '0') cislice.pop_back();
-
-    std::string s = hodnota < 0 ? "-" : "";
-    if (exponent >= 15 || exponent < -5) {
-        s += cislice[0];
-        if (cislice.size() > 1) s += ',' + cislice.substr(1);
-        s += 'E';
-        s += std::to_string(exponent);
-    } else if (exponent >= 0) {
-        const auto cela = static_cast<std::size_t>(exponent) + 1;
-        if (cislice.size() <= cela) {
-            s += cislice + std::string(cela - cislice.size(), '0');
-        } else {
-            s += cislice.substr(0, cela) + ',' + cislice.substr(cela);
-        }
-    } else {
-        s += "0," + std::string(static_cast<std::size_t>(-exponent - 1), '0') + cislice;
-    }
-    return s;
-}
+std::string FormatObecny(double hodnota) { return FormatDlouhe(hodnota); }
 
 std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
     std::uint32_t celkem = 0;  // wraps around like a 32-bit integer total
@@ -226,15 +367,14 @@ std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
 }
 
 std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
-    double celkem = 0;
+    PresnySoucet celkem;
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
         const std::string_view h = t.Pole(c, r);
         if (h.empty()) continue;
-        if (const auto v = CistRealneCislo(h)) celkem += *v;
-        else ++chyb;
+        if (!celkem.Pridat(h)) ++chyb;
     }
-    return TextSouctu(t, c, FormatObecny(celkem), chyb);
+    return TextSouctu(t, c, celkem.Text(), chyb);
 }
 
 } // namespace tabulon

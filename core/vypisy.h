@@ -45,7 +45,8 @@ std::string FormatObecny(double hodnota);
 
 /// The result text of a sum over column c: the total, then the count of values that are not
 /// numbers. Empty values are skipped and not counted. Whole numbers add up in 32 bits and wrap
-/// around like the original integer total.
+/// around like the original integer total. Decimal numbers add up exactly (a money total keeps
+/// its cents); only values with more digits than an exact total holds are added approximately.
 std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c);
 std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c);
 

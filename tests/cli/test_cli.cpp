@@ -13,6 +13,7 @@
 #include <thread>
 
 #include "../core/pomocne.h"
+#include "spusteni.h"
 #include "csv.h"
 
 namespace {
@@ -21,68 +22,9 @@ using tabulon::test::DocasnaSlozka;
 using tabulon::test::PrecistSoubor;
 using tabulon::test::W;
 using tabulon::test::ZapsatSoubor;
-
-const std::filesystem::path kData = TABULON_TEST_DATA;
-
-struct Beh {
-    int kod = -1;
-    std::string out, err;
-};
-
-/// How the process is run: stdin and stdout as files of the test's folder, or as pipes.
-struct Spusteni {
-    std::optional<std::string> vstupRourou;  // stdin a pipe carrying this
-    bool vystupRourou = false;               // stdout a pipe, as in `tabulon-cli ... | next`
-    uid_t uzivatel = 0;                      // run as this user (0: as we are)
-};
-
-Beh Spustit(const std::vector<std::string>& args, const Spusteni& jak = {}) {
-    DocasnaSlozka slozka;
-    const auto out = slozka / "out", err = slozka / "err";
-    int vstup[2] = {-1, -1}, vystup[2] = {-1, -1};
-    if (jak.vstupRourou && pipe(vstup) != 0) return {};
-    if (jak.vystupRourou && pipe(vystup) != 0) return {};
-    const pid_t pid = fork();
-    if (pid == 0) {
-        const int o = jak.vystupRourou ? vystup[1] : open(out.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        const int e = open(err.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0600);
-        if (jak.vstupRourou) dup2(vstup[0], 0);
-        dup2(o, 1);
-        dup2(e, 2);
-        for (int fd : {vstup[0], vstup[1], vystup[0], vystup[1]})
-            if (fd >= 0) close(fd);
-        if (jak.uzivatel && (setgid(jak.uzivatel) != 0 || setuid(jak.uzivatel) != 0)) _exit(126);
-        std::vector<char*> argv{const_cast<char*>(TABULON_CLI)};
-        for (const auto& a : args) argv.push_back(const_cast<char*>(a.c_str()));
-        argv.push_back(nullptr);
-        execv(TABULON_CLI, argv.data());
-        _exit(127);
-    }
-    Beh b;
-    if (jak.vstupRourou) {
-        close(vstup[0]);
-        // Small inputs only: written whole before the output is read.
-        const std::string& data = *jak.vstupRourou;
-        for (std::size_t i = 0; i < data.size();) {
-            const ssize_t n = write(vstup[1], data.data() + i, data.size() - i);
-            if (n <= 0) break;
-            i += static_cast<std::size_t>(n);
-        }
-        close(vstup[1]);
-    }
-    if (jak.vystupRourou) {
-        close(vystup[1]);
-        char kus[4096];
-        for (ssize_t n; (n = read(vystup[0], kus, sizeof kus)) > 0;) b.out.append(kus, static_cast<std::size_t>(n));
-        close(vystup[0]);
-    }
-    int stav = 0;
-    waitpid(pid, &stav, 0);
-    b.kod = WIFEXITED(stav) ? WEXITSTATUS(stav) : -1;
-    if (!jak.vystupRourou) b.out = PrecistSoubor(out);
-    b.err = PrecistSoubor(err);
-    return b;
-}
+using tabulon::test::Beh;
+using tabulon::test::kData;
+using tabulon::test::Spustit;
 
 TEST(Cli, DumpShowsTheGridAsJson) {
     const Beh b = Spustit({"dump", (kData / "maly.csv").string()});
@@ -208,6 +150,26 @@ TEST(Cli, SortWritesTheEditorsOrder) {
     const Beh b = Spustit({"sort", "--separator", "pipe", "--field", "2", (slozka / "a.csv").string(), (slozka / "c.csv").string()});
     EXPECT_EQ(b.kod, 0) << b.err;
     EXPECT_EQ(PrecistSoubor(slozka / "c.csv"), W("Bob|\r\nČeněk|Aš\r\nEva|Brno\r\nJméno|Město\r\nadam|Zlín\r\n"));
+}
+
+TEST(Cli, LongListingsAndExactSums) {
+    // A listing longer than the pieces it is written in, with two-byte characters throughout,
+    // and the sum the editor shows for the same field.
+    DocasnaSlozka slozka;
+    const auto soubor = (slozka / "v.csv").string();
+    std::string obsah = W("Jméno;Cena\r\n"), vypis;
+    for (int r = 1; r <= 120000; ++r) {
+        obsah += W("Čeněk;0,1\r\n");
+        vypis += std::to_string(r) + "  Čeněk\n";
+    }
+    obsah += W("Ola;10000000000000000\r\nOla;0,01\r\nOla;-10000000000000000\r\n");
+    for (int r = 120001; r <= 120003; ++r) vypis += std::to_string(r) + "  Ola\n";
+    ZapsatSoubor(soubor, obsah);
+    const Beh d = Spustit({"list", "duplicates", "--separator", "semicolon", "--header", "--field", "1", soubor});
+    EXPECT_EQ(d.kod, 0) << d.err;
+    EXPECT_TRUE(d.out == vypis) << d.out.size() << " bytes instead of " << vypis.size();
+    const Beh s = Spustit({"sum", "real", "--separator", "semicolon", "--header", "--field", "Cena", soubor});
+    EXPECT_EQ(s.out, "Součet pole \"Cena\":        12000,01\n\nPočet polí s chybným výrazem: 0\n");
 }
 
 TEST(Cli, ListingsAndSums) {

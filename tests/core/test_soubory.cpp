@@ -101,6 +101,18 @@ TEST(Soubory, AFailedStepOfASaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
     EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"data.csv"});
 }
 
+TEST(Soubory, ALargeSaveIsWrittenWhole) {
+    // Large enough that early pieces reach the disk and leave the cache while later ones are
+    // still being written.
+    DocasnaSlozka slozka;
+    const Tabulka t = VelkaTabulka(66u << 20);
+    const std::string ocekavany = test::Zapsat(t);
+    const auto cesta = slozka / "velky.csv";
+    UlozitSoubor(t, cesta, '|', false);
+    EXPECT_TRUE(PrecistSoubor(cesta) == ocekavany);
+    EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"velky.csv"});
+}
+
 TEST(Soubory, AFullDiskKeepsTheOldFile) {
     DocasnaSlozka slozka;
     const auto disk = slozka / "disk";

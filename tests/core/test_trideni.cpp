@@ -64,7 +64,9 @@ TEST(Trideni, EqualKeysEndAsTheClassicQuicksortLeavesThem) {
     // Few distinct values, shared long prefixes and embedded zero bytes make ties and prefix
     // collisions common.
     const std::vector<std::string> slova{"", "a", "ab", "abcdefgh", "abcdefghi", "abcdefghj", std::string("ab\0", 3),
-                                         "B", W("Čáp"), "abcdefgh\xff", "zz"};
+                                         "B", W("Čáp"), "abcdefgh\xff", "zz", "abcdefghijklmnop",
+                                         "abcdefghijklmnopq", "abcdefghijklmnoq", std::string("abcdefghijklmno\0", 16),
+                                         std::string("abcdefghijklmnop\0", 17), "abcdefghijklmnop\xff"};
     for (int kolo = 0; kolo < 40; ++kolo) {
         std::vector<std::string> hodnoty(1 + nahoda() % 300);
         for (auto& h : hodnoty) h = slova[nahoda() % (kolo % 2 ? 3 : slova.size())];

@@ -120,4 +120,61 @@ TEST(Vypisy, SumTexts) {
               W("Součet pole \"Pole\":        -2147483646\r\n\r\nPočet polí s chybným výrazem: 0"));
 }
 
+TEST(Vypisy, DecimalSumIsExact) {
+    struct Pripad {
+        std::vector<std::string> hodnoty;
+        const char* soucet;
+        int chyb;
+    } pripady[] = {
+        {{"0,1", "0,2"}, "0,3", 0},
+        {{"0,1", "0,1", "0,1", "0,1", "0,1", "0,1", "0,1", "0,1", "0,1", "0,1"}, "1", 0},
+        {{"1,5", "0.25", "0,125", "x"}, "1,875", 1},
+        {{"-0,5", "0,25"}, "-0,25", 0},
+        {{"-1", "1", "0,000"}, "0", 0},
+        {{"7,", ",5", "-,5", "00012,50"}, "19,5", 0},
+        // a large value and its negation cancel without losing the cent between them
+        {{"10000000000000000", "0,01", "-10000000000000000"}, "0,01", 0},
+        // rounded half away from zero to 15 significant digits
+        {{"999999999999999,5", "0"}, "1E15", 0},
+        {{"-999999999999999,5", "0"}, "-1E15", 0},
+        {{"1234567890123456", "0"}, "1,23456789012346E15", 0},
+        {{"0,1234567890123454", "0"}, "0,123456789012345", 0},
+        {{"0,000001", "0"}, "1E-6", 0},
+        {{"0,00001", "0"}, "0,00001", 0},
+        // beyond what the exact total holds: the value is added approximately
+        {{"1" + std::string(40, '0'), "1"}, "1E40", 0},
+        {{"0," + std::string(44, '0') + "1", "1"}, "1", 0},
+        {{std::string(38, '9'), std::string(38, '9'), "0"}, "2E38", 0},
+        {{"10000000000000000000000000000000000000", "0,01"}, "1E37", 0},
+        // out of a double's range: not a number, as the reader says
+        {{"1" + std::string(400, '0'), "2"}, "2", 1},
+    };
+    for (const auto& p : pripady) {
+        EXPECT_EQ(SoucetRealnehoCisla(ZeSloupce(p.hodnoty), 1),
+                  W("Součet pole \"Pole\":        ") + p.soucet + W("\r\n\r\nPočet polí s chybným výrazem: ") +
+                      std::to_string(p.chyb))
+            << p.soucet;
+    }
+}
+
+TEST(Vypisy, DecimalSumOfAMillionPricesKeepsItsCents) {
+    // Prices with two decimals; summed in binary doubles they gain a third decimal.
+    std::string soubor = "Cena|X\r\n";
+    std::int64_t halere = 0;
+    std::uint64_t x = 12345;
+    for (int i = 0; i < 1000000; ++i) {
+        x = x * 6364136223846793005ull + 1442695040888963407ull;
+        const std::int64_t h = static_cast<std::int64_t>((x >> 33) % 23540000ull);  // up to 235399,99
+        halere += h;
+        soubor += std::to_string(h / 100) + ',' + std::to_string(h / 10 % 10) + std::to_string(h % 10) + "|x\r\n";
+    }
+    std::string ocekavany = std::to_string(halere / 100) + ',' + std::to_string(halere / 10 % 10) +
+                            std::to_string(halere % 10);
+    while (ocekavany.back() == '0') ocekavany.pop_back();
+    if (ocekavany.back() == ',') ocekavany.pop_back();
+    ASSERT_LE(ocekavany.size(), 16u);  // every digit shows
+    EXPECT_EQ(SoucetRealnehoCisla(Cist(soubor, '|', true), 1),
+              W("Součet pole \"Cena\":        ") + ocekavany + W("\r\n\r\nPočet polí s chybným výrazem: 0"));
+}
+
 } // namespace
