@@ -1,5 +1,7 @@
 // The export command and dialog through the real main window.
 
+#include <functional>
+
 #include <QListWidget>
 #include <QPushButton>
 #include <QToolButton>
@@ -21,6 +23,20 @@ QStringList Polozky(const QListWidget* s) {
 }
 
 const QByteArray kLide = W(QStringLiteral("Jméno|Obec|PSČ\r\nJan|Brno|60200\r\nEva||11000\r\n"));
+
+using Over = std::function<void(bool, const QString&)>;
+
+/// Scripts the export dialog: `kroky` runs on the shown dialog and names each failed check in `chyby`.
+void SkriptExportu(Prostredi& p, QStringList& chyby, std::function<void(TExportDatabaze&, const Over&)> kroky) {
+    p.scenar.Dialog(QStringLiteral("TExportDatabaze"), [&chyby, kroky = std::move(kroky)](QDialog& d) {
+        auto& e = static_cast<TExportDatabaze&>(d);
+        e.show();
+        kroky(e, [&chyby](bool podminka, const QString& co) {
+            if (!podminka) chyby << co;
+        });
+        return d.result();
+    });
+}
 
 } // namespace
 
@@ -55,12 +71,7 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
         QStringList chyby;
-        p.scenar.Dialog(QStringLiteral("TExportDatabaze"), [&chyby](QDialog& d) {
-            auto& e = static_cast<TExportDatabaze&>(d);
-            auto over = [&chyby](bool podminka, const QString& co) {
-                if (!podminka) chyby << co;
-            };
-            e.show();
+        SkriptExportu(p, chyby, [](TExportDatabaze& e, const Over& over) {
             over(Polozky(e.SeznamDostupPoli) == QStringList({"Jméno", "Obec", "PSČ"}), "available at start");
             over(e.SeznamDostupPoli->currentRow() == 0, "first selected");
             over(e.Tl_UbratPole->isEnabled() && e.Tl_PoleNahoru->isEnabled(), "all enabled until the first click");
@@ -98,7 +109,6 @@ private slots:
             over(!e.Tl_OdebratVsechnaPole->isEnabled() && !e.Tl_UbratPole->isEnabled(), "states after <<");
             e.Tl_Export->click();
             e.Tl_Storno->click();
-            return d.result();
         });
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Není vybrané žádné exportované pole."))
             .Zprava(QStringLiteral("Tabulon"), QStringLiteral("Není vybráno ani jedno pole."));
@@ -112,12 +122,7 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
         QStringList chyby;
-        p.scenar.Dialog(QStringLiteral("TExportDatabaze"), [&chyby](QDialog& d) {
-            auto& e = static_cast<TExportDatabaze&>(d);
-            auto over = [&chyby](bool podminka, const QString& co) {
-                if (!podminka) chyby << co;
-            };
-            e.show();
+        SkriptExportu(p, chyby, [](TExportDatabaze& e, const Over& over) {
             over(e.Tl_UbratPole->isEnabled() && e.Tl_OdebratVsechnaPole->isEnabled(), "all enabled at start");
             QTest::keyClick(e.SeznamDostupPoli, Qt::Key_Down);
             over(e.SeznamDostupPoli->currentRow() == 1, "moved down");
@@ -132,7 +137,6 @@ private slots:
             QTest::keyClick(e.SeznamExportPoli, Qt::Key_Up);
             over(e.Tl_PoleNahoru->isEnabled() && e.Tl_PoleDolu->isEnabled(), "middle exported");
             e.reject();
-            return d.result();
         });
         p.Akce("Akce_ExportDat")->trigger();
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QStringLiteral(", "))));
