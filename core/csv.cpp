@@ -3,6 +3,7 @@
 #include "chyby.h"
 
 #include <algorithm>
+#include <cstdint>
 #include <cstring>
 #include <limits>
 #include <memory>
@@ -158,9 +159,13 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
         const Tabulka::Radek& radek = t.radky_[r];
 #if defined(__GNUC__)
         // After a sort the rows lie scattered over the file buffer: ask for them ahead of the copy.
+        // A blank or new row has no bytes; the second line is an address only (a prefetch never
+        // faults), so it is computed without pointer arithmetic past a short row.
         if (r + 16 < radku) {
-            __builtin_prefetch(t.radky_[r + 16].data);
-            __builtin_prefetch(t.radky_[r + 16].data + 64);
+            if (const char* d = t.radky_[r + 16].data) {
+                __builtin_prefetch(d);
+                __builtin_prefetch(reinterpret_cast<const void*>(reinterpret_cast<std::uintptr_t>(d) + 64));
+            }
         }
 #endif
         // Default names are not stored in the names row.

@@ -138,6 +138,21 @@ TEST(Zapis, ExactBytes) {
     EXPECT_EQ(test::Zapsat(jedno, '|', true), "\r\n\r\n");
 }
 
+TEST(Zapis, BlankAndShortRowsFarIntoTheTable) {
+    // The writer reads rows ahead of the one it copies: blank lines, one-byte rows and new
+    // records there have few or no bytes of their own.
+    std::string vstup, cekano;
+    for (int r = 1; r <= 40; ++r) {
+        const std::string radek = r % 3 == 0 ? "" : r % 3 == 1 ? "x" : "a|b";
+        vstup += radek + "\n";
+        if (r == 20) cekano += "|\r\n";  // the new record below
+        cekano += (radek.empty() ? "|" : radek == "x" ? "x|" : radek) + "\r\n";
+    }
+    Tabulka t = Cist(vstup);
+    t.VlozitRadek(20);
+    EXPECT_EQ(test::Zapsat(t), cekano);
+}
+
 TEST(Zapis, ShortRowsArePaddedToEveryColumn) {
     const Tabulka t = Cist("a\nb|c|d\n\n", '|', false);
     EXPECT_EQ(test::Zapsat(t), "a||\r\nb|c|d\r\n||\r\n");
