@@ -1,5 +1,7 @@
 #include "Dialogy.h"
 
+#include <algorithm>
+
 #include <QApplication>
 #include <QDir>
 #include <QDesktopServices>
@@ -8,6 +10,10 @@
 #include <QFileInfo>
 #include <QFontDialog>
 #include <QInputDialog>
+#include <QLayout>
+#include <QLineEdit>
+#include <QFontMetrics>
+#include <QStyle>
 
 namespace tabulon {
 
@@ -37,10 +43,9 @@ public:
 
     std::optional<QString> Vstup(QWidget* rodic, const QString& titulek, const QString& vyzva,
                                  const QString& text) override {
-        bool ok = false;
-        QString vysledek = QInputDialog::getText(rodic, titulek, vyzva, QLineEdit::Normal, text, &ok);
-        if (!ok) return std::nullopt;
-        return vysledek;
+        auto dialog = VytvoritVstup(rodic, titulek, vyzva, text);
+        if (dialog->exec() != QDialog::Accepted) return std::nullopt;
+        return dialog->textValue();
     }
 
     QString Soubor(QWidget* rodic, const ZadostSouboru& zadost) override {
@@ -94,15 +99,45 @@ RozhraniDialogu* NastavitDialogy(RozhraniDialogu* dialogy) {
     return predchozi;
 }
 
+// Kept on the application object when there is one: the report and print modules carry their
+// own copy of this library, and a dialog they open must start where the editor's last one ended.
+constexpr char kPosledniSlozka[] = "tabulonPosledniSlozka";
+
 void ZapamatovatSlozku(const QString& cestaSouboru) {
     if (cestaSouboru.isEmpty()) return;
     const QFileInfo soubor(cestaSouboru);
-    if (soubor.isAbsolute()) g_posledniSlozka = soubor.absolutePath();
+    if (!soubor.isAbsolute()) return;
+    g_posledniSlozka = soubor.absolutePath();
+    if (QCoreApplication* aplikace = QCoreApplication::instance())
+        aplikace->setProperty(kPosledniSlozka, g_posledniSlozka);
 }
 
 QString PosledniSlozka() {
-    if (!g_posledniSlozka.isEmpty() && QFileInfo(g_posledniSlozka).isDir()) return g_posledniSlozka;
+    const QCoreApplication* aplikace = QCoreApplication::instance();
+    const QString slozka = aplikace ? aplikace->property(kPosledniSlozka).toString() : g_posledniSlozka;
+    if (!slozka.isEmpty() && QFileInfo(slozka).isDir()) return slozka;
     return QDir::homePath();
+}
+
+std::unique_ptr<QInputDialog> VytvoritVstup(QWidget* rodic, const QString& titulek, const QString& vyzva,
+                                            const QString& text) {
+    auto dialog = std::make_unique<QInputDialog>(rodic);
+    dialog->setWindowTitle(titulek);
+    dialog->setInputMode(QInputDialog::TextInput);
+    dialog->setLabelText(vyzva);
+    dialog->setTextValue(text);
+    // The caption says what is asked: wide enough to show it whole in a bold title bar beside
+    // its icon and buttons (Qt sizes the box by its contents only).
+    QFont tucne = dialog->font();
+    tucne.setBold(true);
+    const int lista = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog.get());
+    // Its layout fixes the box to what the contents need: the line is made as wide as that.
+    const int potreba = QFontMetrics(tucne).horizontalAdvance(titulek) + 4 * lista;
+    if (auto* radek = dialog->findChild<QLineEdit*>()) {
+        const QMargins okraje = dialog->layout() ? dialog->layout()->contentsMargins() : QMargins();
+        radek->setMinimumWidth(potreba - okraje.left() - okraje.right());
+    }
+    return dialog;
 }
 
 QString PocatecniCesta(const QString& cestaDokumentu, const QString& jmeno) {

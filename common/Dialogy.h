@@ -12,6 +12,7 @@
 #include <utility>
 
 class QDialog;
+class QInputDialog;
 class QWidget;
 
 namespace tabulon {
@@ -76,6 +77,10 @@ std::pair<QString, QString> UmisteniDialogu(const QString& pocatecni);
 
 /// The real message box the default implementation shows.
 std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& zadost);
+
+/// The real one-line input query the default implementation shows.
+std::unique_ptr<QInputDialog> VytvoritVstup(QWidget* rodic, const QString& titulek, const QString& vyzva,
+                                            const QString& text);
 
 /// Converts a filter written as "Popis|*.a|Popis 2|*.b" into Qt's form.
 QString FiltrQt(const QString& filtr);

@@ -32,7 +32,7 @@ void UlozitText(QWidget* okno, const QString& text) {
 }
 
 QAction* AkceUlozit(QDialog& okno, std::function<QString()> text) {
-    auto* akce = new QAction(QStringLiteral("Uložit do souboru…"), &okno);
+    auto* akce = new QAction(QStringLiteral("Uložit &do souboru…"), &okno);
     akce->setObjectName(QStringLiteral("UlozitDoSouboru"));
     QObject::connect(akce, &QAction::triggered, &okno, [&okno, text = std::move(text)] { UlozitText(&okno, text()); });
     return akce;
@@ -51,10 +51,10 @@ std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QStri
     if (!zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu) {
         auto* seznam = new SeznamRadkuTextu(text, jenCteni, okno.get());
         QAction* ulozit = AkceUlozit(*okno, [seznam] { return seznam->Model().Text(); });
-        auto* kopirovat = new QAction(QStringLiteral("Kopírovat"), seznam);
+        auto* kopirovat = new QAction(QStringLiteral("&Kopírovat"), seznam);
         kopirovat->setShortcut(QKeySequence::Copy);
         QObject::connect(kopirovat, &QAction::triggered, seznam, [seznam] { seznam->KopirovatVybrane(); });
-        auto* vybratVse = new QAction(QStringLiteral("Vybrat vše"), seznam);
+        auto* vybratVse = new QAction(QStringLiteral("&Vybrat vše"), seznam);
         vybratVse->setShortcut(QKeySequence::SelectAll);
         QObject::connect(vybratVse, &QAction::triggered, seznam, &QListView::selectAll);
         seznam->setContextMenuPolicy(Qt::CustomContextMenu);

@@ -315,6 +315,11 @@ private slots:
         QCOMPARE(PocatecniCesta(QString(), QStringLiteral("x.csv")), QDir(jina).filePath(QStringLiteral("x.csv")));
         QCOMPARE(PocatecniCesta(QDir(posledni).filePath(QStringLiteral("d.csv")), QStringLiteral("d.csv")),
                  QDir(posledni).filePath(QStringLiteral("d.csv")));
+        // A module carries its own copy of this code: the folder is kept where every copy sees
+        // it, on the application object.
+        QVERIFY(!qApp->property("tabulonPosledniSlozka").toString().isEmpty());
+        qApp->setProperty("tabulonPosledniSlozka", posledni);
+        QCOMPARE(PocatecniCesta(QString(), QStringLiteral("e.pdf")), QDir(posledni).filePath(QStringLiteral("e.pdf")));
     }
 };
 

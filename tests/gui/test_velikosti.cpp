@@ -6,8 +6,10 @@
 #include <QAbstractSpinBox>
 #include <QComboBox>
 #include <QGroupBox>
+#include <QInputDialog>
 #include <QRadioButton>
 #include <QScreen>
+#include <QStyle>
 #include <QTabBar>
 #include <QTabWidget>
 #include <QToolButton>
@@ -177,6 +179,32 @@ private slots:
             }
             QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         }
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+    }
+
+    void vstupy_data() {
+        QTest::addColumn<QString>("titulek");
+        QTest::addColumn<double>("meritko");
+        const char* titulky[] = {"Výpis výrazů překrač. délku", "Přejít na záznam ...", "Založit nový slopupec ...",
+                                 "Výraz"};
+        for (const char* t : titulky)
+            for (const double m : {1.0, 2.0}) QTest::addRow("%s at %.1f", t, m) << QString::fromUtf8(t) << m;
+    }
+    void vstupy() {
+        // The one-line queries: the caption is their description and shows whole in the title bar.
+        QFETCH(QString, titulek);
+        QFETCH(double, meritko);
+        QFont pismo = zakladni_;
+        pismo.setPointSizeF(zakladni_.pointSizeF() * meritko);
+        QApplication::setFont(pismo);
+        auto dialog = VytvoritVstup(nullptr, titulek, QStringLiteral("Zadejte:"), QString());
+        dialog->show();
+        QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
+        pismo.setBold(true);
+        const int lista = dialog->style()->pixelMetric(QStyle::PM_TitleBarHeight, nullptr, dialog.get());
+        QVERIFY2(dialog->width() >= QFontMetrics(pismo).horizontalAdvance(titulek) + 3 * lista,
+                 qPrintable(QString::number(dialog->width())));
+        const QStringList chyby = Orezane(dialog.get());
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
     }
 

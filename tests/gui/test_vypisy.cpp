@@ -169,7 +169,7 @@ private slots:
                 if (!menu) return;
                 for (QAction* a : menu->actions()) {
                     polozky << a->text();
-                    if (a->text() == QStringLiteral("Uložit do souboru…")) a->trigger();
+                    if (a->text() == QStringLiteral("Uložit &do souboru…")) a->trigger();
                 }
                 menu->close();
             });
@@ -179,7 +179,11 @@ private slots:
         p.scenar.Soubor(cil);
         p.Akce("Akce_VypisDuplicit")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QVERIFY2(polozky.contains(QStringLiteral("Uložit do souboru…")), qPrintable(polozky.join('|')));
+        QVERIFY2(polozky.contains(QStringLiteral("Uložit &do souboru…")), qPrintable(polozky.join('|')));
+        QStringList pismena;  // our item's mnemonic letter is not taken by the text box's own items
+        for (const QString& t : std::as_const(polozky))
+            if (const auto i = t.indexOf(QLatin1Char('&')); i >= 0 && i + 1 < t.size()) pismena << t.mid(i + 1, 1).toLower();
+        QVERIFY2(pismena.count(QStringLiteral("d")) == 1, qPrintable(polozky.join('|')));
         QCOMPARE(trida, pocet > kRadkuSeznamu ? QStringLiteral("QListView") : QStringLiteral("QPlainTextEdit"));
         QVERIFY(p.scenar.soubory.last().ulozit);
         QCOMPARE(QString::fromUtf8(Precist(cil)), ocekavany);
