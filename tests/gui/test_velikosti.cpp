@@ -136,9 +136,7 @@ private slots:
     void dialogy() {
         QFETCH(QString, dialog);
         QFETCH(double, meritko);
-        QFont pismo = zakladni_;
-        pismo.setPointSizeF(zakladni_.pointSizeF() * meritko);
-        QApplication::setFont(pismo);
+        Zvetsit(meritko);
 
         const QHash<QString, QSize> popsane{
             {"TNastav", {362, 206}},       {"TNovySoubor", {365, 291}},     {"TNazvyPoli", {429, 486}},
@@ -194,9 +192,7 @@ private slots:
         // The one-line queries: the caption is their description and shows whole in the title bar.
         QFETCH(QString, titulek);
         QFETCH(double, meritko);
-        QFont pismo = zakladni_;
-        pismo.setPointSizeF(zakladni_.pointSizeF() * meritko);
-        QApplication::setFont(pismo);
+        QFont pismo = Zvetsit(meritko);
         auto dialog = VytvoritVstup(nullptr, titulek, QStringLiteral("Zadejte:"), QString());
         dialog->show();
         QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
@@ -214,9 +210,7 @@ private slots:
     }
     void hlavniOknoNaObrazovce() {
         QFETCH(double, meritko);
-        QFont pismo = zakladni_;
-        pismo.setPointSizeF(zakladni_.pointSizeF() * meritko);
-        QApplication::setFont(pismo);
+        Zvetsit(meritko);
         Prostredi p;
         const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
         QVERIFY2(plocha.contains(p.okno->frameGeometry()),
@@ -232,6 +226,14 @@ private slots:
     }
 
 private:
+    // The base font scaled, made the application's font (cleanup restores it).
+    QFont Zvetsit(double meritko) const {
+        QFont pismo = zakladni_;
+        pismo.setPointSizeF(zakladni_.pointSizeF() * meritko);
+        QApplication::setFont(pismo);
+        return pismo;
+    }
+
     QFont zakladni_;
 };
 
