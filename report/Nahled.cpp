@@ -17,6 +17,7 @@
 #include <QTimer>
 #include <QToolBar>
 #include <QVBoxLayout>
+#include <functional>
 #include <limits>
 
 #include "Dialogy.h"
@@ -27,7 +28,8 @@ namespace tabulon::report {
 
 class PlochaStranky final : public QWidget {
 public:
-    PlochaStranky(const PripravenaSestava& p, QWidget* rodic) : QWidget(rodic), p_(p) {
+    PlochaStranky(const PripravenaSestava& p, std::function<void()> poKresleni, QWidget* rodic)
+        : QWidget(rodic), p_(p), poKresleni_(std::move(poKresleni)) {
         setAccessibleName(QStringLiteral("Stránka sestavy"));
     }
     void Nastavit(int stranka, double meritko, QRectF zvyrazneni) {
@@ -50,10 +52,12 @@ protected:
         malir.scale(meritko_, meritko_);
         VykreslitStranku(malir, p_, stranka_);
         if (!zvyrazneni_.isNull()) malir.fillRect(zvyrazneni_, QColor(255, 200, 0, 90));
+        if (poKresleni_) poKresleni_();
     }
 
 private:
     const PripravenaSestava& p_;
+    std::function<void()> poKresleni_;
     int stranka_ = 0;
     double meritko_ = 1;
     QRectF zvyrazneni_;
@@ -124,8 +128,18 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     akce(QStringLiteral("Najít další"), QStyle::SP_ArrowDown, [najit] { najit(true); });
     lista->addSeparator();
     akce(QStringLiteral("Zavřít"), QStyle::SP_DialogCloseButton, [this] { accept(); });
+    // Expressions that fail only on later records come to light as their pages are drawn.
+    upozorneni_ = akce(QStringLiteral("Upozornění"), QStyle::SP_MessageBoxWarning, [this] {
+        TextoveOkno(QStringLiteral("Upozornění k sestavě"),
+                    QStringLiteral("Při kreslení stránek se objevilo, co sestava nezobrazí:\n\n") + nova_.join(QLatin1Char('\n')),
+                    true);
+    });
+    upozorneni_->setObjectName(QStringLiteral("Upozorneni"));
+    upozorneni_->setVisible(false);
 
-    plocha_ = new PlochaStranky(pripravena_, this);
+    // Painting must not change the tool bar under it: the check follows the paint.
+    plocha_ = new PlochaStranky(
+        pripravena_, [this] { QMetaObject::invokeMethod(this, [this] { ObnovitUpozorneni(); }, Qt::QueuedConnection); }, this);
     posuv_ = new QScrollArea(this);
     posuv_->setWidget(plocha_);
     posuv_->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
@@ -226,6 +240,26 @@ void Nahled::NastavitMeritko() {
     plocha_->Nastavit(stranka_, std::max(0.1, meritko), zvyrazneni);
 }
 
+void Nahled::ZnamaVarovani(const QStringList& varovani) {
+    znama_ = varovani;
+    ObnovitUpozorneni();
+}
+
+void Nahled::ObnovitUpozorneni() {
+    const QStringList& vse = pripravena_.varovani;
+    // A new layout (after a page setup) starts its list again.
+    if (prectenoVarovani_ > vse.size()) prectenoVarovani_ = 0;
+    for (; prectenoVarovani_ < vse.size(); ++prectenoVarovani_) {
+        const QString& v = vse[prectenoVarovani_];
+        if (!znama_.contains(v) && !nova_.contains(v)) nova_.append(v);
+    }
+    if (nova_.isEmpty()) return;
+    const QString text = QStringLiteral("Upozornění (%1)").arg(nova_.size());
+    upozorneni_->setText(text);
+    upozorneni_->setToolTip(text);
+    upozorneni_->setVisible(true);
+}
+
 void Nahled::ZobrazitStranku(int stranka) {
     if (PocetStranek() == 0) return;
     stranka = std::clamp(stranka, 0, PocetStranek() - 1);
@@ -276,6 +310,7 @@ void TisknoutSDialogem(const PripravenaSestava& p, const QString& nazev, QWidget
 void Nahled::Tisknout() {
     DokoncitPripravu();
     TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_);
+    ObnovitUpozorneni();
 }
 
 void Nahled::NastavitStranku() {
@@ -324,6 +359,7 @@ void Nahled::ExportovatPdf() {
     if (cesta.isEmpty()) return;
     DokoncitPripravu();
     report::ExportovatPdf(pripravena_, cesta, pdf_);
+    ObnovitUpozorneni();
 }
 
 void Nahled::ExportovatHtml() {
@@ -332,6 +368,7 @@ void Nahled::ExportovatHtml() {
     if (cesta.isEmpty()) return;
     DokoncitPripravu();
     report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
+    ObnovitUpozorneni();
 }
 
 void Nahled::resizeEvent(QResizeEvent* udalost) {

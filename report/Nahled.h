@@ -8,6 +8,7 @@
 #include "Rozvrzeni.h"
 #include "Vystup.h"
 
+class QAction;
 class QComboBox;
 class QLabel;
 class QLineEdit;
@@ -41,6 +42,11 @@ public:
     void NastavitStranku();
     void ExportovatPdf();
     void ExportovatHtml();
+    /// Warnings the user has already been shown: the button for warnings found while drawing
+    /// appears only for others.
+    void ZnamaVarovani(const QStringList& varovani);
+    /// Warnings found while drawing that were not known before.
+    QStringList NovaVarovani() const { return nova_; }
 
 protected:
     void resizeEvent(QResizeEvent* udalost) override;
@@ -52,6 +58,8 @@ private:
     void PokracovatPripravu();
     void ObnovitPocetStranek();
     void NastavitMeritko();
+    /// Shows the warnings button once drawing or output has found something new.
+    void ObnovitUpozorneni();
     /// Asks where to export; empty when cancelled.
     QString ZvolitCil(const QString& titulek, const QString& filtr, const QString& pripona);
 
@@ -68,6 +76,9 @@ private:
     QSpinBox* cisloStranky_;
     QLabel* pocetStranek_;
     QLineEdit* hledat_;
+    QAction* upozorneni_;
+    QStringList znama_, nova_;
+    qsizetype prectenoVarovani_ = 0;
 };
 
 } // namespace tabulon::report

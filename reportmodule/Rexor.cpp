@@ -54,21 +54,22 @@ private:
     const char* chyba_ = nullptr;
 };
 
-// What the template holds that the report leaves out, told once before the preview opens.
-void UkazatVarovani(const report::Sestava& sestava, QStringList varovani) {
+// What the template holds that the report leaves out, told once before the preview opens;
+// returns what was told.
+QStringList UkazatVarovani(const report::Sestava& sestava, QStringList varovani) {
     varovani += report::ProveritVyrazy(sestava, QDateTime::currentDateTime());
-    if (varovani.isEmpty()) return;
+    if (varovani.isEmpty()) return varovani;
     TextoveOkno(QStringLiteral("Upozornění k předloze sestavy"),
                 QStringLiteral("Sestava se zobrazí, ale tato část předlohy se nepoužije:\n\n") + varovani.join(QLatin1Char('\n')),
                 true);
+    return varovani;
 }
 
 void Zobrazit(const rexor::Vystup& vystup) {
     QStringList varovani;
     auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
     rexor::UlozitVystup(vystup);
-    UkazatVarovani(*sestava, varovani);
-    rexor::ZobrazitNahled(*sestava, vystup.titulek);
+    rexor::ZobrazitNahled(*sestava, vystup.titulek, UkazatVarovani(*sestava, varovani));
 }
 
 } // namespace
@@ -116,8 +117,7 @@ extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
         }
         QStringList varovani;
         auto sestava = rexor::VytvoritSestavu(v, &varovani);
-        UkazatVarovani(*sestava, varovani);
-        rexor::ZobrazitNahled(*sestava, v.titulek);
+        rexor::ZobrazitNahled(*sestava, v.titulek, UkazatVarovani(*sestava, varovani));
     });
 }
 

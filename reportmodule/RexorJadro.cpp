@@ -168,13 +168,14 @@ bool NacistVystup(Vystup& v) {
     return v.data.konce.size() == static_cast<std::size_t>(std::max(0, zaznamu)) * static_cast<std::size_t>(v.data.pole.size());
 }
 
-void ZobrazitNahled(report::Sestava& sestava, const QString& nazev) {
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana) {
     report::NastaveniPdf pdf;
     pdf.titulek = nazev;
     pdf.autor = JmenoUzivatele();
     pdf.predmet = QStringLiteral("Rexor");
     {
         report::Nahled nahled(sestava, pdf, nazev, QApplication::activeWindow());
+        nahled.ZnamaVarovani(ukazana);
         Dialogy().Spustit(nahled);
     }
     // The laid-out pages are gone with the window.

@@ -55,8 +55,9 @@ void UlozitVystup(const Vystup& vystup);
 /// The kept output; false when there is none or it cannot be read.
 bool NacistVystup(Vystup& vystup);
 
-/// The preview window over the report; returns when it is closed.
-void ZobrazitNahled(report::Sestava& sestava, const QString& nazev);
+/// The preview window over the report; returns when it is closed. Warnings found while it
+/// draws are offered unless they are among those `ukazana` (already shown).
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana = {});
 
 /// The text output of the table as the editor prints it: its print lines under "Soubor - " and
 /// the file's name.

@@ -1,14 +1,17 @@
 // Band roles of report templates: data headers and footers, groups, child bands, page header
 // and footer rules, columns. Templates from tests/data/sablony run over small tables.
 
+#include <QAction>
 #include <QFile>
 #include <QTest>
 
 #include "Fr3.h"
+#include "Nahled.h"
 #include "Prevod.h"
 #include "RexorJadro.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
+#include "Vyrazy.h"
 #include "ZaznamySestavy.h"
 
 using namespace tabulon;
@@ -360,6 +363,33 @@ private slots:
                                "Pás A není podřízen žádnému pásu a netiskne se.",
                                "Pás Sirotek není podřízen žádnému pásu a netiskne se.",
                            }));
+    }
+
+    // An expression that fails only on a later record is not among the warnings shown before
+    // the preview; the preview offers it once its page is drawn.
+    void varovaniPriKresleni() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\">"
+            "<TfrxMasterData Name=\"M\" Height=\"100\" Top=\"10\" DataSetName=\"frxUserDataSet1\">"
+            "<TfrxMemoView Name=\"Dvojnasobek\" Width=\"200\" Height=\"20\" Text=\"[&lt;frxUserDataSet1.&#34;Telefon&#34;&gt; * 2]\"/>"
+            "</TfrxMasterData></TfrxReportPage></TfrxReport>";
+        QList<QStringList> zaznamy = Osoby({{QStringLiteral("Brno"), 40}});
+        zaznamy[35][1] = QStringLiteral("neznámé");
+        Beh b = Spustit(sablona, kPole, zaznamy);
+        const QStringList predem = ProveritVyrazy(*b.sestava, QDateTime::currentDateTime());
+        QVERIFY2(predem.isEmpty(), qPrintable(predem.join(QLatin1Char('\n'))));
+        Nahled nahled(*b.sestava, {}, QStringLiteral("sestava"));
+        nahled.ZnamaVarovani(predem);
+        auto* upozorneni = nahled.findChild<QAction*>(QStringLiteral("Upozorneni"));
+        QVERIFY(upozorneni);
+        nahled.show();
+        QCoreApplication::processEvents();
+        QVERIFY(!upozorneni->isVisible());
+        nahled.ZobrazitStranku(nahled.PocetStranek() - 1);
+        QTRY_VERIFY(upozorneni->isVisible());
+        QCOMPARE(upozorneni->text(), QStringLiteral("Upozornění (1)"));
+        QCOMPARE(nahled.NovaVarovani(),
+                 QStringList{"Objekt Dvojnasobek: výraz <frxUserDataSet1.\"Telefon\"> * 2 nelze vyhodnotit („neznámé“ není číslo)."});
     }
 };
 
