@@ -9,7 +9,7 @@
 namespace tabulon::cli {
 
 bool Argumenty::Volba(std::string_view volba) {
-    if (i_ < args_.size() && args_[i_] == volba) {
+    if (!konecVoleb_ && i_ < args_.size() && args_[i_] == volba) {
         ++i_;
         return true;
     }
@@ -17,7 +17,7 @@ bool Argumenty::Volba(std::string_view volba) {
 }
 
 bool Argumenty::Hodnota(std::string_view volba, std::string& hodnota) {
-    if (i_ >= args_.size()) return false;
+    if (konecVoleb_ || i_ >= args_.size()) return false;
     const std::string& a = args_[i_];
     if (a == volba) {
         if (i_ + 1 >= args_.size()) throw ChybaPouziti{"Volba " + std::string(volba) + " potřebuje hodnotu."};
@@ -37,11 +37,12 @@ bool Argumenty::Hodnota(std::string_view volba, std::string& hodnota) {
 bool Argumenty::Pozicni(std::string& hodnota) {
     if (i_ >= args_.size()) return false;
     const std::string& a = args_[i_];
-    if (a == "--") {
+    if (a == "--" && !konecVoleb_) {
+        konecVoleb_ = true;
         ++i_;
         return Pozicni(hodnota);
     }
-    if (a.size() > 1 && a[0] == '-') return false;
+    if (!konecVoleb_ && a.size() > 1 && a[0] == '-') return false;
     hodnota = a;
     ++i_;
     return true;
@@ -50,15 +51,16 @@ bool Argumenty::Pozicni(std::string& hodnota) {
 void Argumenty::KontrolaKonce() const {
     if (i_ >= args_.size()) return;
     const std::string& a = args_[i_];
-    if (a.size() > 1 && a[0] == '-') throw ChybaPouziti{"Neznámá volba: " + a};
+    if (!konecVoleb_ && a.size() > 1 && a[0] == '-') throw ChybaPouziti{"Neznámá volba: " + a};
     throw ChybaPouziti{"Nadbytečný argument: " + a};
 }
 
 char OddelovacZNazvu(const std::string& nazev) {
-    if (nazev == "pipe") return '|';
-    if (nazev == "tab") return '\t';
-    if (nazev == "semicolon") return ';';
-    throw ChybaPouziti{"Neznámý oddělovač: " + nazev + " (povolené jsou pipe, tab a semicolon)."};
+    // The name, or the character itself as a shell passes it ('|', ';', a TAB).
+    if (nazev == "pipe" || nazev == "|") return '|';
+    if (nazev == "tab" || nazev == "\t") return '\t';
+    if (nazev == "semicolon" || nazev == ";") return ';';
+    throw ChybaPouziti{"Neznámý oddělovač: " + nazev + " (povolené jsou pipe, tab a semicolon, nebo znaky |, ; a tabulátor)."};
 }
 
 bool VolbyVstupu::Cist(Argumenty& args) {
@@ -74,11 +76,11 @@ bool VolbyVstupu::Cist(Argumenty& args) {
     return false;
 }
 
-int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* pouziti) {
+int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* nazev) {
     try {
         return prikaz(args);
     } catch (const ChybaPouziti& e) {
-        std::fprintf(stderr, "tabulon-cli: %s\n\n%s", e.zprava.c_str(), pouziti);
+        std::fprintf(stderr, "tabulon-cli: %s\nNápověda: tabulon-cli %s --help\n", e.zprava.c_str(), nazev);
         return 2;
     } catch (const Chyba& e) {
         std::fprintf(stderr, "tabulon-cli: %s\n", e.what());

@@ -7,7 +7,7 @@
 
 namespace tabulon::cli {
 
-/// A usage error: printed with the usage line, exit code 2.
+/// A usage error: printed with a hint to the command's help, exit code 2.
 struct ChybaPouziti {
     std::string zprava;
 };
@@ -20,7 +20,7 @@ public:
     bool Volba(std::string_view volba);
     /// The value after `volba` when it is the next argument.
     bool Hodnota(std::string_view volba, std::string& hodnota);
-    /// The next argument if it is not an option.
+    /// The next argument if it is not an option; after a lone "--" every argument is one.
     bool Pozicni(std::string& hodnota);
     bool Prazdne() const { return i_ >= args_.size(); }
     /// Reports the first argument nobody took as a usage error.
@@ -36,9 +36,10 @@ public:
 private:
     std::vector<std::string> args_;
     std::size_t i_ = 0;
+    bool konecVoleb_ = false;
 };
 
-/// "pipe", "tab" or "semicolon" to the separator byte.
+/// "pipe", "tab" or "semicolon", or the character itself, to the separator byte.
 char OddelovacZNazvu(const std::string& nazev);
 
 /// How the input file is read: --separator and --header, as the editor's open dialog asks.
@@ -49,9 +50,9 @@ struct VolbyVstupu {
     bool Cist(Argumenty& args);
 };
 
-/// Runs a subcommand as a script expects: a usage error prints its message and `pouziti`
-/// (exit 2), a data or file error its message (exit 1).
-int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* pouziti);
+/// Runs the subcommand `nazev` as a script expects: a usage error prints its message and a hint
+/// to the command's --help (exit 2), a data or file error its message (exit 1).
+int ProvestPrikaz(int (*prikaz)(Argumenty&), Argumenty& args, const char* nazev);
 
 /// Writes to stdout; a failed write (full disk, closed pipe) is an error.
 void ZapsatStdout(std::string_view s);

@@ -1,4 +1,5 @@
 // tabulon-cli: the editor's file operations without a window, for scripts.
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <string>
@@ -12,66 +13,86 @@ namespace {
 
 using namespace tabulon::cli;
 
-constexpr const char* kPouziti =
-    "Použití:\n"
-    "  tabulon-cli dump [--separator pipe|tab|semicolon] [--header] SOUBOR\n"
-    "  tabulon-cli copy [--separator pipe|tab|semicolon] [--header]\n"
-    "                   [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"
-    "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"
-    "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] SOUBOR\n"
-    "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU SOUBOR\n"
-    "  tabulon-cli sum int|real [VOLBY] --field POLE SOUBOR\n"
-    "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"
-    "  tabulon-cli bulk [VOLBY] --field POLE ÚPRAVA VSTUP VYSTUP, kde ÚPRAVA je\n"
-    "      delete --front|--back|--at P --count N     shorten --keep-front|--keep-back --length L\n"
-    "      insert --front|--back|--at P --text T      append --source POLE2\n"
-    "      code --prefix X --digits W --start S       number --start S\n"
-    "      decimals --separator C --places D --fill C  (C je jeden znak)\n"
-    "  tabulon-cli export [VOLBY] --format xml|csv-semicolon|csv-pipe|txt|html [--fields SEZNAM] [--quotes]\n"
-    "                     VSTUP VYSTUP   (SEZNAM: pole oddělená čárkou, prázdné = vložené prázdné pole)\n"
-    "  tabulon-cli print [VOLBY] [--template PREDLOHA.fr3] VSTUP VYSTUP.pdf\n"
+constexpr const char* kVolby =
     "\n"
-    "VOLBY: --separator pipe|tab|semicolon, --header (první řádek obsahuje názvy polí).\n"
-    "Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
+    "VOLBY: --separator pipe|tab|semicolon (nebo znak |, ; či tabulátor), --header (první řádek\n"
+    "obsahuje názvy polí). Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
     "POLE je číslo pole od 1, nebo jeho název.\n"
     "VSTUP nebo SOUBOR „-“ je standardní vstup, VYSTUP „-“ standardní výstup.\n";
 
 struct Prikaz {
     const char* nazev;
     int (*spustit)(Argumenty&);
+    const char* pouziti;
 };
 
 constexpr Prikaz kPrikazy[] = {
-    {"dump", PrikazDump},
-    {"copy", PrikazCopy},
-    {"sort", PrikazSort},
-    {"list", PrikazList},
-    {"sum", PrikazSum},
-    {"replace", PrikazReplace},
-    {"bulk", PrikazBulk},
-    {"export", PrikazExport},
-    {"print", PrikazPrint},
+    {"dump", PrikazDump, "  tabulon-cli dump [VOLBY] SOUBOR\n"},
+    {"copy", PrikazCopy,
+     "  tabulon-cli copy [VOLBY] [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"},
+    {"sort", PrikazSort, "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"},
+    {"list", PrikazList,
+     "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] [--json] SOUBOR\n"
+     "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU [--json] SOUBOR\n"
+     "      --json: výpis jako pole objektů JSON\n"},
+    {"sum", PrikazSum,
+     "  tabulon-cli sum int|real [VOLBY] --field POLE [--json] SOUBOR\n"
+     "      --json: {\"sum\": \"17\", \"errors\": 3}\n"},
+    {"replace", PrikazReplace, "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"},
+    {"bulk", PrikazBulk,
+     "  tabulon-cli bulk [VOLBY] --field POLE ÚPRAVA VSTUP VYSTUP, kde ÚPRAVA je\n"
+     "      delete --front|--back|--at P --count N     shorten --keep-front|--keep-back --length L\n"
+     "      insert --front|--back|--at P --text T      append --source POLE2\n"
+     "      code --prefix X --digits W --start S       number --start S\n"
+     "      decimals --separator C --places D --fill C  (C je jeden znak)\n"},
+    {"export", PrikazExport,
+     "  tabulon-cli export [VOLBY] --format xml|csv-semicolon|csv-pipe|txt|html [--fields SEZNAM] [--quotes]\n"
+     "                     VSTUP VYSTUP   (SEZNAM: pole oddělená čárkou, prázdné = vložené prázdné pole)\n"},
+    {"print", PrikazPrint, "  tabulon-cli print [VOLBY] [--template PREDLOHA.fr3] VSTUP VYSTUP.pdf\n"},
 };
+
+bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
+
+void VypsatPouziti(std::FILE* kam) {
+    std::string text = "Použití:\n";
+    for (const auto& prikaz : kPrikazy) text += prikaz.pouziti;
+    text += "  tabulon-cli --version\n";
+    text += kVolby;
+    std::fputs(text.c_str(), kam);
+}
+
+// A usage error before any command runs: the problem in one line and where help is.
+int ChybaVolani(const std::string& zprava) {
+    std::fprintf(stderr, "tabulon-cli: %s\nNápověda: tabulon-cli --help\n", zprava.c_str());
+    return 2;
+}
 
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc < 2) {
-        std::fputs(kPouziti, stderr);
-        return 2;
-    }
+    if (argc < 2) return ChybaVolani("Chybí příkaz.");
     // "-", pipes and FIFOs as inputs and outputs, as scripts use them.
     tabulon::PovolitProudy(true);
     const std::string nazev = argv[1];
-    if (nazev == "--help" || nazev == "-h" || nazev == "help") {
-        std::fputs(kPouziti, stdout);
+    if (JeNapoveda(nazev) || nazev == "help") {
+        VypsatPouziti(stdout);
+        return 0;
+    }
+    if (nazev == "--version" || nazev == "-V") {
+        std::printf("tabulon-cli %s\n", TABULON_VERZE);
         return 0;
     }
     for (const auto& prikaz : kPrikazy) {
         if (nazev != prikaz.nazev) continue;
-        Argumenty args(std::vector<std::string>(argv + 2, argv + argc));
-        return ProvestPrikaz(prikaz.spustit, args, kPouziti);
+        std::vector<std::string> zbytek(argv + 2, argv + argc);
+        // Help anywhere before a lone "--", which ends the options.
+        const auto konec = std::find(zbytek.begin(), zbytek.end(), "--");
+        if (std::any_of(zbytek.begin(), konec, JeNapoveda)) {
+            std::printf("Použití:\n%s%s", prikaz.pouziti, kVolby);
+            return 0;
+        }
+        Argumenty args(std::move(zbytek));
+        return ProvestPrikaz(prikaz.spustit, args, prikaz.nazev);
     }
-    std::fprintf(stderr, "tabulon-cli: Neznámý příkaz: %s\n\n%s", nazev.c_str(), kPouziti);
-    return 2;
+    return ChybaVolani("Neznámý příkaz: " + nazev);
 }

@@ -8,6 +8,7 @@
 #include "chyby.h"
 #include "csv.h"
 #include "export.h"
+#include "json.h"
 #include "kodovani.h"
 #include "prikazy.h"
 #include "retezce.h"
@@ -95,18 +96,23 @@ struct Volby {
     VolbyVstupu vstup;
     std::string pole, limit, druh;
     bool maLimit = false;
+    bool json = false;
     std::vector<std::string> soubory;
 };
 
 // Reads the options and positional arguments. With `druhy` the first word is the kind of
 // listing or sum, one of them; `co` names it in messages.
 Volby CistVolby(Argumenty& args, std::initializer_list<std::string_view> druhy, const std::string& co,
-                std::size_t souboru) {
+                std::size_t souboru, bool sJson = false) {
     const bool sDruhem = druhy.size() > 0;
     Volby v;
     std::string hodnota;
     while (!args.Prazdne()) {
         if (v.vstup.Cist(args)) continue;
+        if (sJson && args.Volba("--json")) {
+            v.json = true;
+            continue;
+        }
         if (args.Hodnota("--field", v.pole)) continue;
         if (args.Hodnota("--limit", v.limit)) {
             v.maLimit = true;
@@ -142,6 +148,58 @@ std::uint32_t Limit(const Volby& v) {
     return static_cast<std::uint32_t>(limit);
 }
 
+// A member of a listing's JSON object: record numbers and lengths are numbers, values texts.
+struct ClenJson {
+    const char* nazev;
+    std::string_view hodnota;
+    bool cislo = false;
+};
+
+// A listing as a JSON array of objects, one per line of its text; `rozdelit` gives a line's
+// members. Written in pieces, as the text is.
+template <typename Rozdelit>
+void VypsatJson(std::string_view text, Rozdelit rozdelit) {
+    constexpr std::size_t kKus = 1u << 20;
+    std::string kus = "[";
+    bool prvni = true;
+    std::vector<ClenJson> cleny;
+    std::size_t cislo = 0;
+    while (!text.empty()) {
+        const std::size_t konec = text.find("\r\n");
+        const std::string_view radek = text.substr(0, konec);
+        text = konec == std::string_view::npos ? std::string_view() : text.substr(konec + 2);
+        cleny.clear();
+        rozdelit(radek, ++cislo, cleny);
+        kus += prvni ? "\n  {" : ",\n  {";
+        prvni = false;
+        for (std::size_t i = 0; i < cleny.size(); ++i) {
+            if (i > 0) kus += ", ";
+            kus += '"';
+            kus += cleny[i].nazev;
+            kus += "\": ";
+            if (cleny[i].cislo) kus += cleny[i].hodnota;
+            else PridatJsonRetezec(kus, cleny[i].hodnota);
+        }
+        kus += '}';
+        if (kus.size() >= kKus) {
+            ZapsatStdout(kus);
+            kus.clear();
+        }
+    }
+    kus += prvni ? "]\n" : "\n]\n";
+    ZapsatStdout(kus);
+    DokoncitStdout();
+}
+
+// "number  value" lines of the listings of repeated and too long values.
+auto CisloAHodnota(const char* nazevCisla) {
+    return [nazevCisla](std::string_view radek, std::size_t, std::vector<ClenJson>& cleny) {
+        const std::size_t mezera = radek.find("  ");
+        cleny.push_back({nazevCisla, radek.substr(0, mezera), true});
+        cleny.push_back({"value", mezera == std::string_view::npos ? std::string_view() : radek.substr(mezera + 2)});
+    };
+}
+
 } // namespace
 
 int PrikazSort(Argumenty& args) {
@@ -154,32 +212,57 @@ int PrikazSort(Argumenty& args) {
 }
 
 int PrikazList(Argumenty& args) {
-    const Volby v = CistVolby(args, {"duplicates", "unique", "lengths", "names", "over"}, "výpisu", 1);
+    const Volby v = CistVolby(args, {"duplicates", "unique", "lengths", "names", "over"}, "výpisu", 1, true);
     const std::string& druh = v.druh;
     const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
-    if (druh == "lengths") VypsatText(VypisDelkyPoli(t));
-    else if (druh == "names") VypsatText(VypisNazvuPoli(t));
-    else if (druh == "over") {
+    auto vypsat = [&v](std::string_view text, auto rozdelit) {
+        if (v.json) VypsatJson(text, rozdelit);
+        else VypsatText(text);
+    };
+    if (druh == "lengths") {
+        // "name   length": the length is the last word, a name may hold blanks.
+        vypsat(VypisDelkyPoli(t), [](std::string_view radek, std::size_t, std::vector<ClenJson>& cleny) {
+            const std::size_t mezera = radek.rfind("   ");
+            cleny.push_back({"name", radek.substr(0, mezera)});
+            cleny.push_back({"length", mezera == std::string_view::npos ? "0" : radek.substr(mezera + 3), true});
+        });
+    } else if (druh == "names") {
+        std::string cislo;  // each line's members are written before the next line is split
+        vypsat(VypisNazvuPoli(t), [&cislo](std::string_view radek, std::size_t i, std::vector<ClenJson>& cleny) {
+            cislo = std::to_string(i);
+            cleny.push_back({"field", cislo, true});
+            cleny.push_back({"name", radek});
+        });
+    } else if (druh == "over") {
         const std::size_t c = Pole(v, t);
-        VypsatText(VypisPrekracDelku(t, c, Limit(v)));
+        vypsat(VypisPrekracDelku(t, c, Limit(v)), CisloAHodnota("record"));
     } else if (druh == "duplicates") {
         const std::size_t c = Pole(v, t);
         const std::string vypis = VypisDuplicit(t, c);
         if (vypis.empty()) Oznamit(cp1250::DoUtf8(ZpravaBezDuplicit(t.Pole(c, 0))));
-        else VypsatText(vypis);
+        // A script reading JSON gets an empty list beside the message.
+        if (!vypis.empty() || v.json) vypsat(vypis, CisloAHodnota("row"));
     } else {
         const std::size_t c = Pole(v, t);
         if (t.PocetRadku() <= 2) throw Chyba(kNeniCoPorovnavat);
-        VypsatText(VypisJedinecnych(t, c));
+        vypsat(VypisJedinecnych(t, c), [](std::string_view radek, std::size_t, std::vector<ClenJson>& cleny) {
+            cleny.push_back({"value", radek});
+        });
     }
     return 0;
 }
 
 int PrikazSum(Argumenty& args) {
-    const Volby v = CistVolby(args, {"int", "real"}, "součtu (int nebo real)", 1);
+    const Volby v = CistVolby(args, {"int", "real"}, "součtu (int nebo real)", 1, true);
     const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
     const std::size_t c = Pole(v, t);
     if (t.PocetRadku() <= 2) throw Chyba(kNeniCoScitat);
+    if (v.json) {
+        const Soucet s = v.druh == "int" ? SecistCelaCisla(t, c) : SecistRealnaCisla(t, c);
+        ZapsatStdout("{\"sum\": \"" + s.celkem + "\", \"errors\": " + std::to_string(s.chyb) + "}\n");
+        DokoncitStdout();
+        return 0;
+    }
     VypsatText((v.druh == "int" ? SoucetCelehoCisla(t, c) : SoucetRealnehoCisla(t, c)) + "\r\n");
     return 0;
 }

@@ -85,5 +85,5 @@ int Tisknout(Argumenty& args) {
 extern "C" __attribute__((visibility("default"))) int TabulonTisk(int argc, char** argv) {
     using namespace tabulon::cli;
     Argumenty args(std::vector<std::string>(argv, argv + argc));
-    return ProvestPrikaz(Tisknout, args, "(tabulon-cli --help vypíše použití)\n");
+    return ProvestPrikaz(Tisknout, args, "print");
 }

@@ -85,7 +85,7 @@ int PrikazBulk(Argumenty& args) {
     const char* volbaOddelovace = "--decimal-separator";
     while (!args.Prazdne()) {
         // "--separator" names the file's separator (pipe, tab, semicolon) or, as one character,
-        // the decimal separator of "decimals".
+        // the decimal separator of "decimals" (the file's separator for the other operations).
         if (args.Hodnota("--separator", hodnota)) {
             if (Text(hodnota, "--separator").size() == 1) {
                 oddelovac = hodnota;
@@ -122,6 +122,11 @@ int PrikazBulk(Argumenty& args) {
     if (std::find(std::begin(kOperace), std::end(kOperace), operace) == std::end(kOperace))
         throw ChybaPouziti{operace.empty() ? "Chybí úprava (delete, shorten, insert, append, code, number, decimals)."
                                            : "Neznámá úprava: " + operace};
+    // Only "decimals" has a decimal separator: elsewhere one character names the file's.
+    if (operace != "decimals" && maOddelovac && std::string_view(volbaOddelovace) == "--separator") {
+        s.vstup.oddelovac = OddelovacZNazvu(oddelovac);
+        maOddelovac = false;
+    }
     if (s.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
     if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
     auto misto = [&](const char* co) {

@@ -354,7 +354,7 @@ std::optional<double> CistRealneCislo(std::string_view text) {
 
 std::string FormatObecny(double hodnota) { return FormatDlouhe(hodnota); }
 
-std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
+Soucet SecistCelaCisla(const Tabulka& t, std::size_t c) {
     std::uint32_t celkem = 0;  // wraps around like a 32-bit integer total
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
@@ -363,10 +363,10 @@ std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
         if (const auto v = CistCeleCislo(h)) celkem += static_cast<std::uint32_t>(*v);
         else ++chyb;
     }
-    return TextSouctu(t, c, std::to_string(static_cast<std::int32_t>(celkem)), chyb);
+    return {std::to_string(static_cast<std::int32_t>(celkem)), chyb};
 }
 
-std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
+Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c) {
     PresnySoucet celkem;
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
@@ -374,7 +374,17 @@ std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
         if (h.empty()) continue;
         if (!celkem.Pridat(h)) ++chyb;
     }
-    return TextSouctu(t, c, celkem.Text(), chyb);
+    return {celkem.Text(), chyb};
+}
+
+std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
+    const Soucet s = SecistCelaCisla(t, c);
+    return TextSouctu(t, c, s.celkem, s.chyb);
+}
+
+std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
+    const Soucet s = SecistRealnaCisla(t, c);
+    return TextSouctu(t, c, s.celkem, s.chyb);
 }
 
 } // namespace tabulon

@@ -49,5 +49,13 @@ std::string FormatObecny(double hodnota);
 /// its cents); only values with more digits than an exact total holds are added approximately.
 std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c);
 std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c);
+/// The same sums as values: the total as the text shows it, and the count of values that are
+/// not numbers.
+struct Soucet {
+    std::string celkem;
+    std::size_t chyb = 0;
+};
+Soucet SecistCelaCisla(const Tabulka& t, std::size_t c);
+Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c);
 
 } // namespace tabulon
