@@ -183,6 +183,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(r
     VytvoritMrizku();
     VytvoritStavovyRadek();
     installEventFilter(this);
+    setAcceptDrops(true);  // a file dropped on the window opens
     // The described size, but the whole window, its frame included, opens on the screen even
     // at a high scale.
     const QSize ramecek(16, 48);

@@ -35,7 +35,15 @@ public:
     /// The templates folder could not be made: the program must end at once.
     bool MaSkoncit() const { return ukoncit_; }
     /// The file named on the command line, opened when the window is first shown.
-    void NastavitArgument(const QString& cesta) { argument_ = cesta; }
+    void NastavitArgument(const QString& cesta) { argument_ = CestaZArgumentu(cesta); }
+    /// A command-line argument as a path: a file:// URI becomes its local file.
+    static QString CestaZArgumentu(const QString& argument);
+    /// Takes the window's place, size and maximised state from the settings file, kept on a
+    /// screen; call before the window is shown.
+    void ObnovitUmisteni();
+    /// Opens a file dropped on the window: an open document is closed first, with the
+    /// question "Zavřít" asks.
+    void OtevritPretazeny(const QString& cesta);
 
     /// A document is open exactly when the grid is shown.
     bool JeOtevren() const;
@@ -173,6 +181,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* udalost) override;
+    void dragEnterEvent(QDragEnterEvent* udalost) override;
+    void dropEvent(QDropEvent* udalost) override;
     void showEvent(QShowEvent* udalost) override;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
@@ -187,6 +197,8 @@ private:
     void VytvoritMrizku();
     void FormCreate();
     void FormShow();
+    /// Keeps the window's place in the settings file (its own section).
+    void UlozitUmisteni();
 
     /// Sets a status panel's text, which is also what accessibility tools read.
     static void NastavitPanel(QLabel* panel, const QString& text);
@@ -226,6 +238,7 @@ private:
     QString argument_;
     bool ukoncit_ = false;
     bool zobrazeno_ = false;
+    bool obnoveno_ = false;  // place and size came from the settings file
     bool zaneprazdneno_ = false;
     bool edituje_ = false;
     /// Column widths by stored field, so undo and redo keep them.

@@ -51,8 +51,9 @@ void THlavni::showEvent(QShowEvent* udalost) {
     QMainWindow::showEvent(udalost);
     if (zobrazeno_) return;
     zobrazeno_ = true;
-    // The window starts at its smallest size: the frame never shrinks below it.
-    setMinimumSize(size());
+    // The window starts at its smallest size: the frame never shrinks below it. A size kept
+    // from the last run is no minimum.
+    if (!obnoveno_) setMinimumSize(size());
     // After the window is on the screen, as a dialog shown from here needs it.
     QTimer::singleShot(0, this, [this] { Spustit([this] { FormShow(); }); });
 }
@@ -178,6 +179,7 @@ void THlavni::closeEvent(QCloseEvent* udalost) {
         udalost->ignore();
         return;
     }
+    UlozitUmisteni();
     udalost->accept();
 }
 

@@ -69,6 +69,7 @@ int main(int argc, char* argv[]) {
     if (okno.MaSkoncit()) return 1;
     const QStringList argumenty = QCoreApplication::arguments();
     if (argumenty.size() > 1) okno.NastavitArgument(argumenty.at(1));
+    okno.ObnovitUmisteni();
     if (qEnvironmentVariableIsSet("TABULON_ZKOUSKA_STARTU")) ZkouskaStartu(okno);
     okno.show();
     return QApplication::exec();

@@ -1,8 +1,12 @@
-// The table model under Qt's model checker, and the real program started with a file.
+// The table model under Qt's model checker, the real program started with a file, and the
+// main window as a desktop window: files dropped on it, its place kept between runs.
 
 #include <QAbstractItemModelTester>
+#include <QMimeData>
 #include <QProcess>
+#include <QScreen>
 #include <QSignalSpy>
+#include <QUrl>
 
 #include "Prostredi.h"
 #include "Prace.h"
@@ -13,6 +17,7 @@
 #include <cstring>
 
 using namespace tabulon;
+using namespace tabulon::test;
 
 class TestProgram : public QObject {
     Q_OBJECT
@@ -98,6 +103,7 @@ private slots:
         const QString vzor = QStringLiteral(TABULON_EXAMPLES "/adresy.csv");
         QTest::newRow("existing file") << vzor << QStringLiteral("1 z 51 | ") + vzor;
         QTest::newRow("missing file: no document, no message") << QStringLiteral("/nikde/x.csv") << QStringLiteral("0 z 0 | ");
+        QTest::newRow("file URI") << QUrl::fromLocalFile(vzor).toString() << QStringLiteral("1 z 51 | ") + vzor;
     }
     void spusteniSeSouborem() {
         QFETCH(QString, argument);
@@ -112,6 +118,110 @@ private slots:
         QCOMPARE(program.exitStatus(), QProcess::NormalExit);
         QCOMPARE(program.exitCode(), 0);
         QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), vystup.trimmed());
+    }
+
+    void cestaZArgumentu_data() {
+        QTest::addColumn<QString>("argument");
+        QTest::addColumn<QString>("cesta");
+        QTest::newRow("path") << QStringLiteral("/tmp/a b.csv") << QStringLiteral("/tmp/a b.csv");
+        QTest::newRow("relative path") << QStringLiteral("data/a.csv") << QStringLiteral("data/a.csv");
+        QTest::newRow("URI, escaped") << QStringLiteral("file:///tmp/a%20b/%C4%8Cesk%C3%A9.csv") << QStringLiteral("/tmp/a b/České.csv");
+        QTest::newRow("URI, upper case scheme") << QStringLiteral("FILE:///tmp/x.csv") << QStringLiteral("/tmp/x.csv");
+        QTest::newRow("not a local file: as given") << QStringLiteral("https://example.org/a.csv") << QStringLiteral("https://example.org/a.csv");
+        QTest::newRow("a file named like a scheme") << QStringLiteral("file:") << QStringLiteral("file:");
+    }
+    void cestaZArgumentu() {
+        QFETCH(QString, argument);
+        QFETCH(QString, cesta);
+        QCOMPARE(THlavni::CestaZArgumentu(argument), cesta);
+    }
+
+    // A file dropped on the window opens through the separator dialog; an open document with
+    // changes asks first, as "Zavřít" does, and Cancel keeps it.
+    void pretazenySoubor_data() {
+        QTest::addColumn<int>("odpoved");
+        QTest::addColumn<bool>("otevren");
+        QTest::newRow("no document open") << -1 << true;
+        QTest::newRow("changes, No: closed unsaved") << int(QMessageBox::No) << true;
+        QTest::newRow("changes, Cancel: kept") << int(QMessageBox::Cancel) << false;
+    }
+    void pretazenySoubor() {
+        QFETCH(int, odpoved);
+        QFETCH(bool, otevren);
+        Prostredi p;
+        const QByteArray obsah = "a|b\r\n1|2\r\n";
+        const QString prvni = p.Soubor(QStringLiteral("prvni.csv"), obsah);
+        const QString druhy = p.Soubor(QStringLiteral("druhý soubor.csv"), "x|y|z\r\n");
+        if (odpoved >= 0) {
+            p.Otevrit(prvni);
+            QVERIFY(p.okno->Model->setData(p.okno->Model->index(0, 1), QStringLiteral("3")));
+            p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"),
+                            QMessageBox::StandardButton(odpoved));
+        }
+        if (otevren) p.Nastaveni(0, false);
+        QMimeData data;
+        data.setUrls({QUrl(QStringLiteral("https://example.org/x.csv")), QUrl::fromLocalFile(druhy)});
+        QDragEnterEvent vstup(QPoint(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.okno.get(), &vstup);
+        QVERIFY(vstup.isAccepted());
+        QDropEvent pusteni(QPointF(10, 10), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+        QCoreApplication::sendEvent(p.okno.get(), &pusteni);
+        QVERIFY(pusteni.isAccepted());
+        QTRY_VERIFY2(p.scenar.kroky.isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.okno->Panel3->text(), otevren ? druhy : prvni);
+        QCOMPARE(Precist(prvni), obsah);  // never saved unasked
+        // What carries no local file is refused at the door.
+        QMimeData web;
+        web.setUrls({QUrl(QStringLiteral("https://example.org/x.csv"))});
+        QDragEnterEvent jiny(QPoint(10, 10), Qt::CopyAction, &web, Qt::LeftButton, Qt::NoModifier);
+        jiny.setAccepted(false);
+        QCoreApplication::sendEvent(p.okno.get(), &jiny);
+        QVERIFY(!jiny.isAccepted());
+    }
+
+    // The window's place and size are kept in their own section and come back on a screen.
+    void umisteniOkna() {
+        const QRect plocha = QGuiApplication::primaryScreen()->availableGeometry();
+        QRect ulozene;
+        {
+            Prostredi p;
+            p.okno->setGeometry(p.okno->geometry().translated(7, 5).adjusted(0, 0, 20, 10));
+            ulozene = p.okno->geometry();
+            p.okno->close();
+            const QByteArray ini = Precist(p.Cesta(QStringLiteral("Tabulon.ini")));
+            QVERIFY2(ini.contains("[Okno]\r\nVlevo=" + QByteArray::number(ulozene.x()) + "\r\n"), ini.constData());
+            QVERIFY(ini.contains("Sirka=" + QByteArray::number(ulozene.width()) + "\r\n"));
+            QVERIFY(ini.contains("Maximalizovano=0\r\n"));
+
+            Prostredi znovu(false);
+            znovu.Soubor(QStringLiteral("Tabulon.ini"), ini);
+            znovu.okno = std::make_unique<THlavni>(znovu.slozka.path());
+            znovu.okno->ObnovitUmisteni();
+            znovu.okno->show();
+            QCoreApplication::processEvents();
+            QCOMPARE(znovu.okno->geometry(), ulozene);
+            // A size kept from the last run is no minimum: the window may shrink again.
+            QVERIFY(znovu.okno->minimumSize().width() < ulozene.width());
+        }
+        {
+            // A place on a screen no longer there comes back to this one.
+            Prostredi p(false);
+            p.Soubor(QStringLiteral("Tabulon.ini"), "[Okno]\r\nVlevo=40000\r\nNahore=-30000\r\nSirka=900\r\nVyska=99999\r\n");
+            p.okno = std::make_unique<THlavni>(p.slozka.path());
+            p.okno->ObnovitUmisteni();
+            QVERIFY(plocha.intersects(p.okno->geometry()));
+            QVERIFY(p.okno->height() <= plocha.height());
+        }
+        {
+            Prostredi p(false);
+            p.Soubor(QStringLiteral("Tabulon.ini"), "[Okno]\r\nMaximalizovano=1\r\nSirka=x\r\n");
+            p.okno = std::make_unique<THlavni>(p.slozka.path());
+            const QRect vychozi = p.okno->geometry();
+            p.okno->ObnovitUmisteni();
+            QVERIFY(p.okno->windowState() & Qt::WindowMaximized);
+            QCOMPARE(p.okno->normalGeometry().size(), vychozi.size());
+        }
     }
 };
 
