@@ -378,6 +378,45 @@ private slots:
         QCOMPARE(jmena.last(), QStringLiteral("Osoba 48"));
     }
 
+    // A record split over pages breaks the runs around it; its parts continue each other.
+    void behyKolemDelenehoZaznamu() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\" TopMargin=\"10\" BottomMargin=\"10\">"
+            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\" "
+            "Stretched=\"True\" AllowSplit=\"True\"><TfrxMemoView Name=\"T\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"20\" "
+            "StretchMode=\"smActualHeight\" Text=\"[frxUserDataSet1.&#34;Jméno&#34;]\"/></TfrxMasterData>"
+            "</TfrxReportPage></TfrxReport>";
+        QList<QStringList> zaznamy;
+        for (int i = 0; i < 30; ++i) zaznamy << QStringList{QStringLiteral("a")};
+        zaznamy << QStringList{QStringLiteral("x\n").repeated(80) + QStringLiteral("x")};
+        for (int i = 0; i < 70; ++i) zaznamy << QStringList{QStringLiteral("b")};
+        const Beh b = Spustit(sablona, {QStringLiteral("Jméno")}, zaznamy);
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QVERIFY(b.p.stranky.size() >= 3);
+        int dalsi = 0;
+        double posun = 0;
+        for (std::size_t s = 0; s < b.p.stranky.size(); ++s) {
+            const std::vector<Umisteni> pasy = b.p.stranky[s].Rozbalene();
+            QVERIFY(b.p.stranky[s].pasy.size() <= 3);  // runs, the split record's part, runs
+            double y = 10 * kMm;
+            for (const Umisteni& u : pasy) {
+                QVERIFY2(qAbs(u.y - y) < 1e-6, qPrintable(QStringLiteral("page %1, record %2 at %3").arg(s).arg(u.zaznam).arg(u.y)));
+                y += u.vyska;
+                if (u.zaznam == 30) {
+                    QCOMPARE(u.posun, posun);
+                    posun += u.vyska;
+                    dalsi = 31;
+                    continue;
+                }
+                QCOMPARE(u.zaznam, dalsi++);
+                QCOMPARE(u.posun, 0.0);
+                QCOMPARE(u.vyska, 20.0);
+            }
+        }
+        QCOMPARE(dalsi, 101);
+        QVERIFY(posun > 80 * 10);
+    }
+
     // A stretching memo in a group footer is measured with its group's total, not the report's.
     void vyskaPaticky() {
         const QByteArray sablona =
