@@ -57,7 +57,7 @@ static_assert(sizeof(Umisteni) <= 56);
 
 struct PripravenaStranka {
     const Stranka* vzor = nullptr;
-    std::vector<Umisteni> pasy;  // runs of placements, top to bottom in placing order
+    std::vector<Umisteni> pasy;  // runs of placements, in placing order
 
     /// Calls f(const Umisteni&) for every placement, runs expanded, in placing order.
     template <typename F>
