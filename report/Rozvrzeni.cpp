@@ -115,13 +115,14 @@ public:
         }
         for (const auto& pas : s_.pasy) {
             if (!pas->viditelny || pas->druh != DruhPasu::Souhrn) continue;
+            const int pocet = PrvniPocet();
+            const int od = pocet > 0 ? 0 : -1;
             if (pas->dole) {
-                const double h = VyskaPasu(p_, *pas, -1);
+                const double h = VyskaPasu(p_, *pas, -1, od, pocet - 1);
                 if (h > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance) DalsiMisto(pas.get());
                 y_ = std::max(y_, mez_ - h);
             }
-            const int pocet = PrvniPocet();
-            Umistit(*pas, -1, pocet > 0 ? 0 : -1, pocet - 1);
+            Umistit(*pas, -1, od, pocet - 1);
         }
         DokoncitStranku(true);
         return true;
@@ -206,19 +207,22 @@ private:
     }
 
     // A band with its header and footer goes to a new page when it does not fit the rest of
-    // this one but fits an empty page; measuring stops once it passes a page.
+    // this one but fits an empty page; measuring stops once it passes a page. Each band is
+    // measured over the records it will be placed with: the header and the footer over the
+    // whole range, a record from the range's start up to itself.
     void Pohromade(const Pas* hlavicka, int zaznamHlavicky, const Pas& data, int od, int po, const Pas* paticka) {
         const double stranka = mez_ - prazdna_;
-        double vyska = hlavicka ? VyskaPasu(p_, *hlavicka, zaznamHlavicky) : 0;
-        if (Tisknout(paticka)) vyska += VyskaPasu(p_, *paticka, po);
+        double vyska = hlavicka ? VyskaPasu(p_, *hlavicka, zaznamHlavicky, od, po) : 0;
+        if (Tisknout(paticka)) vyska += VyskaPasu(p_, *paticka, zaznamHlavicky < 0 ? -1 : po, od, po);
         const int krok = std::max(1, data.sloupcu);
-        for (int z = od; z <= po && vyska <= stranka + kTolerance; z += krok) vyska += VyskaPasu(p_, data, z);
+        for (int z = od; z <= po && vyska <= stranka + kTolerance; z += krok) vyska += VyskaPasu(p_, data, z, od, z);
         if (vyska <= stranka + kTolerance && vyska > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance)
             DalsiMisto(hlavicka ? hlavicka : &data);
     }
 
     // A record of a data band of several columns goes beside the previous one while the row
-    // has room; the row is as tall as its tallest record.
+    // has room, its child bands below it in its column; the row is as tall as its tallest
+    // column.
     void UmistitZaznam(const Pas& pas, int zaznam) {
         // A record's expressions count from its innermost group's first record ([Line], a
         // running total) up to itself.
@@ -229,20 +233,27 @@ private:
         }
         const double krok = pas.sirkaSloupce > 0 ? pas.sirkaSloupce + pas.mezeraSloupcu : sirkaTisku_ / pas.sloupcu;
         if (radekPas_ == &pas && sloupec_ > 0 && sloupec_ < pas.sloupcu) {
-            double h = VyskaPasu(p_, pas, zaznam);
-            if (std::isnan(h) || h < 0) h = 0;
-            h = std::min(h, mez_ - radekY_);
-            const double y = y_;
+            const double dolni = y_;
             y_ = radekY_;
-            Pridat(pas, zaznam, h, 0, od, zaznam, x_ + sloupec_ * krok);
-            y_ = std::max(y, radekY_ + h);
+            int hloubka = 0;
+            for (const Pas* q = &pas; Tisknout(q) && ++hloubka <= 101; q = q->potomek) {
+                double h = VyskaPasu(p_, *q, zaznam, od, zaznam);
+                if (std::isnan(h) || h < 0) h = 0;
+                // What passes the page end is cut there, as the row cannot move.
+                Pridat(*q, zaznam, std::min(h, std::max(0.0, mez_ - y_)), 0, od, zaznam, x_ + sloupec_ * krok);
+            }
+            y_ = std::max(dolni, y_);
             ++sloupec_;
             return;
         }
-        Umistit(pas, zaznam, od, zaznam);
+        sloupec_ = 0;
+        UmistitPas(pas, zaznam, od, zaznam);
         radekPas_ = &pas;
-        radekY_ = p_.stranky.back().pasy.back().y;
-        sloupec_ = 1;
+        radekY_ = posledniY_;
+        const std::size_t stranka = p_.stranky.size(), sloupecStranky = sloupecStranky_;
+        UmistitPotomky(pas, zaznam, od, zaznam);
+        // Children that went on to the next page or column leave no row to join there.
+        sloupec_ = stranka == p_.stranky.size() && sloupecStranky == sloupecStranky_ ? 1 : pas.sloupcu;
     }
 
     // The footer goes on a page as the page is finished, so a finished page is whole.
@@ -250,7 +261,7 @@ private:
         if (p_.stranky.size() <= prvni_) return;
         const bool prvni = p_.stranky.size() == prvni_ + 1;
         if (paticka_ && !(prvni && !paticka_->naPrvniStrance) && !(posledni && !paticka_->naPosledniStrance))
-            p_.stranky.back().pasy.push_back({paticka_, -1, mez_, paticka_->vyska, 0});
+            p_.stranky.back().pasy.push_back({paticka_, -1, 1, mez_, paticka_->vyska, 0});
         // A finished page keeps no spare room: a long report holds many thousands of them.
         p_.stranky.back().pasy.shrink_to_fit();
     }
@@ -264,13 +275,16 @@ private:
                 Pridat(*q, -1, std::min(VyskaPasu(p_, *q, -1), std::max(0.0, mez_ - y_)), 0);
         if (!opakovat) return;
         for (const Opakovany& o : opakovat_)
-            if (o.pas) Pridat(*o.pas, o.zaznam, std::min(VyskaPasu(p_, *o.pas, o.zaznam), std::max(0.0, mez_ - y_)), 0, o.od, o.po);
+            if (o.pas)
+                Pridat(*o.pas, o.zaznam, std::min(VyskaPasu(p_, *o.pas, o.zaznam, o.od, o.po), std::max(0.0, mez_ - y_)), 0,
+                       o.od, o.po);
     }
 
     void NovaStranka(bool sHlavickou = true, const Pas* pas = nullptr) {
         if (static_cast<long long>(p_.stranky.size()) >= meze_.stranek) PrilisStranek(meze_, pas);
         DokoncitStranku(false);
         p_.stranky.push_back({&s_, {}});
+        pasuNaStrance_ = 0;
         y_ = nahore_;
         x_ = 0;
         sloupecStranky_ = 0;
@@ -296,10 +310,25 @@ private:
 
     void Pridat(const Pas& pas, int zaznam, double vyska, double posun, int od = -1, int po = -1, double x = -1) {
         if (--meze_.umisteni < 0) PrilisStranek(meze_, &pas);
-        if (p_.stranky.back().pasy.size() >= kNejvicePasuNaStranku) PrilisPasu(pas);
-        Umisteni u{&pas, zaznam, y_, vyska, posun, od, po};
-        u.x = x < 0 ? x_ : x;
-        p_.stranky.back().pasy.push_back(u);
+        if (++pasuNaStrance_ > kNejvicePasuNaStranku) PrilisPasu(pas);
+        if (x < 0) x = x_;
+        posledniY_ = y_;
+        std::vector<Umisteni>& pasy = p_.stranky.back().pasy;
+        // The next record right below the previous one, alike in all but its record, joins
+        // its run. The run's placements are computed from its top, and so is what follows.
+        if (!pasy.empty() && zaznam >= 0 && posun == 0) {
+            Umisteni& b = pasy.back();
+            if (b.pas == &pas && b.posun == 0 && b.zaznam >= 0 && b.zaznam + b.pocet == zaznam && b.vyska == vyska &&
+                b.x == x && b.od == od && b.po - b.zaznam == po - zaznam && b.pocet < std::numeric_limits<int>::max() &&
+                b.y + b.pocet * b.vyska == y_) {
+                ++b.pocet;
+                y_ = b.y + b.pocet * b.vyska;
+                return;
+            }
+        }
+        Umisteni u{&pas, zaznam, 1, y_, vyska, posun, od, po};
+        u.x = x;
+        pasy.push_back(u);
         y_ += vyska;
     }
 
@@ -307,6 +336,10 @@ private:
     void Umistit(const Pas& pas, int zaznam, int od = -1, int po = -1) {
         sloupec_ = 0;
         UmistitPas(pas, zaznam, od, po);
+        UmistitPotomky(pas, zaznam, od, po);
+    }
+
+    void UmistitPotomky(const Pas& pas, int zaznam, int od, int po) {
         int hloubka = 0;
         for (const Pas* q = pas.potomek; Tisknout(q) && ++hloubka <= 100; q = q->potomek) UmistitPas(*q, zaznam, od, po);
     }
@@ -315,7 +348,7 @@ private:
         // The first group or record stays under its band's header.
         const bool prvniVPasu = zaznam == 0 && (pas.druh == DruhPasu::HlavickaSkupiny || pas.druh == DruhPasu::Data);
         if (pas.naNovouStranku && !prvniVPasu && y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
-        double h = VyskaPasu(p_, pas, zaznam);
+        double h = VyskaPasu(p_, pas, zaznam, od, po);
         if (std::isnan(h) || h < 0) h = 0;
         if (h <= mez_ - y_ + kTolerance) {
             Pridat(pas, zaznam, h, 0, od, po);
@@ -373,6 +406,9 @@ private:
     const Pas* radekPas_ = nullptr;
     double radekY_ = 0;
     int sloupec_ = 0;
+    // The top of the band placed last, and the placements on the page (runs count each).
+    double posledniY_ = 0;
+    std::size_t pasuNaStrance_ = 0;
     // The page's columns: the current one, its left edge and the columns' top.
     std::size_t sloupecStranky_ = 0;
     double x_ = 0, horniSloupcu_ = 0;
@@ -623,8 +659,13 @@ double VyskaTextu(const Memo& memo, const QString& text) {
     return RozdelitText(memo, text).Vyska() + 2 * memo.mezeraY;
 }
 
-double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
+double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam, int od, int po) {
     if (!pas.roste) return pas.vyska;
+    Umisteni u;
+    u.pas = &pas;
+    u.zaznam = zaznam;
+    u.od = od;
+    u.po = po;
     double dolni = 0;
     bool nejaky = false;
     for (const auto& o : pas.objekty) {
@@ -632,7 +673,7 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam) {
         nejaky = true;
         double vyska = o->vyska;
         if (const auto* m = dynamic_cast<const Memo*>(o.get()); m && m->roste)
-            vyska = std::max(vyska, VyskaTextu(*m, RozvinoutText(p, m->text, zaznam, 0, m)));
+            vyska = std::max(vyska, VyskaTextu(*m, RozvinoutText(p, m->text, zaznam, 0, m, &u)));
         dolni = std::max(dolni, o->nahore + vyska);
     }
     return nejaky ? dolni : pas.vyska;

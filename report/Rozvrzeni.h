@@ -27,19 +27,55 @@ public:
 };
 
 /// One band printed on a page: `posun` is how much of its top went on earlier pages.
+/// Consecutive records of a data band stacked right below each other with the same height,
+/// edge and record range are kept as one run of `pocet` placements: the i-th is record
+/// zaznam + i at y + i * vyska, its range od .. po + i. A million records thus cost a few
+/// entries a page.
 struct Umisteni {
     const Pas* pas = nullptr;
     int zaznam = -1;  // record of a data band, -1 for other bands
+    int pocet = 1;    // placements in the run
     double y = 0;     // top on the page, report units
     double vyska = 0;
     double posun = 0;
     int od = -1, po = -1; // records an aggregate in this band runs over
     double x = 0;  // left edge from the left margin: a column of the page or of the band
+
+    /// The i-th placement of the run, alone.
+    Umisteni Clen(int i) const {
+        Umisteni u = *this;
+        u.pocet = 1;
+        if (i == 0) return u;
+        u.zaznam += i;
+        u.y += i * vyska;
+        u.po += i;
+        return u;
+    }
 };
+// One is kept for each placement of a band that is not part of a run: it stays this small.
+static_assert(sizeof(Umisteni) <= 56);
 
 struct PripravenaStranka {
     const Stranka* vzor = nullptr;
-    std::vector<Umisteni> pasy;
+    std::vector<Umisteni> pasy;  // runs of placements, in placing order
+
+    /// Calls f(const Umisteni&) for every placement, runs expanded, in placing order.
+    template <typename F>
+    void Projit(F&& f) const {
+        for (const Umisteni& u : pasy) {
+            if (u.pocet == 1) {
+                f(u);
+                continue;
+            }
+            for (int i = 0; i < u.pocet; ++i) f(u.Clen(i));
+        }
+    }
+    /// Every placement, runs expanded.
+    std::vector<Umisteni> Rozbalene() const {
+        std::vector<Umisteni> v;
+        Projit([&v](const Umisteni& u) { v.push_back(u); });
+        return v;
+    }
 };
 
 /// A report laid out for output. It refers to the report, which must outlive it.
@@ -103,7 +139,8 @@ RadkyTextu RozdelitText(const Memo& memo, const QString& text);
 double VyskaTextu(const Memo& memo, const QString& text);
 
 /// Height of a band for a record: its design height, or the bottom of its lowest object
-/// when it grows with its content.
-double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam);
+/// when it grows with its content. Aggregates run over the records `od` .. `po` the band is
+/// placed with, over all records of their band when there is no range.
+double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam, int od = -1, int po = -1);
 
 } // namespace tabulon::report

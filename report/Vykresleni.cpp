@@ -33,7 +33,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
             text = RozvinoutText(p, memo->text, u.zaznam, stranka, memo, &u);
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
             if (memo->doVyskyPasu) {
-                if (vyskaPasu < 0) vyskaPasu = VyskaPasu(p, *u.pas, u.zaznam);
+                if (vyskaPasu < 0) vyskaPasu = VyskaPasu(p, *u.pas, u.zaznam, u.od, u.po);
                 vyska = std::max(vyska, vyskaPasu - o->nahore);
             }
             if (memo->autoSirka) sirka = SirkaTextu(*memo, text);
@@ -233,7 +233,7 @@ void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
 void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) {
     const PripravenaStranka& s = p.stranky[static_cast<std::size_t>(stranka)];
     const double vlevo = LevyOkraj(p, stranka);
-    for (const Umisteni& u : s.pasy) {
+    s.Projit([&](const Umisteni& u) {
         malir.save();
         // Frame lines on the band's edges are drawn whole: the clip reaches a little beyond.
         malir.setClipRect(QRectF(0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar), Qt::IntersectClip);
@@ -261,13 +261,13 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
             }
         });
         malir.restore();
-    }
+    });
 }
 
 std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka) {
     std::vector<TextNaStrance> texty;
     const double vlevo = LevyOkraj(p, stranka);
-    for (const Umisteni& u : p.stranky[static_cast<std::size_t>(stranka)].pasy)
+    p.stranky[static_cast<std::size_t>(stranka)].Projit([&](const Umisteni& u) {
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt&, const Memo* memo, const QRectF& r, const QString& text) {
             if (!memo || text.isEmpty()) return;
             const QRectF cast = r.intersected(QRectF(r.left(), u.y, r.width(), u.vyska));
@@ -283,6 +283,7 @@ std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka)
             const QStringList naStrance = radky.radky.mid(prvni, konec - prvni);
             if (!naStrance.isEmpty()) texty.push_back({cast, naStrance.join(QLatin1Char('\n')), memo});
         });
+    });
     return texty;
 }
 

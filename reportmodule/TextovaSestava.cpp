@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QFontMetricsF>
 #include <cmath>
+#include <limits>
 
 #include "Prevod.h"
 #include "Rozvrzeni.h"
@@ -38,22 +39,24 @@ RadkyTela RadkyTela::Vlastni(QByteArray telo) {
 }
 
 void RadkyTela::Rozdelit() {
-    auto zacatky = std::make_shared<std::vector<std::size_t>>();
+    auto zacatky = std::make_shared<Zacatky>();
     // Counted first: a million offsets are not grown by doubling.
     std::size_t konce = 1;
     for (std::size_t i = 0; i < telo_.size(); ++i)
         konce += telo_[i] == '\n' || (telo_[i] == '\r' && (i + 1 == telo_.size() || telo_[i + 1] != '\n'));
-    zacatky->reserve(konce);
+    zacatky->dlouha = telo_.size() > std::numeric_limits<std::uint32_t>::max();
+    if (zacatky->dlouha) zacatky->dlouhe.reserve(konce);
+    else zacatky->kratke.reserve(konce);
     nejdelsi_ = 0;
     std::size_t zacatek = 0;
     std::size_t delka = 0;
     auto pridat = [this, &zacatky, &zacatek, &delka](std::size_t konec) {
-        zacatky->push_back(zacatek);
+        zacatky->Pridat(zacatek);
         // Trailing blanks are not printed: they do not widen a line.
         while (konec > zacatek && telo_[konec - 1] == ' ') --konec;
         if (konec - zacatek > delka) {
             delka = konec - zacatek;
-            nejdelsi_ = zacatky->size() - 1;
+            nejdelsi_ = zacatky->Pocet() - 1;
         }
     };
     for (std::size_t i = 0; i < telo_.size(); ++i) {
@@ -69,9 +72,9 @@ void RadkyTela::Rozdelit() {
 
 std::string_view RadkyTela::Bajty(std::size_t radek) const {
     if (radek >= Pocet()) return {};
-    const std::vector<std::size_t>& zacatky = *zacatky_;
+    const Zacatky& zacatky = *zacatky_;
     const std::size_t zacatek = zacatky[radek];
-    std::size_t konec = radek + 1 < zacatky.size() ? zacatky[radek + 1] : telo_.size();
+    std::size_t konec = radek + 1 < zacatky.Pocet() ? zacatky[radek + 1] : telo_.size();
     // A line ends before its CR LF, CR or LF; a CR inside a line would have ended it.
     if (konec > zacatek && telo_[konec - 1] == '\n') --konec;
     if (konec > zacatek && telo_[konec - 1] == '\r') --konec;

@@ -5,6 +5,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <cstdint>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,7 +26,7 @@ public:
     static RadkyTela Vlastni(std::string telo);
     static RadkyTela Vlastni(QByteArray telo);
 
-    std::size_t Pocet() const { return zacatky_ ? zacatky_->size() : 0; }
+    std::size_t Pocet() const { return zacatky_ ? zacatky_->Pocet() : 0; }
     std::string_view Bajty(std::size_t radek) const;
     QString Radek(std::size_t radek) const;
     /// The whole body as it came.
@@ -34,11 +35,23 @@ public:
     std::size_t Nejdelsi() const { return nejdelsi_; }
 
 private:
+    // Line starts: four bytes each while the body is under 4 GB, as it nearly always is.
+    struct Zacatky {
+        std::vector<std::uint32_t> kratke;
+        std::vector<std::size_t> dlouhe;
+        bool dlouha = false;
+        std::size_t Pocet() const { return dlouha ? dlouhe.size() : kratke.size(); }
+        std::size_t operator[](std::size_t i) const { return dlouha ? dlouhe[i] : kratke[i]; }
+        void Pridat(std::size_t zacatek) {
+            if (dlouha) dlouhe.push_back(zacatek);
+            else kratke.push_back(static_cast<std::uint32_t>(zacatek));
+        }
+    };
     void Rozdelit();
     std::shared_ptr<const void> vlastnik_;
     std::string_view telo_;
     // Shared by copies: the report and the kept output hold the same lines.
-    std::shared_ptr<const std::vector<std::size_t>> zacatky_;
+    std::shared_ptr<const Zacatky> zacatky_;
     std::size_t nejdelsi_ = 0;
 };
 

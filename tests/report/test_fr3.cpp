@@ -130,7 +130,7 @@ private slots:
 
         // The title comes above the first page header; the header's bottom rule and the
         // footer's top rule (a memo of no height) are drawn.
-        const auto& pasy = p.stranky[0].pasy;
+        const auto pasy = p.stranky[0].Rozbalene();
         QCOMPARE(pasy[0].pas->jmeno, QStringLiteral("ReportTitle1"));
         QCOMPARE(pasy[1].pas->jmeno, QStringLiteral("PageHeader1"));
         QImage obraz(qRound(s->stranky[0]->Sirka()), qRound(s->stranky[0]->Vyska()), QImage::Format_RGB32);

@@ -4,6 +4,7 @@
 #include <QAction>
 #include <QFile>
 #include <QTest>
+#include <algorithm>
 
 #include "Fr3.h"
 #include "Nahled.h"
@@ -68,10 +69,11 @@ const QStringList kPole{QStringLiteral("Jméno"), QStringLiteral("Telefon"), QSt
 QString Poradi(const PripravenaStranka& s) {
     QStringList v;
     int opakovani = 0;
-    for (std::size_t i = 0; i < s.pasy.size(); ++i) {
+    const std::vector<Umisteni> pasy = s.Rozbalene();
+    for (std::size_t i = 0; i < pasy.size(); ++i) {
         ++opakovani;
-        if (i + 1 < s.pasy.size() && s.pasy[i + 1].pas == s.pasy[i].pas) continue;
-        v << (opakovani > 1 ? QStringLiteral("%1×%2").arg(s.pasy[i].pas->jmeno).arg(opakovani) : s.pasy[i].pas->jmeno);
+        if (i + 1 < pasy.size() && pasy[i + 1].pas == pasy[i].pas) continue;
+        v << (opakovani > 1 ? QStringLiteral("%1×%2").arg(pasy[i].pas->jmeno).arg(opakovani) : pasy[i].pas->jmeno);
         opakovani = 0;
     }
     return v.join(QLatin1Char(' '));
@@ -86,8 +88,9 @@ QStringList Stranky(const PripravenaSestava& p) {
 QStringList Rozsahy(const PripravenaSestava& p, const QString& pas) {
     QStringList v;
     for (const PripravenaStranka& s : p.stranky)
-        for (const Umisteni& u : s.pasy)
+        s.Projit([&](const Umisteni& u) {
             if (u.pas->jmeno == pas) v << QStringLiteral("%1-%2").arg(u.od).arg(u.po);
+        });
     return v;
 }
 
@@ -150,7 +153,7 @@ private slots:
         const Beh b = Spustit(Upravit(Sablona("zahlavi.fr3"), zmeny), kPole, Osoby({{QStringLiteral("Brno"), 25}}));
         QCOMPARE(Stranky(b.p), stranky);
         // A repeated heading sits right under the page header and counts the whole band.
-        const Umisteni& druha = b.p.stranky[1].pasy[1];
+        const Umisteni druha = b.p.stranky[1].Rozbalene()[1];
         if (druha.pas->jmeno == QLatin1String("Header1")) {
             QCOMPARE(druha.y, 10 * kMm + 20);
             QCOMPARE(QString("%1-%2").arg(druha.od).arg(druha.po), QStringLiteral("0-24"));
@@ -164,7 +167,7 @@ private slots:
         const Beh b = Spustit(Upravit(Sablona("zahlavi.fr3"), {{"PrintAtBottom=\"False\"", "PrintAtBottom=\"True\""}}), kPole,
                               Osoby({{QStringLiteral("Brno"), 2}}));
         QCOMPARE(Stranky(b.p), QStringList{"ReportTitle1 Podtitul PageHeader1 Header1 MasterData1×2 Footer1 ReportSummary1 PageFooter1"});
-        const auto& pasy = b.p.stranky[0].pasy;
+        const auto pasy = b.p.stranky[0].Rozbalene();
         const Umisteni& souhrn = pasy[pasy.size() - 2];
         QCOMPARE(souhrn.y + souhrn.vyska, pasy.back().y);  // right on the page footer
     }
@@ -281,11 +284,13 @@ private slots:
         PostupnaPriprava priprava(*cela.sestava, po, cela.p.cas);
         while (!priprava.Pokracovat(1)) {}
         QCOMPARE(Stranky(po), Stranky(cela.p));
-        for (std::size_t s = 0; s < po.stranky.size(); ++s)
+        for (std::size_t s = 0; s < po.stranky.size(); ++s) {
+            QCOMPARE(po.stranky[s].pasy.size(), cela.p.stranky[s].pasy.size());
             for (std::size_t i = 0; i < po.stranky[s].pasy.size(); ++i) {
                 const Umisteni &a = po.stranky[s].pasy[i], &b = cela.p.stranky[s].pasy[i];
-                QVERIFY(a.zaznam == b.zaznam && a.y == b.y && a.x == b.x && a.od == b.od && a.po == b.po);
+                QVERIFY(a.zaznam == b.zaznam && a.pocet == b.pocet && a.y == b.y && a.x == b.x && a.od == b.od && a.po == b.po);
             }
+        }
     }
 
     void vnoreneSkupiny() {
@@ -323,7 +328,7 @@ private slots:
         const double sirka = 70 * kMm, vyska = 140.31;
         int i = 0;
         for (std::size_t s = 0; s < b.p.stranky.size(); ++s)
-            for (const Umisteni& u : b.p.stranky[s].pasy) {
+            for (const Umisteni& u : b.p.stranky[s].Rozbalene()) {
                 QCOMPARE(u.zaznam, i);
                 const int naListu = i % 24;
                 const int sloupec = poRadcich ? naListu % 3 : naListu / 8, radek = poRadcich ? naListu / 3 : naListu % 8;
@@ -335,6 +340,139 @@ private slots:
         // Texts are drawn in their column.
         for (const TextNaStrance& t : TextyStranky(b.p, 0))
             if (t.text == QLatin1String("Osoba 2")) QVERIFY(qAbs(t.obdelnik.left() - (poRadcich ? sirka : 0) - 19) < 0.01);
+    }
+
+    // Records stacked alike are kept as runs; expanded, they are the placements one record
+    // at a time gives: every record in order under the previous band, with its group's range.
+    void behyZaznamu() {
+        const Beh b = Spustit(Upravit(Sablona("skupiny.fr3"), {{"ReprintOnNewPage=\"False\"", "ReprintOnNewPage=\"True\""}}), kPole,
+                              Osoby({{QStringLiteral("Brno"), 40}, {QStringLiteral("Praha"), 8}}));
+        QCOMPARE(Stranky(b.p), (QStringList{"PageHeader1 Header1 GroupHeader1 MasterData1×40 GroupFooter1 GroupHeader1 MasterData1×5 PageFooter1",
+                                            "PageHeader1 GroupHeader1 MasterData1×3 GroupFooter1 Footer1 PageFooter1"}));
+        // A run of records is one entry.
+        QCOMPARE(b.p.stranky[0].pasy.size(), std::size_t(8));
+        QCOMPARE(b.p.stranky[1].pasy.size(), std::size_t(6));
+        const double nahore = 10 * kMm;
+        int zaznam = 0;
+        for (std::size_t s = 0; s < b.p.stranky.size(); ++s) {
+            const std::vector<Umisteni> pasy = b.p.stranky[s].Rozbalene();
+            for (std::size_t i = 0; i + 1 < pasy.size(); ++i) {
+                const Umisteni& u = pasy[i];
+                QCOMPARE(u.pocet, 1);
+                const double y = i == 0 ? nahore : pasy[i - 1].y + pasy[i - 1].vyska;
+                QVERIFY2(qAbs(u.y - y) < 1e-6, qPrintable(QStringLiteral("page %1, band %2 at %3").arg(s).arg(i).arg(u.y)));
+                if (u.pas->jmeno != QLatin1String("MasterData1")) continue;
+                QCOMPARE(u.zaznam, zaznam);
+                QCOMPARE(u.vyska, 20.0);
+                QCOMPARE(u.od, zaznam < 40 ? 0 : 40);
+                QCOMPARE(u.po, zaznam);
+                ++zaznam;
+            }
+        }
+        QCOMPARE(zaznam, 48);
+        const std::vector<Umisteni> prvni = b.p.stranky[0].Rozbalene(), druha = b.p.stranky[1].Rozbalene();
+        QCOMPARE(prvni[3].y, nahore + 26 + 22 + 24);                // record 0 under page header, header, group
+        QCOMPARE(prvni[3 + 39].y, nahore + 26 + 22 + 24 + 39 * 20);  // record 39
+        QCOMPARE(druha[2].zaznam, 45);
+        QCOMPARE(druha[2].y, nahore + 26 + 24);  // under the repeated group header
+        // Each record's texts are drawn in its own place.
+        const QStringList jmena = Texty(b.p, QStringLiteral("Osoba "));
+        QCOMPARE(jmena.size(), 48);
+        QCOMPARE(jmena.last(), QStringLiteral("Osoba 48"));
+    }
+
+    // A record split over pages breaks the runs around it; its parts continue each other.
+    void behyKolemDelenehoZaznamu() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\" TopMargin=\"10\" BottomMargin=\"10\">"
+            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\" "
+            "Stretched=\"True\" AllowSplit=\"True\"><TfrxMemoView Name=\"T\" Left=\"0\" Top=\"0\" Width=\"300\" Height=\"20\" "
+            "StretchMode=\"smActualHeight\" Text=\"[frxUserDataSet1.&#34;Jméno&#34;]\"/></TfrxMasterData>"
+            "</TfrxReportPage></TfrxReport>";
+        QList<QStringList> zaznamy;
+        for (int i = 0; i < 30; ++i) zaznamy << QStringList{QStringLiteral("a")};
+        zaznamy << QStringList{QStringLiteral("x\n").repeated(80) + QStringLiteral("x")};
+        for (int i = 0; i < 70; ++i) zaznamy << QStringList{QStringLiteral("b")};
+        const Beh b = Spustit(sablona, {QStringLiteral("Jméno")}, zaznamy);
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QVERIFY(b.p.stranky.size() >= 3);
+        int dalsi = 0;
+        double posun = 0;
+        for (std::size_t s = 0; s < b.p.stranky.size(); ++s) {
+            const std::vector<Umisteni> pasy = b.p.stranky[s].Rozbalene();
+            QVERIFY(b.p.stranky[s].pasy.size() <= 3);  // runs, the split record's part, runs
+            double y = 10 * kMm;
+            for (const Umisteni& u : pasy) {
+                QVERIFY2(qAbs(u.y - y) < 1e-6, qPrintable(QStringLiteral("page %1, record %2 at %3").arg(s).arg(u.zaznam).arg(u.y)));
+                y += u.vyska;
+                if (u.zaznam == 30) {
+                    QCOMPARE(u.posun, posun);
+                    posun += u.vyska;
+                    dalsi = 31;
+                    continue;
+                }
+                QCOMPARE(u.zaznam, dalsi++);
+                QCOMPARE(u.posun, 0.0);
+                QCOMPARE(u.vyska, 20.0);
+            }
+        }
+        QCOMPARE(dalsi, 101);
+        QVERIFY(posun > 80 * 10);
+    }
+
+    // A stretching memo in a group footer is measured with its group's total, not the report's.
+    void vyskaPaticky() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"10\" TopMargin=\"10\">"
+            "<TfrxGroupHeader Name=\"G\" Height=\"20\" Top=\"10\" Condition=\"frxUserDataSet1.&#34;Obec&#34;\"/>"
+            "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Top=\"40\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\"/>"
+            "<TfrxGroupFooter Name=\"GF\" Height=\"22\" Top=\"70\" Stretched=\"True\">"
+            "<TfrxMemoView Name=\"Soucet\" Left=\"0\" Top=\"0\" Width=\"30\" Height=\"22\" StretchMode=\"smActualHeight\" "
+            "Text=\"[SUM(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;,MasterData1)]\"/></TfrxGroupFooter>"
+            "</TfrxReportPage></TfrxReport>";
+        const Beh b = Spustit(sablona, {QStringLiteral("Obec"), QStringLiteral("Cena")},
+                              {{"Brno", "1"}, {"Praha", "99999999"}, {"Olomouc", "2"}});
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QList<Umisteni> paticky;
+        b.p.stranky[0].Projit([&](const Umisteni& u) {
+            if (u.pas->jmeno == QLatin1String("GF")) paticky << u;
+        });
+        QCOMPARE(paticky.size(), 3);
+        // One digit fits the memo's line; eight wrap to more lines.
+        QCOMPARE(paticky[0].vyska, 22.0);
+        QVERIFY(paticky[1].vyska > 22);
+        QCOMPARE(paticky[2].vyska, 22.0);
+        QCOMPARE(paticky[2].y, paticky[1].y + paticky[1].vyska + 20 + 20);
+    }
+
+    // Every label of a band of several columns has its child band below it in its column.
+    void potomciStitku() {
+        const Zmeny zmeny{{"RowCount=\"0\" Columns=\"3\"", "RowCount=\"0\" Child=\"Pod\" Columns=\"3\""},
+                          {"</TfrxMasterData>",
+                           "</TfrxMasterData><TfrxChild Name=\"Pod\" Height=\"30\" Left=\"0\" Top=\"200\" Width=\"264,567\">"
+                           "<TfrxMemoView Name=\"Tel\" Left=\"19\" Top=\"0\" Width=\"230\" Height=\"20\" "
+                           "Text=\"tel. [frxUserDataSet1.&#34;Telefon&#34;]\"/></TfrxChild>"}};
+        const Beh b = Spustit(Upravit(Sablona("stitky.fr3"), zmeny), kPole, Osoby({{QStringLiteral("Brno"), 7}}));
+        QVERIFY2(b.varovani.isEmpty(), qPrintable(b.varovani.join('\n')));
+        QCOMPARE(b.p.stranky.size(), std::size_t(1));
+        const double sirka = 70 * kMm, vyska = 140.31, radek = vyska + 30;
+        QList<Umisteni> stitky, deti;
+        b.p.stranky[0].Projit([&](const Umisteni& u) { (u.pas->jmeno == QLatin1String("Pod") ? deti : stitky) << u; });
+        QCOMPARE(stitky.size(), 7);
+        QCOMPARE(deti.size(), 7);
+        for (int i = 0; i < 7; ++i) {
+            const double x = (i % 3) * sirka, y = (i / 3) * radek;
+            QCOMPARE(stitky[i].zaznam, i);
+            QVERIFY2(qAbs(stitky[i].x - x) < 0.01 && qAbs(stitky[i].y - y) < 0.01,
+                     qPrintable(QStringLiteral("label %1 at %2, %3").arg(i).arg(stitky[i].x).arg(stitky[i].y)));
+            const auto dite = std::find_if(deti.begin(), deti.end(), [i](const Umisteni& u) { return u.zaznam == i; });
+            QVERIFY(dite != deti.end());
+            QVERIFY2(qAbs(dite->x - x) < 0.01 && qAbs(dite->y - (y + vyska)) < 0.01,
+                     qPrintable(QStringLiteral("child of %1 at %2, %3").arg(i).arg(dite->x).arg(dite->y)));
+        }
+        QStringList telefony;
+        for (int i = 0; i < 7; ++i) telefony << QStringLiteral("tel. %1").arg(600000000 + i);
+        QCOMPARE(Texty(b.p, QStringLiteral("tel. ")), telefony);
     }
 
     void varovaniPasu() {

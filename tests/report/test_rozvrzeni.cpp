@@ -49,10 +49,11 @@ struct Tisk {
     }
 };
 
-QList<const Umisteni*> Pasy(const PripravenaStranka& s, const QString& jmeno) {
-    QList<const Umisteni*> vysledek;
-    for (const Umisteni& u : s.pasy)
-        if (u.pas->jmeno == jmeno) vysledek << &u;
+QList<Umisteni> Pasy(const PripravenaStranka& s, const QString& jmeno) {
+    QList<Umisteni> vysledek;
+    s.Projit([&](const Umisteni& u) {
+        if (u.pas->jmeno == jmeno) vysledek << u;
+    });
     return vysledek;
 }
 
@@ -87,19 +88,19 @@ private slots:
             const PripravenaStranka& s = p.stranky[i];
             const auto titul = Pasy(s, QStringLiteral("ReportTitle1"));
             QCOMPARE(titul.size(), (nadpis && i == 0) ? 1 : 0);
-            double y = nahore + (titul.isEmpty() ? 0 : titul.first()->vyska);
+            double y = nahore + (titul.isEmpty() ? 0 : titul.first().vyska);
             const auto data = Pasy(s, QStringLiteral("MasterData1"));
-            for (const Umisteni* u : data) {
-                QCOMPARE(u->zaznam, zaznam++);
-                QVERIFY(qAbs(u->y - y) < 1e-6);
-                QVERIFY(qAbs(u->vyska - radek) < 1e-4);
-                y += u->vyska;
+            for (const Umisteni& u : data) {
+                QCOMPARE(u.zaznam, zaznam++);
+                QVERIFY(qAbs(u.y - y) < 1e-6);
+                QVERIFY(qAbs(u.vyska - radek) < 1e-4);
+                y += u.vyska;
             }
             QVERIFY(y <= mez + 0.01);
             if (i + 1 < p.stranky.size()) QVERIFY(y + radek > mez);  // the page is full
             const auto paticka = Pasy(s, QStringLiteral("PageFooter1"));
             QCOMPARE(paticka.size(), zapati ? 1 : 0);
-            if (zapati) QVERIFY(qAbs(paticka.first()->y - mez) < 1e-3);
+            if (zapati) QVERIFY(qAbs(paticka.first().y - mez) < 1e-3);
         }
         QCOMPARE(zaznam, 500);
         if (zapati) {
@@ -131,7 +132,7 @@ private slots:
             QCOMPARE(po.stranky[i].pasy.size(), cela.stranky[i].pasy.size());
             for (std::size_t j = 0; j < po.stranky[i].pasy.size(); ++j) {
                 const Umisteni &a = po.stranky[i].pasy[j], &b = cela.stranky[i].pasy[j];
-                QVERIFY(a.pas == b.pas && a.zaznam == b.zaznam && a.y == b.y && a.vyska == b.vyska);
+                QVERIFY(a.pas == b.pas && a.zaznam == b.zaznam && a.pocet == b.pocet && a.y == b.y && a.vyska == b.vyska);
             }
         }
     }
@@ -175,11 +176,11 @@ private slots:
         double celkem = 0;
         double posun = 0;
         for (const PripravenaStranka& s : p.stranky)
-            for (const Umisteni* u : Pasy(s, QStringLiteral("MasterData1")))
-                if (u->zaznam == 1) {
-                    QVERIFY(qAbs(u->posun - posun) < 1e-6);  // each part continues the last
-                    posun += u->vyska;
-                    celkem += u->vyska;
+            for (const Umisteni& u : Pasy(s, QStringLiteral("MasterData1")))
+                if (u.zaznam == 1) {
+                    QVERIFY(qAbs(u.posun - posun) < 1e-6);  // each part continues the last
+                    posun += u.vyska;
+                    celkem += u.vyska;
                 }
         Memo& memo = *t.sestava.Najit<Memo>(QStringLiteral("Memo"));
         const RadkyTextu radky = RozdelitText(memo, t.radky[1]);
