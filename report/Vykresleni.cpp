@@ -89,7 +89,8 @@ void KreslitPozadi(QPainter& malir, const Memo& m, const QRectF& r) {
     KreslitRamecek(malir, m.ramecek, r);
 }
 
-// Indices of the lines that end a paragraph: a justified memo leaves them as they are.
+} // namespace
+
 std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype radku) {
     std::vector<bool> konce(static_cast<std::size_t>(radku), false);
     if (radku > 0) konce.back() = true;
@@ -102,6 +103,34 @@ std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype ra
     }
     return konce;
 }
+
+double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky) {
+    if (m.zarovnani & Qt::AlignBottom) return r.bottom() - m.mezeraY - radky.Vyska();
+    if (m.zarovnani & Qt::AlignVCenter) return r.top() + (r.height() - radky.Vyska()) / 2;
+    return r.top() + m.mezeraY;
+}
+
+QRectF ObdelnikObrazku(const Obrazek& o, const QRectF& r) {
+    QSizeF velikost(o.obraz.width(), o.obraz.height());
+    if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
+    const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
+    return {roh, velikost};
+}
+
+QLineF CaraNaStrance(const Cara& c, const QRectF& r) {
+    const QPointF a = c.stoupa ? r.bottomLeft() : r.topLeft();
+    const QPointF b = c.stoupa ? QPointF(r.left() + c.sirka, r.top()) : QPointF(r.left() + c.sirka, r.top() + c.vyska);
+    return {a, b};
+}
+
+// A double line's second stroke runs below a level one, right of any other.
+QPointF DruhaCara(const Cara& c) { return c.vyska == 0 ? QPointF(0, 1) : QPointF(1, 0); }
+
+double ZaobleniTvaru(const Tvar& t, const QRectF& r) {
+    return t.zaobleni > 0 ? t.zaobleni : std::min(r.width(), r.height()) / 4;
+}
+
+namespace {
 
 void KreslitDoBloku(QPainter& malir, const QFontMetricsF& metriky, const QString& radek, double x, double y, double sirka) {
     const QStringList slova = radek.split(QLatin1Char(' '), Qt::SkipEmptyParts);
@@ -123,9 +152,7 @@ void KreslitText(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     const QFontMetricsF metriky(m.pismo);
     malir.setFont(m.pismo);
     malir.setPen(m.barva);
-    double y = r.top() + m.mezeraY;
-    if (m.zarovnani & Qt::AlignBottom) y = r.bottom() - m.mezeraY - radky.Vyska();
-    else if (m.zarovnani & Qt::AlignVCenter) y = r.top() + (r.height() - radky.Vyska()) / 2;
+    double y = ZacatekTextu(m, r, radky);
     const double vlevo = r.left() + m.mezeraX;
     const double sirka = r.width() - 2 * m.mezeraX;
     // Only the lines within the clip: a memo split over many pages draws its own share.
@@ -184,7 +211,7 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
 void KreslitTvar(QPainter& malir, const Tvar& t, const QRectF& r) {
     malir.setPen(Pero(t.barva, t.tloustka, t.styl));
     malir.setBrush(t.vypln.isValid() && t.vypln.alpha() > 0 ? QBrush(t.vypln) : QBrush(Qt::NoBrush));
-    const double zaobleni = t.zaobleni > 0 ? t.zaobleni : std::min(r.width(), r.height()) / 4;
+    const double zaobleni = ZaobleniTvaru(t, r);
     auto obrys = [&](const QRectF& o) {
         switch (t.druh) {
         case Tvar::Druh::Obdelnik: malir.drawRect(o); break;
@@ -217,16 +244,23 @@ void KreslitTvar(QPainter& malir, const Tvar& t, const QRectF& r) {
 void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
     if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
     if (!o.obraz.isNull() && !r.isEmpty()) {
-        QSizeF velikost(o.obraz.width(), o.obraz.height());
-        if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
-        const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
         malir.save();
         malir.setClipRect(r, Qt::IntersectClip);
-        malir.drawImage(QRectF(roh, velikost), o.obraz);
+        malir.drawImage(ObdelnikObrazku(o, r), o.obraz);
         malir.restore();
     }
     KreslitRamecek(malir, o.ramecek, r);
 }
+
+// What the page draws of a band: frame lines on its edges are drawn whole, so it reaches a
+// little beyond them.
+QRectF OblastPasu(const PripravenaStranka& s, const Umisteni& u) {
+    return {0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar};
+}
+
+// A memo cut by the page starts its text at its top: the page breaks between its lines,
+// counted from there.
+bool Rozdeleny(const QRectF& r, const Umisteni& u) { return r.top() < u.y - 0.01 || r.bottom() > u.y + u.vyska + 0.01; }
 
 } // namespace
 
@@ -235,14 +269,10 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
     const double vlevo = LevyOkraj(p, stranka);
     s.Projit([&](const Umisteni& u) {
         malir.save();
-        // Frame lines on the band's edges are drawn whole: the clip reaches a little beyond.
-        malir.setClipRect(QRectF(0, u.y - kPresahCar, s.vzor->Sirka(), u.vyska + 2 * kPresahCar), Qt::IntersectClip);
+        malir.setClipRect(OblastPasu(s, u), Qt::IntersectClip);
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
             if (memo) {
-                // A memo cut by the page starts its text at its top: the page breaks between
-                // its lines, counted from there.
-                const bool rozdeleny = r.top() < u.y - 0.01 || r.bottom() > u.y + u.vyska + 0.01;
-                if (rozdeleny && memo->mezeraY != 0) {
+                if (Rozdeleny(r, u) && memo->mezeraY != 0) {
                     Memo bezMezery = *memo;
                     bezMezery.mezeraY = 0;
                     KreslitMemo(malir, bezMezery, r, text);
@@ -250,10 +280,8 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
                     KreslitMemo(malir, *memo, r, text);
                 }
             } else if (const auto* cara = dynamic_cast<const Cara*>(&o)) {
-                const QPointF a = cara->stoupa ? r.bottomLeft() : r.topLeft();
-                const QPointF b = cara->stoupa ? QPointF(r.left() + o.sirka, r.top()) : QPointF(r.left() + o.sirka, r.top() + o.vyska);
-                // A double line's second stroke runs below a level one, right of any other.
-                KreslitCaru(malir, a, b, cara->barva, cara->tloustka, cara->styl, o.vyska == 0 ? QPointF(0, 1) : QPointF(1, 0));
+                const QLineF l = CaraNaStrance(*cara, r);
+                KreslitCaru(malir, l.p1(), l.p2(), cara->barva, cara->tloustka, cara->styl, DruhaCara(*cara));
             } else if (const auto* tvar = dynamic_cast<const Tvar*>(&o)) {
                 KreslitTvar(malir, *tvar, r);
             } else if (const auto* obrazek = dynamic_cast<const Obrazek*>(&o)) {
@@ -264,25 +292,37 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
     });
 }
 
+void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::function<void(const ObjektNaStrance&)>& f) {
+    const PripravenaStranka& s = p.stranky[static_cast<std::size_t>(stranka)];
+    const double vlevo = LevyOkraj(p, stranka);
+    s.Projit([&](const Umisteni& u) {
+        const QRectF oblast = OblastPasu(s, u);
+        ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
+            f(ObjektNaStrance{&o, memo, r, text, oblast, QRectF(r.left(), u.y, r.width(), u.vyska), Rozdeleny(r, u)});
+        });
+    });
+}
+
+std::optional<TextNaStrance> TextMema(const ObjektNaStrance& o) {
+    const Memo* memo = o.memo;
+    if (!memo || o.text.isEmpty()) return std::nullopt;
+    const QRectF& r = o.obdelnik;
+    const QRectF cast = r.intersected(o.pas);
+    if (cast.height() >= r.height() || !(memo->zarovnani & Qt::AlignTop)) return TextNaStrance{cast, o.text, memo};
+    // A memo split over pages: each page holds the lines drawn on it.
+    const RadkyTextu radky = RozdelitText(*memo, o.text);
+    if (radky.vyskaRadku <= 0) return std::nullopt;
+    const auto prvni = static_cast<qsizetype>(std::max(0.0, std::floor((cast.top() - r.top()) / radky.vyskaRadku + 0.01)));
+    const auto konec = static_cast<qsizetype>(std::max(0.0, std::floor((cast.bottom() - r.top()) / radky.vyskaRadku + 0.01)));
+    const QStringList naStrance = radky.radky.mid(prvni, konec - prvni);
+    if (naStrance.isEmpty()) return std::nullopt;
+    return TextNaStrance{cast, naStrance.join(QLatin1Char('\n')), memo, prvni};
+}
+
 std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka) {
     std::vector<TextNaStrance> texty;
-    const double vlevo = LevyOkraj(p, stranka);
-    p.stranky[static_cast<std::size_t>(stranka)].Projit([&](const Umisteni& u) {
-        ProObjekty(p, u, stranka, vlevo, [&](const Objekt&, const Memo* memo, const QRectF& r, const QString& text) {
-            if (!memo || text.isEmpty()) return;
-            const QRectF cast = r.intersected(QRectF(r.left(), u.y, r.width(), u.vyska));
-            if (cast.height() >= r.height() || !(memo->zarovnani & Qt::AlignTop)) {
-                texty.push_back({cast, text, memo});
-                return;
-            }
-            // A memo split over pages: each page holds the lines drawn on it.
-            const RadkyTextu radky = RozdelitText(*memo, text);
-            if (radky.vyskaRadku <= 0) return;
-            const auto prvni = static_cast<qsizetype>(std::max(0.0, std::floor((cast.top() - r.top()) / radky.vyskaRadku + 0.01)));
-            const auto konec = static_cast<qsizetype>(std::max(0.0, std::floor((cast.bottom() - r.top()) / radky.vyskaRadku + 0.01)));
-            const QStringList naStrance = radky.radky.mid(prvni, konec - prvni);
-            if (!naStrance.isEmpty()) texty.push_back({cast, naStrance.join(QLatin1Char('\n')), memo});
-        });
+    ProObjektyStranky(p, stranka, [&](const ObjektNaStrance& o) {
+        if (auto t = TextMema(o)) texty.push_back(std::move(*t));
     });
     return texty;
 }

@@ -1,8 +1,11 @@
 #pragma once
 // Draws a prepared page: the one paint routine of the preview, the printer and PDF.
 
+#include <QLineF>
 #include <QRectF>
 #include <QStringList>
+#include <functional>
+#include <optional>
 
 #include "Rozvrzeni.h"
 
@@ -18,8 +21,40 @@ struct TextNaStrance {
     QRectF obdelnik;
     QString text;
     const Memo* memo = nullptr;
+    /// The index of the text's first line among the memo's lines: it is split over pages.
+    qsizetype prvniRadek = 0;
 };
 /// The texts of a page, top to bottom, as they are drawn.
 std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka);
+
+/// A visible object of a page with its rectangle in report units, as the page draws it.
+struct ObjektNaStrance {
+    const Objekt* objekt = nullptr;
+    const Memo* memo = nullptr;  // the object when it is a memo
+    QRectF obdelnik;
+    QString text;  // a memo's text, expressions replaced
+    /// Nothing of the object shows outside this: its band's part of the page, a little wider.
+    QRectF oblast;
+    /// The band's part of the page at the object's left and width.
+    QRectF pas;
+    /// Cut by the page: its text starts at its top without the vertical gap.
+    bool rozdeleny = false;
+};
+/// Calls `f` for the objects of a page in drawing order: bands down the page, later objects on top.
+void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::function<void(const ObjektNaStrance&)>& f);
+/// What a memo shows of its text on the page: the lines of a split memo that fall on it.
+std::optional<TextNaStrance> TextMema(const ObjektNaStrance& o);
+
+/// The top of a memo's first line for its vertical alignment.
+double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky);
+/// Which of a justified memo's lines end a paragraph and stay ragged.
+std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype radku);
+/// Where a picture is drawn within its rectangle (stretched, aspect kept, centred).
+QRectF ObdelnikObrazku(const Obrazek& o, const QRectF& r);
+/// A line's ends, and the direction its second stroke moves when it is double.
+QLineF CaraNaStrance(const Cara& c, const QRectF& r);
+QPointF DruhaCara(const Cara& c);
+/// The corner radius of a rounded rectangle.
+double ZaobleniTvaru(const Tvar& t, const QRectF& r);
 
 } // namespace tabulon::report

@@ -4,7 +4,6 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <QTextStream>
 #include <cstring>
 #include <exception>
 #include <stdexcept>
@@ -219,47 +218,6 @@ void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const Nasta
         }
         sAutorem.Dokoncit();
     }
-    soubor.Dokoncit();
-}
-
-void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QString& titulek) {
-    ZapisDoSouboru soubor(cesta);
-    QTextStream out(&soubor);
-    out.setEncoding(QStringConverter::Utf8);
-    out << "<!DOCTYPE html>\n<html>\n<head>\n<meta charset=\"utf-8\">\n<title>" << Xml(titulek)
-        << "</title>\n<style>\n.stranka{position:relative;background:#fff;margin:8px auto;border:1px solid #999}\n"
-           ".stranka div{position:absolute;white-space:pre;overflow:hidden}\n</style>\n</head>\n<body>\n";
-    for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i) {
-        const Stranka& s = *p.stranky[static_cast<std::size_t>(i)].vzor;
-        out << QStringLiteral("<div class=\"stranka\" style=\"width:%1px;height:%2px\">\n")
-                   .arg(qRound(s.Sirka())).arg(qRound(s.Vyska()));
-        for (const TextNaStrance& t : TextyStranky(p, i)) {
-            const QFont& f = t.memo->pismo;
-            QString zarovnani = QStringLiteral("left");
-            if (t.memo->zarovnani & Qt::AlignRight) zarovnani = QStringLiteral("right");
-            else if (t.memo->zarovnani & Qt::AlignHCenter) zarovnani = QStringLiteral("center");
-            // The lines as the page shows them: a browser would wrap elsewhere or not at all.
-            Memo bezZalomu;
-            const Memo* memo = t.memo;
-            if (memo->autoSirka) {
-                bezZalomu = *memo;
-                bezZalomu.zalamovat = false;
-                memo = &bezZalomu;
-            }
-            const RadkyTextu radky = RozdelitText(*memo, t.text);
-            out << QStringLiteral("<div style=\"left:%1px;top:%2px;width:%3px;height:%4px;font-family:'%5';"
-                                  "font-size:%6px;line-height:%9px;%7text-align:%8\">")
-                       .arg(qRound(t.obdelnik.left())).arg(qRound(t.obdelnik.top()))
-                       .arg(qRound(t.obdelnik.width())).arg(qRound(t.obdelnik.height()))
-                       .arg(Xml(f.family())).arg(f.pixelSize())
-                       .arg(f.bold() ? QStringLiteral("font-weight:bold;") : QString(), zarovnani)
-                       .arg(radky.vyskaRadku, 0, 'f', 2)
-                << Xml(radky.radky.join(QLatin1Char('\n'))) << "</div>\n";
-        }
-        out << "</div>\n";
-    }
-    out << "</body>\n</html>\n";
-    out.flush();
     soubor.Dokoncit();
 }
 

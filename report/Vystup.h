@@ -42,7 +42,9 @@ struct NastaveniPdf {
 /// The author goes into the document information and the XMP metadata (dc:creator); the
 /// program is the creator.
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& nastaveni);
-/// Writes the pages' texts as one HTML file (atomically), each page a block of positioned texts.
+/// Writes the report as one HTML file (atomically), page by page: each page a block of its
+/// objects placed as the page draws them, texts with the page's line breaks, lines and shapes
+/// as SVG, each distinct picture once in the style sheet.
 void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QString& titulek);
 /// Draws pages `od` ... `po` (from 0) on a printer or another paged device.
 void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni, int od, int po);

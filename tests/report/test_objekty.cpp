@@ -84,6 +84,15 @@ void KontrolovatOdkazy(const QByteArray& pdf) {
     }
 }
 
+QString Html(const PripravenaSestava& p) {
+    QTemporaryDir slozka;
+    const QString cesta = slozka.filePath(QStringLiteral("a.html"));
+    ExportovatHtml(p, cesta, QStringLiteral("T"));
+    QFile f(cesta);
+    if (!f.open(QIODevice::ReadOnly)) qFatal("no HTML written");
+    return QString::fromUtf8(f.readAll());
+}
+
 } // namespace
 
 class TestObjekty : public QObject {
@@ -270,16 +279,101 @@ private slots:
         const RadkyTextu rozdeleny = RozdelitText(m, m.text);
         const QStringList radky = rozdeleny.radky;
         QVERIFY(radky.size() >= 4);
-        QTemporaryDir slozka;
-        const QString cesta = slozka.filePath(QStringLiteral("a.html"));
-        ExportovatHtml(Pripravit(s), cesta, QStringLiteral("T"));
-        QFile f(cesta);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString html = QString::fromUtf8(f.readAll());
+        const QString html = Html(Pripravit(s));
         // The lines as on the page, spaced as there.
-        QVERIFY2(html.contains(QStringLiteral("line-height:%1px;text-align:left\">").arg(rozdeleny.vyskaRadku, 0, 'f', 2) +
+        QVERIFY2(html.contains(QStringLiteral("line-height:%1px;text-align:left\">").arg(std::round(rozdeleny.vyskaRadku * 100) / 100) +
                                radky.join(QLatin1Char('\n')).toHtmlEscaped() + QStringLiteral("</div>")),
                  qPrintable(html));
+    }
+
+    void htmlMaObjektyJakoStranka() {
+        QStringList varovani;
+        const auto s = Sablona("faktura.fr3", &varovani);
+        QVERIFY2(varovani.isEmpty(), qPrintable(varovani.join(QLatin1Char('\n'))));
+        const PripravenaSestava p = Pripravit(*s);
+        QVERIFY(p.stranky.size() >= 4);
+        const QString html = Html(p);
+        const auto stranky = static_cast<qsizetype>(p.stranky.size());
+        QCOMPARE(html.count(QStringLiteral("class=\"stranka\"")), stranky);
+        // The logo of every page header is written once and shown on each page, stretched.
+        QCOMPARE(html.count(QStringLiteral("data:image/png;base64,")), 1);
+        QCOMPARE(html.count(QStringLiteral("<div class=\"o1\" style=\"left:0px;top:0px;width:80px;height:40px;"
+                                           "background-size:80px 40px;background-position:0px 0px\"></div>")), stranky);
+        QVERIFY(html.indexOf(QStringLiteral(".o1{")) < html.indexOf(QStringLiteral("</style>")));
+
+        // Fill and frame first, centred on the memo's edges; then the text, placed as drawn.
+        const Memo& m = *s->Najit<Memo>(QStringLiteral("Adresa"));
+        const RadkyTextu radky = RozdelitText(m, QStringLiteral("Firma <s.r.o.> & spol."));
+        const QString ramecek = QStringLiteral(
+            "<div class=\"r\" style=\"left:99px;top:-1px;width:152px;height:42px;background:#ffff00;border-left:2px dashed "
+            "#ff0000;border-top:2px dashed #ff0000;border-right:2px dashed #ff0000;border-bottom:2px dashed #ff0000;\"></div>\n");
+        const QString text = QStringLiteral("<div class=\"m\" style=\"left:100px;top:0px;width:150px;height:40px;padding:0 5px;"
+                                            "font-family:'Liberation Sans';font-size:13px;line-height:%1px;color:#0000ff;"
+                                            "font-style:italic;overflow:hidden;text-align:right\"><div style=\"top:%2px\">"
+                                            "Firma &lt;s.r.o.&gt; &amp; spol.</div></div>\n")
+                                 .arg(std::round(radky.vyskaRadku * 100) / 100)
+                                 .arg(std::round(ZacatekTextu(m, QRectF(0, 0, 150, 40), radky) * 100) / 100);
+        QCOMPARE(html.count(ramecek + text), stranky);
+        // The rising diagonal and the filled ellipse, in the template's order.
+        const qsizetype cara = html.indexOf(QStringLiteral("<line x1=\"260\" y1=\"40\" x2=\"300\" y2=\"0\" stroke=\"#000000\" stroke-width=\"2\"/>"));
+        const qsizetype elipsa = html.indexOf(QStringLiteral("<ellipse cx=\"330\" cy=\"20\" rx=\"20\" ry=\"20\" fill=\"#00c000\" stroke=\"#000000\" stroke-width=\"1\"/>"));
+        QVERIFY2(html.indexOf(ramecek) < html.indexOf(text) && html.indexOf(text) < cara && cara < elipsa && elipsa > 0,
+                 qPrintable(html.left(4000)));
+        QCOMPARE(html.count(QStringLiteral("<svg width=\"377.95\" height=\"377.95\"")), 2 * stranky);
+        QVERIFY(html.contains(QStringLiteral(">Řádek 40</div>")));
+    }
+
+    void htmlMemaJakoStranka() {
+        QStringList varovani;
+        const auto s = Sablona("memo.fr3", &varovani);
+        s->Najit<Memo>(QStringLiteral("Mezery"))->pismo.setFamily(QStringLiteral("Na'zev \"<b>\\"));
+        const QString html = Html(Pripravit(*s));
+        const QString casti[] = {
+            // Turned about the centre of a 30 × 120 memo at 10, 160.
+            QStringLiteral("left:-35px;top:205px;width:120px;height:30px;transform:rotate(-90deg);"),
+            QStringLiteral("transform:rotate(-270deg);"),
+            // A justified memo spreads all but its last line.
+            QStringLiteral("<p class=\"j\">Každý"),
+            QStringLiteral("border-left:3px double #000000;"),
+            // Padding and the name escaped for CSS, then for the attribute.
+            QStringLiteral("padding:0 20px;font-family:'Na\\'zev &quot;&lt;b&gt;\\\\';"),
+            QStringLiteral("<div style=\"top:15px\">Text</div>"),
+        };
+        for (const QString& c : casti) QVERIFY2(html.contains(c), qPrintable(c));
+        QCOMPARE(html.count(QStringLiteral("<p class=\"j\">")), RozdelitText(*s->Najit<Memo>(QStringLiteral("Blok")),
+                                                                   s->Najit<Memo>(QStringLiteral("Blok"))->text).radky.size() - 1);
+    }
+
+    void htmlDeliMemoPoRadcich() {
+        Sestava s;
+        Stranka& st = s.PridatStranku(QStringLiteral("P"));
+        Pas& pas = st.Pridat(QStringLiteral("T"), DruhPasu::TitulSestavy, 20);
+        pas.roste = pas.lzeDelit = true;
+        Memo& m = pas.Pridat<Memo>(QStringLiteral("M"));
+        m.sirka = 120;
+        m.vyska = 20;
+        m.roste = true;
+        m.mezeraY = 3;
+        m.zarovnani = Qt::AlignJustify | Qt::AlignTop;
+        m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
+        // Short enough to keep its paragraphs when justified.
+        for (int i = 1; i <= 200; ++i) m.text += QStringLiteral("slovo%1 ").arg(i);
+        m.text += QStringLiteral("\nkonec");
+        QVERIFY(m.text.size() < 2048);
+        const PripravenaSestava p = Pripravit(s);
+        QVERIFY(p.stranky.size() >= 2);
+        const QString html = Html(p);
+        // Every line once, in order, each page its own share; only the two paragraphs' last
+        // lines stay ragged.
+        const QStringList radky = RozdelitText(m, m.text).radky;
+        qsizetype od = 0;
+        for (const QString& r : radky) {
+            od = html.indexOf(QLatin1Char('>') + r + QStringLiteral("</p>"), od);
+            QVERIFY2(od > 0, qPrintable(r));
+        }
+        QCOMPARE(html.count(QStringLiteral("<p class=\"j\">")), radky.size() - 2);
+        QCOMPARE(html.count(QStringLiteral("<p>")), 2);
+        QVERIFY(html.contains(QStringLiteral("<p>") + radky[radky.size() - 2] + QStringLiteral("</p>")));
     }
 };
 
