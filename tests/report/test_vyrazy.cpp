@@ -249,6 +249,15 @@ private slots:
                      qPrintable(QStringLiteral("%1: „%2“").arg(QLatin1String(c.nazev), RozvinoutText(p, m.text, -1, 0, &m))));
             QCOMPARE(p.varovani, QStringList());
         }
+        // A memo showing a data field shows it whatever its text's delimiters.
+        const auto s = NacistFr3("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+                                 "<TfrxMemoView Name=\"M\" Width=\"100\" Height=\"20\" DataSetName=\"D\" DataField=\"Jmeno\" "
+                                 "AllowExpressions=\"False\" ExpressionDelimiters=\"&lt;%,%&gt;\"/>"
+                                 "</TfrxReportTitle></TfrxReportPage></TfrxReport>");
+        s->PridatZdroj(QStringLiteral("D")).pocet = 1;
+        s->hodnota = [](const QString& v, int zaznam) { return v == QLatin1String("D.\"Jmeno\"") && zaznam == 0 ? QVariant(QStringLiteral("Adam")) : QVariant(); };
+        const PripravenaSestava p = Pripravit(*s, kCas);
+        QCOMPARE(TextMema(p, 0, QStringLiteral("M")), QStringLiteral("Adam"));
     }
 
     // Text around expressions stays; a bracket inside a quoted text does not end the expression.
