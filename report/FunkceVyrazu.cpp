@@ -205,10 +205,10 @@ bool Format(ArgumentyFunkce& a, Hodnota& v) {
         }
         qsizetype k = i + 1;
         while (k < m.size() && (m[k].isDigit() || m[k] == QLatin1Char('-') || m[k] == QLatin1Char('.'))) ++k;
-        const QString spec = m.mid(i, k + 1 - i);
+        const QString zapis = m.mid(i, k + 1 - i);
         if (k >= m.size() || !QStringLiteral("sdfnmegSDFNMEG").contains(m[k]))
-            return a.Selhat(QStringLiteral("%1 není formát hodnoty").arg(Uvozit(spec)));
-        if (dalsi >= a.Pocet()) return a.Selhat(QStringLiteral("pro %1 chybí hodnota").arg(Uvozit(spec)));
+            return a.Selhat(QStringLiteral("%1 není formát hodnoty").arg(Uvozit(zapis)));
+        if (dalsi >= a.Pocet()) return a.Selhat(QStringLiteral("pro %1 chybí hodnota").arg(Uvozit(zapis)));
         if (m[k].toLower() == QLatin1Char('s')) {
             r += a.Text(dalsi++);
         } else {
@@ -216,7 +216,7 @@ bool Format(ArgumentyFunkce& a, Hodnota& v) {
             if (!a.Cislo(dalsi++, x)) return false;
             FormatHodnoty f;
             f.druh = FormatHodnoty::Druh::Cislo;
-            f.maska = spec;
+            f.maska = zapis;
             r += Formatovat(Hodnota::Cislo(x), f);
         }
         i = k;
