@@ -388,9 +388,17 @@ private:
         return true;
     }
 
-    // Title, page header and a data band's header read the first record of the field's data set.
+    // Title, page header and a data band's header read the first record of the field's data
+    // set; so do their child bands, which print with them.
     bool PrvniZaznam() const {
         const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
+        for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
+            const Pas* dite = pas;
+            pas = nullptr;
+            for (const auto& st : k_.p.sestava->stranky)
+                for (const auto& q : st->pasy)
+                    if (q->potomek == dite) pas = q.get();
+        }
         return pas && (pas->druh == DruhPasu::TitulSestavy || pas->druh == DruhPasu::HlavickaStranky ||
                        pas->druh == DruhPasu::HlavickaDat);
     }

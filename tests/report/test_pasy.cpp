@@ -377,8 +377,8 @@ private slots:
         QCOMPARE(ProveritVyrazy(*b.sestava, b.p.cas), prvniSelze ? varovani : QStringList());
     }
 
-    // Fields in the page header and a data header read the first record; in footers there is
-    // none. With no records they are empty.
+    // Fields in the page header, a data header and the title's child read the first record; in
+    // footers there is none. With no records they are empty.
     void prvniZaznamVHlavickach() {
         const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {
             {"Text=\"Adresy podle obcí\"", "Text=\"Adresy od [frxUserDataSet1.&#34;Obec&#34;]\""},
@@ -395,6 +395,11 @@ private slots:
 
         const Beh prazdny = Spustit(sablona, kPole, {});
         QCOMPARE(Texty(prazdny.p, QStringLiteral("Adresy")), QStringList{QStringLiteral("Adresy od ")});
+
+        // The title's child band prints with the title.
+        const Beh titul = Spustit(Upravit(Sablona("zahlavi.fr3"), {{"Text=\"seřazeno podle jména\"", "Text=\"od [frxUserDataSet1.&#34;Jméno&#34;]\""}}),
+                                  kPole, Osoby({{QStringLiteral("Brno"), 3}}));
+        QCOMPARE(Texty(titul.p, QStringLiteral("od ")), QStringList{QStringLiteral("od Osoba 1")});
     }
 
     // The check before the preview expands group bands for a record, as the layout does.
