@@ -114,6 +114,9 @@ QString FormatDatum(const QDateTime& d, const QString& maska) {
     return r;
 }
 
+
+} // namespace
+
 std::optional<QDateTime> DatumZTextu(QString t) {
     t = t.trimmed();
     t.replace(QStringLiteral(". "), QStringLiteral("."));
@@ -123,8 +126,6 @@ std::optional<QDateTime> DatumZTextu(QString t) {
     }
     return std::nullopt;
 }
-
-} // namespace
 
 QString Formatovat(const Hodnota& h, const FormatHodnoty& f) {
     using D = Hodnota::Druh;

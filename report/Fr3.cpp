@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Fr3Cteni.h"
+#include "Vyrazy.h"
 #include "Prevod.h"
 #include "chyby.h"
 #include "soubory.h"
@@ -389,7 +390,7 @@ void CistPromenne(const Uzel& koren, Sestava& s, const std::function<void(const 
     if (!ok) varovat(QStringLiteral("Údaje PropData předlohy jsou poškozené; proměnné sestavy z nich chybí."));
 }
 
-// Events need the template's script, which is never run; other expression delimiters are not read.
+// Events need the template's script, which is never run.
 void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& varovat) {
     QStringList udalosti;
     for (auto it = u.atributy.cbegin(); it != u.atributy.cend(); ++it)
@@ -399,9 +400,6 @@ void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& va
     for (const QString& d : udalosti)
         varovat(QStringLiteral("Objekt %1: událost %2 (%3) se neprovádí, skripty předloh se nespouštějí.")
                     .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(d), TextDoZpravy(u.Atribut(d.toLatin1().constData()))));
-    if (const QString z = u.Atribut("ExpressionDelimiters"); !z.isEmpty() && z != QLatin1String("[,]"))
-        varovat(QStringLiteral("Objekt %1: oddělovače výrazů %2 se nepoužívají, výrazy se čtou jen v hranatých závorkách.")
-                    .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(z)));
     for (const Uzel& d : u.deti) HlasitUdalosti(d, varovat);
 }
 
@@ -438,13 +436,12 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         pas.podminka = u.Atribut("Condition").trimmed();
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
         if (pas.druh == DruhPasu::HlavickaSkupiny) {
-            // The layout asks the report for a data field's value; anything else has none.
-            QString pole = pas.podminka, zdroj, nazev;
-            if (pole.startsWith(QLatin1Char('[')) && pole.endsWith(QLatin1Char(']'))) pole = pole.mid(1, pole.size() - 2).trimmed();
-            if (pole.startsWith(QLatin1Char('<')) && pole.endsWith(QLatin1Char('>'))) pole = pole.mid(1, pole.size() - 2).trimmed();
-            if (!RozdelitPoleDat(pole, zdroj, nazev))
-                varovat(QStringLiteral("Pás %1: podmínku skupiny \u201E%2\u201C nelze vyhodnotit, skupina se nedělí.")
-                            .arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(pas.podminka)));
+            // One that does not read is told here; the layout tells one that fails for a record.
+            QString vyraz = pas.podminka;
+            if (vyraz.startsWith(QLatin1Char('[')) && vyraz.endsWith(QLatin1Char(']'))) vyraz = vyraz.mid(1, vyraz.size() - 2).trimmed();
+            if (const PripravenyVyraz v(vyraz); !v.Platny())
+                varovat(QStringLiteral("Pás %1: podmínku skupiny \u201E%2\u201C nelze vyhodnotit (%3), skupina se nedělí.")
+                            .arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(pas.podminka), v.Chyba()));
         }
         break;
     case DruhPasu::Data:

@@ -65,6 +65,20 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
         if (Pravda(u.Atribut(atribut), false)) varovat(QStringLiteral("Objekt %1: %2.").arg(JmenoObjektu(u), QString::fromUtf8(co)));
     if (!u.Atribut("Highlight.Condition").isEmpty())
         varovat(QStringLiteral("Objekt %1: podmíněný vzhled (%2) se nepoužije.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("Highlight.Condition"))));
+    // Expressions between other delimiters ("<%,%>"), or none: the text as written. A memo
+    // showing a data field has the field's expression in the brackets instead of its text.
+    const bool pole = !u.Atribut("DataField").isEmpty() && !u.Atribut("DataSetName", u.Atribut("DataSet")).isEmpty();
+    m.vyrazy = pole || Pravda(u.Atribut("AllowExpressions"), true);
+    if (const QString z = u.Atribut("ExpressionDelimiters"); !z.isEmpty() && !pole) {
+        const qsizetype carka = z.indexOf(QLatin1Char(','));
+        if (carka > 0 && carka + 1 < z.size()) {
+            m.otevreni = z.left(carka);
+            m.zavreni = z.mid(carka + 1);
+        } else {
+            varovat(QStringLiteral("Objekt %1: oddělovače výrazů %2 nelze použít, výrazy se čtou v hranatých závorkách.")
+                        .arg(JmenoObjektu(u), TextDoZpravy(z)));
+        }
+    }
     const QString styl = u.Atribut("Frame.Style");
     if (!styl.isEmpty() && styl != QLatin1String("fsSolid") && m.ramecek.styl == StylCary::Plna)
         varovat(QStringLiteral("Objekt %1: styl rámečku %2 není znám, kreslí se plnou čarou.").arg(JmenoObjektu(u), TextDoZpravy(styl)));

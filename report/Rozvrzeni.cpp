@@ -56,17 +56,6 @@ constexpr std::size_t kNejvicePasuNaStranku = 5000;
                          "“ žádné místo (hlavička nebo patička stránky je příliš vysoká); předloha sestavy je chybná.");
 }
 
-// The value a group header's condition has for a record: a data field, written bare, in
-// angle brackets or in square brackets, goes to the report's value request as it is.
-QString HodnotaPodminky(const PripravenaSestava& p, const QString& podminka, int zaznam) {
-    QString v = podminka.trimmed();
-    if (v.startsWith(QLatin1Char('[')) && v.endsWith(QLatin1Char(']'))) v = v.mid(1, v.size() - 2).trimmed();
-    if (v.startsWith(QLatin1Char('<')) && v.endsWith(QLatin1Char('>')) && v.count(QLatin1Char('<')) == 1)
-        v = v.mid(1, v.size() - 2).trimmed();
-    if (!p.sestava->hodnota) return {};
-    return p.sestava->hodnota(v, zaznam).toString();
-}
-
 class Sazec {
 public:
     Sazec(PripravenaSestava& p, const Stranka& s, Meze& meze) : p_(p), s_(s), meze_(meze), prvni_(p.stranky.size()) {
@@ -151,6 +140,8 @@ private:
         const std::size_t skupin = pas.skupiny.size();
         zacatky_.assign(skupin, -1);
         hodnoty_.assign(skupin, QString());
+        podminky_.clear();
+        for (const Pas* hlavicka : pas.skupiny) podminky_.emplace_back(*hlavicka);
         opakovat_.assign(skupin + 1, Opakovany{});
         if (pas.pohromade) Pohromade(Tisknout(pas.hlavicka) ? pas.hlavicka : nullptr, -1, pas, 0, pocet - 1, pas.paticka);
         if (Tisknout(pas.hlavicka)) {
@@ -163,7 +154,7 @@ private:
         const std::size_t skupin = pas.skupiny.size();
         std::size_t zlom = zaznam == 0 ? 0 : skupin;
         for (std::size_t i = 0; i < skupin && zlom == skupin; ++i)
-            if (HodnotaPodminky(p_, pas.skupiny[i]->podminka, zaznam) != hodnoty_[i]) zlom = i;
+            if (podminky_[i].Text(p_, zaznam) != hodnoty_[i]) zlom = i;
         if (zaznam > 0) ZavritSkupiny(pas, zlom, zaznam - 1);
         for (std::size_t i = zlom; i < skupin; ++i) OtevritSkupinu(pas, i, zaznam, pocet);
         UmistitZaznam(pas, zaznam);
@@ -180,12 +171,12 @@ private:
     // stay the same.
     void OtevritSkupinu(const Pas& pas, std::size_t i, int zaznam, int pocet) {
         const Pas& hlavicka = *pas.skupiny[i];
-        hodnoty_[i] = HodnotaPodminky(p_, hlavicka.podminka, zaznam);
+        hodnoty_[i] = podminky_[i].Text(p_, zaznam);
         int konec = zaznam;
         while (konec + 1 < pocet) {
             bool stejne = true;
             for (std::size_t j = 0; j <= i && stejne; ++j)
-                stejne = HodnotaPodminky(p_, pas.skupiny[j]->podminka, konec + 1) == hodnoty_[j];
+                stejne = podminky_[j].Text(p_, konec + 1) == hodnoty_[j];
             if (!stejne) break;
             ++konec;
         }
@@ -401,6 +392,7 @@ private:
     bool zahajen_ = false;
     std::vector<int> zacatky_;
     std::vector<QString> hodnoty_;
+    std::vector<PodminkaSkupiny> podminky_;
     std::vector<Opakovany> opakovat_;
     // A row of a band of several columns: its top and the column of the next record.
     const Pas* radekPas_ = nullptr;
@@ -474,16 +466,37 @@ void Varovat(const PripravenaSestava& p, const QString& text) {
                                                           : QStringLiteral("Další výrazy, které nelze vyhodnotit, se neuvádějí."));
 }
 
-// The end of the expression opened at `od`: the matching ']' outside quotes, or -1.
-qsizetype KonecVyrazu(const QString& text, qsizetype od) {
+// The data field a condition names bare, in angle or in square brackets; empty for any other.
+QString PoleVPodmince(QString v) {
+    if (v.startsWith(QLatin1Char('<')) && v.endsWith(QLatin1Char('>')) && v.count(QLatin1Char('<')) == 1)
+        v = v.mid(1, v.size() - 2).trimmed();
+    QString zdroj, pole;
+    if (!RozdelitPoleDat(v, zdroj, pole) || pole.contains(QLatin1Char('"'))) return {};
+    // A data set's name may hold blanks, not what joins it to more of an expression.
+    for (const QChar z : zdroj)
+        if (QStringLiteral("'\"()<>[]+*/,=").contains(z)) return {};
+    return v;
+}
+
+// Where the expression opened at `od` ends: the matching closing delimiter outside quotes, or
+// -1. A closing delimiter is tried first, so one equal to the opening one still closes.
+qsizetype KonecVyrazu(QStringView text, qsizetype od, QStringView otevreni, QStringView zavreni) {
     int hloubka = 0;
     bool retezec = false;
-    for (qsizetype i = od; i < text.size(); ++i) {
-        const QChar z = text[i];
-        if (z == QLatin1Char('\'')) retezec = !retezec;
-        else if (retezec) continue;
-        else if (z == QLatin1Char('[')) ++hloubka;
-        else if (z == QLatin1Char(']') && --hloubka == 0) return i;
+    for (qsizetype i = od; i < text.size();) {
+        const QStringView zbytek = text.sliced(i);
+        if (text[i] == QLatin1Char('\'')) {
+            retezec = !retezec;
+        } else if (!retezec && hloubka > 0 && zbytek.startsWith(zavreni)) {
+            if (--hloubka == 0) return i;
+            i += zavreni.size();
+            continue;
+        } else if (!retezec && zbytek.startsWith(otevreni)) {
+            ++hloubka;
+            i += otevreni.size();
+            continue;
+        }
+        ++i;
     }
     return -1;
 }
@@ -521,23 +534,56 @@ QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int 
 
 } // namespace
 
+PodminkaSkupiny::PodminkaSkupiny(const Pas& hlavicka) : pas_(&hlavicka) {
+    QString v = hlavicka.podminka.trimmed();
+    if (v.startsWith(QLatin1Char('[')) && KonecVyrazu(v, 0, u"[", u"]") == v.size() - 1) v = v.mid(1, v.size() - 2).trimmed();
+    pole_ = PoleVPodmince(v);
+    // An empty condition has one value throughout: the group never breaks.
+    if (pole_.isEmpty() && !v.isEmpty()) vyraz_ = PripravenyVyraz(v);
+    else if (pole_.isEmpty()) selhala_ = true;
+}
+
+QString PodminkaSkupiny::Text(const PripravenaSestava& p, int zaznam) {
+    if (!pole_.isEmpty()) return p.sestava->hodnota ? p.sestava->hodnota(pole_, zaznam).toString() : QString();
+    if (selhala_) return posledni_;
+    Umisteni u;
+    u.pas = pas_;
+    u.zaznam = zaznam;
+    Hodnota h;
+    QString chyba;
+    if (!vyraz_.Vyhodnotit(KontextVyrazu{p, zaznam, 0, &u}, h, chyba)) {
+        selhala_ = true;
+        // A condition that does not read was told when the template was read.
+        if (vyraz_.Platny())
+            Varovat(p, QStringLiteral("Pás %1: podmínku skupiny „%2“ nelze vyhodnotit (%3), skupina se nedělí.")
+                           .arg(TextDoZpravy(pas_->jmeno), TextDoZpravy(pas_->podminka), chyba));
+        return posledni_;
+    }
+    posledni_ = Formatovat(h, FormatHodnoty{});
+    return posledni_;
+}
+
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
                       const Umisteni* umisteni) {
-    if (!text.contains(QLatin1Char('['))) return text;
+    if (memo && !memo->vyrazy) return text;
+    static const QString kOtevreni = QStringLiteral("["), kZavreni = QStringLiteral("]");
+    const QString& ot = memo ? memo->otevreni : kOtevreni;
+    const QString& za = memo ? memo->zavreni : kZavreni;
+    if (ot.isEmpty() || za.isEmpty() || !text.contains(ot)) return text;
     // One expression alone: its value as it is, shared rather than copied.
-    if (text.startsWith(QLatin1Char('[')) && KonecVyrazu(text, 0) == text.size() - 1)
-        return Vyraz(p, text.mid(1, text.size() - 2), zaznam, stranka, memo, umisteni);
+    if (text.startsWith(ot) && text.size() >= ot.size() + za.size() && KonecVyrazu(text, 0, ot, za) == text.size() - za.size())
+        return Vyraz(p, text.mid(ot.size(), text.size() - ot.size() - za.size()), zaznam, stranka, memo, umisteni);
     QString vysledek;
     vysledek.reserve(text.size());
     qsizetype i = 0;
     while (i < text.size()) {
-        const qsizetype otevreni = text.indexOf(QLatin1Char('['), i);
+        const qsizetype otevreni = text.indexOf(ot, i);
         if (otevreni < 0) break;
-        const qsizetype zavreni = KonecVyrazu(text, otevreni);
+        const qsizetype zavreni = KonecVyrazu(text, otevreni, ot, za);
         if (zavreni < 0) break;
         vysledek += QStringView(text).mid(i, otevreni - i);
-        vysledek += Vyraz(p, text.mid(otevreni + 1, zavreni - otevreni - 1), zaznam, stranka, memo, umisteni);
-        i = zavreni + 1;
+        vysledek += Vyraz(p, text.mid(otevreni + ot.size(), zavreni - otevreni - ot.size()), zaznam, stranka, memo, umisteni);
+        i = zavreni + za.size();
     }
     vysledek += QStringView(text).mid(i);
     return vysledek;
@@ -661,6 +707,8 @@ double VyskaTextu(const Memo& memo, const QString& text) {
 
 double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam, int od, int po) {
     if (!pas.roste) return pas.vyska;
+    // The band as placed, so that its fields read the record and its aggregates run over the
+    // records its drawing will.
     Umisteni u;
     u.pas = &pas;
     u.zaznam = zaznam;

@@ -10,6 +10,7 @@
 #include <vector>
 
 #include "Sestava.h"
+#include "Vyrazy.h"
 
 namespace tabulon::report {
 
@@ -117,6 +118,23 @@ private:
     const Sestava& sestava_;
     PripravenaSestava& cil_;
     std::unique_ptr<Stav> stav_;
+};
+
+/// A group header's condition, read once for a layout. A bare data field goes to the value
+/// request as it is; any other expression is evaluated for the record. One that cannot be
+/// evaluated is told once in `p.varovani` and keeps its last value, so the group stops breaking.
+class PodminkaSkupiny {
+public:
+    explicit PodminkaSkupiny(const Pas& hlavicka);
+    /// The condition's value for a record, as text.
+    QString Text(const PripravenaSestava& p, int zaznam);
+
+private:
+    const Pas* pas_;
+    QString pole_;
+    PripravenyVyraz vyraz_;
+    bool selhala_ = false;
+    QString posledni_;
 };
 
 /// A memo's text with its expressions replaced. With the memo, its display format applies and

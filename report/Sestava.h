@@ -73,6 +73,9 @@ public:
     bool doVyskyPasu = false;
     /// The width follows the longest line; the text is not wrapped.
     bool autoSirka = false;
+    /// Expressions are read between these delimiters; without `vyrazy` the text shows as written.
+    bool vyrazy = true;
+    QString otevreni = QStringLiteral("["), zavreni = QStringLiteral("]");
 };
 
 class Cara final : public Objekt {

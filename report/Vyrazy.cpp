@@ -8,10 +8,18 @@
 #include <vector>
 
 #include "Fr3.h"
+#include "FunkceVyrazu.h"
 #include "Rozvrzeni.h"
 #include "vypisy.h"
 
 namespace tabulon::report {
+
+struct UzelVyrazu {
+    enum class Typ { Konstanta, Pole, Jmeno, Minus, Ne, Operace, Funkce, Seznam } typ = Typ::Konstanta;
+    Hodnota konstanta;
+    QString jmeno;  // field reference, name, operator or function
+    std::vector<std::unique_ptr<UzelVyrazu>> deti;
+};
 
 namespace {
 
@@ -21,12 +29,7 @@ constexpr int kNejvetsiHloubka = 32;
 // otherwise multiply without end.
 constexpr int kNejviceRozvinuti = 10000;
 
-struct Uzel {
-    enum class Typ { Konstanta, Pole, Jmeno, Minus, Ne, Operace, Funkce } typ = Typ::Konstanta;
-    Hodnota konstanta;
-    QString jmeno;  // field reference, name, operator or function
-    std::vector<std::unique_ptr<Uzel>> deti;
-};
+using Uzel = UzelVyrazu;
 using UzelPtr = std::unique_ptr<Uzel>;
 
 UzelPtr NovyUzel(Uzel::Typ typ, const QString& jmeno = {}) {
@@ -222,6 +225,23 @@ private:
             Chyba(QStringLiteral("neukončený text"));
             return nullptr;
         }
+        if (z == QLatin1Char('[')) {
+            // A list of values, as Format takes them: [a, b].
+            ++i_;
+            auto u = NovyUzel(Uzel::Typ::Seznam);
+            if (!Znak(QLatin1Char(']'))) {
+                do {
+                    UzelPtr a = Nebo();
+                    if (!a) return nullptr;
+                    u->deti.push_back(std::move(a));
+                } while (Znak(QLatin1Char(',')));
+                if (!Znak(QLatin1Char(']'))) {
+                    Chyba(QStringLiteral("chybí „]“"));
+                    return nullptr;
+                }
+            }
+            return u;
+        }
         if (z.isDigit()) {
             const qsizetype od = i_;
             while (i_ < s_.size() && (s_[i_].isDigit() || s_[i_] == QLatin1Char('.'))) ++i_;
@@ -335,6 +355,8 @@ public:
             return Operace(u, zaznam, v);
         case Uzel::Typ::Funkce:
             return Funkce(u, zaznam, v);
+        case Uzel::Typ::Seznam:
+            return Selhat(QStringLiteral("seznam hodnot v [ ] patří jen do funkce Format"));
         }
         return false;
     }
@@ -366,8 +388,28 @@ private:
         return true;
     }
 
+    // Title, page header and a data band's header read the first record of the field's data
+    // set; so do their child bands, which print with them.
+    bool PrvniZaznam() const {
+        const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
+        for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
+            const Pas* dite = pas;
+            pas = nullptr;
+            for (const auto& st : k_.p.sestava->stranky)
+                for (const auto& q : st->pasy)
+                    if (q->potomek == dite) pas = q.get();
+        }
+        return pas && (pas->druh == DruhPasu::TitulSestavy || pas->druh == DruhPasu::HlavickaStranky ||
+                       pas->druh == DruhPasu::HlavickaDat);
+    }
+
     bool Pole(const QString& odkaz, int zaznam, Hodnota& v) {
         const Sestava& s = *k_.p.sestava;
+        if (zaznam < 0 && PrvniZaznam()) {
+            QString zdroj, pole;
+            if (RozdelitPoleDat(odkaz, zdroj, pole))
+                if (const ZdrojDat* z = s.NajitZdroj(zdroj); z && z->pocet > 0) zaznam = 0;
+        }
         const QVariant h = s.hodnota ? s.hodnota(odkaz, zaznam) : QVariant();
         if (h.isValid()) {
             v = Prevest(h);
@@ -406,6 +448,10 @@ private:
         }
         if (je("Time")) {
             v = Hodnota::Text(p.cas.time().toString(QStringLiteral("H:mm:ss")));
+            return true;
+        }
+        if (je("Now")) {
+            v = Hodnota::Datum(p.cas);
             return true;
         }
         // Pages are never renumbered, so the logical and the physical numbers agree.
@@ -532,8 +578,26 @@ private:
         }
         static const QStringList kSouhrny{QStringLiteral("SUM"), QStringLiteral("COUNT"), QStringLiteral("AVG"),
                                           QStringLiteral("MIN"), QStringLiteral("MAX")};
-        if (!kSouhrny.contains(f)) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(u.jmeno)));
-        return Souhrn(u, f, v);
+        if (kSouhrny.contains(f)) return Souhrn(u, f, v);
+        const FunkceVyrazu* funkce = NajitFunkci(u.jmeno);
+        if (!funkce) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(u.jmeno)));
+        // Format's list of values counts as its further arguments.
+        std::vector<Hodnota> argumenty;
+        for (std::size_t i = 0; i < n; ++i) {
+            const Uzel& d = *u.deti[i];
+            const bool seznam = d.typ == Uzel::Typ::Seznam && f == QLatin1String("FORMAT") && i + 1 == n;
+            for (const UzelPtr& a : d.deti) {
+                if (!seznam) break;
+                argumenty.emplace_back();
+                if (!Spocitat(*a, zaznam, argumenty.back())) return false;
+            }
+            if (seznam) continue;
+            argumenty.emplace_back();
+            if (!Spocitat(d, zaznam, argumenty.back())) return false;
+        }
+        QString duvod;
+        if (!VolatFunkci(*funkce, u.jmeno, argumenty, k_.p.cas, v, duvod)) return Selhat(duvod);
+        return true;
     }
 
     // An aggregate over the records of a data band: those of the placement (a group), else all.
@@ -600,30 +664,64 @@ private:
 
 } // namespace
 
-bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) {
+PripravenyVyraz::PripravenyVyraz(const QString& vyraz) {
     Rozbor r(vyraz);
-    const UzelPtr u = r.Cely(chyba);
-    if (!u) return false;
+    koren_ = r.Cely(chyba_);
+}
+
+bool PripravenyVyraz::Vyhodnotit(const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) const {
+    if (!koren_) {
+        chyba = chyba_;
+        return false;
+    }
     int rozvinuti = 0;
     Vypocet v(k, 0, rozvinuti);
-    if (!v.Spocitat(*u, k.zaznam, vysledek)) {
+    if (!v.Spocitat(*koren_, k.zaznam, vysledek)) {
         chyba = v.chyba;
         return false;
     }
     return true;
 }
 
+bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) {
+    return PripravenyVyraz(vyraz).Vyhodnotit(k, vysledek, chyba);
+}
+
 QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas) {
     PripravenaSestava p;
     p.sestava = &sestava;
     p.cas = cas;
-    for (const auto& st : sestava.stranky)
+    for (const auto& st : sestava.stranky) {
+        // The record each band is expanded for in the layout: a data band's and its groups'
+        // the first one, a child band its parent's, other bands none.
+        auto zaznamPasu = [&](const Pas* pas) {
+            for (int hloubka = 0; pas && hloubka < 100; ++hloubka) {
+                if (pas->druh != DruhPasu::Podrizeny) break;
+                const Pas* rodic = nullptr;
+                for (const auto& q : st->pasy)
+                    if (q->potomek == pas) rodic = q.get();
+                pas = rodic;
+            }
+            if (!pas) return -1;
+            for (const auto& data : st->pasy) {
+                if (data->druh != DruhPasu::Data) continue;
+                bool patri = data.get() == pas;
+                for (const Pas* h : data->skupiny) patri = patri || h == pas || h->paticka == pas;
+                const ZdrojDat* z = patri ? sestava.NajitZdroj(data->zdrojDat) : nullptr;
+                if (patri) return z && z->pocet > 0 ? 0 : -1;
+            }
+            return -1;
+        };
         for (const auto& pas : st->pasy) {
-            const ZdrojDat* z = pas->druh == DruhPasu::Data ? sestava.NajitZdroj(pas->zdrojDat) : nullptr;
-            const int zaznam = z && z->pocet > 0 ? 0 : -1;
+            Umisteni u;
+            u.pas = pas.get();
+            u.zaznam = zaznamPasu(pas.get());
             for (const auto& o : pas->objekty)
-                if (const auto* m = dynamic_cast<const Memo*>(o.get())) RozvinoutText(p, m->text, zaznam, 0, m);
+                if (const auto* m = dynamic_cast<const Memo*>(o.get())) RozvinoutText(p, m->text, u.zaznam, 0, m, &u);
+            if (pas->druh == DruhPasu::Data && u.zaznam == 0)
+                for (const Pas* h : pas->skupiny) PodminkaSkupiny(*h).Text(p, 0);
         }
+    }
     return p.varovani;
 }
 

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <memory>
 #include <optional>
 
 #include "Sestava.h"
@@ -39,6 +40,23 @@ struct KontextVyrazu {
     const Umisteni* umisteni = nullptr;
 };
 
+struct UzelVyrazu;
+
+/// An expression read once and evaluated for many records.
+class PripravenyVyraz {
+public:
+    PripravenyVyraz() = default;
+    explicit PripravenyVyraz(const QString& vyraz);
+    bool Platny() const { return koren_ != nullptr; }
+    /// Why the expression does not read, in Czech.
+    const QString& Chyba() const { return chyba_; }
+    bool Vyhodnotit(const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) const;
+
+private:
+    std::shared_ptr<const UzelVyrazu> koren_;
+    QString chyba_;
+};
+
 /// Evaluates an expression. On failure returns false and `chyba` says why, in Czech.
 bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek, QString& chyba);
 
@@ -49,6 +67,9 @@ QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas);
 /// A cell's text as a number by the editor's rules: digits with one decimal comma or full
 /// stop, an optional minus; blanks around it are ignored.
 std::optional<double> CisloZTextu(const QString& text);
+
+/// A cell's text as a date: d.M.yyyy or yyyy-MM-dd, with or without the time.
+std::optional<QDateTime> DatumZTextu(QString text);
 
 /// A value as text in a display format (Text: numbers in the general format, dates as
 /// dd.MM.yyyy). Zero under HideZeros is empty.

@@ -93,7 +93,8 @@ private slots:
         QCOMPARE(s->NajitZdroj(s->NajitPas(QStringLiteral("R"))->zdrojDat)->pocet, 3);
         // The group header above the data band is its group.
         QCOMPARE(s->NajitPas(QStringLiteral("M"))->skupiny, std::vector<const Pas*>{s->NajitPas(QStringLiteral("G"))});
-        QCOMPARE(varovani.size(), 1);  // the group's condition; a picture without data shows nothing
+        // A picture without data shows nothing; the group's condition reads as an expression.
+        QCOMPARE(varovani, QStringList());
     }
 
     void chybnePredlohy_data() {

@@ -475,6 +475,87 @@ private slots:
         QCOMPARE(Texty(b.p, QStringLiteral("tel. ")), telefony);
     }
 
+    // Any expression as a group's condition: the group breaks where its text changes. One that
+    // cannot be evaluated is told once by the band's name and the group stops breaking.
+    void podminkySkupin_data() {
+        QTest::addColumn<QByteArray>("podminka");
+        QTest::addColumn<QStringList>("skupiny");
+        QTest::addColumn<QStringList>("varovani");
+        const auto radek = [](const char* nazev, const char* podminka, const QStringList& skupiny, const QString& varovani = {}) {
+            QTest::newRow(nazev) << QByteArray(podminka) << skupiny << (varovani.isEmpty() ? QStringList() : QStringList{varovani});
+        };
+        // Towns: Brno, Brno, BRNO, Brno-venkov, Praha, Praha.
+        radek("bare field", "frxUserDataSet1.&#34;Obec&#34;", {"0-1", "2-2", "3-3", "4-5"});
+        radek("field in square brackets", "[&lt;frxUserDataSet1.&#34;Obec&#34;&gt;]", {"0-1", "2-2", "3-3", "4-5"});
+        radek("UpperCase", "UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)", {"0-2", "3-3", "4-5"});
+        radek("Copy of UpperCase", "Copy(UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;),1,4)", {"0-3", "4-5"});
+        radek("two fields joined", "&lt;frxUserDataSet1.&#34;Obec&#34;&gt; + &lt;frxUserDataSet1.&#34;Jméno&#34;&gt;",
+              {"0-0", "1-1", "2-2", "3-3", "4-4", "5-5"});
+        radek("comparison", "Length(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;) &gt; 4", {"0-2", "3-5"});
+        radek("fails on the first record", "StrToInt(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)", {"0-5"},
+              "Pás GroupHeader1: podmínku skupiny „StrToInt(<frxUserDataSet1.\"Obec\">)“ nelze vyhodnotit "
+              "(funkce StrToInt: „Brno“ není celé číslo), skupina se nedělí.");
+        radek("fails later: no break from there", "IIF(&lt;frxUserDataSet1.&#34;Obec&#34;&gt; = 'Praha', 1 / 0, &lt;frxUserDataSet1.&#34;Obec&#34;&gt;)",
+              {"0-1", "2-2", "3-5"},
+              "Pás GroupHeader1: podmínku skupiny „IIF(<frxUserDataSet1.\"Obec\"> = 'Praha', 1 / 0, <frxUserDataSet1.\"Obec\">)“ "
+              "nelze vyhodnotit (dělení nulou), skupina se nedělí.");
+        radek("unknown function", "Zkratit(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)", {"0-5"},
+              "Pás GroupHeader1: podmínku skupiny „Zkratit(<frxUserDataSet1.\"Obec\">)“ nelze vyhodnotit "
+              "(neznámá funkce „Zkratit“), skupina se nedělí.");
+    }
+    void podminkySkupin() {
+        QFETCH(QByteArray, podminka);
+        QFETCH(QStringList, skupiny);
+        QFETCH(QStringList, varovani);
+        const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {{"Condition=\"frxUserDataSet1.&#34;Obec&#34;\"", "Condition=\"" + podminka + "\""}});
+        const Obce obce{{QStringLiteral("Brno"), 2}, {QStringLiteral("BRNO"), 1}, {QStringLiteral("Brno-venkov"), 1}, {QStringLiteral("Praha"), 2}};
+        const Beh b = Spustit(sablona, kPole, Osoby(obce));
+        QCOMPARE(b.varovani, QStringList());
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupHeader1")), skupiny);
+        QCOMPARE(b.p.varovani, varovani);
+        // The check before the preview tries the first record only.
+        const bool prvniSelze = skupiny.size() == 1;
+        QCOMPARE(ProveritVyrazy(*b.sestava, b.p.cas), prvniSelze ? varovani : QStringList());
+    }
+
+    // Fields in the page header, a data header and the title's child read the first record; in
+    // footers there is none. With no records they are empty.
+    void prvniZaznamVHlavickach() {
+        const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {
+            {"Text=\"Adresy podle obcí\"", "Text=\"Adresy od [frxUserDataSet1.&#34;Obec&#34;]\""},
+            {"Text=\"Jméno\"", "Text=\"Jméno: [UpperCase(&lt;frxUserDataSet1.&#34;Jméno&#34;&gt;)]\""},
+            {"Text=\"Konec seznamu\"", "Text=\"Konec seznamu [frxUserDataSet1.&#34;Obec&#34;]\""},
+        });
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 40}, {QStringLiteral("Praha"), 30}}));
+        QVERIFY(b.p.stranky.size() > 1);
+        QCOMPARE(Texty(b.p, QStringLiteral("Adresy")), QStringList(static_cast<qsizetype>(b.p.stranky.size()), QStringLiteral("Adresy od Brno")));
+        QCOMPARE(Texty(b.p, QStringLiteral("Jméno:")), QStringList{QStringLiteral("Jméno: OSOBA 1")});
+        QCOMPARE(Texty(b.p, QStringLiteral("Konec seznamu")), QStringList{QStringLiteral("Konec seznamu ")});
+        QCOMPARE(b.p.varovani, QStringList());
+        QCOMPARE(ProveritVyrazy(*b.sestava, b.p.cas), QStringList());
+
+        const Beh prazdny = Spustit(sablona, kPole, {});
+        QCOMPARE(Texty(prazdny.p, QStringLiteral("Adresy")), QStringList{QStringLiteral("Adresy od ")});
+
+        // The title's child band prints with the title.
+        const Beh titul = Spustit(Upravit(Sablona("zahlavi.fr3"), {{"Text=\"seřazeno podle jména\"", "Text=\"od [frxUserDataSet1.&#34;Jméno&#34;]\""}}),
+                                  kPole, Osoby({{QStringLiteral("Brno"), 3}}));
+        QCOMPARE(Texty(titul.p, QStringLiteral("od ")), QStringList{QStringLiteral("od Osoba 1")});
+    }
+
+    // The check before the preview expands group bands for a record, as the layout does.
+    void proveritSkupiny() {
+        const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {
+            {"Text=\"Obec: [frxUserDataSet1.&#34;Obec&#34;]\"", "Text=\"[StrToInt(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)]\""},
+            {"Text=\"konec obce [frxUserDataSet1.&#34;Obec&#34;]\"", "Text=\"[Copy(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;, 'a', 1)]\""},
+        });
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 2}}));
+        QCOMPARE(ProveritVyrazy(*b.sestava, b.p.cas), (QStringList{
+            "Objekt Obec: výraz StrToInt(<frxUserDataSet1.\"Obec\">) nelze vyhodnotit (funkce StrToInt: „Brno“ není celé číslo).",
+            "Objekt KonecObce: výraz Copy(<frxUserDataSet1.\"Obec\">, 'a', 1) nelze vyhodnotit (funkce Copy: „a“ není číslo).",
+        }));
+    }
+
     void varovaniPasu() {
         const QByteArray sablona =
             "<TfrxReport><TfrxReportPage Name=\"P\" EndlessHeight=\"True\" MirrorMode=\"0\">"
@@ -485,14 +566,14 @@ private slots:
             "<TfrxChild Name=\"A\" Height=\"20\" Top=\"70\" Child=\"B\"/>"
             "<TfrxChild Name=\"B\" Height=\"20\" Top=\"80\" Child=\"A\"/>"
             "<TfrxChild Name=\"Sirotek\" Height=\"20\" Top=\"90\"/>"
-            "<TfrxGroupHeader Name=\"PosledniSkupina\" Height=\"20\" Top=\"100\" Condition=\"Copy(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;,1,1)\"/>"
+            "<TfrxGroupHeader Name=\"PosledniSkupina\" Height=\"20\" Top=\"100\" Condition=\"Copy(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;,1\"/>"
             "</TfrxReportPage></TfrxReport>";
         QStringList varovani;
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
                                "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
                                "Pás M: vlastnost Filter=„x>1“ se nepoužívá.",
-                               "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1,1)“ nelze vyhodnotit, skupina se nedělí.",
+                               "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1“ nelze vyhodnotit (chybí „)“ za argumenty funkce Copy), skupina se nedělí.",
                                "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás F2 nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás PosledniSkupina nepatří k žádnému datovému pásu a netiskne se.",

@@ -53,6 +53,34 @@ QString TextMema(const PripravenaSestava& p, int stranka, const QString& jmeno) 
     return QStringLiteral("(chybí)");
 }
 
+// The row's expression in a memo of vyrazy.fr3 over the test records: its text and warning.
+void OveritVyraz() {
+    QFETCH(QString, vyraz);
+    QFETCH(int, zaznam);
+    QFETCH(QString, text);
+    QFETCH(QString, chyba);
+    const auto s = rexor::VytvoritSestavu(Vystup("vyrazy.fr3"));
+    s->promenne.emplace_back(QStringLiteral("Spojeni"), QStringLiteral("<Firma> + ' a.s.'"));
+    s->promenne.emplace_back(QStringLiteral("A"), QStringLiteral("<B>"));
+    s->promenne.emplace_back(QStringLiteral("B"), QStringLiteral("<A> + 1"));
+    for (int i = 0; i < 30; ++i)
+        s->promenne.emplace_back(QStringLiteral("V%1").arg(i), QStringLiteral("<V%1> + <V%1> + <V%1>").arg(i + 1));
+    s->promenne.emplace_back(QStringLiteral("V30"), QStringLiteral("1"));
+    s->promenne.emplace_back(QStringLiteral("Celkem"), Pole(QStringLiteral("SUM(<Cena>,MasterData1)")));
+    const PripravenaSestava p = Pripravit(*s, kCas);
+    p.varovani.clear();
+    Memo memo;
+    memo.jmeno = QStringLiteral("Pokus");
+    QCOMPARE(RozvinoutText(p, QLatin1Char('[') + vyraz + QLatin1Char(']'), zaznam, 0, &memo), text);
+    if (chyba.isEmpty()) {
+        QCOMPARE(p.varovani, QStringList());
+    } else {
+        QCOMPARE(p.varovani.size(), 1);
+        QVERIFY2(p.varovani[0].startsWith(QStringLiteral("Objekt Pokus: výraz ")), qPrintable(p.varovani[0]));
+        QVERIFY2(p.varovani[0].endsWith(chyba + QLatin1Char('.')), qPrintable(p.varovani[0]));
+    }
+}
+
 } // namespace
 
 class TestVyrazy : public QObject {
@@ -111,7 +139,7 @@ private slots:
         radek("text is not a number", "<Jmeno> * 2", 0, {}, QStringLiteral("(„Adam“ není číslo)"));
         radek("empty cell in arithmetic", "<Cena> + 1", 2, {}, QStringLiteral("(„“ není číslo)"));
         radek("unknown variable", "Nezname", 0, {}, QStringLiteral("(neznámá proměnná „Nezname“)"));
-        radek("unknown function", "Trim(<Jmeno>)", 0, {}, QStringLiteral("(neznámá funkce „Trim“)"));
+        radek("unknown function", "Zkratit(<Jmeno>)", 0, {}, QStringLiteral("(neznámá funkce „Zkratit“)"));
         radek("unknown field", "<frxUserDataSet1.\"Nepole\">", 0, {}, QStringLiteral("neexistuje)"));
         radek("incomplete", "1 +", 0, {}, QStringLiteral("(výraz je neúplný)"));
         radek("unclosed parenthesis", "(1 + 2", 0, {}, QStringLiteral("(chybí „)“)"));
@@ -134,31 +162,102 @@ private slots:
               QStringLiteral("(záznam 1: souhrn uvnitř souhrnu)"));
     }
 
-    void vyrazy() {
-        QFETCH(QString, vyraz);
-        QFETCH(int, zaznam);
-        QFETCH(QString, text);
-        QFETCH(QString, chyba);
-        const auto s = rexor::VytvoritSestavu(Vystup("vyrazy.fr3"));
-        s->promenne.emplace_back(QStringLiteral("Spojeni"), QStringLiteral("<Firma> + ' a.s.'"));
-        s->promenne.emplace_back(QStringLiteral("A"), QStringLiteral("<B>"));
-        s->promenne.emplace_back(QStringLiteral("B"), QStringLiteral("<A> + 1"));
-        for (int i = 0; i < 30; ++i)
-            s->promenne.emplace_back(QStringLiteral("V%1").arg(i), QStringLiteral("<V%1> + <V%1> + <V%1>").arg(i + 1));
-        s->promenne.emplace_back(QStringLiteral("V30"), QStringLiteral("1"));
-        s->promenne.emplace_back(QStringLiteral("Celkem"), Pole(QStringLiteral("SUM(<Cena>,MasterData1)")));
-        const PripravenaSestava p = Pripravit(*s, kCas);
-        p.varovani.clear();
-        Memo memo;
-        memo.jmeno = QStringLiteral("Pokus");
-        QCOMPARE(RozvinoutText(p, QLatin1Char('[') + vyraz + QLatin1Char(']'), zaznam, 0, &memo), text);
-        if (chyba.isEmpty()) {
+    // Functions by their names in any case; a wrong argument leaves the memo empty and says why.
+    void funkce_data() {
+        QTest::addColumn<QString>("vyraz");
+        QTest::addColumn<int>("zaznam");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chyba");
+        auto radek = [](const char* nazev, const char* vyraz, int zaznam, const QString& text, const QString& chyba = {}) {
+            QTest::newRow(nazev) << Pole(QString::fromUtf8(vyraz)) << zaznam << text << chyba;
+        };
+        radek("UpperCase of a field", "UpperCase(<Jmeno>)", 1, QStringLiteral("BĚLA"));
+        radek("name in any case", "lowercase('ŽLUŤOUČKÝ')", 0, QStringLiteral("žluťoučký"));
+        radek("Trim", "'<' + Trim('  a b  ') + '>'", 0, QStringLiteral("<a b>"));
+        radek("Length counts characters", "Length(<Jmeno>)", 1, QStringLiteral("4"));
+        radek("Copy from 1", "Copy(<Jmeno>, 2, 2)", 0, QStringLiteral("da"));
+        radek("Copy past the end", "Copy('abc', 3, 10) + Copy('abc', 5, 1)", 0, QStringLiteral("c"));
+        radek("Copy from before the start", "Copy('abc', 0, 2)", 0, QStringLiteral("ab"));
+        radek("Copy of a number field", "Copy(<Cena>, 1, 4)", 0, QStringLiteral("1234"));
+        radek("Pos found and not", "IntToStr(Pos('la', <Jmeno>)) + IntToStr(Pos('x', <Jmeno>))", 1, QStringLiteral("30"));
+        radek("NameCase", "NameCase('jan NOVÁK-dvořák')", 0, QStringLiteral("Jan Novák-Dvořák"));
+        radek("IntToStr of a field sum", "IntToStr(<Ks> * 2)", 0, QStringLiteral("6"));
+        radek("FloatToStr", "FloatToStr(7 / 2)", 0, QStringLiteral("3,5"));
+        radek("StrToInt with blanks", "StrToInt(' 42 ') + 1", 0, QStringLiteral("43"));
+        radek("StrToFloat with a decimal comma", "StrToFloat(<Cena>) * 2", 0, QStringLiteral("2469"));
+        radek("StrToFloat with a full stop", "StrToFloat('0.5') + StrToFloat('12,5')", 0, QStringLiteral("13"));
+        radek("ValidInt, ValidFloat", "IIF(ValidInt('12') and not ValidInt('1,5') and ValidFloat(<Cena>) and not ValidFloat(<Jmeno>), 'ano', 'ne')",
+              0, QStringLiteral("ano"));
+        radek("FormatFloat", "FormatFloat('#,##0.00', <Cena>)", 0, QStringLiteral("1") + kNbsp + QStringLiteral("234,50"));
+        radek("Format of one number", "Format('%2.2f Kč', [<Cena>])", 0, QStringLiteral("1234,50 Kč"));
+        radek("Format of several values", "Format('%s: %d ks, 100%%', [<Jmeno>, <Ks>])", 0, QStringLiteral("Adam: 3 ks, 100%"));
+        radek("FormatDateTime", "FormatDateTime('yyyy-mm-dd hh:nn', Now)", 0, QStringLiteral("2026-12-15 09:30"));
+        radek("FormatDateTime of a cell", "FormatDateTime('d. mmmm yyyy', '5.3.2024')", 0, QStringLiteral("5. března 2024"));
+        radek("DateToStr, TimeToStr", "DateToStr(Now) + ' ' + TimeToStr(Now)", 0, QStringLiteral("15.12.2026 9:30:00"));
+        radek("Date as a function", "Date()", 0, QStringLiteral("15.12.2026"));
+        radek("Round halves to even", "IntToStr(Round(2.5)) + IntToStr(Round(3.5)) + IntToStr(Round(-1.6))", 0, QStringLiteral("24-2"));
+        radek("Trunc, Int, Frac, Abs", "FloatToStr(Trunc(-2.7)) + ' ' + FloatToStr(Int(2.7)) + ' ' + FloatToStr(Frac(2.75)) + ' ' + FloatToStr(Abs(-<Cena>))",
+              0, QStringLiteral("-2 2 0,75 1234,5"));
+
+        radek("too few arguments", "Copy(<Jmeno>, 1)", 0, {}, QStringLiteral("(funkce Copy potřebuje 3 argumenty)"));
+        radek("one argument expected", "UpperCase()", 0, {}, QStringLiteral("(funkce UpperCase potřebuje 1 argument)"));
+        radek("no arguments expected", "Now(1)", 0, {}, QStringLiteral("(funkce Now nemá argumenty)"));
+        radek("text for a number", "Copy(<Jmeno>, 'x', 1)", 0, {}, QStringLiteral("(funkce Copy: „x“ není číslo)"));
+        radek("StrToInt of a fraction", "StrToInt(<Cena>)", 0, {}, QStringLiteral("(funkce StrToInt: „1234,5“ není celé číslo)"));
+        radek("StrToFloat of an empty cell", "StrToFloat(<Cena>)", 2, {}, QStringLiteral("(funkce StrToFloat: „“ není číslo)"));
+        radek("not a date", "DateToStr(<Jmeno>)", 0, {}, QStringLiteral("(funkce DateToStr: „Adam“ není datum)"));
+        radek("Format short of values", "Format('%d/%d', [1])", 0, {}, QStringLiteral("(funkce Format: pro „%d“ chybí hodnota)"));
+        radek("Format of a text as a number", "Format('%2.2f', [<Jmeno>])", 0, {}, QStringLiteral("(funkce Format: „Adam“ není číslo)"));
+        radek("FormatFloat with a Format mask", "FormatFloat('%2.2f', 1)", 0, {}, QStringLiteral("(funkce FormatFloat: maska „%2.2f“ není maska čísla)"));
+        radek("a list outside Format", "UpperCase([1, 2])", 0, {}, QStringLiteral("(seznam hodnot v [ ] patří jen do funkce Format)"));
+    }
+    void funkce() { OveritVyraz(); }
+
+    void vyrazy() { OveritVyraz(); }
+
+    // A memo's own delimiters replace the square brackets; without expressions the text is
+    // shown as written. Delimiters that cannot be used are told and the brackets stay.
+    void oddelovace() {
+        const struct {
+            const char* nazev;
+            const char* atributy;
+            const char* text;
+            QString vysledek;
+            QString varovani;
+        } pripady[] = {
+            {"square brackets", "", "a [1+1] b", "a 2 b", {}},
+            {"expressions off", "AllowExpressions=\"False\"", "a [1+1] [nic] b", "a [1+1] [nic] b", {}},
+            {"percent delimiters", "ExpressionDelimiters=\"&lt;%,%&gt;\"", "a &lt;%1+1%&gt; [x] &lt;%&lt;Page&gt;%&gt;", "a 2 [x] 1", {}},
+            {"doubled brackets", "ExpressionDelimiters=\"[[,]]\"", "[[1+1]] [x] [[Page]]", "2 [x] 1", {}},
+            {"same on both sides", "ExpressionDelimiters=\"|,|\"", "a |2*3| b |Page|", "a 6 b 1", {}},
+            {"never closed", "ExpressionDelimiters=\"{,}\"", "x {1", "x {1", {}},
+            {"one part only", "ExpressionDelimiters=\"&lt;%\"", "[1+1] &lt;%2%&gt;", "2 <%2%>",
+             "Objekt M: oddělovače výrazů <% nelze použít, výrazy se čtou v hranatých závorkách."},
+            {"empty closing part", "ExpressionDelimiters=\"{,\"", "[1+1]", "2",
+             "Objekt M: oddělovače výrazů {, nelze použít, výrazy se čtou v hranatých závorkách."},
+        };
+        for (const auto& c : pripady) {
+            const QByteArray xml = QByteArray("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+                                              "<TfrxMemoView Name=\"M\" Width=\"100\" Height=\"20\" ") +
+                                   c.atributy + " Text=\"" + c.text + "\"/></TfrxReportTitle></TfrxReportPage></TfrxReport>";
+            QStringList varovani;
+            const auto s = NacistFr3(xml, &varovani);
+            QCOMPARE(varovani, c.varovani.isEmpty() ? QStringList() : QStringList{c.varovani});
+            const PripravenaSestava p = Pripravit(*s, kCas);
+            const Memo& m = *s->Najit<Memo>(QStringLiteral("M"));
+            QVERIFY2(RozvinoutText(p, m.text, -1, 0, &m) == c.vysledek,
+                     qPrintable(QStringLiteral("%1: „%2“").arg(QLatin1String(c.nazev), RozvinoutText(p, m.text, -1, 0, &m))));
             QCOMPARE(p.varovani, QStringList());
-        } else {
-            QCOMPARE(p.varovani.size(), 1);
-            QVERIFY2(p.varovani[0].startsWith(QStringLiteral("Objekt Pokus: výraz ")), qPrintable(p.varovani[0]));
-            QVERIFY2(p.varovani[0].endsWith(chyba + QLatin1Char('.')), qPrintable(p.varovani[0]));
         }
+        // A memo showing a data field shows it whatever its text's delimiters.
+        const auto s = NacistFr3("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+                                 "<TfrxMemoView Name=\"M\" Width=\"100\" Height=\"20\" DataSetName=\"D\" DataField=\"Jmeno\" "
+                                 "AllowExpressions=\"False\" ExpressionDelimiters=\"&lt;%,%&gt;\"/>"
+                                 "</TfrxReportTitle></TfrxReportPage></TfrxReport>");
+        s->PridatZdroj(QStringLiteral("D")).pocet = 1;
+        s->hodnota = [](const QString& v, int zaznam) { return v == QLatin1String("D.\"Jmeno\"") && zaznam == 0 ? QVariant(QStringLiteral("Adam")) : QVariant(); };
+        const PripravenaSestava p = Pripravit(*s, kCas);
+        QCOMPARE(TextMema(p, 0, QStringLiteral("M")), QStringLiteral("Adam"));
     }
 
     // Text around expressions stays; a bracket inside a quoted text does not end the expression.
@@ -306,11 +405,11 @@ private slots:
             QStringLiteral("Skript předlohy se neprovádí."),
             QStringLiteral("Objekt ReportTitle1: událost OnBeforePrint (ReportTitle1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
             QStringLiteral("Objekt Memo1: událost OnBeforePrint (Memo1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
-            QStringLiteral("Objekt Memo2: oddělovače výrazů {,} se nepoužívají, výrazy se čtou jen v hranatých závorkách."),
+            QStringLiteral("Objekt Memo2: oddělovače výrazů { nelze použít, výrazy se čtou v hranatých závorkách."),
             QStringLiteral("Objekt Kod1 (TfrxBarCodeView) se přeskakuje."),
         }));
         const QStringList vyrazy{
-            QStringLiteral("Objekt Memo2: výraz Trim(<frxUserDataSet1.\"Jmeno\">) nelze vyhodnotit (neznámá funkce „Trim“)."),
+            QStringLiteral("Objekt Memo2: výraz Zkratit(<frxUserDataSet1.\"Jmeno\">) nelze vyhodnotit (neznámá funkce „Zkratit“)."),
             QStringLiteral("Objekt Memo7: výraz SUM(<frxUserDataSet1.\"Cena\">,MasterData9) nelze vyhodnotit („MasterData9“ není datový pás)."),
             QStringLiteral("Objekt Memo8: výraz SUM(<frxUserDataSet1.\"Jmeno\">,MasterData1) nelze vyhodnotit (záznam 1: „Adam“ není číslo)."),
         };

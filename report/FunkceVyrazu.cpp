@@ -1,0 +1,309 @@
+#include "FunkceVyrazu.h"
+
+#include <QChar>
+#include <cmath>
+#include <limits>
+
+#include "Fr3.h"
+#include "vypisy.h"
+
+namespace tabulon::report {
+
+namespace {
+
+QString Uvozit(const QString& t) { return QStringLiteral("„%1“").arg(TextDoZpravy(t)); }
+
+} // namespace
+
+// Arguments of one call, read as the function needs them; the first failure is kept.
+class ArgumentyFunkce {
+public:
+    ArgumentyFunkce(const QString& funkce, const std::vector<Hodnota>& a, const QDateTime& cas) : funkce_(funkce), a_(a), cas_(cas) {}
+    QString chyba;
+
+    std::size_t Pocet() const { return a_.size(); }
+    const Hodnota& operator[](std::size_t i) const { return a_[i]; }
+    const QDateTime& Cas() const { return cas_; }
+
+    bool Selhat(const QString& text) {
+        if (chyba.isEmpty()) chyba = QStringLiteral("funkce %1: %2").arg(funkce_, text);
+        return false;
+    }
+    // Any value reads as text, as the display shows it.
+    static QString Text(const Hodnota& h) { return Formatovat(h, FormatHodnoty{}); }
+    QString Text(std::size_t i) const { return Text(a_[i]); }
+
+    bool Cislo(std::size_t i, double& v) {
+        const Hodnota& h = a_[i];
+        if (h.druh == Hodnota::Druh::Cislo) {
+            v = h.cislo;
+            return true;
+        }
+        if (h.druh == Hodnota::Druh::Text) {
+            if (const auto c = CisloZTextu(h.text)) {
+                v = *c;
+                return true;
+            }
+            return Selhat(QStringLiteral("%1 není číslo").arg(Uvozit(h.text)));
+        }
+        if (h.druh == Hodnota::Druh::Nic) return Selhat(QStringLiteral("chybí hodnota"));
+        return Selhat(QStringLiteral("hodnota %1 není číslo").arg(Uvozit(Text(h))));
+    }
+    // A whole number in the range of an int: positions and counts.
+    bool Cele(std::size_t i, long long& v) {
+        double x = 0;
+        if (!Cislo(i, x)) return false;
+        if (!std::isfinite(x) || std::fabs(x) > std::numeric_limits<int>::max())
+            return Selhat(QStringLiteral("číslo %1 je mimo rozsah").arg(Uvozit(Text(a_[i]))));
+        v = static_cast<long long>(std::trunc(x));
+        return true;
+    }
+    bool Datum(std::size_t i, QDateTime& v) {
+        const Hodnota& h = a_[i];
+        if (h.druh == Hodnota::Druh::Datum) {
+            v = h.datum;
+            return true;
+        }
+        if (h.druh == Hodnota::Druh::Text)
+            if (const auto d = DatumZTextu(h.text)) {
+                v = *d;
+                return true;
+            }
+        return Selhat(QStringLiteral("%1 není datum").arg(Uvozit(Text(h))));
+    }
+
+private:
+    const QString& funkce_;
+    const std::vector<Hodnota>& a_;
+    const QDateTime& cas_;
+};
+
+namespace {
+
+using Telo = bool (*)(ArgumentyFunkce& a, Hodnota& v);
+
+// Text functions.
+bool Velka(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Text(a.Text(0).toUpper()); return true; }
+bool Mala(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Text(a.Text(0).toLower()); return true; }
+bool Orezat(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Text(a.Text(0).trimmed()); return true; }
+bool Delka(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Cislo(static_cast<double>(a.Text(0).size())); return true; }
+
+// Copy(s, from, count): from counts from 1; a start before it starts at it.
+bool Vyrez(ArgumentyFunkce& a, Hodnota& v) {
+    long long od = 0, pocet = 0;
+    if (!a.Cele(1, od) || !a.Cele(2, pocet)) return false;
+    const QString t = a.Text(0);
+    od = std::max(1LL, od);
+    if (pocet <= 0 || od > t.size()) {
+        v = Hodnota::Text({});
+        return true;
+    }
+    v = Hodnota::Text(t.mid(static_cast<qsizetype>(od - 1), static_cast<qsizetype>(pocet)));
+    return true;
+}
+
+// Pos(sub, s): where sub begins in s from 1, 0 when it does not.
+bool Pozice(ArgumentyFunkce& a, Hodnota& v) {
+    const QString co = a.Text(0);
+    v = Hodnota::Cislo(co.isEmpty() ? 0 : static_cast<double>(a.Text(1).indexOf(co) + 1));
+    return true;
+}
+
+// Each word begins with a capital, the rest is small.
+bool Jmena(ArgumentyFunkce& a, Hodnota& v) {
+    QString t = a.Text(0).toLower();
+    bool zacatek = true;
+    for (QChar& z : t) {
+        if (z.isLetter() && zacatek) z = z.toUpper();
+        zacatek = !z.isLetterOrNumber() && z != QLatin1Char('\'');
+    }
+    v = Hodnota::Text(t);
+    return true;
+}
+
+// Whole numbers written with digits only, an optional sign; blanks around are ignored.
+std::optional<double> CeleZTextu(const QString& text) {
+    const QString t = text.trimmed();
+    qsizetype i = t.startsWith(QLatin1Char('-')) || t.startsWith(QLatin1Char('+')) ? 1 : 0;
+    if (i >= t.size() || t.size() - i > 10) return std::nullopt;
+    for (qsizetype k = i; k < t.size(); ++k)
+        if (t[k] < QLatin1Char('0') || t[k] > QLatin1Char('9')) return std::nullopt;
+    const double x = t.toDouble();
+    if (std::fabs(x) > 2147483647.0 + (x < 0 ? 1 : 0)) return std::nullopt;
+    return x;
+}
+
+bool NaCele(ArgumentyFunkce& a, Hodnota& v) {
+    if (const auto c = CeleZTextu(a.Text(0))) {
+        v = Hodnota::Cislo(*c);
+        return true;
+    }
+    return a.Selhat(QStringLiteral("%1 není celé číslo").arg(Uvozit(a.Text(0))));
+}
+bool NaCislo(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(0, x)) return false;
+    v = Hodnota::Cislo(x);
+    return true;
+}
+bool JeCele(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Logicka(CeleZTextu(a.Text(0)).has_value()); return true; }
+bool JeCislo(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Logicka(CisloZTextu(a.Text(0)).has_value()); return true; }
+
+// IntToStr rounds a fraction as a whole-number conversion would.
+bool CeleNaText(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(0, x)) return false;
+    if (!std::isfinite(x) || std::fabs(x) >= 1e18) return a.Selhat(QStringLiteral("číslo %1 je mimo rozsah").arg(Uvozit(a.Text(0))));
+    v = Hodnota::Text(QString::number(static_cast<long long>(std::nearbyint(x))));
+    return true;
+}
+bool CisloNaText(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(0, x)) return false;
+    v = Hodnota::Text(QString::fromStdString(FormatObecny(x)));
+    return true;
+}
+
+// Numbers. Round rounds halves to even, as the templates' own language does.
+template <double (*F)(double)>
+bool Zaokrouhleni(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(0, x)) return false;
+    v = Hodnota::Cislo(F(x));
+    return true;
+}
+double Polovinou(double x) { return std::nearbyint(x); }
+double Oriznuti(double x) { return std::trunc(x); }
+double Zlomek(double x) { return x - std::trunc(x); }
+double Absolutni(double x) { return std::fabs(x); }
+
+bool CisloMaskou(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(1, x)) return false;
+    FormatHodnoty f;
+    f.druh = FormatHodnoty::Druh::Cislo;
+    f.maska = a.Text(0);
+    if (f.maska.contains(QLatin1Char('%'))) return a.Selhat(QStringLiteral("maska %1 není maska čísla").arg(Uvozit(f.maska)));
+    v = Hodnota::Text(Formatovat(Hodnota::Cislo(x), f));
+    return true;
+}
+
+// Format(mask, [values]): each %[-][width][.prec]type takes the next value; %% is a percent sign.
+bool Format(ArgumentyFunkce& a, Hodnota& v) {
+    const QString m = a.Text(0);
+    QString r;
+    std::size_t dalsi = 1;
+    for (qsizetype i = 0; i < m.size(); ++i) {
+        if (m[i] != QLatin1Char('%')) {
+            r += m[i];
+            continue;
+        }
+        if (i + 1 < m.size() && m[i + 1] == QLatin1Char('%')) {
+            r += QLatin1Char('%');
+            ++i;
+            continue;
+        }
+        qsizetype k = i + 1;
+        while (k < m.size() && (m[k].isDigit() || m[k] == QLatin1Char('-') || m[k] == QLatin1Char('.'))) ++k;
+        const QString zapis = m.mid(i, k + 1 - i);
+        if (k >= m.size() || !QStringLiteral("sdfnmegSDFNMEG").contains(m[k]))
+            return a.Selhat(QStringLiteral("%1 není formát hodnoty").arg(Uvozit(zapis)));
+        if (dalsi >= a.Pocet()) return a.Selhat(QStringLiteral("pro %1 chybí hodnota").arg(Uvozit(zapis)));
+        if (m[k].toLower() == QLatin1Char('s')) {
+            r += a.Text(dalsi++);
+        } else {
+            double x = 0;
+            if (!a.Cislo(dalsi++, x)) return false;
+            FormatHodnoty f;
+            f.druh = FormatHodnoty::Druh::Cislo;
+            f.maska = zapis;
+            r += Formatovat(Hodnota::Cislo(x), f);
+        }
+        i = k;
+    }
+    v = Hodnota::Text(r);
+    return true;
+}
+
+bool DatumMaskou(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(1, d)) return false;
+    FormatHodnoty f;
+    f.druh = FormatHodnoty::Druh::Datum;
+    f.maska = a.Text(0);
+    v = Hodnota::Text(f.maska.isEmpty() ? QString() : Formatovat(Hodnota::Datum(d), f));
+    return true;
+}
+bool DatumNaText(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(0, d)) return false;
+    v = Hodnota::Text(d.date().toString(QStringLiteral("dd.MM.yyyy")));
+    return true;
+}
+bool CasNaText(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(0, d)) return false;
+    v = Hodnota::Text(d.time().toString(QStringLiteral("H:mm:ss")));
+    return true;
+}
+bool Ted(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Datum(a.Cas()); return true; }
+bool Dnes(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Datum(QDateTime(a.Cas().date(), QTime(0, 0))); return true; }
+bool Cas(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Text(a.Cas().time().toString(QStringLiteral("H:mm:ss"))); return true; }
+
+} // namespace
+
+struct FunkceVyrazu {
+    const char* jmeno;
+    int nejmene, nejvice;  // arguments; -1: any number more
+    Telo telo;
+};
+
+namespace {
+
+constexpr FunkceVyrazu kFunkce[] = {
+    {"UpperCase", 1, 1, Velka},          {"LowerCase", 1, 1, Mala},
+    {"Trim", 1, 1, Orezat},              {"Length", 1, 1, Delka},
+    {"Copy", 3, 3, Vyrez},               {"Pos", 2, 2, Pozice},
+    {"NameCase", 1, 1, Jmena},           {"IntToStr", 1, 1, CeleNaText},
+    {"FloatToStr", 1, 1, CisloNaText},   {"StrToInt", 1, 1, NaCele},
+    {"StrToFloat", 1, 1, NaCislo},       {"ValidInt", 1, 1, JeCele},
+    {"ValidFloat", 1, 1, JeCislo},       {"FormatFloat", 2, 2, CisloMaskou},
+    {"Format", 1, -1, Format},           {"FormatDateTime", 2, 2, DatumMaskou},
+    {"DateToStr", 1, 1, DatumNaText},    {"TimeToStr", 1, 1, CasNaText},
+    {"Round", 1, 1, Zaokrouhleni<Polovinou>}, {"Trunc", 1, 1, Zaokrouhleni<Oriznuti>},
+    {"Int", 1, 1, Zaokrouhleni<Oriznuti>},    {"Frac", 1, 1, Zaokrouhleni<Zlomek>},
+    {"Abs", 1, 1, Zaokrouhleni<Absolutni>},   {"Now", 0, 0, Ted},
+    {"Date", 0, 0, Dnes},                {"Time", 0, 0, Cas},
+};
+
+QString Argumentu(int n) {
+    return n == 1 ? QStringLiteral("1 argument") : n >= 2 && n <= 4 ? QStringLiteral("%1 argumenty").arg(n) : QStringLiteral("%1 argumentů").arg(n);
+}
+
+} // namespace
+
+const FunkceVyrazu* NajitFunkci(const QString& jmeno) {
+    for (const FunkceVyrazu& f : kFunkce)
+        if (jmeno.compare(QLatin1String(f.jmeno), Qt::CaseInsensitive) == 0) return &f;
+    return nullptr;
+}
+
+bool VolatFunkci(const FunkceVyrazu& f, const QString& jmeno, const std::vector<Hodnota>& argumenty,
+                 const QDateTime& cas, Hodnota& vysledek, QString& chyba) {
+    const int n = static_cast<int>(argumenty.size());
+    if (n < f.nejmene || (f.nejvice >= 0 && n > f.nejvice)) {
+        chyba = f.nejvice == 0       ? QStringLiteral("funkce %1 nemá argumenty").arg(jmeno)
+                : f.nejvice < 0      ? QStringLiteral("funkce %1 potřebuje alespoň %2").arg(jmeno, Argumentu(f.nejmene))
+                : f.nejmene == f.nejvice ? QStringLiteral("funkce %1 potřebuje %2").arg(jmeno, Argumentu(f.nejmene))
+                                         : QStringLiteral("funkce %1 potřebuje %2 až %3").arg(jmeno).arg(f.nejmene).arg(Argumentu(f.nejvice));
+        return false;
+    }
+    ArgumentyFunkce a(jmeno, argumenty, cas);
+    if (!f.telo(a, vysledek)) {
+        chyba = a.chyba;
+        return false;
+    }
+    return true;
+}
+
+} // namespace tabulon::report
