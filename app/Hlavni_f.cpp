@@ -170,11 +170,17 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
 };
 #undef AKCE
 
-THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic) : QMainWindow(rodic) {
+THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& adresarDat, const QString& adresarModulu)
+    : QMainWindow(rodic) {
     setObjectName(QStringLiteral("Hlavni"));
     setWindowTitle(QStringLiteral("Tabulon"));
-    AdresarProgramu = adresarProgramu;
-    if (!AdresarProgramu.isEmpty() && !AdresarProgramu.endsWith(QLatin1Char('/'))) AdresarProgramu += QLatin1Char('/');
+    auto slozka = [](QString s) {
+        if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
+        return s;
+    };
+    AdresarProgramu = slozka(adresarProgramu);
+    AdresarSestav = slozka(adresarDat.isEmpty() ? adresarProgramu : adresarDat);
+    AdresarModulu = slozka(adresarModulu.isEmpty() ? adresarProgramu : adresarModulu);
     nastaveni_ = Nastaveni(AdresarProgramu + QStringLiteral("Tabulon.ini"));
     VytvoritAkce();
     Akce_Znovu->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});

@@ -28,8 +28,11 @@ class ModelTabulky;
 class THlavni final : public QMainWindow, public Pohled {
     Q_OBJECT
 public:
-    /// `adresarProgramu` holds the settings file and the templates folder "Ses".
-    explicit THlavni(const QString& adresarProgramu, QWidget* rodic = nullptr);
+    /// `adresarProgramu` holds the settings file and, unless `adresarDat` is given, the
+    /// templates folder "Ses"; the report module is loaded from `adresarModulu` (by default
+    /// `adresarProgramu` as well).
+    explicit THlavni(const QString& adresarProgramu, QWidget* rodic = nullptr, const QString& adresarDat = QString(),
+                     const QString& adresarModulu = QString());
     ~THlavni() override;
 
     /// The templates folder could not be made: the program must end at once.
@@ -73,6 +76,7 @@ public:
     ModelTabulky* Model = nullptr;
     QString AdresarProgramu;
     QString AdresarSestav;
+    QString AdresarModulu;
     /// The last search, kept across documents.
     StavHledani Hledani;
 

@@ -31,7 +31,7 @@ const QString kFiltrOtevreni = QStringLiteral("Tabulon (*.csv)|*.csv|Textový so
 } // namespace
 
 void THlavni::FormCreate() {
-    AdresarSestav = AdresarProgramu + QStringLiteral("Ses");
+    AdresarSestav += QStringLiteral("Ses");
     if (!QDir().mkpath(AdresarSestav)) {
         Varovani(QString(), QStringLiteral("Nebyl nalezen adresář pro předlohy sestav a pokus o jeho založení selhal.\r\n"
                                            "Aplikace bude ukončena."));

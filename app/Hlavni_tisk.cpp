@@ -95,11 +95,11 @@ const char* BunkaTabulky(const void* kontext, int sloupec, int radek, size_t* de
 
 QString THlavni::CestaModulu() const {
 #if defined(Q_OS_WIN)
-    return AdresarProgramu + QStringLiteral("Rexor.dll");
+    return AdresarModulu + QStringLiteral("Rexor.dll");
 #elif defined(Q_OS_MACOS)
-    return AdresarProgramu + QStringLiteral("libRexor.dylib");
+    return AdresarModulu + QStringLiteral("libRexor.dylib");
 #else
-    return AdresarProgramu + QStringLiteral("libRexor.so");
+    return AdresarModulu + QStringLiteral("libRexor.so");
 #endif
 }
 

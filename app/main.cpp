@@ -9,8 +9,10 @@
 #include <QTimer>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 
 #include "Hlavni_f.h"
+#include "Umisteni.h"
 #include "Zpravy.h"
 
 namespace {
@@ -25,13 +27,19 @@ bool DisplejChybi() {
 #endif
 }
 
-// The executable's folder when it is writable (portable use), else the user's data folder.
-QString AdresarProgramu() {
-    const QString slozka = QCoreApplication::applicationDirPath();
-    if (QFileInfo(slozka).isWritable()) return slozka;
-    const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
-    QDir().mkpath(data);
-    return data;
+// "--cesty": the folders this run would use, for install checks; no window, nothing written.
+// Exit 1 when the report module is not where it is looked for.
+int VypsatCesty(int argc, char* argv[]) {
+    QCoreApplication aplikace(argc, argv);
+    QCoreApplication::setApplicationName(QStringLiteral("Tabulon"));
+    const tabulon::UmisteniProgramu u = tabulon::UmisteniTohotoBehu(false);
+    const QString modul = QDir(u.moduly).filePath(QStringLiteral("libRexor.so"));
+    std::printf("Modul tisku: %s\nNastavení: %s\nPředlohy sestav: %s\n", modul.toUtf8().constData(),
+                QDir(u.nastaveni).filePath(QStringLiteral("Tabulon.ini")).toUtf8().constData(),
+                QDir(u.data).filePath(QStringLiteral("Ses")).toUtf8().constData());
+    if (QFileInfo(modul).isFile()) return 0;
+    std::fprintf(stderr, "Modul tisku nebyl nalezen: %s\n", modul.toUtf8().constData());
+    return 1;
 }
 
 // For scripts that check the start: accept each dialog that opens, then print the status
@@ -54,6 +62,7 @@ void ZkouskaStartu(tabulon::THlavni& okno) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    if (argc == 2 && std::strcmp(argv[1], "--cesty") == 0) return VypsatCesty(argc, argv);
     if (DisplejChybi()) {
         std::fputs("Tabulon potřebuje grafické prostředí, ale žádný displej není k dispozici (proměnná DISPLAY není "
                    "nastavena).\nBez obrazovky jej spusťte přes virtuální displej: xvfb-run -a build/app/Tabulon "
@@ -65,7 +74,8 @@ int main(int argc, char* argv[]) {
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
     tabulon::NacistCeskyPreklad();
 
-    tabulon::THlavni okno(AdresarProgramu());
+    const tabulon::UmisteniProgramu umisteni = tabulon::UmisteniTohotoBehu();
+    tabulon::THlavni okno(umisteni.nastaveni, nullptr, umisteni.data, umisteni.moduly);
     if (okno.MaSkoncit()) return 1;
     const QStringList argumenty = QCoreApplication::arguments();
     if (argumenty.size() > 1) okno.NastavitArgument(argumenty.at(1));

@@ -1,8 +1,7 @@
-// print: runs the print library that lies beside the executable, by its full path.
+// print: runs the print library that lies beside the executable (or in the installation's
+// private library folder), by its full path.
 #include <dlfcn.h>
-#include <unistd.h>
 
-#include <climits>
 #include <string>
 
 #include "chyby.h"
@@ -12,10 +11,7 @@
 namespace tabulon::cli {
 
 int PrikazPrint(Argumenty& args) {
-    char exe[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    std::string cesta = n > 0 ? std::string(exe, static_cast<std::size_t>(n)) : std::string();
-    cesta = cesta.substr(0, cesta.rfind('/') + 1) + "libtabulon_tisk.so";
+    const std::string cesta = NajitModul(SlozkaProgramu(), "libtabulon_tisk.so").string();
     if (const std::string duvod = DuvodOdmitnutiModulu(cesta); !duvod.empty()) throw Chyba(duvod);
     void* knihovna = dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
     if (!knihovna) throw Chyba("Tisk do PDF není k dispozici: chybí knihovna „" + cesta + "“.");

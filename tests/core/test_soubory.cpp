@@ -10,6 +10,7 @@
 
 #include "chyby.h"
 #include "csv.h"
+#include "moduly.h"
 #include "pomocne.h"
 #include "soubory.h"
 
@@ -226,6 +227,29 @@ TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
     std::vector<std::string> zbyva{cizi, jmenoZiveho, "data.csv"};
     std::sort(zbyva.begin(), zbyva.end());
     EXPECT_EQ(Jmena(*slozka), zbyva);
+}
+
+// The program's libraries: beside the executable first (a build tree, a portable folder), then
+// the installation's private folder relative to it; never anywhere else.
+TEST(Moduly, FoundBesideTheExecutableThenInTheInstallation) {
+    namespace fs = std::filesystem;
+    DocasnaSlozka slozka;
+    const fs::path bin = slozka / "usr/bin";
+    const fs::path soukroma = (bin / TABULON_MODULY_REL).lexically_normal();
+    fs::create_directories(bin);
+    ASSERT_NE(soukroma, bin);
+    EXPECT_FALSE(JeInstalace(bin));
+    EXPECT_EQ(NajitModul(bin, "libRexor.so"), bin / "libRexor.so");  // none: named where expected
+    fs::create_directories(soukroma);
+    EXPECT_TRUE(JeInstalace(bin));
+    ZapsatSoubor(soukroma / "libRexor.so", "x");
+    EXPECT_EQ(NajitModul(bin, "libRexor.so"), soukroma / "libRexor.so");
+    ZapsatSoubor(bin / "libRexor.so", "x");
+    EXPECT_EQ(NajitModul(bin, "libRexor.so"), bin / "libRexor.so");
+    EXPECT_EQ(SlozkyModulu(bin), (std::vector<fs::path>{bin, soukroma}));
+    // A folder named like the library is no library.
+    fs::create_directories(slozka / "usr/bin/libtabulon_tisk.so");
+    EXPECT_EQ(NajitModul(bin, "libtabulon_tisk.so"), bin / "libtabulon_tisk.so");
 }
 
 } // namespace

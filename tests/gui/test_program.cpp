@@ -10,6 +10,7 @@
 
 #include "Prostredi.h"
 #include "Prace.h"
+#include "Umisteni.h"
 #include "csv.h"
 
 #include <QProgressBar>
@@ -134,6 +135,43 @@ private slots:
         QFETCH(QString, argument);
         QFETCH(QString, cesta);
         QCOMPARE(THlavni::CestaZArgumentu(argument), cesta);
+    }
+
+    // Where the settings file and the templates live, by how the program runs.
+    void umisteniProgramu_data() {
+        QTest::addColumn<bool>("zapisovatelna");
+        QTest::addColumn<bool>("instalace");
+        QTest::addColumn<bool>("vedle");
+        QTest::newRow("build tree") << true << false << true;
+        QTest::newRow("portable folder on a stick") << true << false << true;
+        QTest::newRow("installed, read-only") << false << true << false;
+        QTest::newRow("installed, run as root (writable)") << true << true << false;
+        QTest::newRow("read-only copy, no installation") << false << false << false;
+    }
+    void umisteniProgramu() {
+        QFETCH(bool, zapisovatelna);
+        QFETCH(bool, instalace);
+        QFETCH(bool, vedle);
+        const UmisteniProgramu u = UrcitUmisteni(QStringLiteral("/opt/t/bin"), zapisovatelna, instalace, QStringLiteral("/home/eva/.config/Tabulon"),
+                                                 QStringLiteral("/home/eva/.local/share/Tabulon"), QStringLiteral("/opt/t/lib/tabulon"));
+        QCOMPARE(u.nastaveni, vedle ? QStringLiteral("/opt/t/bin") : QStringLiteral("/home/eva/.config/Tabulon"));
+        QCOMPARE(u.data, vedle ? QStringLiteral("/opt/t/bin") : QStringLiteral("/home/eva/.local/share/Tabulon"));
+        QCOMPARE(u.moduly, QStringLiteral("/opt/t/lib/tabulon"));
+    }
+
+    // The program started with "--cesty" names the folders it would use, without a display.
+    void vypisCest() {
+        QProcess program;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.remove(QStringLiteral("DISPLAY"));
+        prostredi.remove(QStringLiteral("QT_QPA_PLATFORM"));
+        program.setProcessEnvironment(prostredi);
+        program.start(QStringLiteral(TABULON_EXE), {QStringLiteral("--cesty")});
+        QVERIFY(program.waitForFinished(60000));
+        const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
+        const QString slozka = QFileInfo(QStringLiteral(TABULON_EXE)).absolutePath();
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(vystup, QStringLiteral("Modul tisku: %1/libRexor.so\nNastavení: %1/Tabulon.ini\nPředlohy sestav: %1/Ses\n").arg(slozka));
     }
 
     // A file dropped on the window opens through the separator dialog; an open document with
