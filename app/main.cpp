@@ -63,6 +63,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
+    tabulon::NastavitIkonuProgramu();
     tabulon::NacistCeskyPreklad();
 
     tabulon::THlavni okno(AdresarProgramu());
