@@ -1,11 +1,15 @@
 // The commands' icons and the program's icon: our own drawings when the desktop's theme lacks a
-// name, sharp at twice the scale.
+// name, sharp at twice the scale; the About window in light and dark palettes.
 
 #include <QDirIterator>
+#include <cmath>
 #include <QImage>
+#include <QPainter>
+#include <QStyleFactory>
 #include <QToolBar>
 
 #include "Prostredi.h"
+#include "Zpravy.h"
 
 using namespace tabulon;
 using namespace tabulon::test;
@@ -39,6 +43,38 @@ void BezTematu() {
     QIcon::setFallbackSearchPaths({});
     QIcon::setThemeName(QString());
     QIcon::setFallbackThemeName(QString());
+}
+
+/// Relative luminance and contrast ratio as accessibility guidelines define them.
+double Jas(const QColor& c) {
+    auto slozka = [](double v) { return v <= 0.03928 ? v / 12.92 : std::pow((v + 0.055) / 1.055, 2.4); };
+    return 0.2126 * slozka(c.redF()) + 0.7152 * slozka(c.greenF()) + 0.0722 * slozka(c.blueF());
+}
+double Kontrast(const QColor& a, const QColor& b) {
+    const double x = Jas(a), y = Jas(b);
+    return (std::max(x, y) + 0.05) / (std::min(x, y) + 0.05);
+}
+
+QPalette TmavaPaleta() {
+    QPalette p;
+    const QColor okno(53, 53, 53), zaklad(35, 35, 35), text(230, 230, 230);
+    p.setColor(QPalette::Window, okno);
+    p.setColor(QPalette::WindowText, text);
+    p.setColor(QPalette::Base, zaklad);
+    p.setColor(QPalette::AlternateBase, okno);
+    p.setColor(QPalette::Text, text);
+    p.setColor(QPalette::Button, okno);
+    p.setColor(QPalette::ButtonText, text);
+    p.setColor(QPalette::Highlight, QColor(42, 130, 218));
+    p.setColor(QPalette::HighlightedText, Qt::black);
+    p.setColor(QPalette::Dark, QColor(25, 25, 25));
+    return p;
+}
+
+/// Saves a picture of the window when TABULON_SNIMKY names a folder, to look at it.
+void Snimek(QWidget& okno, const QString& jmeno) {
+    const QString slozka = qEnvironmentVariable("TABULON_SNIMKY");
+    if (!slozka.isEmpty()) okno.grab().save(QStringLiteral("%1/%2.png").arg(slozka, jmeno));
 }
 
 } // namespace
@@ -115,6 +151,52 @@ private slots:
         QCOMPARE(Nase(nase, Obrazek(p.Akce("Akce_Ulozit")->icon(), 32)), QStringLiteral("ulozit"));
         QCOMPARE(Nase(nase, Obrazek(p.Akce("Akce_VypisDuplicit")->icon(), 32)), QStringLiteral("vypis-duplicit"));
         BezTematu();
+    }
+
+    void oknoOProgramu_data() {
+        QTest::addColumn<bool>("tmava");
+        QTest::newRow("light") << false;
+        QTest::newRow("dark") << true;
+    }
+    void oknoOProgramu() {
+        QFETCH(bool, tmava);
+        const QPalette puvodni = QApplication::palette();
+        QApplication::setStyle(QStyleFactory::create(QStringLiteral("Fusion")));
+        QApplication::setPalette(tmava ? TmavaPaleta() : QApplication::style()->standardPalette());
+        NastavitIkonuProgramu();
+        QCOMPARE(QGuiApplication::desktopFileName(), QStringLiteral("tabulon"));
+
+        auto okno = VytvoritOknoOProgramu(QStringLiteral("1.1     2020-09-24"), QStringLiteral("Rexor  2.0"), 2026);
+        okno->show();
+        QCoreApplication::processEvents();
+        QCOMPARE(Obrazek(okno->windowIcon(), 32), Obrazek(IkonaProgramu(), 32));
+        const auto* ikona = okno->findChild<QLabel*>(QStringLiteral("Im_Ikona"));
+        QVERIFY(ikona);
+        QVERIFY(!ikona->pixmap().isNull());
+
+        // The background is the palette's, painted as such, and every text reads on it.
+        const QColor pozadi = okno->palette().color(okno->backgroundRole());
+        QCOMPARE(pozadi, QApplication::palette().color(QPalette::Base));
+        if (tmava) QVERIFY(pozadi.lightness() < 64);
+        const QImage snimek = okno->grab().toImage();
+        QCOMPARE(snimek.pixelColor(snimek.width() - 4, snimek.height() - 4), pozadi);
+        QStringList chyby;
+        for (const QLabel* l : okno->findChildren<QLabel*>()) {
+            if (l->text().isEmpty()) continue;
+            const QColor barva = l->palette().color(l->foregroundRole());
+            if (Kontrast(barva, pozadi) < 4.5)
+                chyby << QStringLiteral("%1: %2 on %3").arg(l->objectName(), barva.name(), pozadi.name());
+        }
+        QVERIFY2(chyby.isEmpty(), qPrintable(chyby.join(QLatin1Char('\n'))));
+        Snimek(*okno, QStringLiteral("OknoOProgramu-%1").arg(QString::fromLatin1(QTest::currentDataTag())));
+        okno.reset();
+
+        if (tmava) {
+            Prostredi p;
+            p.Otevrit(p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("Jméno|Město\r\nAnna|Brno\r\n"))));
+            Snimek(*p.okno, QStringLiteral("Hlavni-tmava"));
+        }
+        QApplication::setPalette(puvodni);
     }
 };
 
