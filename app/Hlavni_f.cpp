@@ -8,12 +8,10 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QFontMetrics>
-#include <QPainter>
 #include <QProgressBar>
 #include <QScreen>
 #include <QShortcut>
 #include <QStatusBar>
-#include <QStyle>
 #include <QTableView>
 #include <QTimer>
 #include <QToolBar>
@@ -25,6 +23,9 @@
 #include "Prevod.h"
 #include "Zpravy.h"
 
+// The icons live in the editor's static library: registered by hand before the first use.
+static void RegistrovatIkony() { Q_INIT_RESOURCE(ikony); }
+
 namespace tabulon {
 
 namespace {
@@ -34,29 +35,34 @@ enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosle
 constexpr int kSirkaPole = 40;
 constexpr int kVyskaRadku = 18;
 
-// Icon of the theme, else a standard one, else a short text drawn as a picture (the caption's
-// first letter when the font lacks a symbol).
-QIcon Ikona(const char* tema, QStyle::StandardPixmap standardni, const char* znacka, const char* titulek) {
-    const QIcon zTematu = QIcon::fromTheme(QString::fromLatin1(tema));
-    if (!zTematu.isNull()) return zTematu;
-    if (!znacka) return QApplication::style()->standardIcon(standardni);
-    QPixmap obrazek(32, 32);
-    obrazek.fill(Qt::transparent);
-    QPainter kreslic(&obrazek);
-    QFont pismo = kreslic.font();
-    pismo.setPixelSize(14);
-    pismo.setBold(true);
-    kreslic.setFont(pismo);
-    kreslic.setPen(QColor(3, 63, 113));
-    QString text = QString::fromUtf8(znacka);
-    const QFontMetrics metriky(pismo);
-    for (const char32_t znak : text.toUcs4())
-        if (!metriky.inFontUcs4(znak)) text = QString::fromUtf8(titulek).remove(QLatin1Char('&')).left(1);
-    kreslic.drawText(obrazek.rect(), Qt::AlignCenter, text);
-    return QIcon(obrazek);
+void PripravitIkony() {
+    static const bool pripraveno = (RegistrovatIkony(), true);
+    (void)pripraveno;
+}
+
+// The desktop theme's icon when the theme has the name; else ours, so every command has a picture
+// in one style that also reads on a dark palette.
+QIcon Ikona(const char* tema, const char* nase) {
+    PripravitIkony();
+    if (*tema) {
+        QIcon zTematu = QIcon::fromTheme(QString::fromLatin1(tema));
+        if (!zTematu.isNull()) return zTematu;
+    }
+    return QIcon(QStringLiteral(":/ikony/%1.svg").arg(QLatin1String(nase)));
 }
 
 } // namespace
+
+QIcon IkonaProgramu() {
+    PripravitIkony();
+    return QIcon(QStringLiteral(":/ikony/tabulon.svg"));
+}
+
+void NastavitIkonuProgramu() {
+    QApplication::setWindowIcon(IkonaProgramu());
+    // The desktop matches the windows to the menu entry by this name.
+    QGuiApplication::setDesktopFileName(QStringLiteral("tabulon"));
+}
 
 struct THlavni::PopisAkce {
     QAction* THlavni::*clen;
@@ -65,108 +71,106 @@ struct THlavni::PopisAkce {
     const char* kategorie;
     const char* zkratka;
     const char* napoveda;  // tool tip; nullptr: the caption
-    const char* tema;
-    QStyle::StandardPixmap standardni;
-    const char* znacka;  // text picture when neither theme nor standard icon fits
+    const char* tema;  // name in the desktop's icon theme; "": none fits
+    const char* ikona;  // our own picture, app/ikony/<ikona>.svg
     void (THlavni::*obsluha)();
     Pravidlo pravidlo;
 };
 
 #define AKCE(jmeno) &THlavni::jmeno, #jmeno
-using SP = QStyle;
 
 // Commands whose handlers belong to later work have none yet; their enabled rules hold already.
 const THlavni::PopisAkce THlavni::kAkce[] = {
-    {AKCE(Akce_NovySoubor), "&Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", SP::SP_FileIcon, nullptr,
+    {AKCE(Akce_NovySoubor), "&Nový soubor", "Soubor", "Ctrl+N", nullptr, "document-new", "novy-soubor",
      &THlavni::Akce_NovySouborExecute, Pravidlo::BezDokumentu},
-    {AKCE(Akce_MaxSirka), "Šířka polí podle o&bsahu", "Nastroje", "", nullptr, "zoom-fit-best", SP::SP_CustomBase, "↔",
+    {AKCE(Akce_MaxSirka), "Šířka polí podle o&bsahu", "Nastroje", "", nullptr, "zoom-fit-best", "sirka-podle-obsahu",
      &THlavni::Akce_MaxSirkaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_MinSirka), "Výc&hozí šířka polí", "Nastroje", "", nullptr, "zoom-original", SP::SP_CustomBase, "⇥",
+    {AKCE(Akce_MinSirka), "Výc&hozí šířka polí", "Nastroje", "", nullptr, "zoom-original", "vychozi-sirka",
      &THlavni::Akce_MinSirkaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle &záhlaví", "Nastroje", "", nullptr, "format-justify-fill",
-     SP::SP_CustomBase, "A↔", &THlavni::Akce_MaxSirkaZahlaviExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OtevritDatabazi), "&Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open",
-     SP::SP_DialogOpenButton, nullptr, &THlavni::Akce_OtevritDatabaziExecute, Pravidlo::BezDokumentu},
-    {AKCE(Akce_Ulozit), "&Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", SP::SP_DialogSaveButton,
-     nullptr, &THlavni::Akce_UlozitExecute, Pravidlo::Zmeneno},
-    {AKCE(Akce_UlozitJako), "Uložit &jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as",
-     SP::SP_DriveFDIcon, nullptr, &THlavni::Akce_UlozitJakoExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ExportDat), "&Export databáze", "Soubor", "", nullptr, "document-export", SP::SP_CustomBase, "⇪",
+    {AKCE(Akce_MaxSirkaZahlavi), "Šířka polí podle &záhlaví", "Nastroje", "", nullptr, "format-justify-fill", "sirka-podle-zahlavi",
+     &THlavni::Akce_MaxSirkaZahlaviExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OtevritDatabazi), "&Otevřít", "Soubor", "Ctrl+O", "Otevřít databázi", "document-open", "otevrit",
+     &THlavni::Akce_OtevritDatabaziExecute, Pravidlo::BezDokumentu},
+    {AKCE(Akce_Ulozit), "&Uložit", "Soubor", "Ctrl+S", "Uložit databázi", "document-save", "ulozit",
+     &THlavni::Akce_UlozitExecute, Pravidlo::Zmeneno},
+    {AKCE(Akce_UlozitJako), "Uložit &jako", "Soubor", "Shift+Ctrl+S", nullptr, "document-save-as", "ulozit-jako",
+     &THlavni::Akce_UlozitJakoExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_ExportDat), "&Export databáze", "Soubor", "", nullptr, "document-export", "export",
      &THlavni::Akce_ExportDatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ZavritDatabazi), "&Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close",
-     SP::SP_DialogCloseButton, nullptr, &THlavni::Akce_ZavritDatabaziExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Tisk), "&Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", SP::SP_CustomBase, "⎙", &THlavni::Akce_TiskExecute,
-     Pravidlo::SDokumentem},
-    {AKCE(Akce_NovaSestava), "&Nová sestava", "Soubor", "", nullptr, "document-new", SP::SP_FileDialogNewFolder,
-     nullptr, &THlavni::Akce_NovaSestavaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OpakovanyVystupSestav), "&Opakovaný výstup sestav", "Soubor", "", nullptr, "view-refresh",
-     SP::SP_BrowserReload, nullptr, &THlavni::Akce_OpakovanyVystupSestavExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Konec), "&Konec", "Soubor", "", "Konec programu", "application-exit", SP::SP_TitleBarCloseButton,
-     nullptr, &THlavni::Akce_KonecExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_Napoveda), "&Nápověda", "Napoveda", "F1", nullptr, "help-contents", SP::SP_DialogHelpButton, nullptr,
+    {AKCE(Akce_ZavritDatabazi), "&Zavřít", "Soubor", "Ctrl+W", "Zavřít databazi", "document-close", "zavrit",
+     &THlavni::Akce_ZavritDatabaziExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Tisk), "&Tisk", "Soubor", "Ctrl+P", nullptr, "document-print", "tisk",
+     &THlavni::Akce_TiskExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_NovaSestava), "&Nová sestava", "Soubor", "", nullptr, "document-new", "nova-sestava",
+     &THlavni::Akce_NovaSestavaExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OpakovanyVystupSestav), "&Opakovaný výstup sestav", "Soubor", "", nullptr, "view-refresh", "opakovany-vystup",
+     &THlavni::Akce_OpakovanyVystupSestavExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Konec), "&Konec", "Soubor", "", "Konec programu", "application-exit", "konec",
+     &THlavni::Akce_KonecExecute, Pravidlo::Vzdy},
+    {AKCE(Akce_Napoveda), "&Nápověda", "Napoveda", "F1", nullptr, "help-contents", "napoveda",
      &THlavni::Akce_NapovedaExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_OProgramu), "&O programu", "Napoveda", "", nullptr, "help-about", SP::SP_MessageBoxInformation,
-     nullptr, &THlavni::Akce_OProgramuExecute, Pravidlo::Vzdy},
-    {AKCE(Akce_VypisDuplicit), "Výpis &vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
-     "2×", &THlavni::Akce_VypisDuplicitExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Setridit), "&Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", SP::SP_CustomBase, "A↓",
+    {AKCE(Akce_OProgramu), "&O programu", "Napoveda", "", nullptr, "help-about", "o-programu",
+     &THlavni::Akce_OProgramuExecute, Pravidlo::Vzdy},
+    {AKCE(Akce_VypisDuplicit), "Výpis &vícenásobně vyskytujících výrazů", "Nastroje", "", nullptr, "", "vypis-duplicit",
+     &THlavni::Akce_VypisDuplicitExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Setridit), "&Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", "setridit",
      &THlavni::Akce_SetriditExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_ObnovitVychoziSetrideni), "&Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending",
-     SP::SP_CustomBase, "1↓", &THlavni::Akce_ObnovitVychoziSetrideniExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_NovyZaznam), "&Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", SP::SP_CustomBase, "+", &THlavni::Akce_NovyZaznamExecute,
-     Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitZaznam), "O&dstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", SP::SP_CustomBase,
-     "−", &THlavni::Akce_OdstranitZaznamExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_PrvniZaznam), "&První záznam", "Data", "", "", "go-first", SP::SP_MediaSkipBackward, nullptr, &THlavni::Akce_PrvniZaznamExecute,
-     Pravidlo::NePrvni},
-    {AKCE(Akce_PredchoziZaznam), "Předc&házející záznam", "Data", "", nullptr, "go-previous", SP::SP_MediaSeekBackward,
-     nullptr, &THlavni::Akce_PredchoziZaznamExecute, Pravidlo::NePrvni},
-    {AKCE(Akce_NasledujiciZaznam), "Nás&ledující záznam", "Data", "", nullptr, "go-next", SP::SP_MediaSeekForward,
-     nullptr, &THlavni::Akce_NasledujiciZaznamExecute, Pravidlo::NePosledni},
-    {AKCE(Akce_PosledniZaznam), "Posl&ední záznam", "Data", "", nullptr, "go-last", SP::SP_MediaSkipForward, nullptr,
+    {AKCE(Akce_ObnovitVychoziSetrideni), "&Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending", "vychozi-setrideni",
+     &THlavni::Akce_ObnovitVychoziSetrideniExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_NovyZaznam), "&Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", "novy-zaznam",
+     &THlavni::Akce_NovyZaznamExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitZaznam), "O&dstranit záznam", "Data", "Ctrl+Del", nullptr, "list-remove", "odstranit-zaznam",
+     &THlavni::Akce_OdstranitZaznamExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_PrvniZaznam), "&První záznam", "Data", "", "", "go-first", "prvni-zaznam",
+     &THlavni::Akce_PrvniZaznamExecute, Pravidlo::NePrvni},
+    {AKCE(Akce_PredchoziZaznam), "Předc&házející záznam", "Data", "", nullptr, "go-previous", "predchozi-zaznam",
+     &THlavni::Akce_PredchoziZaznamExecute, Pravidlo::NePrvni},
+    {AKCE(Akce_NasledujiciZaznam), "Nás&ledující záznam", "Data", "", nullptr, "go-next", "nasledujici-zaznam",
+     &THlavni::Akce_NasledujiciZaznamExecute, Pravidlo::NePosledni},
+    {AKCE(Akce_PosledniZaznam), "Posl&ední záznam", "Data", "", nullptr, "go-last", "posledni-zaznam",
      &THlavni::Akce_PosledniZaznamExecute, Pravidlo::NePosledni},
-    {AKCE(Akce_Kopirovat), "&Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy",
-     SP::SP_CustomBase, "⧉", &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_Hledat), "&Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", SP::SP_FileDialogContentsView,
-     nullptr, &THlavni::Akce_HledatExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_HledatDalsi), "Hledat &další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", SP::SP_ArrowDown, nullptr,
+    {AKCE(Akce_Kopirovat), "&Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy", "kopirovat",
+     &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Hledat), "&Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", "hledat",
+     &THlavni::Akce_HledatExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_HledatDalsi), "Hledat &další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", "hledat-dalsi",
      &THlavni::Akce_HledatDalsiExecute, Pravidlo::Hledani},
-    {AKCE(Akce_HledatNahradit), "Nah&radit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace",
-     SP::SP_CustomBase, "a→b", &THlavni::Akce_HledatNahraditExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_PrejitNaPozici), "&Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump",
-     SP::SP_ArrowRight, nullptr, &THlavni::Akce_PrejitNaPoziciExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisJedinecnych), "Výpis &jedinečných výrazů", "Nastroje", "", nullptr, "", SP::SP_CustomBase, "1×",
+    {AKCE(Akce_HledatNahradit), "Nah&radit", "Upravy", "Ctrl+H", "Hledat výraz a nahradit", "edit-find-replace", "nahradit",
+     &THlavni::Akce_HledatNahraditExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_PrejitNaPozici), "&Přejít na pozici", "Upravy", "Ctrl+G", "Přejít na určenou pozici", "go-jump", "prejit-na-pozici",
+     &THlavni::Akce_PrejitNaPoziciExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisJedinecnych), "Výpis &jedinečných výrazů", "Nastroje", "", nullptr, "", "vypis-jedinecnych",
      &THlavni::Akce_VypisJedinecnychExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisDelkyPoli), "Výpis &max. délky řetězců v polích", "Nastroje", "", nullptr, "", SP::SP_CustomBase,
-     "|↔|", &THlavni::Akce_VypisDelkyPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v &aktuálním poli překračující délku", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, ">|", &THlavni::Akce_VypisPrekracDelkuExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - &celá čísla", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, "Σ", &THlavni::Akce_SoucetCelehoCislaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - &reálné pole", "Nastroje", "", nullptr, "",
-     SP::SP_CustomBase, "Σ,", &THlavni::Akce_SoucetRealnehoCislaExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_NazvyPoli), "&Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", SP::SP_CustomBase, "Ab",
+    {AKCE(Akce_VypisDelkyPoli), "Výpis &max. délky řetězců v polích", "Nastroje", "", nullptr, "", "vypis-delky-poli",
+     &THlavni::Akce_VypisDelkyPoliExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_VypisPrekracDelku), "Výpis záznamů v &aktuálním poli překračující délku", "Nastroje", "", nullptr, "", "vypis-prekroceni-delky",
+     &THlavni::Akce_VypisPrekracDelkuExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SoucetCelehoCisla), "Matematický součet pole - &celá čísla", "Nastroje", "", nullptr, "", "soucet-celych-cisel",
+     &THlavni::Akce_SoucetCelehoCislaExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SoucetRealnehoCisla), "Matematický součet pole - &reálné pole", "Nastroje", "", nullptr, "", "soucet-realnych-cisel",
+     &THlavni::Akce_SoucetRealnehoCislaExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_NazvyPoli), "&Upravit názvy polí", "Nastroje", "", nullptr, "edit-rename", "nazvy-poli",
      &THlavni::Akce_NazvyPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VypisNazvuPoli), "Výpis &názvů poli", "Nastroje", "", nullptr, "", SP::SP_FileDialogListView, nullptr,
+    {AKCE(Akce_VypisNazvuPoli), "Výpis &názvů poli", "Nastroje", "", nullptr, "", "vypis-nazvu-poli",
      &THlavni::Akce_VypisNazvuPoliExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitSloupec), "&Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column",
-     SP::SP_CustomBase, "−|", &THlavni::Akce_OdstranitSloupecExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VyprazdnitSloupec), "&Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", SP::SP_CustomBase, "∅",
+    {AKCE(Akce_OdstranitSloupec), "&Odstranit sloupec", "Nastroje", "Shift+Ctrl+Del", nullptr, "edit-table-delete-column", "odstranit-sloupec",
+     &THlavni::Akce_OdstranitSloupecExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_VyprazdnitSloupec), "&Vyprázdnit sloupec", "Upravy", "", nullptr, "edit-clear", "vyprazdnit-sloupec",
      &THlavni::Akce_VyprazdnitSloupecExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_VyplnitSloupecVyrazem), "Vyp&lnit sloupec výrazem", "Upravy", "", nullptr, "", SP::SP_CustomBase, "=a",
+    {AKCE(Akce_VyplnitSloupecVyrazem), "Vyp&lnit sloupec výrazem", "Upravy", "", nullptr, "", "vyplnit-sloupec",
      &THlavni::Akce_VyplnitSloupecVyrazemExecute, Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitMezery), "Odstranit &mezery", "Upravy", "", nullptr, "", SP::SP_CustomBase, "␣", &THlavni::Akce_OdstranitMezeryExecute,
-     Pravidlo::SDokumentem},
-    {AKCE(Akce_OdstranitUvozovky), "Odstranit &uvozovky", "Upravy", "", nullptr, "", SP::SP_CustomBase, "\"", &THlavni::Akce_OdstranitUvozovkyExecute,
-     Pravidlo::SDokumentem},
-    {AKCE(Akce_HromadneUpravy), "Hr&omadné úpravy", "Upravy", "", nullptr, "", SP::SP_CustomBase, "✎", &THlavni::Akce_HromadneUpravyExecute,
-     Pravidlo::SDokumentem},
-    {AKCE(Akce_Zpet), "&Zpět", "Upravy", "Ctrl+Z", nullptr, "edit-undo", SP::SP_ArrowBack, nullptr,
+    {AKCE(Akce_OdstranitMezery), "Odstranit &mezery", "Upravy", "", nullptr, "", "odstranit-mezery",
+     &THlavni::Akce_OdstranitMezeryExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitUvozovky), "Odstranit &uvozovky", "Upravy", "", nullptr, "", "odstranit-uvozovky",
+     &THlavni::Akce_OdstranitUvozovkyExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_HromadneUpravy), "Hr&omadné úpravy", "Upravy", "", nullptr, "", "hromadne-upravy",
+     &THlavni::Akce_HromadneUpravyExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_Zpet), "&Zpět", "Upravy", "Ctrl+Z", nullptr, "edit-undo", "zpet",
      &THlavni::Akce_ZpetExecute, Pravidlo::Zpet},
-    {AKCE(Akce_Znovu), "Z&novu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", SP::SP_ArrowForward, nullptr,
+    {AKCE(Akce_Znovu), "Z&novu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", "znovu",
      &THlavni::Akce_ZnovuExecute, Pravidlo::Znovu},
-    {AKCE(Akce_PridatSloupec), "&Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right",
-     SP::SP_CustomBase, "+|", &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_PridatSloupec), "&Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right", "pridat-sloupec",
+     &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
 };
 #undef AKCE
 
@@ -174,6 +178,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
     : QMainWindow(rodic) {
     setObjectName(QStringLiteral("Hlavni"));
     setWindowTitle(QStringLiteral("Tabulon"));
+    setWindowIcon(IkonaProgramu());
     auto slozka = [](QString s) {
         if (!s.isEmpty() && !s.endsWith(QLatin1Char('/'))) s += QLatin1Char('/');
         return s;
@@ -217,7 +222,7 @@ THlavni::~THlavni() {
 
 void THlavni::VytvoritAkce() {
     for (const PopisAkce& a : kAkce) {
-        auto* akce = new QAction(Ikona(a.tema, a.standardni, a.znacka, a.titulek), QString::fromUtf8(a.titulek), this);
+        auto* akce = new QAction(Ikona(a.tema, a.ikona), QString::fromUtf8(a.titulek), this);
         akce->setObjectName(QString::fromLatin1(a.jmeno));
         akce->setProperty("kategorie", QString::fromLatin1(a.kategorie));
         if (*a.zkratka) akce->setShortcut(QKeySequence(QString::fromLatin1(a.zkratka)));

@@ -3,6 +3,7 @@
 // the status bar. Command handlers live in Hlavni_*.cpp files by subject. The document owns
 // the table and its history; the window wires actions to the document's commands and shows it.
 
+#include <QIcon>
 #include <QMainWindow>
 #include <array>
 #include <functional>
@@ -24,6 +25,12 @@ class QToolButton;
 namespace tabulon {
 
 class ModelTabulky;
+
+/// The program's own icon, a table, drawn for every size.
+QIcon IkonaProgramu();
+/// Gives the application its icon and the name of its desktop entry, so windows, the About
+/// window and the desktop's task list show the program's icon.
+void NastavitIkonuProgramu();
 
 class THlavni final : public QMainWindow, public Pohled {
     Q_OBJECT

@@ -72,6 +72,7 @@ int main(int argc, char* argv[]) {
     }
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
+    tabulon::NastavitIkonuProgramu();
     tabulon::NacistCeskyPreklad();
 
     const tabulon::UmisteniProgramu umisteni = tabulon::UmisteniTohotoBehu();

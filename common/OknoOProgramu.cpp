@@ -3,6 +3,7 @@
 #include <QDate>
 #include <QDialog>
 #include <QGridLayout>
+#include <QIcon>
 #include <QLabel>
 #include <QMouseEvent>
 #include <QPushButton>
@@ -16,14 +17,28 @@ namespace tabulon {
 
 namespace {
 
+// The window's own colour for a caption, kept on a light background; on a dark one the same hue
+// as light as the original is dark, so it reads there too.
+QColor Citelna(const QColor& barva, const QColor& pozadi) {
+    if (pozadi.lightness() >= 128) return barva;
+    const QColor hsl = barva.toHsl();
+    return QColor::fromHsl(hsl.hslHue(), hsl.hslSaturation(), 255 - hsl.lightness());
+}
+
+// Text in the window's colour on its background, which is the palette's, not a fixed white.
+void Obarvit(QLabel* popisek, const QColor& barva) {
+    QPalette paleta = popisek->palette();
+    paleta.setColor(QPalette::Text, Citelna(barva, paleta.color(QPalette::Base)));
+    popisek->setPalette(paleta);
+    popisek->setForegroundRole(QPalette::Text);
+}
+
 // The web address: underlined until the mouse is over it; a click opens it.
 class Odkaz final : public QLabel {
 public:
     Odkaz(const QString& text, QWidget* rodic) : QLabel(text, rodic) {
         setCursor(Qt::PointingHandCursor);
-        QPalette paleta = palette();
-        paleta.setColor(QPalette::WindowText, QColor(128, 0, 0));
-        setPalette(paleta);
+        Obarvit(this, QColor(128, 0, 0));
         Podtrzeni(true);
         setAccessibleName(text);
     }
@@ -54,6 +69,7 @@ private:
 QLabel* Popisek(QWidget* rodic, const QString& jmeno, const QString& text) {
     auto* l = new QLabel(text, rodic);
     l->setObjectName(jmeno);
+    l->setForegroundRole(QPalette::Text);  // the colour meant for the Base background
     return l;
 }
 
@@ -68,10 +84,9 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
     okno->setObjectName(QStringLiteral("OknoOProgramu"));
     okno->setWindowTitle(QStringLiteral("O programu ") + TitulekAplikace());
     okno->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
+    // White in a light palette, dark in a dark one: text and background come from one palette.
+    okno->setBackgroundRole(QPalette::Base);
     okno->setAutoFillBackground(true);
-    QPalette paleta = okno->palette();
-    paleta.setColor(QPalette::Window, Qt::white);
-    okno->setPalette(paleta);
 
     struct Radek {
         QString titulek, hodnota;
@@ -89,7 +104,7 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
     // four pixels under the rows; all of them move on when a larger font needs the room.
     const int xHodnoty = verzeModulu.isEmpty() ? 216 : 240;
     auto* radkyOkna = new QGridLayout;
-    radkyOkna->setContentsMargins(80, 16, 16, 0);
+    radkyOkna->setContentsMargins(0, 0, 0, 0);
     radkyOkna->setSpacing(0);
     radkyOkna->setColumnMinimumWidth(0, xHodnoty - 80);
     radkyOkna->setColumnStretch(1, 1);
@@ -99,9 +114,7 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
         QFont tucne = titulek->font();
         tucne.setBold(true);
         titulek->setFont(tucne);
-        QPalette modra = titulek->palette();
-        modra.setColor(QPalette::WindowText, QColor(3, 63, 113));
-        titulek->setPalette(modra);
+        Obarvit(titulek, QColor(3, 63, 113));
         const QString jmeno = QStringLiteral("La_Hodnota%1").arg(i + 1);
         QLabel* hodnota = nullptr;
         if (i + 1 == radky.size()) {
@@ -125,10 +138,22 @@ std::unique_ptr<QDialog> VytvoritOknoOProgramu(const QString& verzeProgramu, con
     dole->setContentsMargins(0, 4, 69, 40);
     dole->addStretch();
     dole->addWidget(ok);
+    // The program's icon in the room left of the captions.
+    auto* ikona = new QLabel(okno.get());
+    ikona->setObjectName(QStringLiteral("Im_Ikona"));
+    ikona->setFixedWidth(64);
+    ikona->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+    const QIcon obrazek = QApplication::windowIcon();
+    if (!obrazek.isNull()) ikona->setPixmap(obrazek.pixmap(QSize(48, 48)));
+    auto* nahore = new QHBoxLayout;
+    nahore->setContentsMargins(16, 16, 16, 0);
+    nahore->setSpacing(0);
+    nahore->addWidget(ikona);
+    nahore->addLayout(radkyOkna);
     auto* svisle = new QVBoxLayout(okno.get());
     svisle->setContentsMargins(0, 0, 0, 0);
     svisle->setSpacing(0);
-    svisle->addLayout(radkyOkna);
+    svisle->addLayout(nahore);
     svisle->addLayout(dole);
     svisle->addStretch();
     PevnaVelikost(okno.get(), QSize(520, 16 + 24 * static_cast<int>(radky.size()) + 69));

@@ -219,7 +219,7 @@ private slots:
         auto okno = VytvoritOknoOProgramu(QStringLiteral("1.1     2020-09-24"), modul, 2017);
         QApplication::setFont(puvodni);
         QCOMPARE(okno->windowTitle(), QStringLiteral("O programu Tabulon"));
-        QCOMPARE(okno->palette().color(QPalette::Window), QColor(Qt::white));
+        QCOMPARE(okno->palette().color(okno->backgroundRole()), QColor(Qt::white));  // a light palette's
         for (int i = 1; i <= radku; ++i) {
             auto* titulek = okno->findChild<QLabel*>(QStringLiteral("La_Titulek%1").arg(i));
             auto* hodnota = okno->findChild<QLabel*>(QStringLiteral("La_Hodnota%1").arg(i));
@@ -227,7 +227,7 @@ private slots:
             QCOMPARE(titulek->pos(), QPoint(80, 16 + 24 * (i - 1)));
             QCOMPARE(hodnota->pos(), QPoint(xHodnot, 16 + 24 * (i - 1)));
             QVERIFY(titulek->font().bold());
-            QCOMPARE(titulek->palette().color(QPalette::WindowText), QColor(3, 63, 113));
+            QCOMPARE(titulek->palette().color(titulek->foregroundRole()), QColor(3, 63, 113));
         }
         QVERIFY(!okno->findChild<QLabel*>(QStringLiteral("La_Titulek%1").arg(radku + 1)));
         QCOMPARE(okno->findChild<QLabel*>(QStringLiteral("La_Hodnota1"))->text(), QStringLiteral("1.1     2020-09-24"));
@@ -244,7 +244,7 @@ private slots:
 
         // The link: maroon, underlined until the mouse is over it, a click opens it.
         auto* odkaz = okno->findChild<QLabel*>(QStringLiteral("La_Hodnota%1").arg(radku));
-        QCOMPARE(odkaz->palette().color(QPalette::WindowText), QColor(128, 0, 0));
+        QCOMPARE(odkaz->palette().color(odkaz->foregroundRole()), QColor(128, 0, 0));
         QCOMPARE(odkaz->cursor().shape(), Qt::PointingHandCursor);
         QVERIFY(odkaz->font().underline());
         okno->show();
