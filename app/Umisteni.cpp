@@ -16,6 +16,12 @@ UmisteniProgramu UrcitUmisteni(const QString& slozkaProgramu, bool zapisovatelna
     return {konfigurace, data, moduly};
 }
 
+bool PresunoutNastaveni(const QString& konfigurace, const QString& data) {
+    const QString nove = konfigurace + QStringLiteral("/Tabulon.ini"), stare = data + QStringLiteral("/Tabulon.ini");
+    if (QFileInfo::exists(nove) || !QFileInfo(stare).isFile()) return false;
+    return QDir().mkpath(konfigurace) && QFile::rename(stare, nove);
+}
+
 UmisteniProgramu UmisteniTohotoBehu(bool pripravit) {
     const QString slozka = QCoreApplication::applicationDirPath();
     const std::filesystem::path cesta = QFile::encodeName(slozka).toStdString();
@@ -24,11 +30,7 @@ UmisteniProgramu UmisteniTohotoBehu(bool pripravit) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const UmisteniProgramu u = UrcitUmisteni(slozka, QFileInfo(slozka).isWritable(), JeInstalace(cesta), konfigurace, data, moduly);
     if (!pripravit) return u;
-    if (u.nastaveni == konfigurace) {
-        QDir().mkpath(konfigurace);
-        const QString nove = konfigurace + QStringLiteral("/Tabulon.ini"), stare = data + QStringLiteral("/Tabulon.ini");
-        if (!QFileInfo::exists(nove) && QFileInfo::exists(stare)) QFile::rename(stare, nove);
-    }
+    if (u.nastaveni == konfigurace) PresunoutNastaveni(konfigurace, data);
     if (u.data == data) QDir().mkpath(data);
     return u;
 }

@@ -18,6 +18,10 @@ struct UmisteniProgramu {
 UmisteniProgramu UrcitUmisteni(const QString& slozkaProgramu, bool zapisovatelna, bool instalace,
                                const QString& konfigurace, const QString& data, const QString& moduly);
 
+/// Moves a settings file an earlier version kept in the data folder to the configuration
+/// folder, unless one is there already; true when it moved.
+bool PresunoutNastaveni(const QString& konfigurace, const QString& data);
+
 /// The rule applied to this run. With `pripravit` the folders are made and a settings file
 /// kept in the user's data folder by earlier versions is moved to the configuration folder once.
 UmisteniProgramu UmisteniTohotoBehu(bool pripravit = true);

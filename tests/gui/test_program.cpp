@@ -6,6 +6,7 @@
 #include <QProcess>
 #include <QScreen>
 #include <QSignalSpy>
+#include <QTemporaryDir>
 #include <QUrl>
 
 #include "Prostredi.h"
@@ -157,6 +158,27 @@ private slots:
         QCOMPARE(u.nastaveni, vedle ? QStringLiteral("/opt/t/bin") : QStringLiteral("/home/eva/.config/Tabulon"));
         QCOMPARE(u.data, vedle ? QStringLiteral("/opt/t/bin") : QStringLiteral("/home/eva/.local/share/Tabulon"));
         QCOMPARE(u.moduly, QStringLiteral("/opt/t/lib/tabulon"));
+    }
+
+    // Settings an earlier version kept in the data folder move to the configuration folder once.
+    void presunNastaveni() {
+        QTemporaryDir slozka;
+        const QString konfigurace = slozka.filePath(QStringLiteral("config/Tabulon")), data = slozka.filePath(QStringLiteral("data/Tabulon"));
+        QVERIFY(!PresunoutNastaveni(konfigurace, data));  // nothing to move
+        QDir().mkpath(data);
+        QFile stare(data + QStringLiteral("/Tabulon.ini"));
+        QVERIFY(stare.open(QIODevice::WriteOnly));
+        stare.write("[Historie]\r\nHist1=/a.csv\r\n");
+        stare.close();
+        QVERIFY(PresunoutNastaveni(konfigurace, data));
+        QCOMPARE(Precist(konfigurace + QStringLiteral("/Tabulon.ini")), QByteArray("[Historie]\r\nHist1=/a.csv\r\n"));
+        QVERIFY(!QFileInfo::exists(stare.fileName()));
+        // A settings file already in the configuration folder wins; the old one stays put.
+        QVERIFY(stare.open(QIODevice::WriteOnly));
+        stare.write("stary");
+        stare.close();
+        QVERIFY(!PresunoutNastaveni(konfigurace, data));
+        QCOMPARE(Precist(stare.fileName()), QByteArray("stary"));
     }
 
     // The program started with "--cesty" names the folders it would use, without a display.
