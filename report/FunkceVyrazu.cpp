@@ -34,20 +34,8 @@ public:
     QString Text(std::size_t i) const { return Text(a_[i]); }
 
     bool Cislo(std::size_t i, double& v) {
-        const Hodnota& h = a_[i];
-        if (h.druh == Hodnota::Druh::Cislo) {
-            v = h.cislo;
-            return true;
-        }
-        if (h.druh == Hodnota::Druh::Text) {
-            if (const auto c = CisloZTextu(h.text)) {
-                v = *c;
-                return true;
-            }
-            return Selhat(QStringLiteral("%1 není číslo").arg(Uvozit(h.text)));
-        }
-        if (h.druh == Hodnota::Druh::Nic) return Selhat(QStringLiteral("chybí hodnota"));
-        return Selhat(QStringLiteral("hodnota %1 není číslo").arg(Uvozit(Text(h))));
+        QString duvod;
+        return CisloHodnoty(a_[i], v, duvod) || Selhat(duvod);
     }
     // A whole number in the range of an int: positions and counts.
     bool Cele(std::size_t i, long long& v) {

@@ -368,19 +368,8 @@ private:
     }
 
     bool Cislo(const Hodnota& h, double& v) {
-        if (h.druh == Hodnota::Druh::Cislo) {
-            v = h.cislo;
-            return true;
-        }
-        if (h.druh == Hodnota::Druh::Text) {
-            if (const auto c = CisloZTextu(h.text)) {
-                v = *c;
-                return true;
-            }
-            return Selhat(QStringLiteral("%1 není číslo").arg(Uvozit(h.text)));
-        }
-        if (h.druh == Hodnota::Druh::Nic) return Selhat(QStringLiteral("chybí hodnota"));
-        return Selhat(QStringLiteral("hodnota není číslo"));
+        QString duvod;
+        return CisloHodnoty(h, v, duvod) || Selhat(duvod);
     }
     bool Logicka(const Hodnota& h, bool& v) {
         if (h.druh != Hodnota::Druh::Logicka) return Selhat(QStringLiteral("podmínka nemá logickou hodnotu"));
@@ -723,6 +712,24 @@ QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas) {
         }
     }
     return p.varovani;
+}
+
+bool CisloHodnoty(const Hodnota& h, double& v, QString& duvod) {
+    if (h.druh == Hodnota::Druh::Cislo) {
+        v = h.cislo;
+        return true;
+    }
+    if (h.druh == Hodnota::Druh::Text) {
+        if (const auto c = CisloZTextu(h.text)) {
+            v = *c;
+            return true;
+        }
+        duvod = QStringLiteral("%1 není číslo").arg(Uvozit(h.text));
+        return false;
+    }
+    duvod = h.druh == Hodnota::Druh::Nic ? QStringLiteral("chybí hodnota")
+                                         : QStringLiteral("hodnota %1 není číslo").arg(Uvozit(Formatovat(h, FormatHodnoty{})));
+    return false;
 }
 
 std::optional<double> CisloZTextu(const QString& text) {

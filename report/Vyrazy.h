@@ -71,6 +71,10 @@ std::optional<double> CisloZTextu(const QString& text);
 /// A cell's text as a date: d.M.yyyy or yyyy-MM-dd, with or without the time.
 std::optional<QDateTime> DatumZTextu(QString text);
 
+/// A value as a number: a number as it is, a text read by the editor's rules; otherwise false
+/// and the reason, in Czech.
+bool CisloHodnoty(const Hodnota& h, double& v, QString& duvod);
+
 /// A value as text in a display format (Text: numbers in the general format, dates as
 /// dd.MM.yyyy). Zero under HideZeros is empty.
 QString Formatovat(const Hodnota& h, const FormatHodnoty& format);
