@@ -36,10 +36,20 @@ bool NaObrazovce(const QRect& r) {
 
 } // namespace
 
+namespace {
+
+// The local file of a file: URL; "file://localhost/..." names this machine too.
+QString MistniSoubor(const QUrl& adresa) {
+    if (!adresa.isLocalFile()) return {};
+    if (adresa.host().compare(QLatin1String("localhost"), Qt::CaseInsensitive) == 0) return adresa.path();
+    return adresa.toLocalFile();
+}
+
+} // namespace
+
 QString THlavni::CestaZArgumentu(const QString& argument) {
     if (!argument.startsWith(QLatin1String("file:"), Qt::CaseInsensitive)) return argument;
-    const QUrl adresa(argument);
-    const QString cesta = adresa.isLocalFile() ? adresa.toLocalFile() : QString();
+    const QString cesta = MistniSoubor(QUrl(argument));
     return cesta.isEmpty() ? argument : cesta;
 }
 
@@ -85,7 +95,7 @@ void THlavni::UlozitUmisteni() {
 static QString SouborPretazeni(const QMimeData* data) {
     if (!data || !data->hasUrls()) return {};
     for (const QUrl& adresa : data->urls())
-        if (adresa.isLocalFile()) return adresa.toLocalFile();
+        if (const QString cesta = MistniSoubor(adresa); !cesta.isEmpty()) return cesta;
     return {};
 }
 

@@ -53,6 +53,23 @@ constexpr Prikaz kPrikazy[] = {
 
 bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
 
+// Options followed by a value: "--find -h" searches for "-h", it asks for no help.
+constexpr const char* kVolbySHodnotou[] = {
+    "--at", "--count", "--decimal-separator", "--digits", "--field", "--fields", "--fill", "--find", "--format",
+    "--length", "--limit", "--places", "--prefix", "--separator", "--source", "--start", "--template", "--text",
+    "--to-separator", "--with"};
+
+// True when an argument in the place of an option, before a lone "--", asks for help.
+bool ChceNapovedu(const std::vector<std::string>& args) {
+    for (std::size_t i = 0; i < args.size() && args[i] != "--"; ++i) {
+        if (JeNapoveda(args[i])) return true;
+        if (std::find_if(std::begin(kVolbySHodnotou), std::end(kVolbySHodnotou),
+                         [&](const char* v) { return args[i] == v; }) != std::end(kVolbySHodnotou))
+            ++i;
+    }
+    return false;
+}
+
 void VypsatPouziti(std::FILE* kam) {
     std::string text = "Použití:\n";
     for (const auto& prikaz : kPrikazy) text += prikaz.pouziti;
@@ -85,9 +102,7 @@ int main(int argc, char** argv) {
     for (const auto& prikaz : kPrikazy) {
         if (nazev != prikaz.nazev) continue;
         std::vector<std::string> zbytek(argv + 2, argv + argc);
-        // Help anywhere before a lone "--", which ends the options.
-        const auto konec = std::find(zbytek.begin(), zbytek.end(), "--");
-        if (std::any_of(zbytek.begin(), konec, JeNapoveda)) {
+        if (ChceNapovedu(zbytek)) {
             std::printf("Použití:\n%s%s", prikaz.pouziti, kVolby);
             return 0;
         }

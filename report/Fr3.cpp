@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Fr3Cteni.h"
+#include "Rozvrzeni.h"
 #include "Vyrazy.h"
 #include "Prevod.h"
 #include "chyby.h"
@@ -436,12 +437,11 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         pas.podminka = u.Atribut("Condition").trimmed();
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
         if (pas.druh == DruhPasu::HlavickaSkupiny) {
-            // One that does not read is told here; the layout tells one that fails for a record.
-            QString vyraz = pas.podminka;
-            if (vyraz.startsWith(QLatin1Char('[')) && vyraz.endsWith(QLatin1Char(']'))) vyraz = vyraz.mid(1, vyraz.size() - 2).trimmed();
-            if (const PripravenyVyraz v(vyraz); !v.Platny())
+            // One that does not read is told here, read as the layout reads it; the layout
+            // tells one that fails for a record.
+            if (const QString chyba = PodminkaSkupiny(pas).Chyba(); !chyba.isEmpty())
                 varovat(QStringLiteral("Pás %1: podmínku skupiny \u201E%2\u201C nelze vyhodnotit (%3), skupina se nedělí.")
-                            .arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(pas.podminka), v.Chyba()));
+                            .arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(pas.podminka), chyba));
         }
         break;
     case DruhPasu::Data:

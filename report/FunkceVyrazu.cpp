@@ -197,16 +197,25 @@ bool Format(ArgumentyFunkce& a, Hodnota& v) {
         if (k >= m.size() || !QStringLiteral("sdfnmegSDFNMEG").contains(m[k]))
             return a.Selhat(QStringLiteral("%1 není formát hodnoty").arg(Uvozit(zapis)));
         if (dalsi >= a.Pocet()) return a.Selhat(QStringLiteral("pro %1 chybí hodnota").arg(Uvozit(zapis)));
+        // "%-8.2f": '-' left-justifies within the width; a text's precision cuts it.
+        const QStringView spec = QStringView(zapis).sliced(1, zapis.size() - 2);
+        const bool vlevo = spec.startsWith(QLatin1Char('-'));
+        const QStringView bezZnamenka = vlevo ? spec.sliced(1) : spec;
+        const qsizetype tecka = bezZnamenka.indexOf(QLatin1Char('.'));
+        const int sirka = std::min(bezZnamenka.left(tecka < 0 ? bezZnamenka.size() : tecka).toInt(), 1000);
+        QString kus;
         if (m[k].toLower() == QLatin1Char('s')) {
-            r += a.Text(dalsi++);
+            kus = a.Text(dalsi++);
+            if (tecka >= 0) kus.truncate(bezZnamenka.sliced(tecka + 1).toInt());
         } else {
             double x = 0;
             if (!a.Cislo(dalsi++, x)) return false;
             FormatHodnoty f;
             f.druh = FormatHodnoty::Druh::Cislo;
             f.maska = zapis;
-            r += Formatovat(Hodnota::Cislo(x), f);
+            kus = Formatovat(Hodnota::Cislo(x), f);
         }
+        r += vlevo ? kus.leftJustified(sirka) : kus.rightJustified(sirka);
         i = k;
     }
     v = Hodnota::Text(r);

@@ -167,6 +167,8 @@ int Nahled::PocetStranek() const {
 
 void Nahled::Pripravit() {
     priprava_ = std::make_unique<PostupnaPriprava>(sestava_, pripravena_);
+    // A new layout (after a page setup) starts its list of warnings again.
+    prectenoVarovani_ = 0;
     QElapsedTimer cas;
     cas.start();
     while (!priprava_->Pokracovat(kZaznamuNaKrok))
@@ -247,8 +249,6 @@ void Nahled::ZnamaVarovani(const QStringList& varovani) {
 
 void Nahled::ObnovitUpozorneni() {
     const QStringList& vse = pripravena_.varovani;
-    // A new layout (after a page setup) starts its list again.
-    if (prectenoVarovani_ > vse.size()) prectenoVarovani_ = 0;
     for (; prectenoVarovani_ < vse.size(); ++prectenoVarovani_) {
         const QString& v = vse[prectenoVarovani_];
         if (!znama_.contains(v) && !nova_.contains(v)) nova_.append(v);

@@ -238,6 +238,18 @@ private:
             return;
         }
         sloupec_ = 0;
+        // A label with its children starts its row where they fit together: split up, the
+        // row's other labels would lose their places on the sheet.
+        if (Tisknout(pas.potomek)) {
+            double stoh = 0;
+            int hloubka = 0;
+            for (const Pas* q = &pas; Tisknout(q) && ++hloubka <= 101; q = q->potomek) {
+                const double h = VyskaPasu(p_, *q, zaznam, od, zaznam);
+                if (!std::isnan(h) && h > 0) stoh += h;
+            }
+            if (stoh > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance && stoh <= mez_ - prazdna_ + kTolerance)
+                DalsiMisto(&pas);
+        }
         UmistitPas(pas, zaznam, od, zaznam);
         radekPas_ = &pas;
         radekY_ = posledniY_;

@@ -128,6 +128,8 @@ public:
     explicit PodminkaSkupiny(const Pas& hlavicka);
     /// The condition's value for a record, as text.
     QString Text(const PripravenaSestava& p, int zaznam);
+    /// Why the condition does not read, in Czech; empty when it does.
+    QString Chyba() const { return pole_.isEmpty() && !selhala_ && !vyraz_.Platny() ? vyraz_.Chyba() : QString(); }
 
 private:
     const Pas* pas_;

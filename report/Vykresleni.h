@@ -24,7 +24,7 @@ struct TextNaStrance {
     /// The index of the text's first line among the memo's lines: it is split over pages.
     qsizetype prvniRadek = 0;
 };
-/// The texts of a page, top to bottom, as they are drawn.
+/// The texts of a page in the order they are drawn.
 std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka);
 
 /// A visible object of a page with its rectangle in report units, as the page draws it.

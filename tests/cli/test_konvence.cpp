@@ -50,8 +50,13 @@ TEST(Cli, FollowsTheCommandLineConventions) {
         EXPECT_EQ(b.err, p.err);
         EXPECT_EQ(b.out, "");
     }
-    // A value after "--" is a file, not a request for help.
+    // A value after "--" is a file, not a request for help; neither is an option's value.
     EXPECT_EQ(Spustit({"dump", "--", "--help"}).kod, 1);
+    ZapsatSoubor(soubor, W("A;B\r\n-h;x\r\n"));
+    const auto nahrazeno = (slozka / "n.csv").string();
+    const Beh n = Spustit({"replace", "--separator", ";", "--header", "--field", "A", "--find", "-h", "--with", "y", soubor, nahrazeno});
+    EXPECT_EQ(n.kod, 0) << n.err;
+    EXPECT_EQ(PrecistSoubor(nahrazeno), "A;B\r\ny;x\r\n");
     // The separator given as the character itself.
     for (const char* oddelovac : {";", "semicolon"}) {
         const Beh b = Spustit({"list", "names", "--header", "--separator", oddelovac, soubor});

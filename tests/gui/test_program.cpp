@@ -129,6 +129,7 @@ private slots:
         QTest::newRow("relative path") << QStringLiteral("data/a.csv") << QStringLiteral("data/a.csv");
         QTest::newRow("URI, escaped") << QStringLiteral("file:///tmp/a%20b/%C4%8Cesk%C3%A9.csv") << QStringLiteral("/tmp/a b/České.csv");
         QTest::newRow("URI, upper case scheme") << QStringLiteral("FILE:///tmp/x.csv") << QStringLiteral("/tmp/x.csv");
+        QTest::newRow("URI naming this machine") << QStringLiteral("file://localhost/tmp/a%20b.csv") << QStringLiteral("/tmp/a b.csv");
         QTest::newRow("not a local file: as given") << QStringLiteral("https://example.org/a.csv") << QStringLiteral("https://example.org/a.csv");
         QTest::newRow("a file named like a scheme") << QStringLiteral("file:") << QStringLiteral("file:");
     }

@@ -473,6 +473,24 @@ private slots:
         QStringList telefony;
         for (int i = 0; i < 7; ++i) telefony << QStringLiteral("tel. %1").arg(600000000 + i);
         QCOMPARE(Texty(b.p, QStringLiteral("tel. ")), telefony);
+
+        // A row whose labels fit the page but whose children do not starts on the next page,
+        // whole: four rows of 240 units on a page of 1122, the fifth row on the second page.
+        Zmeny vysoke = zmeny;
+        vysoke[1].second.replace("Name=\"Pod\" Height=\"30\"", "Name=\"Pod\" Height=\"100\"");
+        const Beh c = Spustit(Upravit(Sablona("stitky.fr3"), vysoke), kPole, Osoby({{QStringLiteral("Brno"), 20}}));
+        QCOMPARE(c.p.stranky.size(), std::size_t(2));
+        QList<Umisteni> druha;
+        c.p.stranky[1].Projit([&](const Umisteni& u) { druha << u; });
+        QCOMPARE(druha.size(), 16);  // labels 12..19 with their children
+        for (int i = 0; i < 3; ++i) {
+            const Umisteni& stitek = druha[2 * i];
+            const Umisteni& dite = druha[2 * i + 1];
+            QCOMPARE(stitek.zaznam, 12 + i);
+            QVERIFY(qAbs(stitek.x - i * sirka) < 0.01 && qAbs(stitek.y) < 0.01);
+            QCOMPARE(dite.pas->jmeno, QStringLiteral("Pod"));
+            QVERIFY(qAbs(dite.y - vyska) < 0.01);
+        }
     }
 
     // Any expression as a group's condition: the group breaks where its text changes. One that
@@ -487,6 +505,8 @@ private slots:
         // Towns: Brno, Brno, BRNO, Brno-venkov, Praha, Praha.
         radek("bare field", "frxUserDataSet1.&#34;Obec&#34;", {"0-1", "2-2", "3-3", "4-5"});
         radek("field in square brackets", "[&lt;frxUserDataSet1.&#34;Obec&#34;&gt;]", {"0-1", "2-2", "3-3", "4-5"});
+        // A data set's name may hold blanks: read as a field at load time as in the layout.
+        radek("field of another data set", "Moje data.&#34;Obec&#34;", {"0-5"});
         radek("UpperCase", "UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)", {"0-2", "3-3", "4-5"});
         radek("Copy of UpperCase", "Copy(UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;),1,4)", {"0-3", "4-5"});
         radek("two fields joined", "&lt;frxUserDataSet1.&#34;Obec&#34;&gt; + &lt;frxUserDataSet1.&#34;Jméno&#34;&gt;",

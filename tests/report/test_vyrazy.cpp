@@ -191,6 +191,8 @@ private slots:
         radek("FormatFloat", "FormatFloat('#,##0.00', <Cena>)", 0, QStringLiteral("1") + kNbsp + QStringLiteral("234,50"));
         radek("Format of one number", "Format('%2.2f Kč', [<Cena>])", 0, QStringLiteral("1234,50 Kč"));
         radek("Format of several values", "Format('%s: %d ks, 100%%', [<Jmeno>, <Ks>])", 0, QStringLiteral("Adam: 3 ks, 100%"));
+        radek("Format widths and a text's precision", "Format('%5d|%-4s|%.2s|%8.2f|', [3, 'ab', 'xyz', 1234.5])", 0,
+              QStringLiteral("    3|ab  |xy| 1234,50|"));
         radek("FormatDateTime", "FormatDateTime('yyyy-mm-dd hh:nn', Now)", 0, QStringLiteral("2026-12-15 09:30"));
         radek("FormatDateTime of a cell", "FormatDateTime('d. mmmm yyyy', '5.3.2024')", 0, QStringLiteral("5. března 2024"));
         radek("DateToStr, TimeToStr", "DateToStr(Now) + ' ' + TimeToStr(Now)", 0, QStringLiteral("15.12.2026 9:30:00"));
