@@ -30,8 +30,10 @@ UmisteniProgramu UmisteniTohotoBehu(bool pripravit) {
     const QString data = QStandardPaths::writableLocation(QStandardPaths::AppDataLocation);
     const UmisteniProgramu u = UrcitUmisteni(slozka, QFileInfo(slozka).isWritable(), JeInstalace(cesta), konfigurace, data, moduly);
     if (!pripravit) return u;
+    // The settings file is written into its folder as it is: the folder must be there.
+    QDir().mkpath(u.nastaveni);
     if (u.nastaveni == konfigurace) PresunoutNastaveni(konfigurace, data);
-    if (u.data == data) QDir().mkpath(data);
+    QDir().mkpath(u.data);
     return u;
 }
 
