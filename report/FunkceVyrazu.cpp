@@ -198,9 +198,9 @@ bool Format(ArgumentyFunkce& a, Hodnota& v) {
             return a.Selhat(QStringLiteral("%1 není formát hodnoty").arg(Uvozit(zapis)));
         if (dalsi >= a.Pocet()) return a.Selhat(QStringLiteral("pro %1 chybí hodnota").arg(Uvozit(zapis)));
         // "%-8.2f": '-' left-justifies within the width; a text's precision cuts it.
-        const QStringView spec = QStringView(zapis).sliced(1, zapis.size() - 2);
-        const bool vlevo = spec.startsWith(QLatin1Char('-'));
-        const QStringView bezZnamenka = vlevo ? spec.sliced(1) : spec;
+        const QStringView tvar = QStringView(zapis).sliced(1, zapis.size() - 2);
+        const bool vlevo = tvar.startsWith(QLatin1Char('-'));
+        const QStringView bezZnamenka = vlevo ? tvar.sliced(1) : tvar;
         const qsizetype tecka = bezZnamenka.indexOf(QLatin1Char('.'));
         const int sirka = std::min(bezZnamenka.left(tecka < 0 ? bezZnamenka.size() : tecka).toInt(), 1000);
         QString kus;
