@@ -86,6 +86,13 @@ void ModelTabulky::PredZmenou(const Zmena& z) {
         break;
     }
     case Zmena::Druh::Vse: beginResetModel(); break;
+    case Zmena::Druh::Radky: {
+        radkuPred_ = rowCount();
+        const int radku = static_cast<int>(z.radek) - 1;
+        if (radku > radkuPred_) beginInsertRows({}, radkuPred_, radku - 1);
+        else if (radku < radkuPred_) beginRemoveRows({}, radku, radkuPred_ - 1);
+        break;
+    }
     default: break;
     }
 }
@@ -109,6 +116,11 @@ void ModelTabulky::PoZmene(const Zmena& z) {
     case Zmena::Druh::OdstranenySloupec: endRemoveColumns(); break;
     case Zmena::Druh::PresunutySloupec: endMoveColumns(); break;
     case Zmena::Druh::Vse: endResetModel(); break;
+    case Zmena::Druh::Radky:
+        if (rowCount() > radkuPred_) endInsertRows();
+        else if (rowCount() < radkuPred_) endRemoveRows();
+        ZmenenaData();
+        break;
     }
 }
 

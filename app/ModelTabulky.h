@@ -43,6 +43,7 @@ private:
     void ZmenenaData();
 
     Dokument& dokument_;
+    int radkuPred_ = 0;  // model rows before a change of the row count
 };
 
 } // namespace tabulon

@@ -13,6 +13,7 @@
 
 #include "dokument.h"
 #include "hledani.h"
+#include "schranka.h"
 #include "upravy.h"
 #include "zaznamy.h"
 
@@ -72,6 +73,10 @@ int main(int argc, char** argv) {
     std::printf("%s: %zu records, read in %.0f ms, +%.1f MB resident\n\n", cesta.filename().string().c_str(),
                 d.Data().PocetRadku() - 1, cteni, Rss() - rss);
 
+    // A spreadsheet's block of 100,000 rows of 10 values, pasted in the middle and over the end.
+    std::string vlozeny;
+    for (int i = 0; i < 100000; ++i) vlozeny += "a\tbb\tccc\t" + std::to_string(i) + "\te\tf\tg\th\ti\tj\n";
+    const BlokHodnot blok = CistTabulatory(vlozeny);
     const Hledac ano("ano", true);
     std::size_t nahrazeno = 0;
     struct Pripad {
@@ -84,6 +89,8 @@ int main(int argc, char** argv) {
         {"UpravitHodnoty(0, BezMezer)", [&] { d.UpravitHodnoty(0, BezMezer, "Odstranit mezery"); }},
         {"NahraditVse \"ano\" (field 10)", [&] { nahrazeno = d.NahraditVse(ano, 10, "ANO"); }},
         {"UpravitBunku (5, 500000)", [&] { d.UpravitBunku(5, 500000, "nová hodnota"); }},
+        {"Vlozit 100000 x 10 (record 400000)", [&] { d.Vlozit(1, 400000, blok); }},
+        {"Vlozit 100000 x 10 (50000 past the end)", [&] { d.Vlozit(1, d.Data().PocetRadku() - 50000, blok); }},
     };
     std::printf("%-38s %10s %10s %10s %12s %24s\n", "step", "cmd ms", "undo ms", "redo ms", "history B",
                 "RSS MB cmd/undo/redo");

@@ -1,10 +1,12 @@
 #include "dokument.h"
 
 #include <algorithm>
+#include <stdexcept>
 #include <utility>
 
 #include "hledani.h"
 #include "kodovani.h"
+#include "schranka.h"
 #include "trideni.h"
 #include "zaznamy.h"
 
@@ -39,7 +41,10 @@ public:
 
 private:
     MistoKroku Vymenit(Dokument& d) {
-        d.Oznamit({Zmena::Druh::Data}, [&] { std::swap(d.tabulka_, jina_); });
+        // A paste may have added records: the view learns the other row count.
+        const Zmena zmena = jina_.PocetRadku() == d.tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data}
+                                                                         : Zmena{Zmena::Druh::Radky, jina_.PocetRadku()};
+        d.Oznamit(zmena, [&] { std::swap(d.tabulka_, jina_); });
         return {0, sloupec_};
     }
     Tabulka jina_;
@@ -392,6 +397,32 @@ void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi
     auto krok = std::make_unique<KrokNazvu>(std::move(puvodni), zahlaviPuvodni, tabulka_.KopieNazvu(), jeZahlavi);
     krok->nazev = "Upravit názvy polí";
     Pridat(std::move(krok));
+}
+
+std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blok, const Prubeh& prubeh) {
+    DokoncitUpravu();
+    if (c < 1 || c >= tabulka_.PocetSloupcu() || r < 1 || r >= tabulka_.PocetRadku())
+        throw std::out_of_range("paste outside the records");
+    if (blok.PocetRadku() == 0) return 0;
+    const std::size_t radku = std::max(tabulka_.PocetRadku(), r + blok.PocetRadku());
+    const Zmena zmena = radku == tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data} : Zmena{Zmena::Druh::Radky, radku};
+    Tabulka pred(tabulka_);
+    std::size_t vynechano = 0;
+    if (posluchac_) posluchac_->PredZmenou(zmena);
+    try {
+        vynechano = VlozitBlok(tabulka_, c, r, blok, prubeh);
+    } catch (...) {
+        // The view is told of the rows it was promised, then of the table as it was before.
+        tabulka_.NastavitPocetRadku(radku);
+        if (posluchac_) posluchac_->PoZmene(zmena);
+        Oznamit({Zmena::Druh::Radky, pred.PocetRadku()}, [&] { tabulka_ = std::move(pred); });
+        throw;
+    }
+    if (posluchac_) posluchac_->PoZmene(zmena);
+    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, c);
+    krok->nazev = "Vložit ze schránky do pole " + NazevPole(c) + " od záznamu " + NazevZaznamu(tabulka_, r);
+    Pridat(std::move(krok));
+    return vynechano;
 }
 
 std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh) {

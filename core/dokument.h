@@ -18,6 +18,7 @@
 namespace tabulon {
 
 class Hledac;
+struct BlokHodnot;
 
 /// What a change did to the table, for a view to follow (grid indexes: records 1..n, fields 1..m).
 struct Zmena {
@@ -31,6 +32,7 @@ struct Zmena {
         OdstranenySloupec,
         PresunutySloupec, ///< column `sloupec` moved to position `cil`
         Vse,              ///< a different table (open, close)
+        Radky,            ///< rows added or removed at the end, to `radek` rows in all; any cells
     };
     Druh druh;
     std::size_t radek = 0;
@@ -132,6 +134,10 @@ public:
     /// Any change of the whole table that keeps its shape, as one step named `nazev` (UTF-8);
     /// `sloupec` is the field it concerns (0: all).
     void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena);
+    /// Pastes a block of windows-1250 values at field c, record r (VlozitBlok) as one step;
+    /// returns how many values past the last field were left out. The block must be storable
+    /// (ZpravaBloku empty). An empty block changes nothing.
+    std::size_t Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blok, const Prubeh& prubeh = {});
 
     // ---- the history ----
 

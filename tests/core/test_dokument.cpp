@@ -5,9 +5,11 @@
 #include <functional>
 #include <random>
 
+#include "chyby.h"
 #include "dokument.h"
 #include "hledani.h"
 #include "pomocne.h"
+#include "schranka.h"
 #include "upravy.h"
 #include "zaznamy.h"
 
@@ -135,6 +137,12 @@ TEST(Dokument, EveryCommandUndoesAndRedoesExactly) {
          "", {0, 1}},
         {"bulk numbering", Zaklad::BezZahlavi,
          [](Dokument& d) { d.ZmenitTabulku("Číslovat", 2, [](Tabulka& t) { Cislovat(t, 2, 7); }); }, "Číslovat", {0, 2}},
+        {"paste inside", Zaklad::Soubor,
+         [](Dokument& d) { EXPECT_EQ(d.Vlozit(2, 2, CistTabulatory("a\tb\nc\n")), 0u); },
+         "Vložit ze schránky do pole Obec od záznamu 2", {0, 2}},
+        {"paste past the end, sorted", Zaklad::Setrideny,
+         [](Dokument& d) { EXPECT_EQ(d.Vlozit(3, 3, CistTabulatory("a\tx\nb\nc\n\td\tz\n")), 3u); },
+         "Vložit ze schránky do pole Poznámka od záznamu 5", {0, 3}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -483,7 +491,8 @@ public:
         pred_ = false;
         EXPECT_TRUE(z.druh == zmena_.druh && z.radek == zmena_.radek && z.sloupec == zmena_.sloupec && z.cil == zmena_.cil);
         static const char* const kDruhy[] = {"Bunka", "Data", "Nazvy", "VlozenyRadek", "OdstranenyRadek",
-                                             "VlozenySloupec", "OdstranenySloupec", "PresunutySloupec", "Vse"};
+                                             "VlozenySloupec", "OdstranenySloupec", "PresunutySloupec", "Vse",
+                                             "Radky"};
         zaznam.push_back(std::string(kDruhy[static_cast<int>(z.druh)]) + " " + std::to_string(z.radek) + " " +
                          std::to_string(z.sloupec) + " " + std::to_string(z.cil) + " " + velikost_ + ">" + Velikost());
     }
@@ -546,7 +555,21 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
              EXPECT_EQ(d.NazevZnovu(), "Upravit názvy polí");  // nothing done, nothing dropped
          },
          {"Data 0 0 0 7x4>7x4"}},
-        {[&] { d.Zavrit(); }, {"Vse 0 0 0 7x4>2x2"}},
+        {[&] { d.Vlozit(1, 6, CistTabulatory("p\nq\n")); }, {"Radky 8 0 0 7x4>8x4"}},
+        {[&] { d.Zpet(); }, {"Radky 7 0 0 8x4>7x4"}},
+        {[&] { d.Znovu(); }, {"Radky 8 0 0 7x4>8x4"}},
+        {[&] { d.Vlozit(1, 1, CistTabulatory("p\n")); }, {"Data 0 0 0 8x4>8x4"}},
+        {[&] { d.Zpet(); }, {"Data 0 0 0 8x4>8x4"}},
+        // A paste cancelled half way: the rows it announced come and go again.
+        {[&] {
+             const std::string text(4999, '\n');  // 4999 lines of one empty value
+             EXPECT_THROW(d.Vlozit(1, 1, CistTabulatory(text), [](std::uint64_t hotovo, std::uint64_t) { return hotovo == 0; }),
+                          Preruseno);
+             EXPECT_EQ(d.Data().Pole(1, 1), "a");
+             EXPECT_EQ(d.NazevZnovu(), "Vložit ze schránky do pole Jméno od záznamu 1");
+         },
+         {"Radky 5000 0 0 8x4>5000x4", "Radky 8 0 0 5000x4>8x4"}},
+        {[&] { d.Zavrit(); }, {"Vse 0 0 0 8x4>2x2"}},
     };
     std::size_t i = 0;
     for (const Pripad& p : pripady) {
