@@ -30,7 +30,7 @@ namespace tabulon {
 
 namespace {
 
-enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani, Zpet, Znovu };
+enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani, Zpet, Znovu, MimoEditor };
 
 constexpr int kSirkaPole = 40;
 constexpr int kVyskaRadku = 18;
@@ -131,6 +131,10 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      &THlavni::Akce_PosledniZaznamExecute, Pravidlo::NePosledni},
     {AKCE(Akce_Kopirovat), "&Kopírovat záznam do schránky", "Upravy", "Ctrl+Alt+C", nullptr, "edit-copy", "kopirovat",
      &THlavni::Akce_KopirovatExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_KopirovatBunky), "Kopírovat &buňky", "Upravy", "Ctrl+C", nullptr, "", "kopirovat-bunky",
+     &THlavni::Akce_KopirovatBunkyExecute, Pravidlo::MimoEditor},
+    {AKCE(Akce_Vlozit), "Vlož&it", "Upravy", "Ctrl+V", nullptr, "edit-paste", "vlozit",
+     &THlavni::Akce_VlozitExecute, Pravidlo::MimoEditor},
     {AKCE(Akce_Hledat), "&Hledat", "Upravy", "Ctrl+F", "Hledat výraz", "edit-find", "hledat",
      &THlavni::Akce_HledatExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_HledatDalsi), "Hledat &další", "Upravy", "F3", "Hledat zadaný výraz", "go-down-search", "hledat-dalsi",
@@ -274,7 +278,7 @@ void THlavni::VytvoritMenu() {
     soubor->addMenu(HMenu_Sestavy);
     polozky(soubor, {nullptr, Akce_Konec});
     polozky(lista->addMenu(QStringLiteral("Ú&pravy")),
-            {Akce_Zpet, Akce_Znovu, nullptr, Akce_Kopirovat, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
+            {Akce_Zpet, Akce_Znovu, nullptr, Akce_Kopirovat, Akce_KopirovatBunky, Akce_Vlozit, nullptr, Akce_Hledat, Akce_HledatDalsi, Akce_HledatNahradit, nullptr, Akce_PrejitNaPozici,
              nullptr, Akce_VyprazdnitSloupec, Akce_VyplnitSloupecVyrazem, Akce_OdstranitUvozovky, Akce_OdstranitMezery,
              nullptr, Akce_HromadneUpravy});
     polozky(lista->addMenu(QStringLiteral("&Data")),
@@ -466,6 +470,8 @@ void THlavni::ObnovitStav() {
         // Not while a cell is typed into: there Ctrl+Z is the editor's own.
         case Pravidlo::Zpet: povoleno = otevren && Dok.MuzeZpet() && !edituje_ && !zaneprazdneno_; break;
         case Pravidlo::Znovu: povoleno = otevren && Dok.MuzeZnovu() && !edituje_ && !zaneprazdneno_; break;
+        // In the cell editor Ctrl+C and Ctrl+V copy and paste its text.
+        case Pravidlo::MimoEditor: povoleno = otevren && !edituje_ && !zaneprazdneno_; break;
         }
         (this->*a.clen)->setEnabled(povoleno);
     }

@@ -97,6 +97,7 @@ public:
         *Akce_SoucetRealnehoCisla, *Akce_NazvyPoli, *Akce_VypisNazvuPoli, *Akce_OdstranitSloupec,
         *Akce_VyprazdnitSloupec, *Akce_VyplnitSloupecVyrazem, *Akce_OdstranitMezery, *Akce_OdstranitUvozovky,
         *Akce_HromadneUpravy, *Akce_PridatSloupec, *Akce_Zpet, *Akce_Znovu;
+    QAction *Akce_KopirovatBunky, *Akce_Vlozit;
 
     QMenu* HMenu_Historie = nullptr;
     QMenu* HMenu_Sestavy = nullptr;
@@ -129,6 +130,8 @@ public:
     void Akce_NovyZaznamExecute();
     void Akce_OdstranitZaznamExecute();
     void Akce_KopirovatExecute();
+    void Akce_KopirovatBunkyExecute();
+    void Akce_VlozitExecute();
     void Akce_ZpetExecute();
     void Akce_ZnovuExecute();
 

@@ -37,7 +37,7 @@ private slots:
         for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
         QVERIFY(QDir(p.okno->AdresarSestav).exists());
         QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
-        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 45);
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 47);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -52,7 +52,8 @@ private slots:
         QCOMPARE(menu, (QStringList{
             "Soubor: Nový soubor, Otevřít, Historie, —, Uložit, Uložit jako, Export databáze, —, Zavřít, —, Tisk, "
             "Generování sestav pro tisk, —, Konec",
-            "Úpravy: Zpět, Znovu, —, Kopírovat záznam do schránky, —, Hledat, Hledat další, Nahradit, —, Přejít na pozici, —, "
+            "Úpravy: Zpět, Znovu, —, Kopírovat záznam do schránky, Kopírovat buňky, Vložit, —, Hledat, Hledat další, "
+            "Nahradit, —, Přejít na pozici, —, "
             "Vyprázdnit sloupec, Vyplnit sloupec výrazem, Odstranit uvozovky, Odstranit mezery, —, Hromadné úpravy",
             "Data: Setřídit, Obnovit výchozí setřídění, —, Nový záznam, Odstranit záznam, —, První záznam, "
             "Předcházející záznam, Následující záznam, Poslední záznam",
