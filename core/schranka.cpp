@@ -37,19 +37,23 @@ BlokHodnot CistTabulatory(std::string_view text) {
     return blok;
 }
 
-std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2) {
+std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2,
+                             bool* sTabulatorem) {
     if (c1 < 1 || c1 > c2 || c2 >= t.PocetSloupcu() || r1 < 1 || r1 > r2 || r2 >= t.PocetRadku())
         throw std::out_of_range("cell range outside the records");
     std::string text;
     std::vector<std::string_view> pole;
+    bool tabulator = false;
     for (std::size_t r = r1; r <= r2; ++r) {
         t.NacistRadek(r, pole);  // one read per row, however many fields
         for (std::size_t c = c1; c <= c2; ++c) {
             if (c > c1) text += '\t';
+            tabulator = tabulator || pole[c - 1].find('\t') != std::string_view::npos;
             text += pole[c - 1];
         }
         text += '\n';
     }
+    if (sTabulatorem) *sTabulatorem = tabulator;
     return text;
 }
 

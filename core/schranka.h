@@ -33,8 +33,11 @@ struct BlokHodnot {
 BlokHodnot CistTabulatory(std::string_view text);
 
 /// Cells of fields c1..c2 of records r1..r2 as tab-separated lines, each ended by LF: what
-/// spreadsheets read from the clipboard (the platform turns LF into its own line end).
-std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2);
+/// spreadsheets read from the clipboard (the platform turns LF into its own line end). A file
+/// not separated by TAB may hold a TAB inside a value, which splits it when pasted: `sTabulatorem`
+/// tells whether a copied value has one.
+std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2,
+                             bool* sTabulatorem = nullptr);
 
 /// Why the block cannot go into a file separated by `oddelovac` (ZpravaZakazanehoZnaku of the
 /// first value that has such a character); empty when every value can be stored.

@@ -57,6 +57,15 @@ TEST(Schranka, RangeIsWrittenAsLinesEndedByLfAndReadsBackTheSame) {
     EXPECT_EQ(ZapsatTabulatory(t, 1, 1, 3, 3), W("\"Novák\"\tBrno\t\nČerný\t\t\"a\"\"b\n\tx\t\n"));
     EXPECT_EQ(ZapsatTabulatory(t, 2, 2, 2, 2), "\n");  // one empty cell is one empty line
     EXPECT_EQ(ZapsatTabulatory(t, 3, 2, 3, 3), "\"a\"\"b\n\n");
+    bool tabulator = true;
+    ZapsatTabulatory(t, 1, 1, 3, 3, &tabulator);
+    EXPECT_FALSE(tabulator);
+    // A TAB inside a value of a file separated by '|' is copied as it is, and said.
+    const Tabulka sTabulatorem = Cist("a|b\tc\r\nd|e\r\n");
+    EXPECT_EQ(ZapsatTabulatory(sTabulatorem, 1, 1, 2, 2, &tabulator), "a\tb\tc\nd\te\n");
+    EXPECT_TRUE(tabulator);
+    ZapsatTabulatory(sTabulatorem, 1, 1, 1, 2, &tabulator);
+    EXPECT_FALSE(tabulator);
     EXPECT_THROW(ZapsatTabulatory(t, 0, 1, 1, 1), std::out_of_range);
     EXPECT_THROW(ZapsatTabulatory(t, 1, 1, 4, 1), std::out_of_range);
     EXPECT_THROW(ZapsatTabulatory(t, 1, 0, 1, 1), std::out_of_range);

@@ -219,6 +219,20 @@ private slots:
         QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
     }
 
+    // A TAB inside a value of a '|' file is copied as it is, with a word that a paste splits it.
+    void kopieHodnotySTabulatorem() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("t.csv"), "a|b\tc\r\n"), 0, false);
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        p.okno->Grid1->setFocus();
+        p.Prejit(1, 2);
+        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("obsahuje tabulátor"));
+        Klavesa(p, Qt::Key_C);
+        QCOMPARE(Schranka(), QStringLiteral("b\tc\n"));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
     // What the window copies pastes back the same, quotes and empty cells included.
     void kopieAVlozeniTamAZpet() {
         Prostredi p;
