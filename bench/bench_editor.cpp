@@ -198,6 +198,19 @@ int main(int argc, char* argv[]) {
         {"cell_edit_s", [&] { okno.Model->setData(okno.Model->index(500000, pole - 1), QStringLiteral("Nová hodnota")); }},
         {"undo_cell_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_cell_s", [&] { okno.Akce_Znovu->trigger(); }},
+        // 100,000 records of every field through the clipboard, pasted half over the end.
+        {"copy_100k_records_s", [&] {
+             okno.Grid1->setCurrentIndex(okno.Model->index(0, 0));
+             okno.Grid1->selectionModel()->select(
+                 QItemSelection(okno.Model->index(0, 0), okno.Model->index(99999, okno.Model->columnCount() - 1)),
+                 QItemSelectionModel::ClearAndSelect);
+             okno.Akce_KopirovatBunky->trigger();
+         }},
+        {"paste_100k_records_s", [&] {
+             okno.Grid1->setCurrentIndex(okno.Model->index(okno.Model->rowCount() - 50000, 0));
+             okno.Akce_Vlozit->trigger();
+         }},
+        {"undo_paste_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::PripojitSloupec(t, pole, 1); }); }},
         {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
         {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
