@@ -4,6 +4,7 @@
 #include <stdexcept>
 #include <utility>
 
+#include "chyby.h"
 #include "hledani.h"
 #include "kodovani.h"
 #include "schranka.h"
@@ -403,6 +404,7 @@ std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blo
     DokoncitUpravu();
     if (c < 1 || c >= tabulka_.PocetSloupcu() || r < 1 || r >= tabulka_.PocetRadku())
         throw std::out_of_range("paste outside the records");
+    if (std::string zprava = ZpravaBloku(blok, oddelovac_); !zprava.empty()) throw Chyba(zprava);
     if (blok.PocetRadku() == 0) return 0;
     const std::size_t radku = std::max(tabulka_.PocetRadku(), r + blok.PocetRadku());
     const Zmena zmena = radku == tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data} : Zmena{Zmena::Druh::Radky, radku};

@@ -135,8 +135,8 @@ public:
     /// `sloupec` is the field it concerns (0: all).
     void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena);
     /// Pastes a block of windows-1250 values at field c, record r (VlozitBlok) as one step;
-    /// returns how many values past the last field were left out. The block must be storable
-    /// (ZpravaBloku empty). An empty block changes nothing.
+    /// returns how many values past the last field were left out. A block the file cannot hold
+    /// (ZpravaBloku) throws Chyba with that message and changes nothing; so does an empty one.
     std::size_t Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blok, const Prubeh& prubeh = {});
 
     // ---- the history ----

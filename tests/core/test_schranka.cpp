@@ -3,6 +3,7 @@
 
 #include <chrono>
 
+#include "chyby.h"
 #include "dokument.h"
 #include "pomocne.h"
 #include "schranka.h"
@@ -148,6 +149,7 @@ TEST(Schranka, OnePasteIsOneStepThatUndoesExactly) {
 
     EXPECT_EQ(d.Vlozit(1, 1, CistTabulatory("")), 0u);  // nothing to paste: no step
     EXPECT_EQ(d.PocetKroku(), 1u);
+    EXPECT_THROW(d.Vlozit(1, 1, CistTabulatory("x\ty|z")), Chyba);  // the separator inside a value
     EXPECT_THROW(d.Vlozit(3, 1, CistTabulatory("x")), std::out_of_range);
     EXPECT_THROW(d.Vlozit(1, 6, CistTabulatory("x")), std::out_of_range);
     EXPECT_EQ(Bunky(d.Data()), po);
