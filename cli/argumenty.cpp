@@ -69,8 +69,8 @@ Kodovani KodovaniZNazvu(const std::string& nazev, bool sBom) {
     if (nazev == "windows-1250") return Kodovani::Windows1250;
     if (nazev == "utf-8") return Kodovani::Utf8;
     if (sBom && nazev == "utf-8-bom") return Kodovani::Utf8Bom;
-    throw ChybaPouziti{"Neznámé kódování: " + nazev +
-                       (sBom ? " (povolené jsou windows-1250, utf-8 a utf-8-bom)." : " (povolené jsou windows-1250, utf-8 a auto).")};
+    throw ChybaPouziti{"Neznámé kódování: " + nazev + " (povolené jsou windows-1250, utf-8 a " +
+                       (sBom ? "utf-8-bom)." : "auto).")};
 }
 
 const char* NazevKodovani(Kodovani kodovani) {

@@ -106,7 +106,10 @@ int PrikazDetect(Argumenty& args) {
     } else {
         d = DetekovatSoubor(soubor);
     }
-    const char* oddelovac = d.oddelovac == '|' ? "\"pipe\"" : d.oddelovac == '\t' ? "\"tab\"" : d.oddelovac == ';' ? "\"semicolon\"" : "null";
+    const char* oddelovac = d.oddelovac == '|'    ? "\"pipe\""
+                            : d.oddelovac == '\t' ? "\"tab\""
+                            : d.oddelovac == ';'  ? "\"semicolon\""
+                                                  : "null";
     ZapsatStdout(std::string("{\"separator\": ") + oddelovac + ", \"encoding\": \"" + NazevKodovani(d.kodovani) +
                  "\", \"header\": " + (d.zahlavi ? "true" : "false") +
                  ", \"lines_examined\": " + std::to_string(d.radku) + "}\n");

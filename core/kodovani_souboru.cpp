@@ -139,8 +139,9 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
             std::string duvod;
             if (platne) {
                 const std::string znak(p + i, delka);
+                const int cislic = u > 0xFFFFF ? 6 : u > 0xFFFF ? 5 : 4;
                 duvod = "na řádku " + std::to_string(radek) + " je znak " +
-                        (LzeUkazat(u) ? "„" + znak + "“ " : std::string()) + "(U+" + Hex(u, u > 0xFFFF ? 6 : 4) +
+                        (LzeUkazat(u) ? "„" + znak + "“ " : std::string()) + "(U+" + Hex(u, cislic) +
                         "), který kódování windows-1250 nemá";
             } else {
                 std::string bajty;

@@ -67,7 +67,7 @@ TEST(KodovaniSouboru, RefusesWhatWindows1250CannotHold) {
     };
     const Pripad pripady[] = {
         {"a|b\r\nč|ř\r\nx|Ωmega\r\n", "na řádku 3 je znak „Ω“ (U+03A9), který kódování windows-1250 nemá"},
-        {"a\n\nb 😀\n", "na řádku 3 je znak „😀“ (U+01F600), který kódování windows-1250 nemá"},
+        {"a\n\nb 😀\n", "na řádku 3 je znak „😀“ (U+1F600), který kódování windows-1250 nemá"},
         // An invisible mark that would turn the message around is named by its code only.
         {"a\u202Eb\n", "na řádku 1 je znak (U+202E), který kódování windows-1250 nemá"},
         {"ok\n\xFF\n", "na řádku 2 je neplatná posloupnost bajtů UTF-8 (0xFF)"},
