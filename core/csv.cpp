@@ -228,15 +228,19 @@ void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, Kodovani 
                const Prubeh& prubeh) {
     if (!JeUtf8(kodovani)) return ZapisCsv::Zapsat(tabulka, oddelovac, jeZahlavi, vystup, prubeh);
     if (kodovani == Kodovani::Utf8Bom) vystup(kBomUtf8, 3);
-    // The chunks come whole from the batch: one conversion per megabyte, none for plain ASCII.
-    std::string prevod;
+    // The chunks come whole from the batch: one conversion per megabyte, none for plain ASCII,
+    // into one buffer that is never cleared (no zero-filling of three bytes per byte).
+    std::unique_ptr<char[]> prevod;
+    std::size_t mista = 0;
     ZapisCsv::Zapsat(
         tabulka, oddelovac, jeZahlavi,
         [&](const char* data, std::size_t delka) {
             if (JeAscii(data, delka)) return vystup(data, delka);
-            prevod.clear();
-            PridatJakoUtf8(prevod, data, delka);
-            vystup(prevod.data(), prevod.size());
+            if (mista < 3 * delka) {
+                mista = 3 * delka;
+                prevod = std::make_unique_for_overwrite<char[]>(mista);
+            }
+            vystup(prevod.get(), PrevestDoUtf8(data, delka, prevod.get()));
         },
         prubeh);
 }

@@ -34,6 +34,16 @@ const std::array<ZnakUtf8, 256>& TabulkaUtf8() {
     return t;
 }
 
+// windows-1250 byte (or -1) of each code point below 0x800, the two-byte sequences of UTF-8.
+const std::array<std::int16_t, 0x800>& TabulkaDvojic() {
+    static const std::array<std::int16_t, 0x800> t = [] {
+        std::array<std::int16_t, 0x800> d{};
+        for (char32_t u = 0; u < 0x800; ++u) d[u] = static_cast<std::int16_t>(cp1250::ZUnicode(u));
+        return d;
+    }();
+    return t;
+}
+
 std::string Hex(char32_t u, int cislic) {
     static constexpr char kHex[] = "0123456789ABCDEF";
     std::string s(static_cast<std::size_t>(cislic), '0');
@@ -64,18 +74,39 @@ bool JeAscii(const char* data, std::size_t delka) {
     return true;
 }
 
-void PridatJakoUtf8(std::string& utf8, const char* data, std::size_t delka) {
+std::size_t PrevestDoUtf8(const char* data, std::size_t delka, char* cil) {
     const auto& tabulka = TabulkaUtf8();
-    const std::size_t zacatek = utf8.size();
-    utf8.resize(zacatek + 3 * delka);
-    char* w = utf8.data() + zacatek;
-    for (std::size_t i = 0; i < delka; ++i) {
-        const ZnakUtf8& z = tabulka[static_cast<unsigned char>(data[i])];
+    char* w = cil;
+    std::size_t i = 0;
+    while (i < delka) {
+        // ASCII eight bytes at a time.
+        if (i + 8 <= delka) {
+            std::uint64_t slovo;
+            std::memcpy(&slovo, data + i, 8);
+            if (!(slovo & kVysokeBity)) {
+                std::memcpy(w, &slovo, 8);
+                w += 8;
+                i += 8;
+                continue;
+            }
+        }
+        const auto b = static_cast<unsigned char>(data[i++]);
+        if (b < 0x80) {
+            *w++ = static_cast<char>(b);
+            continue;
+        }
+        const ZnakUtf8& z = tabulka[b];
         // Three bytes are always copied; only the used ones count.
         std::memcpy(w, z.bajty, 3);
         w += z.delka;
     }
-    utf8.resize(static_cast<std::size_t>(w - utf8.data()));
+    return static_cast<std::size_t>(w - cil);
+}
+
+void PridatJakoUtf8(std::string& utf8, const char* data, std::size_t delka) {
+    const std::size_t zacatek = utf8.size();
+    utf8.resize(zacatek + 3 * delka);
+    utf8.resize(zacatek + PrevestDoUtf8(data, delka, utf8.data() + zacatek));
 }
 
 void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path& cesta) {
@@ -89,6 +120,7 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
         kodovani = Kodovani::Utf8Bom;
         i = 3;
     }
+    const auto& dvojice = TabulkaDvojic();
     std::size_t w = 0;
     // Until the first byte that needs converting nothing moves (unless a mark was dropped).
     if (i == 0) {
@@ -117,6 +149,15 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
         if (b0 < 0x80) {
             p[w++] = p[i++];
             continue;
+        }
+        // Czech letters are two bytes each: the common case without the general loop.
+        if (b0 >= 0xC2 && b0 <= 0xDF && i + 1 < n && (static_cast<unsigned char>(p[i + 1]) & 0xC0) == 0x80) {
+            const int bajt = dvojice[((b0 & 0x1F) << 6) | (static_cast<unsigned char>(p[i + 1]) & 0x3F)];
+            if (bajt >= 0) {
+                p[w++] = static_cast<char>(bajt);
+                i += 2;
+                continue;
+            }
         }
         char32_t u = 0;
         std::size_t delka = 0;

@@ -30,6 +30,9 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
 
 /// True when no byte has its high bit set.
 bool JeAscii(const char* data, std::size_t delka);
+/// Writes windows-1250 bytes as UTF-8 to `cil`, which has room for 3 × delka bytes; returns the
+/// bytes written.
+std::size_t PrevestDoUtf8(const char* data, std::size_t delka, char* cil);
 /// Appends windows-1250 bytes to `utf8` as UTF-8.
 void PridatJakoUtf8(std::string& utf8, const char* data, std::size_t delka);
 
