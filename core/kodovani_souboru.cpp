@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kodovani.h"
+#include "soubory_vnitrni.h"
 
 namespace tabulon {
 
@@ -190,8 +191,8 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
                     bajty += (k ? " 0x" : "0x") + Hex(static_cast<unsigned char>(p[i + k]), 2);
                 duvod = "na řádku " + std::to_string(radek) + " je neplatná posloupnost bajtů UTF-8 (" + bajty + ")";
             }
-            SelhaniSouboru("načíst v kódování UTF-8", cesta == "-" ? std::filesystem::path("standardní vstup") : cesta,
-                           duvod);
+            const bool vstup = vnitrni::ProudyPovoleny() && cesta == "-";
+            SelhaniSouboru("načíst v kódování UTF-8", vstup ? std::filesystem::path("standardní vstup") : cesta, duvod);
         }
         p[w++] = static_cast<char>(bajt);
         i += delka;
