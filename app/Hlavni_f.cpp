@@ -443,7 +443,7 @@ int THlavni::AktualniSloupec() const {
     return i.isValid() ? i.column() + 1 : 1;
 }
 
-QString THlavni::CestaDokumentu() const { return Panel3->text(); }
+QString THlavni::CestaDokumentu() const { return cestaDokumentu_; }
 
 void THlavni::ObnovitStav() {
     const bool otevren = JeOtevren();

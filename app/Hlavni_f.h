@@ -222,6 +222,8 @@ private:
 
     void NacistSoubor(const QString& cesta);
     void UlozitSoubor(const QString& cesta);
+    /// The open document's path; the path panel may show more after it (the encoding).
+    QString cestaDokumentu_;
     /// Shows an undone or redone step: its record and field current, widths kept.
     void UkazatKrok(const std::function<MistoKroku()>& krok);
 

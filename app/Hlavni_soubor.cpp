@@ -19,6 +19,7 @@
 #include "Zpravy.h"
 #include "chyby.h"
 #include "csv.h"
+#include "detekce.h"
 #include "dialogs/Nastav_f.h"
 #include "dialogs/NovySoubor_f.h"
 #include "dialogs/RadioSkupina.h"
@@ -71,12 +72,28 @@ void THlavni::Akce_OtevritDatabaziExecute() {
 }
 
 void THlavni::OtevritSNastavenim(const QString& cesta) {
+    // The guess at the file presets the choices; a file that cannot be looked at is reported by
+    // the open itself.
+    Detekce detekce;
+    try {
+        detekce = DetekovatSoubor(NaCestu(cesta));
+    } catch (const std::exception&) {
+    }
+    const Kodovani zjistene = JeUtf8(detekce.kodovani) ? Kodovani::Utf8 : Kodovani::Windows1250;
     {
         TNastav nastav(this);
+        nastav.NastavitSoubor(cesta);
         nastav.ChBox_JeZahlavi->setChecked(Dok.JeZahlavi());
-        nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(Dok.Oddelovac()));
-        if (Dialogy().Spustit(nastav) == QDialog::Accepted)
+        char oddelovac = Dok.Oddelovac();
+        // The current separator on none of the lines would give a table of one column.
+        if (detekce.oddelovac != 0 && detekce.RadkuS(oddelovac) == 0) oddelovac = detekce.oddelovac;
+        nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(oddelovac));
+        nastav.NastavitUtf8(JeUtf8(zjistene));
+        Dok.NastavitKodovani(zjistene);
+        if (Dialogy().Spustit(nastav) == QDialog::Accepted) {
             Dok.NastavitCteni(RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka()), nastav.ChBox_JeZahlavi->isChecked());
+            Dok.NastavitKodovani(nastav.JeUtf8() ? Kodovani::Utf8 : Kodovani::Windows1250);
+        }
     }
     OtevritSoubor(cesta);
 }
@@ -96,7 +113,8 @@ bool THlavni::OtevritSoubor(const QString& cesta) {
 
 void THlavni::ZobrazitOtevreny(const QString& cesta) {
     sirkyPoli_.clear();
-    NastavitPanel(Panel3, cesta);
+    cestaDokumentu_ = cesta;
+    NastavitPanel(Panel3, JeUtf8(Dok.Kodovani()) ? cesta + QStringLiteral(" (UTF-8)") : cesta);
     ZapamatovatSlozku(cesta);
     // A settings file that cannot be written must not leave half an open: finish it first.
     QString chybaHistorie;
@@ -159,6 +177,7 @@ void THlavni::Zavrit() {
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
     NastavitPanel(Panel2, QString());
     NastavitPanel(Panel3, QString());
+    cestaDokumentu_.clear();
     UkoncitEditaci();
     Dok.Zavrit();
     sirkyPoli_.clear();

@@ -5,6 +5,8 @@
 #include <new>
 
 #include "chyby.h"
+#include "csv.h"
+#include "detekce.h"
 
 namespace tabulon::cli {
 
@@ -63,8 +65,41 @@ char OddelovacZNazvu(const std::string& nazev) {
     throw ChybaPouziti{"Neznámý oddělovač: " + nazev + " (povolené jsou pipe, tab a semicolon, nebo znaky |, ; a tabulátor)."};
 }
 
+Kodovani KodovaniZNazvu(const std::string& nazev, bool sBom) {
+    if (nazev == "windows-1250") return Kodovani::Windows1250;
+    if (nazev == "utf-8") return Kodovani::Utf8;
+    if (sBom && nazev == "utf-8-bom") return Kodovani::Utf8Bom;
+    throw ChybaPouziti{"Neznámé kódování: " + nazev + " (povolené jsou windows-1250, utf-8 a " +
+                       (sBom ? "utf-8-bom)." : "auto).")};
+}
+
+const char* NazevKodovani(Kodovani kodovani) {
+    switch (kodovani) {
+    case Kodovani::Utf8: return "utf-8";
+    case Kodovani::Utf8Bom: return "utf-8-bom";
+    default: return "windows-1250";
+    }
+}
+
+Tabulka VolbyVstupu::Nacist(const std::string& cesta, Kodovani& precteno) const {
+    if (!automaticke) {
+        precteno = kodovani;
+        return NacistSoubor(cesta, oddelovac, zahlavi, precteno);
+    }
+    // The whole input is read once (it may be a pipe); the guess looks at its start.
+    Buffer data = NacistVstup(cesta);
+    precteno = Detekovat(std::string_view(data.data(), data.size()), data.size() <= kVzorekDetekce).kodovani;
+    if (JeUtf8(precteno)) PrevestZUtf8(data, precteno, cesta);
+    return NacistCsv(std::move(data), oddelovac, zahlavi);
+}
+
 bool VolbyVstupu::Cist(Argumenty& args) {
     std::string hodnota;
+    if (args.Hodnota("--encoding", hodnota)) {
+        automaticke = hodnota == "auto";
+        if (!automaticke) kodovani = KodovaniZNazvu(hodnota, false);
+        return true;
+    }
     if (args.Hodnota("--separator", hodnota)) {
         oddelovac = OddelovacZNazvu(hodnota);
         return true;

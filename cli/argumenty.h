@@ -5,6 +5,9 @@
 #include <string_view>
 #include <vector>
 
+#include "kodovani_souboru.h"
+#include "tabulka.h"
+
 namespace tabulon::cli {
 
 /// A usage error: printed with a hint to the command's help, exit code 2.
@@ -42,12 +45,27 @@ private:
 /// "pipe", "tab" or "semicolon", or the character itself, to the separator byte.
 char OddelovacZNazvu(const std::string& nazev);
 
-/// How the input file is read: --separator and --header, as the editor's open dialog asks.
+/// "windows-1250", "utf-8" or (for output only) "utf-8-bom" to the encoding.
+Kodovani KodovaniZNazvu(const std::string& nazev, bool sBom);
+/// The name of an encoding as the options and the JSON of detect spell it.
+const char* NazevKodovani(Kodovani kodovani);
+
+/// How the input file is read: --separator, --header and --encoding, as the editor's open dialog asks.
 struct VolbyVstupu {
     char oddelovac = '|';
     bool zahlavi = false;
-    /// Takes --separator or --header when it is the next argument.
+    Kodovani kodovani = Kodovani::Windows1250;
+    /// --encoding auto: the encoding found in the input's first 64 KB.
+    bool automaticke = false;
+    /// Takes --separator, --header or --encoding when it is the next argument.
     bool Cist(Argumenty& args);
+    /// Reads the input; `precteno` receives the encoding it was read in (a UTF-8 mark included),
+    /// which a command writing a table file writes again.
+    Tabulka Nacist(const std::string& cesta, Kodovani& precteno) const;
+    Tabulka Nacist(const std::string& cesta) const {
+        Kodovani k;
+        return Nacist(cesta, k);
+    }
 };
 
 /// Runs the subcommand `nazev` as a script expects: a usage error prints its message and a hint

@@ -17,6 +17,8 @@ constexpr const char* kVolby =
     "\n"
     "VOLBY: --separator pipe|tab|semicolon (nebo znak |, ; či tabulátor), --header (první řádek\n"
     "obsahuje názvy polí). Výchozí je oddělovač pipe (svislá čára) a soubor bez řádku se záhlavím.\n"
+    "--encoding windows-1250|utf-8|auto: kódování vstupu (výchozí windows-1250; auto podle prvních\n"
+    "64 KB). Příkaz, který zapisuje tabulku, ji zapíše v kódování, ve kterém ji přečetl.\n"
     "POLE je číslo pole od 1, nebo jeho název.\n"
     "VSTUP nebo SOUBOR „-“ je standardní vstup, VYSTUP „-“ standardní výstup.\n";
 
@@ -29,7 +31,14 @@ struct Prikaz {
 constexpr Prikaz kPrikazy[] = {
     {"dump", PrikazDump, "  tabulon-cli dump [VOLBY] SOUBOR\n"},
     {"copy", PrikazCopy,
-     "  tabulon-cli copy [VOLBY] [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"},
+     "  tabulon-cli copy [VOLBY] [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header]\n"
+     "                  [--to-encoding windows-1250|utf-8|utf-8-bom] VSTUP VYSTUP\n"
+     "      --to-encoding: kódování výstupu; utf-8-bom zapíše UTF-8 se značkou pořadí bajtů\n"},
+    {"detect", PrikazDetect,
+     "  tabulon-cli detect [--json] SOUBOR\n"
+     "      odhad podle prvních 64 KB jako JSON: {\"separator\": \"semicolon\", \"encoding\": \"utf-8\",\n"
+     "      \"header\": true, \"lines_examined\": 120}; separator je pipe, tab, semicolon nebo null,\n"
+     "      encoding windows-1250, utf-8 nebo utf-8-bom\n"},
     {"sort", PrikazSort, "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"},
     {"list", PrikazList,
      "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] [--json] SOUBOR\n"
@@ -55,9 +64,9 @@ bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
 
 // Options followed by a value: "--find -h" searches for "-h", it asks for no help.
 constexpr const char* kVolbySHodnotou[] = {
-    "--at", "--count", "--decimal-separator", "--digits", "--field", "--fields", "--fill", "--find", "--format",
+    "--at", "--count", "--decimal-separator", "--digits", "--encoding", "--field", "--fields", "--fill", "--find", "--format",
     "--length", "--limit", "--places", "--prefix", "--separator", "--source", "--start", "--template", "--text",
-    "--to-separator", "--with"};
+    "--to-encoding", "--to-separator", "--with"};
 
 // True when an argument in the place of an option, before a lone "--", asks for help.
 bool ChceNapovedu(const std::vector<std::string>& args) {

@@ -12,6 +12,8 @@ namespace tabulon::cli {
 
 int PrikazDump(Argumenty& args);
 int PrikazCopy(Argumenty& args);
+/// Prints the guess at a file's separator, encoding and header line as JSON.
+int PrikazDetect(Argumenty& args);
 int PrikazSort(Argumenty& args);
 int PrikazList(Argumenty& args);
 int PrikazSum(Argumenty& args);

@@ -205,16 +205,17 @@ auto CisloAHodnota(const char* nazevCisla) {
 int PrikazSort(Argumenty& args) {
     const Volby v = CistVolby(args, {}, {}, 2);
     if (v.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
-    Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    Kodovani kodovani;
+    Tabulka t = v.vstup.Nacist(v.soubory[0], kodovani);
     SetriditRadky(t, 1, t.PocetRadku() - 1, NajitPole(t, v.pole));
-    UlozitSoubor(t, v.soubory[1], v.vstup.oddelovac, v.vstup.zahlavi);
+    UlozitSoubor(t, v.soubory[1], v.vstup.oddelovac, v.vstup.zahlavi, kodovani);
     return 0;
 }
 
 int PrikazList(Argumenty& args) {
     const Volby v = CistVolby(args, {"duplicates", "unique", "lengths", "names", "over"}, "výpisu", 1, true);
     const std::string& druh = v.druh;
-    const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    const Tabulka t = v.vstup.Nacist(v.soubory[0]);
     auto vypsat = [&v](std::string_view text, auto rozdelit) {
         if (v.json) VypsatJson(text, rozdelit);
         else VypsatText(text);
@@ -254,7 +255,7 @@ int PrikazList(Argumenty& args) {
 
 int PrikazSum(Argumenty& args) {
     const Volby v = CistVolby(args, {"int", "real"}, "součtu (int nebo real)", 1, true);
-    const Tabulka t = NacistSoubor(v.soubory[0], v.vstup.oddelovac, v.vstup.zahlavi);
+    const Tabulka t = v.vstup.Nacist(v.soubory[0]);
     const std::size_t c = Pole(v, t);
     if (t.PocetRadku() <= 2) throw Chyba(kNeniCoScitat);
     if (v.json) {

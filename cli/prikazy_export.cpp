@@ -33,7 +33,7 @@ int PrikazExport(Argumenty& args) {
                                           : "Neznámý formát: " + format};
     if (cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
 
-    const Tabulka t = NacistSoubor(cesty[0], vstup.oddelovac, vstup.zahlavi);
+    const Tabulka t = vstup.Nacist(cesty[0]);
     if (JePrazdnaTabulka(t)) throw Chyba(kZpravaPrazdnaTabulka);
     if (!KontrolaZahlavi(t)) throw Chyba(kZpravaZahlavi);
     ZadaniExportu zadani;

@@ -6,6 +6,7 @@
 
 #include "chyby.h"
 #include "csv.h"
+#include "detekce.h"
 #include "json.h"
 #include "zaznamy.h"
 
@@ -22,7 +23,7 @@ int PrikazDump(Argumenty& args) {
     }
     if (!maSoubor) throw ChybaPouziti{"Chybí soubor."};
 
-    const Tabulka t = NacistSoubor(soubor, vstup.oddelovac, vstup.zahlavi);
+    const Tabulka t = vstup.Nacist(soubor);
     std::string out;
     out.reserve(1 << 20);
     out += "{\"rows\": " + std::to_string(t.PocetRadku()) + ", \"columns\": " + std::to_string(t.PocetSloupcu()) +
@@ -52,19 +53,26 @@ int PrikazCopy(Argumenty& args) {
     VolbyVstupu vstup;
     char doOddelovace = 0;
     int doZahlavi = -1;
+    Kodovani doKodovani = Kodovani::Windows1250;
+    bool maDoKodovani = false;
     std::string soubory[2], hodnota;
     int pocet = 0;
     while (!args.Prazdne()) {
         if (vstup.Cist(args)) continue;
         if (args.Hodnota("--to-separator", hodnota)) doOddelovace = OddelovacZNazvu(hodnota);
-        else if (args.Volba("--to-header")) doZahlavi = 1;
+        else if (args.Hodnota("--to-encoding", hodnota)) {
+            doKodovani = KodovaniZNazvu(hodnota, true);
+            maDoKodovani = true;
+        } else if (args.Volba("--to-header")) doZahlavi = 1;
         else if (args.Volba("--to-no-header")) doZahlavi = 0;
         else if (pocet < 2 && args.Pozicni(soubory[pocet])) ++pocet;
         else args.KontrolaKonce();
     }
     if (pocet < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
 
-    const Tabulka t = NacistSoubor(soubory[0], vstup.oddelovac, vstup.zahlavi);
+    Kodovani kodovani;
+    const Tabulka t = vstup.Nacist(soubory[0], kodovani);
+    if (maDoKodovani) kodovani = doKodovani;
     const char oddelovac = doOddelovace ? doOddelovace : vstup.oddelovac;
     const bool zahlavi = doZahlavi < 0 ? vstup.zahlavi : doZahlavi == 1;
     // A value holding the new separator would come back as two fields.
@@ -75,7 +83,37 @@ int PrikazCopy(Argumenty& args) {
                                   : "Hodnotu pole " + std::to_string(b.c) + " v záznamu " + std::to_string(b.r)) +
                         " nelze s tímto oddělovačem zapsat. " + b.zprava);
     }
-    UlozitSoubor(t, soubory[1], oddelovac, zahlavi);
+    UlozitSoubor(t, soubory[1], oddelovac, zahlavi, kodovani);
+    return 0;
+}
+
+int PrikazDetect(Argumenty& args) {
+    std::string soubor;
+    bool maSoubor = false;
+    while (!args.Prazdne()) {
+        if (args.Volba("--json")) continue;  // JSON is the only output
+        if (!maSoubor && args.Pozicni(soubor)) maSoubor = true;
+        else args.KontrolaKonce();
+    }
+    if (!maSoubor) throw ChybaPouziti{"Chybí soubor."};
+
+    Detekce d;
+    std::error_code ec;
+    if (soubor == "-" || std::filesystem::is_fifo(soubor, ec)) {
+        // A stream is read whole once; only its start is examined.
+        const Buffer data = NacistVstup(soubor);
+        d = Detekovat(std::string_view(data.data(), data.size()), data.size() <= kVzorekDetekce);
+    } else {
+        d = DetekovatSoubor(soubor);
+    }
+    const char* oddelovac = d.oddelovac == '|'    ? "\"pipe\""
+                            : d.oddelovac == '\t' ? "\"tab\""
+                            : d.oddelovac == ';'  ? "\"semicolon\""
+                                                  : "null";
+    ZapsatStdout(std::string("{\"separator\": ") + oddelovac + ", \"encoding\": \"" + NazevKodovani(d.kodovani) +
+                 "\", \"header\": " + (d.zahlavi ? "true" : "false") +
+                 ", \"lines_examined\": " + std::to_string(d.radku) + "}\n");
+    DokoncitStdout();
     return 0;
 }
 

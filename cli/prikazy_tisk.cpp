@@ -35,7 +35,7 @@ int Tisknout(Argumenty& args) {
     // This library holds its own copy of the file layer: streams as in tabulon-cli.
     PovolitProudy(true);
 
-    const Tabulka t = NacistSoubor(cesty[0], vstup.oddelovac, vstup.zahlavi);
+    const Tabulka t = vstup.Nacist(cesty[0]);
     // Fonts and PDF output need a GUI application; without a display it draws offscreen.
     if (std::getenv("QT_QPA_PLATFORM") == nullptr) qputenv("QT_QPA_PLATFORM", "offscreen");
     // Qt's notes about the session (no runtime folder and the like) are no business of a script.

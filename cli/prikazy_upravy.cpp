@@ -66,11 +66,12 @@ int PrikazReplace(Argumenty& args) {
     if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
 
     const std::string text = TextDoPole(nahrada, "--with", s.vstup.oddelovac);
-    Tabulka t = NacistSoubor(s.cesty[0], s.vstup.oddelovac, s.vstup.zahlavi);
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
     const std::size_t c = NajitPole(t, s.pole);
     const Hledac hledac(Text(hledany, "--find"), cele);
     const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(text));
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi);
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     std::printf("Bylo provedeno: %zu náhrad textu.\n", pocet);
     return 0;
 }
@@ -139,7 +140,8 @@ int PrikazBulk(Argumenty& args) {
         return hodnota;
     };
 
-    Tabulka t = NacistSoubor(s.cesty[0], s.vstup.oddelovac, s.vstup.zahlavi);
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
     const std::size_t c = NajitPole(t, s.pole);
     if (operace == "delete") {
         const Misto m = misto("delete");
@@ -173,7 +175,7 @@ int PrikazBulk(Argumenty& args) {
         if (f.size() != 1) throw Chyba(kZpravaBezZnaku);
         DoplnitDesetinna(t, c, s1[0], Cislo(povinna(mist, "--places"), "--places", 0, 20), f[0]);
     }
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi);
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     return 0;
 }
 

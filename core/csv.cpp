@@ -122,6 +122,21 @@ Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool je
     }
 }
 
+Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, Kodovani& kodovani,
+                     const Prubeh& prubeh) {
+    if (!JeUtf8(kodovani)) return NacistSoubor(cesta, oddelovac, jeZahlavi, prubeh);
+    Buffer data = NacistVstup(cesta);
+    Kodovani precteno = kodovani;
+    PrevestZUtf8(data, precteno, cesta);
+    try {
+        Tabulka t = NacistCsv(std::move(data), oddelovac, jeZahlavi, prubeh);
+        kodovani = precteno;
+        return t;
+    } catch (const std::bad_alloc&) {
+        SelhaniSouboru("načíst", cesta, "není dost paměti");
+    }
+}
+
 void DavkaVystupu::Pridat(const char* data, std::size_t delka) {
     if (buffer_.size() + delka > kVelikost) {
         Odeslat();
@@ -209,10 +224,36 @@ void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, const Vys
     ZapisCsv::Zapsat(tabulka, oddelovac, jeZahlavi, vystup, prubeh);
 }
 
+void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, Kodovani kodovani, const VystupBajtu& vystup,
+               const Prubeh& prubeh) {
+    if (!JeUtf8(kodovani)) return ZapisCsv::Zapsat(tabulka, oddelovac, jeZahlavi, vystup, prubeh);
+    if (kodovani == Kodovani::Utf8Bom) vystup(kBomUtf8, 3);
+    // The chunks come whole from the batch: one conversion per megabyte, none for plain ASCII,
+    // into one buffer that is never cleared (no zero-filling of three bytes per byte).
+    std::unique_ptr<char[]> prevod;
+    std::size_t mista = 0;
+    ZapisCsv::Zapsat(
+        tabulka, oddelovac, jeZahlavi,
+        [&](const char* data, std::size_t delka) {
+            if (JeAscii(data, delka)) return vystup(data, delka);
+            if (mista < 3 * delka) {
+                mista = 3 * delka;
+                prevod = std::make_unique_for_overwrite<char[]>(mista);
+            }
+            vystup(prevod.get(), PrevestDoUtf8(data, delka, prevod.get()));
+        },
+        prubeh);
+}
+
 void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
                   const Prubeh& prubeh) {
+    UlozitSoubor(tabulka, cesta, oddelovac, jeZahlavi, Kodovani::Windows1250, prubeh);
+}
+
+void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
+                  Kodovani kodovani, const Prubeh& prubeh) {
     AtomickyZapis soubor(cesta);
-    ZapsatCsv(tabulka, oddelovac, jeZahlavi,
+    ZapsatCsv(tabulka, oddelovac, jeZahlavi, kodovani,
               [&soubor](const char* data, std::size_t delka) { soubor.Zapsat(data, delka); }, prubeh);
     soubor.Dokoncit();
 }

@@ -8,6 +8,7 @@
 #include <string_view>
 #include <vector>
 
+#include "kodovani_souboru.h"
 #include "soubory.h"
 #include "tabulka.h"
 
@@ -27,6 +28,10 @@ bool JePlatnyOddelovac(char oddelovac);
 Tabulka NacistCsv(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& prubeh = {});
 /// Reads a file; throws ChybaSouboru (Czech message) when it cannot be read.
 Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
+                     const Prubeh& prubeh = {});
+/// Reads a file in an encoding: a UTF-8 one is converted first (PrevestZUtf8), and `kodovani`
+/// tells afterwards whether it had a byte-order mark.
+Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, Kodovani& kodovani,
                      const Prubeh& prubeh = {});
 
 /// Receives the written bytes in chunks.
@@ -60,9 +65,14 @@ private:
 /// separator, CR LF after every line; column 0 is never written.
 void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, const VystupBajtu& vystup,
                const Prubeh& prubeh = {});
+/// The same in an encoding: UTF-8 converts each chunk, Utf8Bom puts the mark first.
+void ZapsatCsv(const Tabulka& tabulka, char oddelovac, bool jeZahlavi, Kodovani kodovani, const VystupBajtu& vystup,
+               const Prubeh& prubeh = {});
 /// Saves atomically: a failed save leaves the old file as it was.
 void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac,
                   bool jeZahlavi, const Prubeh& prubeh = {});
+void UlozitSoubor(const Tabulka& tabulka, const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
+                  Kodovani kodovani, const Prubeh& prubeh = {});
 
 /// Bytes of a new file with `pocetPoli` fields: the default names as the header line (with the
 /// flag) and one empty record, a line of pocetPoli - 1 separators; CR LF after each line.

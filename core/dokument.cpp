@@ -213,7 +213,9 @@ void Dokument::NastavitCteni(char oddelovac, bool jeZahlavi) {
 }
 
 void Dokument::Otevrit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
-    OtevritTabulku(cesta, NacistSoubor(cesta, oddelovac_, jeZahlavi_, prubeh));
+    tabulon::Kodovani kodovani = kodovani_;
+    OtevritTabulku(cesta, NacistSoubor(cesta, oddelovac_, jeZahlavi_, kodovani, prubeh));
+    kodovani_ = kodovani;
 }
 
 void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulka) {
@@ -221,13 +223,14 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
     VyprazdnitHistorii();
     upozorneno_ = upozornit_ = false;
     Oznamit({Zmena::Druh::Vse}, [&] { tabulka_ = std::move(tabulka); });
+    kodovani_ = tabulon::Kodovani::Windows1250;
     cesta_ = cesta.string();
     otevren_ = true;
 }
 
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
     // The table holds the typed text already. A failed save leaves the edit going as it was.
-    UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, prubeh);
+    UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, kodovani_, prubeh);
     const Uprava rozpracovana = uprava_;
     DokoncitUpravu();
     ulozeno_ = static_cast<long long>(pozice_);
@@ -243,6 +246,7 @@ void Dokument::Zavrit() {
     cesta_.clear();
     otevren_ = false;
     jeZahlavi_ = false;
+    kodovani_ = tabulon::Kodovani::Windows1250;
 }
 
 // ---- cells ----

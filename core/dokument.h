@@ -70,6 +70,8 @@ public:
     char Oddelovac() const { return oddelovac_; }
     /// The file's first line holds the field names.
     bool JeZahlavi() const { return jeZahlavi_; }
+    /// Encoding of the open file and of the next one to open.
+    tabulon::Kodovani Kodovani() const { return kodovani_; }
     /// Full path of the open file; empty with no document.
     const std::string& Cesta() const { return cesta_; }
     bool JeOtevren() const { return otevren_; }
@@ -82,15 +84,17 @@ public:
 
     /// Separator and header flag for the next file to open.
     void NastavitCteni(char oddelovac, bool jeZahlavi);
+    /// Encoding for the next file to open; reading a UTF-8 file finds out whether it has the mark.
+    void NastavitKodovani(tabulon::Kodovani kodovani) { kodovani_ = kodovani; }
     /// Reads a file with the separator and header flag set. The table is replaced only once the
     /// whole file was read; a failure throws and leaves the document as it was.
     void Otevrit(const std::filesystem::path& cesta, const Prubeh& prubeh = {});
-    /// Opens a table made elsewhere (a new file just written from it).
+    /// Opens a table made elsewhere (a new file just written from it, in windows-1250).
     void OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulka);
     /// Writes the table atomically; the current state becomes the saved one. The path of the
     /// document stays (a copy saved elsewhere is still this document).
     void Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh = {});
-    /// Back to the empty state; the separator is kept for the next open.
+    /// Back to the empty state; the separator is kept for the next open, the encoding is not.
     void Zavrit();
 
     // ---- typing into a cell: one step per edit, however many keys ----
@@ -172,6 +176,7 @@ private:
     Tabulka tabulka_;
     char oddelovac_ = '|';
     bool jeZahlavi_ = false;
+    tabulon::Kodovani kodovani_ = tabulon::Kodovani::Windows1250;
     std::string cesta_;
     bool otevren_ = false;
     PosluchacDokumentu* posluchac_ = nullptr;

@@ -53,6 +53,19 @@ constexpr Tabulky VytvoritTabulky() {
 
 constexpr Tabulky kTabulky = VytvoritTabulky();
 
+// Code point to byte for the upper half, indexed up to the highest code point the page holds;
+// 0 means none. A whole file of accented letters goes through this, so no search.
+constexpr char32_t kNejvyssi = 0x2122;
+struct Zpetna {
+    std::array<unsigned char, kNejvyssi + 1> bajt{};
+};
+constexpr Zpetna VytvoritZpetnou() {
+    Zpetna z;
+    for (int i = 0; i < 128; ++i) z.bajt[kHorni[i]] = static_cast<unsigned char>(0x80 + i);
+    return z;
+}
+constexpr Zpetna kZpetna = VytvoritZpetnou();
+
 void PridatUtf8(std::string& out, char32_t u) {
     if (u < 0x80) {
         out.push_back(static_cast<char>(u));
@@ -74,9 +87,9 @@ char32_t NaUnicode(unsigned char b) {
 
 int ZUnicode(char32_t u) {
     if (u < 0x80) return static_cast<int>(u);
-    for (int i = 0; i < 128; ++i)
-        if (kHorni[i] == u) return 0x80 + i;
-    return -1;
+    if (u > kNejvyssi) return -1;
+    const unsigned char b = kZpetna.bajt[u];
+    return b ? b : -1;
 }
 
 unsigned char Mala(unsigned char b) { return kTabulky.mala[b]; }

@@ -45,6 +45,10 @@ std::string CestaUtf8(const std::filesystem::path& cesta);
 /// blocking. Throws ChybaSouboru with a Czech message naming the file.
 Buffer NacistCelySoubor(const std::filesystem::path& cesta);
 
+/// Reads at most `nejvic` bytes from the start of a regular file (a look at a file before it is
+/// opened); fails as NacistCelySoubor does.
+Buffer NacistZacatek(const std::filesystem::path& cesta, std::size_t nejvic);
+
 /// Reads a data file. With streams allowed, "-" is the standard input and a pipe or FIFO is
 /// read to its end; otherwise the same as NacistCelySoubor.
 Buffer NacistVstup(const std::filesystem::path& cesta);

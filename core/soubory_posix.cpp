@@ -3,6 +3,7 @@
 #include "soubory_vnitrni.h"
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdlib>
 #include <cstdio>
 #include <cstring>
@@ -185,6 +186,14 @@ Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
     struct stat st{};
     const Zavrit fd{OtevritBezBlokovani(cesta, st)};
     if (!S_ISREG(st.st_mode)) NeniSoubor("otevřít", cesta, st);
+    return CistObycejny(fd.fd, st, cesta);
+}
+
+Buffer NacistZacatek(const std::filesystem::path& cesta, std::size_t nejvic) {
+    struct stat st{};
+    const Zavrit fd{OtevritBezBlokovani(cesta, st)};
+    if (!S_ISREG(st.st_mode)) NeniSoubor("otevřít", cesta, st);
+    if (static_cast<std::uintmax_t>(st.st_size) > nejvic) st.st_size = static_cast<off_t>(nejvic);
     return CistObycejny(fd.fd, st, cesta);
 }
 

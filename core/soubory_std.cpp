@@ -3,6 +3,7 @@
 #include "soubory.h"
 #include "soubory_vnitrni.h"
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <cstring>
@@ -113,6 +114,14 @@ Buffer NacistCelySoubor(const std::filesystem::path& cesta) {
     if (!f) SelhaniSouboru("otevřít", cesta, Duvod(std::error_code(errno, std::generic_category())));
     const ZavritSoubor zavrit{f};
     return CistSoubor(f, static_cast<std::size_t>(velikost), cesta);
+}
+
+Buffer NacistZacatek(const std::filesystem::path& cesta, std::size_t nejvic) {
+    const auto velikost = OveritSoubor(cesta, "otevřít", false);
+    std::FILE* f = Otevrit(cesta, "r");
+    if (!f) SelhaniSouboru("otevřít", cesta, Duvod(std::error_code(errno, std::generic_category())));
+    const ZavritSoubor zavrit{f};
+    return CistSoubor(f, static_cast<std::size_t>(std::min<std::uintmax_t>(velikost, nejvic)), cesta);
 }
 
 Buffer NacistVstup(const std::filesystem::path& cesta) {

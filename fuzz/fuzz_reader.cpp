@@ -1,12 +1,18 @@
-// Reader fuzz target. The first byte picks the separator and the header flag; the rest is the
-// file. Checks the reader's shape rules and that writing and reading back keeps every field.
+// Reader fuzz target. The first byte picks the separator, the header flag and whether the file is
+// read as UTF-8; the rest is the file. Checks the reader's shape rules and that writing and reading
+// back keeps every field; the UTF-8 conversion against the code page's own converter; the guess at
+// the format for its bounds.
+#include <algorithm>
 #include <cstdint>
 #include <cstdlib>
 #include <cstring>
 #include <string>
 #include <vector>
 
+#include "chyby.h"
 #include "csv.h"
+#include "detekce.h"
+#include "kodovani.h"
 #include "retezce.h"
 
 using namespace tabulon;
@@ -30,7 +36,39 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const char oddelovace[] = {'|', '\t', ';'};
     const char odd = oddelovace[data[0] % 3];
     const bool zahlavi = (data[0] & 4) != 0;
+    const bool utf8 = (data[0] & 8) != 0;
     std::string soubor(reinterpret_cast<const char*>(data) + 1, size - 1);
+
+    const Detekce d = Detekovat(soubor, (data[0] & 16) == 0);
+    Over(d.oddelovac == 0 || JePlatnyOddelovac(d.oddelovac));
+    Over(d.radku <= static_cast<std::size_t>(std::count(soubor.begin(), soubor.end(), '\n')) + 1);
+    Over(d.RadkuS(d.oddelovac) <= d.radku && (d.oddelovac == 0) == (d.RadkuS('|') + d.RadkuS('\t') + d.RadkuS(';') == 0));
+
+    if (utf8) {
+        // The in-place conversion agrees with the plain converter: the same text, or a refusal.
+        std::string ocekavano;
+        std::string_view zdroj = std::string_view(soubor).substr(0, soubor.find('\x1A'));
+        const bool bom = zdroj.substr(0, 3) == kBomUtf8;
+        if (bom) zdroj.remove_prefix(3);
+        const bool lze = cp1250::ZUtf8(zdroj, ocekavano);
+        Buffer b = Kopie(soubor);
+        Kodovani k = Kodovani::Utf8;
+        try {
+            PrevestZUtf8(b, k, "fuzz");
+        } catch (const ChybaSouboru&) {
+            Over(!lze);
+            return 0;
+        }
+        Over(lze && std::string(b.data(), b.size()) == ocekavano && (k == Kodovani::Utf8Bom) == bom);
+        // Written back as UTF-8 it is the same text again.
+        std::string zpet;
+        ZapsatCsv(NacistCsv(std::move(b), odd, zahlavi), odd, zahlavi, k,
+                  [&zpet](const char* d, std::size_t n) { zpet.append(d, n); });
+        Over(zpet.substr(0, bom ? 3 : 0) == std::string_view(kBomUtf8, bom ? 3 : 0));
+        std::string prevedeno;
+        Over(cp1250::ZUtf8(std::string_view(zpet).substr(bom ? 3 : 0), prevedeno));
+        soubor = ocekavano;
+    }
 
     const Tabulka t = NacistCsv(Kopie(soubor), odd, zahlavi);
 

@@ -1,0 +1,161 @@
+#include "detekce.h"
+
+#include <algorithm>
+#include <cstring>
+#include <map>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "vypisy.h"
+
+namespace tabulon {
+
+namespace {
+
+constexpr char kKandidati[3] = {'|', '\t', ';'};
+
+bool JeBile(unsigned char c) { return c <= 0x20; }
+
+std::string_view Orezat(std::string_view s) {
+    while (!s.empty() && JeBile(static_cast<unsigned char>(s.front()))) s.remove_prefix(1);
+    while (!s.empty() && JeBile(static_cast<unsigned char>(s.back()))) s.remove_suffix(1);
+    return s;
+}
+
+// Valid UTF-8 with at least one multi-byte sequence; a sequence cut by the end of a sample is
+// taken as valid.
+bool JeUtf8Text(std::string_view s, bool celySoubor) {
+    bool viceBajtu = false;
+    std::size_t i = 0;
+    while (i < s.size()) {
+        const auto b0 = static_cast<unsigned char>(s[i]);
+        if (b0 < 0x80) {
+            ++i;
+            continue;
+        }
+        std::size_t delka = 0;
+        char32_t u = 0;
+        if ((b0 & 0xE0) == 0xC0) { delka = 2; u = b0 & 0x1F; }
+        else if ((b0 & 0xF0) == 0xE0) { delka = 3; u = b0 & 0x0F; }
+        else if ((b0 & 0xF8) == 0xF0) { delka = 4; u = b0 & 0x07; }
+        else return false;
+        std::size_t k = 1;
+        for (; k < delka && i + k < s.size(); ++k) {
+            const auto b = static_cast<unsigned char>(s[i + k]);
+            if ((b & 0xC0) != 0x80) return false;
+            u = (u << 6) | (b & 0x3F);
+        }
+        if (k < delka) return !celySoubor && viceBajtu;  // cut by the end of the sample
+        static constexpr char32_t kNejmensi[5] = {0, 0, 0x80, 0x800, 0x10000};
+        if (u < kNejmensi[delka] || u > 0x10FFFF || (u >= 0xD800 && u <= 0xDFFF)) return false;
+        viceBajtu = true;
+        i += delka;
+    }
+    return viceBajtu;
+}
+
+std::vector<std::string_view> Rozdelit(std::string_view radek, char oddelovac) {
+    std::vector<std::string_view> pole;
+    std::size_t zacatek = 0;
+    for (;;) {
+        const std::size_t k = radek.find(oddelovac, zacatek);
+        pole.push_back(radek.substr(zacatek, k == std::string_view::npos ? std::string_view::npos : k - zacatek));
+        if (k == std::string_view::npos) return pole;
+        zacatek = k + 1;
+    }
+}
+
+// Field names: at least two lines and two fields; every name of line 1 is non-empty, no number,
+// unlike the other names, and never found in its column further down (a value repeats, a name
+// does not).
+bool VypadaJakoZahlavi(const std::vector<std::string_view>& radky, char oddelovac) {
+    if (radky.size() < 2 || oddelovac == 0) return false;
+    const std::vector<std::string_view> nazvy = Rozdelit(radky[0], oddelovac);
+    if (nazvy.size() < 2) return false;
+    std::set<std::string_view> videne;
+    for (std::string_view n : nazvy) {
+        n = Orezat(n);
+        if (n.empty() || CistRealneCislo(n) || !videne.insert(n).second) return false;
+    }
+    for (std::size_t r = 1; r < radky.size(); ++r) {
+        const std::vector<std::string_view> pole = Rozdelit(radky[r], oddelovac);
+        for (std::size_t c = 0; c < pole.size() && c < nazvy.size(); ++c)
+            if (Orezat(pole[c]) == Orezat(nazvy[c])) return false;
+    }
+    return true;
+}
+
+} // namespace
+
+std::size_t Detekce::RadkuS(char oddelovac) const {
+    for (int i = 0; i < 3; ++i)
+        if (kKandidati[i] == oddelovac) return radkuSOddelovacem[i];
+    return 0;
+}
+
+Detekce Detekovat(std::string_view zacatek, bool celySoubor) {
+    Detekce d;
+    if (zacatek.size() > kVzorekDetekce) {
+        zacatek = zacatek.substr(0, kVzorekDetekce);
+        celySoubor = false;
+    }
+    // The reader stops at 0x1A: what follows is no part of the table.
+    if (const std::size_t z = zacatek.find('\x1A'); z != std::string_view::npos) {
+        zacatek = zacatek.substr(0, z);
+        celySoubor = true;
+    }
+    if (zacatek.size() >= 3 && std::memcmp(zacatek.data(), kBomUtf8, 3) == 0) {
+        d.kodovani = Kodovani::Utf8Bom;
+        zacatek.remove_prefix(3);
+    } else if (JeUtf8Text(zacatek, celySoubor)) {
+        d.kodovani = Kodovani::Utf8;
+    }
+
+    // The complete non-blank lines, CR dropped at their ends (a CR inside counts no separator).
+    std::vector<std::string_view> radky;
+    for (std::size_t p = 0; p < zacatek.size();) {
+        const std::size_t lf = zacatek.find('\n', p);
+        if (lf == std::string_view::npos && !celySoubor) break;
+        std::string_view radek = zacatek.substr(p, lf == std::string_view::npos ? std::string_view::npos : lf - p);
+        while (!radek.empty() && radek.back() == '\r') radek.remove_suffix(1);
+        if (!Orezat(radek).empty()) radky.push_back(radek);
+        if (lf == std::string_view::npos) break;
+        p = lf + 1;
+    }
+    d.radku = radky.size();
+
+    // For each separator, the most frequent non-zero count per line (a tie: the larger count) and
+    // the lines that have exactly it; the most such lines wins, then the larger count, then the order.
+    std::size_t nejSkore = 0, nejPocet = 0;
+    for (int i = 0; i < 3; ++i) {
+        std::map<std::size_t, std::size_t> cetnost;
+        for (const std::string_view radek : radky) {
+            const auto n = static_cast<std::size_t>(std::count(radek.begin(), radek.end(), kKandidati[i]));
+            if (n > 0) ++cetnost[n];
+        }
+        std::size_t skore = 0, pocet = 0;
+        for (const auto& [n, kolik] : cetnost) {
+            d.radkuSOddelovacem[i] += kolik;
+            if (kolik >= skore) {
+                skore = kolik;
+                pocet = n;
+            }
+        }
+        if (skore > nejSkore || (skore == nejSkore && skore > 0 && pocet > nejPocet)) {
+            nejSkore = skore;
+            nejPocet = pocet;
+            d.oddelovac = kKandidati[i];
+        }
+    }
+    d.zahlavi = VypadaJakoZahlavi(radky, d.oddelovac);
+    return d;
+}
+
+Detekce DetekovatSoubor(const std::filesystem::path& cesta) {
+    // One byte more than examined tells whether the sample is the whole file.
+    const Buffer data = NacistZacatek(cesta, kVzorekDetekce + 1);
+    return Detekovat(std::string_view(data.data(), data.size()), data.size() <= kVzorekDetekce);
+}
+
+} // namespace tabulon
