@@ -217,6 +217,7 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
     Oznamit({Zmena::Druh::Vse}, [&] { tabulka_ = std::move(tabulka); });
     cesta_ = cesta.string();
     otevren_ = true;
+    posledniRazeni_ = DruhRazeni::Bajty;
 }
 
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
@@ -237,6 +238,7 @@ void Dokument::Zavrit() {
     cesta_.clear();
     otevren_ = false;
     jeZahlavi_ = false;
+    posledniRazeni_ = DruhRazeni::Bajty;
 }
 
 // ---- cells ----
@@ -374,6 +376,16 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
 void Dokument::Setridit(std::size_t c, const Prubeh&) {
     ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
                      [c](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
+    posledniRazeni_ = DruhRazeni::Bajty;
+}
+
+void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prubeh& prubeh) {
+    std::string nazev = sestupne ? "Setřídit sestupně" : "Setřídit";
+    nazev += druh == DruhRazeni::Cesky ? " podle abecedy pole " : druh == DruhRazeni::Cisla ? " podle čísla pole " : " podle pole ";
+    ZmenaCeleTabulky(std::move(nazev) + NazevPole(c), c, true, [&](Tabulka& t) {
+        SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh);
+    });
+    posledniRazeni_ = druh;
 }
 
 void Dokument::ObnovitPoradi(const Prubeh&) {

@@ -1,0 +1,293 @@
+#include "razeni.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <vector>
+
+#include "kodovani.h"
+#include "vypisy.h"
+
+namespace tabulon {
+namespace {
+
+// ---- Czech collation ----
+
+// Weights of every level start at 2; 1 separates the levels, so a level that ends earlier sorts
+// first, and 0 pads the prefixes.
+constexpr unsigned char kOddelovac = 1;
+constexpr unsigned char kZadna = 2;  // no diacritic / lower case: trimmed at the end of a level
+
+// Secondary weights: the diacritic of a letter that sorts on its base letter.
+enum Znamenko : unsigned char {
+    Bez = kZadna, Carka, Hacek, Krouzek, Strisky, Oblouk, Prehlaska, DvojitaCarka, Ocasek, Sedila, Preskrtnuti,
+    Tecka, OstreS
+};
+
+// The alphabet after the digits; "ch" is one letter between h and i.
+constexpr std::string_view kAbeceda[] = {"a", "b", "c", "\xE8", "d", "e", "f", "g", "h", "ch", "i", "j", "k", "l",
+                                         "m", "n", "o", "p", "q", "r", "\xF8", "s", "\x9A", "t", "u", "v", "w", "x",
+                                         "y", "z", "\x9E"};
+
+struct Rozklad {
+    char32_t znak;
+    char zaklad;
+    Znamenko znamenko;
+};
+
+// Lower-case letters of the code page that sort on a base letter.
+constexpr Rozklad kRozklady[] = {
+    {0xE1, 'a', Carka},  {0xE2, 'a', Strisky},  {0x103, 'a', Oblouk},       {0xE4, 'a', Prehlaska},
+    {0x105, 'a', Ocasek}, {0x107, 'c', Carka},   {0xE7, 'c', Sedila},        {0x10F, 'd', Hacek},
+    {0x111, 'd', Preskrtnuti}, {0xE9, 'e', Carka}, {0x119, 'e', Ocasek},     {0xEB, 'e', Prehlaska},
+    {0x11B, 'e', Hacek}, {0xED, 'i', Carka},     {0xEE, 'i', Strisky},       {0x13A, 'l', Carka},
+    {0x13E, 'l', Hacek}, {0x142, 'l', Preskrtnuti}, {0x144, 'n', Carka},     {0x148, 'n', Hacek},
+    {0xF3, 'o', Carka},  {0xF4, 'o', Strisky},   {0x151, 'o', DvojitaCarka}, {0xF6, 'o', Prehlaska},
+    {0x155, 'r', Carka}, {0x15B, 's', Carka},    {0x15F, 's', Sedila},       {0x163, 't', Sedila},
+    {0x165, 't', Hacek}, {0xFA, 'u', Carka},     {0x16F, 'u', Krouzek},      {0x171, 'u', DvojitaCarka},
+    {0xFC, 'u', Prehlaska}, {0xFD, 'y', Carka},  {0x17A, 'z', Carka},        {0x17C, 'z', Tecka},
+};
+
+// One byte's weights. ß has two primary weights (ss); 'c' may join a following 'h'.
+struct Vahy {
+    unsigned char primarni = 0, primarni2 = 0, sekundarni = kZadna, terciarni = kZadna;
+    bool c = false, h = false;
+};
+
+struct Tabulka1250 {
+    std::array<Vahy, 256> znaky{};
+    unsigned char ch = 0;  // primary weight of "ch"
+};
+
+Tabulka1250 VytvoritTabulku() {
+    Tabulka1250 t;
+    // Which byte is which letter of the alphabet (0 = none), by its lower-case form.
+    std::array<int, 256> pismeno{};
+    std::array<Znamenko, 256> znamenko{};
+    for (int b = 0; b < 256; ++b) {
+        const unsigned char m = cp1250::Mala(static_cast<unsigned char>(b));
+        const char32_t u = cp1250::NaUnicode(m);
+        znamenko[b] = Bez;
+        for (std::size_t i = 0; i < std::size(kAbeceda); ++i)
+            if (kAbeceda[i].size() == 1 && static_cast<unsigned char>(kAbeceda[i][0]) == m) pismeno[b] = int(i) + 1;
+        for (const Rozklad& r : kRozklady)
+            if (r.znak == u) {
+                pismeno[b] = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), std::string_view(&r.zaklad, 1)) -
+                                 std::begin(kAbeceda)) + 1;
+                znamenko[b] = r.znamenko;
+            }
+    }
+    const int s = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), "s") - std::begin(kAbeceda)) + 1;
+    // Blanks, controls and punctuation first, in byte order; then the digits; then the letters.
+    unsigned w = 2;
+    for (int b = 0; b < 256; ++b)
+        if (!pismeno[b] && !(b >= '0' && b <= '9') && b != 0xDF) t.znaky[b].primarni = static_cast<unsigned char>(w++);
+    for (int b = '0'; b <= '9'; ++b) t.znaky[b].primarni = static_cast<unsigned char>(w++);
+    const unsigned prvniPismeno = w - 1;
+    for (int b = 0; b < 256; ++b) {
+        Vahy& v = t.znaky[b];
+        if (pismeno[b]) {
+            v.primarni = static_cast<unsigned char>(prvniPismeno + unsigned(pismeno[b]));
+            v.sekundarni = znamenko[b];
+            v.terciarni = cp1250::Mala(static_cast<unsigned char>(b)) != b ? kZadna + 1 : kZadna;
+        }
+        v.c = cp1250::Mala(static_cast<unsigned char>(b)) == 'c';
+        v.h = cp1250::Mala(static_cast<unsigned char>(b)) == 'h';
+    }
+    const int ch = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), "ch") - std::begin(kAbeceda)) + 1;
+    t.ch = static_cast<unsigned char>(prvniPismeno + unsigned(ch));
+    Vahy& ss = t.znaky[0xDF];
+    ss.primarni = ss.primarni2 = static_cast<unsigned char>(prvniPismeno + unsigned(s));
+    ss.sekundarni = OstreS;
+    return t;
+}
+
+const Tabulka1250& Vahy1250() {
+    static const Tabulka1250 t = VytvoritTabulku();
+    return t;
+}
+
+// Calls f(primary, second primary or 0, secondary, tertiary) for each letter of the text.
+template <class F> void ProjitZnaky(std::string_view text, const Tabulka1250& t, F&& f) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Vahy& v = t.znaky[static_cast<unsigned char>(text[i])];
+        if (v.c && i + 1 < text.size()) {
+            const Vahy& d = t.znaky[static_cast<unsigned char>(text[i + 1])];
+            if (d.h) {
+                // ch, cH, Ch, CH
+                f(t.ch, 0, kZadna,
+                  static_cast<unsigned char>(kZadna + (v.terciarni != kZadna ? 2 : 0) + (d.terciarni != kZadna ? 1 : 0)));
+                ++i;
+                continue;
+            }
+        }
+        f(v.primarni, v.primarni2, v.sekundarni, v.terciarni);
+    }
+}
+
+// ---- the sort ----
+
+// A key's first sixteen bytes as two big-endian numbers decide most comparisons without
+// touching the rest of the key.
+struct Klic {
+    std::uint64_t predpona[2];
+    const char* data;
+    std::uint32_t delka;
+    std::uint32_t radek;
+};
+
+constexpr std::size_t kPredpona = sizeof(Klic::predpona);
+
+void NastavitPredponu(Klic& k) {
+    const std::size_t n = std::min<std::size_t>(k.delka, kPredpona);
+    k.predpona[0] = k.predpona[1] = 0;
+    for (std::size_t i = 0; i < kPredpona; ++i)
+        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(k.data[i]) : 0u);
+}
+
+int Porovnat(const Klic& a, const Klic& b) {
+    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
+    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
+    const std::size_t n = std::min(a.delka, b.delka);
+    if (n > kPredpona) {
+        const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
+        if (r) return r;
+    }
+    return a.delka < b.delka ? -1 : (a.delka > b.delka ? 1 : 0);
+}
+
+constexpr std::size_t kBlok = std::size_t{1} << 15;  // rows sorted between two progress reports
+
+template <bool Sestupne> struct Mensi {
+    bool operator()(const Klic& a, const Klic& b) const {
+        const int r = Porovnat(a, b);
+        if (r) return Sestupne ? r > 0 : r < 0;
+        return a.radek < b.radek;  // equal keys keep their order, in both directions
+    }
+};
+
+// Sorts blocks, then merges them pairwise, reporting after each block and each merge; the
+// comparison is a total order, so the result is the one a single sort would give.
+template <bool Sestupne> void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
+    const Mensi<Sestupne> mensi;
+    const std::size_t n = a.size();
+    for (std::size_t z = 0; z < n; z += kBlok) {
+        std::sort(a.begin() + std::ptrdiff_t(z), a.begin() + std::ptrdiff_t(std::min(n, z + kBlok)), mensi);
+        hotovo(std::min(n, z + kBlok) - z);
+    }
+    std::vector<Klic> b(n > kBlok ? n : 0);
+    for (std::size_t sirka = kBlok; sirka < n; sirka *= 2) {
+        for (std::size_t z = 0; z < n; z += 2 * sirka) {
+            const auto od = a.begin() + std::ptrdiff_t(z);
+            const auto stred = a.begin() + std::ptrdiff_t(std::min(n, z + sirka));
+            const auto konec = a.begin() + std::ptrdiff_t(std::min(n, z + 2 * sirka));
+            std::merge(od, stred, stred, konec, b.begin() + std::ptrdiff_t(z), mensi);
+            hotovo(std::size_t(konec - od));
+        }
+        a.swap(b);
+    }
+}
+
+std::size_t PocetSlevani(std::size_t n) {
+    std::size_t k = 0;
+    for (std::size_t sirka = kBlok; sirka < n; sirka *= 2) ++k;
+    return k;
+}
+
+} // namespace
+
+void PridatCeskyKlic(std::string_view text, std::string& klic) {
+    const Tabulka1250& t = Vahy1250();
+    ProjitZnaky(text, t, [&klic](unsigned char p, unsigned char p2, unsigned char, unsigned char) {
+        klic += static_cast<char>(p);
+        if (p2) klic += static_cast<char>(p2);
+    });
+    // The two lower levels, each without its trailing "none" weights; a ß counts twice, as it
+    // does on the first level.
+    const std::size_t zacatek = klic.size();
+    for (int uroven = 0; uroven < 2; ++uroven) {
+        klic += static_cast<char>(kOddelovac);
+        std::size_t konec = klic.size();
+        ProjitZnaky(text, t, [&](unsigned char, unsigned char p2, unsigned char s, unsigned char r) {
+            const unsigned char w = uroven == 0 ? s : r;
+            klic.append(p2 ? 2 : 1, static_cast<char>(w));
+            if (w != kZadna) konec = klic.size();
+        });
+        klic.resize(konec);
+    }
+    // Separators at the very end say nothing: every key ends without them.
+    while (klic.size() > zacatek && klic.back() == static_cast<char>(kOddelovac)) klic.pop_back();
+}
+
+std::string CeskyKlic(std::string_view text) {
+    std::string k;
+    PridatCeskyKlic(text, k);
+    return k;
+}
+
+void PridatCiselnyKlic(std::string_view text, std::string& klic) {
+    const auto v = CistRealneCislo(text);
+    if (!v) {
+        klic += '\x02';
+        klic += text;
+        return;
+    }
+    // The bits of a double made to sort as unsigned numbers: negatives inverted, the sign bit
+    // of the others set; -0 is 0.
+    const double d = *v == 0 ? 0.0 : *v;
+    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+    klic += '\x01';
+    for (int i = 7; i >= 0; --i) klic += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, DruhRazeni druh,
+                  bool sestupne, const Prubeh& prubeh) {
+    if (posledni < prvni) return;
+    const std::size_t n = posledni - prvni + 1;
+    // Progress: building the keys, sorting the blocks, each merge pass, moving the rows.
+    const std::uint64_t celkem = std::uint64_t(n) * (3 + PocetSlevani(n));
+    std::uint64_t hotovo = 0;
+    auto hlasit = [&](std::size_t kolik) {
+        hotovo += kolik;
+        if (prubeh) prubeh(hotovo, celkem);
+    };
+
+    std::vector<Klic> klice(n);
+    std::string arena;
+    if (druh != DruhRazeni::Bajty) {
+        std::vector<std::size_t> zacatky(n + 1);
+        for (std::size_t i = 0; i < n; ++i) {
+            zacatky[i] = arena.size();
+            const std::string_view h = t.Pole(c, prvni + i);
+            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(h, arena);
+            else PridatCiselnyKlic(h, arena);
+            if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000);
+        }
+        zacatky[n] = arena.size();
+        for (std::size_t i = 0; i < n; ++i)
+            klice[i] = {{0, 0}, arena.data() + zacatky[i], static_cast<std::uint32_t>(zacatky[i + 1] - zacatky[i]),
+                        static_cast<std::uint32_t>(i)};
+    } else {
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view h = t.Pole(c, prvni + i);
+            klice[i] = {{0, 0}, h.data(), static_cast<std::uint32_t>(h.size()), static_cast<std::uint32_t>(i)};
+        }
+    }
+    for (Klic& k : klice) NastavitPredponu(k);
+    hotovo = n;
+    hlasit(0);
+
+    const std::function<void(std::size_t)> postup = hlasit;
+    if (sestupne) SeraditKlice<true>(klice, postup);
+    else SeraditKlice<false>(klice, postup);
+
+    std::vector<std::uint32_t> poradi(n);
+    for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+    t.PreusporadatRadky(prvni, poradi);
+    hlasit(n);
+}
+
+} // namespace tabulon
