@@ -30,7 +30,10 @@ constexpr Prikaz kPrikazy[] = {
     {"dump", PrikazDump, "  tabulon-cli dump [VOLBY] SOUBOR\n"},
     {"copy", PrikazCopy,
      "  tabulon-cli copy [VOLBY] [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header] VSTUP VYSTUP\n"},
-    {"sort", PrikazSort, "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"},
+    {"sort", PrikazSort,
+     "  tabulon-cli sort [VOLBY] --field POLE [--order bytes|czech|number] [--descending] VSTUP VYSTUP\n"
+     "      --order: bytes = podle bajtů (výchozí), czech = podle abecedy, number = podle čísla\n"
+     "      --descending: sestupně\n"},
     {"list", PrikazList,
      "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] [--json] SOUBOR\n"
      "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU [--json] SOUBOR\n"
@@ -56,7 +59,7 @@ bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
 // Options followed by a value: "--find -h" searches for "-h", it asks for no help.
 constexpr const char* kVolbySHodnotou[] = {
     "--at", "--count", "--decimal-separator", "--digits", "--field", "--fields", "--fill", "--find", "--format",
-    "--length", "--limit", "--places", "--prefix", "--separator", "--source", "--start", "--template", "--text",
+    "--length", "--limit", "--order", "--places", "--prefix", "--separator", "--source", "--start", "--template", "--text",
     "--to-separator", "--with"};
 
 // True when an argument in the place of an option, before a lone "--", asks for help.
