@@ -10,6 +10,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <functional>
+#include <time.h>
 
 #include "razeni.h"
 #include "soubory.h"
@@ -24,8 +25,15 @@ double Ms(Hodiny::time_point od, Hodiny::time_point do_) {
     return std::chrono::duration<double, std::milli>(do_ - od).count();
 }
 
+// Processor time of this thread: the machine may be busy with other work meanwhile.
+double CpuMs() {
+    timespec ts{};
+    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &ts);
+    return static_cast<double>(ts.tv_sec) * 1e3 + static_cast<double>(ts.tv_nsec) / 1e6;
+}
+
 struct Mereni {
-    double ms = 0, nejdelsi = 0;
+    double ms = 0, nejdelsi = 0;  // processor time; wall time between two reports
 };
 
 // The best of a few runs, each on a fresh copy of the table (rows shared, as the editor's step does).
@@ -34,7 +42,7 @@ Mereni Zmerit(const Tabulka& puvodni, const std::function<void(Tabulka&, const P
     for (int i = 0; i < behu; ++i) {
         Tabulka t(puvodni);
         Hodiny::time_point posledni = Hodiny::now();
-        const Hodiny::time_point zacatek = posledni;
+        const double cpu = CpuMs();
         double nejdelsi = 0;
         trideni(t, [&](std::uint64_t, std::uint64_t) {
             const auto ted = Hodiny::now();
@@ -44,7 +52,7 @@ Mereni Zmerit(const Tabulka& puvodni, const std::function<void(Tabulka&, const P
         });
         const auto konec = Hodiny::now();
         nejdelsi = std::max(nejdelsi, Ms(posledni, konec));
-        const double ms = Ms(zacatek, konec);
+        const double ms = CpuMs() - cpu;
         if (ms < nej.ms) nej = {ms, nejdelsi};
     }
     return nej;
@@ -58,7 +66,7 @@ int main(int argc, char** argv) {
     const std::filesystem::path soubor = argc > 1 ? std::filesystem::path(argv[1]) : slozka / "records-1m.csv";
     const int behu = std::getenv("RUNS") ? std::atoi(std::getenv("RUNS")) : 3;
     const Tabulka t = NacistSoubor(soubor, '|', true);
-    std::printf("%s: %zu records, %zu fields, best of %d runs, ms (longest stretch without a progress report)\n",
+    std::printf("%s: %zu records, %zu fields, best of %d runs, processor ms (longest wall-clock stretch without a progress report)\n",
                 soubor.filename().string().c_str(), t.PocetRadku() - 1, t.PocetSloupcu() - 1, behu);
     std::printf("%-6s %10s %16s %16s %16s %16s %8s\n", "field", "bytes", "bytes stable", "czech", "czech desc",
                 "number", "czech/bytes");

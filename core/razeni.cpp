@@ -5,6 +5,8 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <functional>
+#include <string_view>
 #include <vector>
 
 #include "kodovani.h"
@@ -160,18 +162,17 @@ int Porovnat(const Klic& a, const Klic& b) {
 
 constexpr std::size_t kBlok = std::size_t{1} << 15;  // rows sorted between two progress reports
 
-template <bool Sestupne> struct Mensi {
+struct Mensi {
     bool operator()(const Klic& a, const Klic& b) const {
         const int r = Porovnat(a, b);
-        if (r) return Sestupne ? r > 0 : r < 0;
-        return a.radek < b.radek;  // equal keys keep their order, in both directions
+        return r ? r < 0 : a.radek < b.radek;
     }
 };
 
 // Sorts blocks, then merges them pairwise, reporting after each block and each merge; the
 // comparison is a total order, so the result is the one a single sort would give.
-template <bool Sestupne> void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
-    const Mensi<Sestupne> mensi;
+void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
+    const Mensi mensi;
     const std::size_t n = a.size();
     for (std::size_t z = 0; z < n; z += kBlok) {
         std::sort(a.begin() + std::ptrdiff_t(z), a.begin() + std::ptrdiff_t(std::min(n, z + kBlok)), mensi);
@@ -200,25 +201,45 @@ std::size_t PocetSlevani(std::size_t n) {
 
 void PridatCeskyKlic(std::string_view text, std::string& klic) {
     const Tabulka1250& t = Vahy1250();
-    ProjitZnaky(text, t, [&klic](unsigned char p, unsigned char p2, unsigned char, unsigned char) {
-        klic += static_cast<char>(p);
-        if (p2) klic += static_cast<char>(p2);
-    });
-    // The two lower levels, each without its trailing "none" weights; a ß counts twice, as it
-    // does on the first level.
+    const std::size_t n = text.size();
     const std::size_t zacatek = klic.size();
-    for (int uroven = 0; uroven < 2; ++uroven) {
-        klic += static_cast<char>(kOddelovac);
-        std::size_t konec = klic.size();
-        ProjitZnaky(text, t, [&](unsigned char, unsigned char p2, unsigned char s, unsigned char r) {
-            const unsigned char w = uroven == 0 ? s : r;
-            klic.append(p2 ? 2 : 1, static_cast<char>(w));
-            if (w != kZadna) konec = klic.size();
-        });
-        klic.resize(konec);
+    // At most two weights a byte (ß) on each level, and two separators. The first level is
+    // written in place, the lower two aside and then after it, each without its trailing
+    // "none" weights; a key ends without separators.
+    klic.resize(zacatek + 6 * n + 2);
+    thread_local std::string sekundarni, terciarni;
+    if (sekundarni.size() < 2 * n) {
+        sekundarni.resize(2 * n);
+        terciarni.resize(2 * n);
     }
-    // Separators at the very end say nothing: every key ends without them.
-    while (klic.size() > zacatek && klic.back() == static_cast<char>(kOddelovac)) klic.pop_back();
+    char* const k = klic.data() + zacatek;
+    char* p = k;
+    char *s = sekundarni.data(), *r = terciarni.data();
+    std::size_t konecS = 0, konecR = 0;
+    ProjitZnaky(text, t, [&](unsigned char p1, unsigned char p2, unsigned char s1, unsigned char r1) {
+        *p++ = static_cast<char>(p1);
+        *s++ = static_cast<char>(s1);
+        *r++ = static_cast<char>(r1);
+        if (p2) {
+            *p++ = static_cast<char>(p2);
+            *s++ = static_cast<char>(s1);
+            *r++ = static_cast<char>(r1);
+        }
+        if (s1 != kZadna) konecS = static_cast<std::size_t>(s - sekundarni.data());
+        if (r1 != kZadna) konecR = static_cast<std::size_t>(r - terciarni.data());
+    });
+    std::size_t delka = static_cast<std::size_t>(p - k);
+    if (konecS || konecR) {
+        k[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(k + delka, sekundarni.data(), konecS);
+        delka += konecS;
+    }
+    if (konecR) {
+        k[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(k + delka, terciarni.data(), konecR);
+        delka += konecR;
+    }
+    klic.resize(zacatek + delka);
 }
 
 std::string CeskyKlic(std::string_view text) {
@@ -247,46 +268,85 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
                   bool sestupne, const Prubeh& prubeh) {
     if (posledni < prvni) return;
     const std::size_t n = posledni - prvni + 1;
-    // Progress: building the keys, sorting the blocks, each merge pass, moving the rows.
-    const std::uint64_t celkem = std::uint64_t(n) * (3 + PocetSlevani(n));
+    // Progress: finding the distinct values, their keys, sorting the blocks, each merge pass,
+    // ordering and moving the rows (the sort's parts for the distinct values counted as rows).
+    const std::uint64_t celkem = std::uint64_t(n) * (4 + PocetSlevani(n));
     std::uint64_t hotovo = 0;
     auto hlasit = [&](std::size_t kolik) {
         hotovo += kolik;
         if (prubeh) prubeh(hotovo, celkem);
     };
 
-    std::vector<Klic> klice(n);
-    std::string arena;
-    if (druh != DruhRazeni::Bajty) {
-        std::vector<std::size_t> zacatky(n + 1);
+    // A field holds few distinct values as a rule: each gets its key once, the keys of the
+    // distinct values are sorted, and the rows follow their value's rank.
+    std::vector<std::uint32_t> hodnotaRadku(n);
+    std::vector<std::string_view> hodnoty;
+    {
+        std::size_t velikost = 16;
+        while (velikost < 2 * n) velikost *= 2;
+        const std::uint32_t kPrazdne = UINT32_MAX;
+        std::vector<std::uint32_t> tabulka(velikost, kPrazdne);
+        std::vector<std::size_t> hashe;
+        const std::hash<std::string_view> hash;
         for (std::size_t i = 0; i < n; ++i) {
-            zacatky[i] = arena.size();
             const std::string_view h = t.Pole(c, prvni + i);
-            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(h, arena);
-            else PridatCiselnyKlic(h, arena);
+            const std::size_t x = hash(h);
+            std::size_t misto = x & (velikost - 1);
+            while (tabulka[misto] != kPrazdne && (hashe[tabulka[misto]] != x || hodnoty[tabulka[misto]] != h))
+                misto = (misto + 1) & (velikost - 1);
+            if (tabulka[misto] == kPrazdne) {
+                tabulka[misto] = static_cast<std::uint32_t>(hodnoty.size());
+                hodnoty.push_back(h);
+                hashe.push_back(x);
+            }
+            hodnotaRadku[i] = tabulka[misto];
             if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000);
         }
-        zacatky[n] = arena.size();
-        for (std::size_t i = 0; i < n; ++i)
+    }
+    hotovo = n;
+    const std::size_t d = hodnoty.size();
+
+    std::vector<Klic> klice(d);
+    std::string arena;
+    if (druh != DruhRazeni::Bajty) {
+        std::vector<std::size_t> zacatky(d + 1);
+        for (std::size_t i = 0; i < d; ++i) {
+            zacatky[i] = arena.size();  // offsets: the arena may still move
+            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(hodnoty[i], arena);
+            else PridatCiselnyKlic(hodnoty[i], arena);
+            if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000 * n / d);
+        }
+        zacatky[d] = arena.size();
+        for (std::size_t i = 0; i < d; ++i)
             klice[i] = {{0, 0}, arena.data() + zacatky[i], static_cast<std::uint32_t>(zacatky[i + 1] - zacatky[i]),
                         static_cast<std::uint32_t>(i)};
     } else {
-        for (std::size_t i = 0; i < n; ++i) {
-            const std::string_view h = t.Pole(c, prvni + i);
-            klice[i] = {{0, 0}, h.data(), static_cast<std::uint32_t>(h.size()), static_cast<std::uint32_t>(i)};
-        }
+        for (std::size_t i = 0; i < d; ++i)
+            klice[i] = {{0, 0}, hodnoty[i].data(), static_cast<std::uint32_t>(hodnoty[i].size()), static_cast<std::uint32_t>(i)};
     }
     for (Klic& k : klice) NastavitPredponu(k);
-    hotovo = n;
+    hotovo = 2 * std::uint64_t(n);
     hlasit(0);
 
-    const std::function<void(std::size_t)> postup = hlasit;
-    if (sestupne) SeraditKlice<true>(klice, postup);
-    else SeraditKlice<false>(klice, postup);
+    SeraditKlice(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
 
+    // Equal keys (numbers written differently) share a rank; descending reverses the ranks.
+    std::vector<std::uint32_t> rad(d);
+    std::uint32_t r = 0;
+    for (std::size_t i = 0; i < d; ++i) {
+        if (i > 0 && Porovnat(klice[i - 1], klice[i]) != 0) ++r;
+        rad[klice[i].radek] = r;
+    }
+    if (sestupne)
+        for (std::uint32_t& x : rad) x = r - x;
+    // Rows placed by rank, in their own order within a rank: stable in both directions.
+    std::vector<std::uint32_t> zacatek(std::size_t{r} + 2, 0);
+    for (const std::uint32_t h : hodnotaRadku) ++zacatek[rad[h] + 1];
+    for (std::size_t i = 1; i < zacatek.size(); ++i) zacatek[i] += zacatek[i - 1];
     std::vector<std::uint32_t> poradi(n);
-    for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+    for (std::size_t i = 0; i < n; ++i) poradi[zacatek[rad[hodnotaRadku[i]]]++] = static_cast<std::uint32_t>(i);
     t.PreusporadatRadky(prvni, poradi);
+    hotovo = celkem - n;
     hlasit(n);
 }
 

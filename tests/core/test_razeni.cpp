@@ -130,7 +130,8 @@ TEST(Razeni, EqualKeysKeepTheirOrderInEveryOrderAndDirection) {
     }
 }
 
-// Enough rows for the blocks and their merges: the result must be that of one stable sort.
+// Enough distinct values for the blocks and their merges, and many repeated ones: the result
+// must be that of one stable sort.
 TEST(Razeni, LargeTableMatchesAStableSortAndReportsProgress) {
     std::mt19937 g(18);
     const char* slova[] = {"Novák", "Nováková", "Černý", "Chalupa", "Hrubý", "cena", "CH", "ch", "Ďáblice", "10",
@@ -138,7 +139,7 @@ TEST(Razeni, LargeTableMatchesAStableSortAndReportsProgress) {
     std::vector<std::string> hodnoty;
     for (int i = 0; i < 70000; ++i) {
         std::string h = W(slova[g() % std::size(slova)]);
-        if (g() % 3 == 0) h += std::to_string(g() % 50);
+        if (g() % 4 != 0) h += std::to_string(g() % 100000);  // most distinct: blocks and merges
         hodnoty.push_back(std::move(h));
     }
     for (const DruhRazeni druh : {DruhRazeni::Cesky, DruhRazeni::Cisla, DruhRazeni::Bajty}) {
