@@ -287,7 +287,7 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         const std::uint32_t kPrazdne = UINT32_MAX;
         std::vector<std::uint32_t> tabulka(velikost, kPrazdne);
         std::vector<std::size_t> hashe;
-        const std::hash<std::string_view> hash;
+        const std::hash<std::string_view> hash{};
         for (std::size_t i = 0; i < n; ++i) {
             const std::string_view h = t.Pole(c, prvni + i);
             const std::size_t x = hash(h);
