@@ -162,17 +162,18 @@ int Porovnat(const Klic& a, const Klic& b) {
 
 constexpr std::size_t kBlok = std::size_t{1} << 15;  // rows sorted between two progress reports
 
-struct Mensi {
+template <bool Sestupne> struct Mensi {
     bool operator()(const Klic& a, const Klic& b) const {
         const int r = Porovnat(a, b);
-        return r ? r < 0 : a.radek < b.radek;
+        if (r) return Sestupne ? r > 0 : r < 0;
+        return a.radek < b.radek;  // equal keys keep their order, in both directions
     }
 };
 
 // Sorts blocks, then merges them pairwise, reporting after each block and each merge; the
 // comparison is a total order, so the result is the one a single sort would give.
-void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
-    const Mensi mensi;
+template <bool Sestupne> void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
+    const Mensi<Sestupne> mensi;
     const std::size_t n = a.size();
     for (std::size_t z = 0; z < n; z += kBlok) {
         std::sort(a.begin() + std::ptrdiff_t(z), a.begin() + std::ptrdiff_t(std::min(n, z + kBlok)), mensi);
@@ -189,6 +190,16 @@ void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& 
         }
         a.swap(b);
     }
+}
+
+// True when at most half of a sample of the rows, spread over the range, are distinct values.
+bool MaloHodnot(const Tabulka& t, std::size_t prvni, std::size_t n, std::size_t c) {
+    const std::size_t m = std::min<std::size_t>(n, std::size_t{1} << 16);
+    const std::size_t krok = n / m;
+    std::vector<std::string_view> vzorek(m);
+    for (std::size_t i = 0; i < m; ++i) vzorek[i] = t.Pole(c, prvni + i * krok);
+    std::sort(vzorek.begin(), vzorek.end());
+    return static_cast<std::size_t>(std::unique(vzorek.begin(), vzorek.end()) - vzorek.begin()) * 2 <= m;
 }
 
 std::size_t PocetSlevani(std::size_t n) {
@@ -277,11 +288,13 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         if (prubeh) prubeh(hotovo, celkem);
     };
 
-    // A field holds few distinct values as a rule: each gets its key once, the keys of the
-    // distinct values are sorted, and the rows follow their value's rank.
-    std::vector<std::uint32_t> hodnotaRadku(n);
+    // The keys of the values are sorted and the rows follow their value's rank. Where most rows
+    // repeat a value, each distinct value gets its key once; otherwise finding them costs more
+    // than it saves, and every row is a value of its own.
+    const bool sdruzit = MaloHodnot(t, prvni, n, c);
+    std::vector<std::uint32_t> hodnotaRadku(sdruzit ? n : 0);
     std::vector<std::string_view> hodnoty;
-    {
+    if (sdruzit) {
         std::size_t velikost = 16;
         while (velikost < 2 * n) velikost *= 2;
         const std::uint32_t kPrazdne = UINT32_MAX;
@@ -304,7 +317,8 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         }
     }
     hotovo = n;
-    const std::size_t d = hodnoty.size();
+    const std::size_t d = sdruzit ? hodnoty.size() : n;
+    auto hodnota = [&](std::size_t i) { return sdruzit ? hodnoty[i] : t.Pole(c, prvni + i); };
 
     std::vector<Klic> klice(d);
     std::string arena;
@@ -312,8 +326,8 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         std::vector<std::size_t> zacatky(d + 1);
         for (std::size_t i = 0; i < d; ++i) {
             zacatky[i] = arena.size();  // offsets: the arena may still move
-            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(hodnoty[i], arena);
-            else PridatCiselnyKlic(hodnoty[i], arena);
+            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(hodnota(i), arena);
+            else PridatCiselnyKlic(hodnota(i), arena);
             if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000 * n / d);
         }
         zacatky[d] = arena.size();
@@ -321,14 +335,26 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
             klice[i] = {{0, 0}, arena.data() + zacatky[i], static_cast<std::uint32_t>(zacatky[i + 1] - zacatky[i]),
                         static_cast<std::uint32_t>(i)};
     } else {
-        for (std::size_t i = 0; i < d; ++i)
-            klice[i] = {{0, 0}, hodnoty[i].data(), static_cast<std::uint32_t>(hodnoty[i].size()), static_cast<std::uint32_t>(i)};
+        for (std::size_t i = 0; i < d; ++i) {
+            const std::string_view h = hodnota(i);
+            klice[i] = {{0, 0}, h.data(), static_cast<std::uint32_t>(h.size()), static_cast<std::uint32_t>(i)};
+        }
     }
     for (Klic& k : klice) NastavitPredponu(k);
     hotovo = 2 * std::uint64_t(n);
     hlasit(0);
 
-    SeraditKlice(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
+    std::vector<std::uint32_t> poradi(n);
+    if (!sdruzit) {
+        if (sestupne) SeraditKlice<true>(klice, hlasit);
+        else SeraditKlice<false>(klice, hlasit);
+        for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+        t.PreusporadatRadky(prvni, poradi);
+        hotovo = celkem - n;
+        hlasit(n);
+        return;
+    }
+    SeraditKlice<false>(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
 
     // Equal keys (numbers written differently) share a rank; descending reverses the ranks.
     std::vector<std::uint32_t> rad(d);
@@ -343,7 +369,6 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     std::vector<std::uint32_t> zacatek(std::size_t{r} + 2, 0);
     for (const std::uint32_t h : hodnotaRadku) ++zacatek[rad[h] + 1];
     for (std::size_t i = 1; i < zacatek.size(); ++i) zacatek[i] += zacatek[i - 1];
-    std::vector<std::uint32_t> poradi(n);
     for (std::size_t i = 0; i < n; ++i) poradi[zacatek[rad[hodnotaRadku[i]]]++] = static_cast<std::uint32_t>(i);
     t.PreusporadatRadky(prvni, poradi);
     hotovo = celkem - n;

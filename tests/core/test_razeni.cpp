@@ -130,16 +130,17 @@ TEST(Razeni, EqualKeysKeepTheirOrderInEveryOrderAndDirection) {
     }
 }
 
-// Enough distinct values for the blocks and their merges, and many repeated ones: the result
-// must be that of one stable sort.
+// Large tables: the result must be that of one stable sort, and progress must run to its end.
 TEST(Razeni, LargeTableMatchesAStableSortAndReportsProgress) {
     std::mt19937 g(18);
     const char* slova[] = {"Novák", "Nováková", "Černý", "Chalupa", "Hrubý", "cena", "CH", "ch", "Ďáblice", "10",
                            "9", "", " x", "Šťastný", "Zeman", "Žák", "-3,5", "2,25"};
+    for (const bool opakovane : {false, true}) {
+    // Mostly distinct values (blocks and merges), or mostly repeated ones (keys per distinct value).
     std::vector<std::string> hodnoty;
     for (int i = 0; i < 70000; ++i) {
         std::string h = W(slova[g() % std::size(slova)]);
-        if (g() % 4 != 0) h += std::to_string(g() % 100000);  // most distinct: blocks and merges
+        if (g() % 4 != 0) h += std::to_string(g() % (opakovane ? 20 : 100000));
         hodnoty.push_back(std::move(h));
     }
     for (const DruhRazeni druh : {DruhRazeni::Cesky, DruhRazeni::Cisla, DruhRazeni::Bajty}) {
@@ -176,8 +177,9 @@ TEST(Razeni, LargeTableMatchesAStableSortAndReportsProgress) {
             });
             std::vector<std::string> cekane;
             for (const std::size_t i : poradi) cekane.push_back(std::to_string(i));
-            EXPECT_EQ(Sloupec(t, 2), cekane) << int(druh) << sestupne;
+            EXPECT_EQ(Sloupec(t, 2), cekane) << int(druh) << sestupne << opakovane;
         }
+    }
     }
 }
 
