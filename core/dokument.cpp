@@ -381,7 +381,9 @@ void Dokument::Setridit(std::size_t c, const Prubeh&) {
 
 void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prubeh& prubeh) {
     std::string nazev = sestupne ? "Setřídit sestupně" : "Setřídit";
-    nazev += druh == DruhRazeni::Cesky ? " podle abecedy pole " : druh == DruhRazeni::Cisla ? " podle čísla pole " : " podle pole ";
+    nazev += druh == DruhRazeni::Cesky   ? " podle abecedy pole "
+             : druh == DruhRazeni::Cisla ? " podle čísla pole "
+                                         : " podle pole ";
     ZmenaCeleTabulky(std::move(nazev) + NazevPole(c), c, true, [&](Tabulka& t) {
         SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh);
     });
