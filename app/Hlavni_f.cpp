@@ -115,6 +115,12 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      &THlavni::Akce_VypisDuplicitExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_Setridit), "&Setřídit", "Data", "", "Setřídit záznamy", "view-sort-ascending", "setridit",
      &THlavni::Akce_SetriditExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SetriditAbecedne), "Setřídit podle &abecedy", "Data", "", "Setřídit záznamy podle abecedy", "", "setridit-abecedne",
+     &THlavni::Akce_SetriditAbecedneExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SetriditCiselne), "Setřídi&t podle čísla", "Data", "", "Setřídit záznamy podle čísla", "", "setridit-ciselne",
+     &THlavni::Akce_SetriditCiselneExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SetriditSestupne), "Setřídit sest&upně", "Data", "", "Setřídit záznamy sestupně", "", "setridit-sestupne",
+     &THlavni::Akce_SetriditSestupneExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_ObnovitVychoziSetrideni), "&Obnovit výchozí setřídění", "Data", "", nullptr, "view-sort-descending", "vychozi-setrideni",
      &THlavni::Akce_ObnovitVychoziSetrideniExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_NovyZaznam), "&Nový záznam", "Data", "Ctrl+Ins", nullptr, "list-add", "novy-zaznam",
@@ -282,7 +288,8 @@ void THlavni::VytvoritMenu() {
              nullptr, Akce_VyprazdnitSloupec, Akce_VyplnitSloupecVyrazem, Akce_OdstranitUvozovky, Akce_OdstranitMezery,
              nullptr, Akce_HromadneUpravy});
     polozky(lista->addMenu(QStringLiteral("&Data")),
-            {Akce_Setridit, Akce_ObnovitVychoziSetrideni, nullptr, Akce_NovyZaznam, Akce_OdstranitZaznam, nullptr,
+            {Akce_Setridit, Akce_SetriditAbecedne, Akce_SetriditCiselne, Akce_SetriditSestupne,
+             Akce_ObnovitVychoziSetrideni, nullptr, Akce_NovyZaznam, Akce_OdstranitZaznam, nullptr,
              Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam});
     polozky(lista->addMenu(QStringLiteral("&Nástroje")),
             {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka, nullptr, Akce_VypisDuplicit, Akce_VypisJedinecnych,

@@ -98,6 +98,7 @@ public:
         *Akce_VyprazdnitSloupec, *Akce_VyplnitSloupecVyrazem, *Akce_OdstranitMezery, *Akce_OdstranitUvozovky,
         *Akce_HromadneUpravy, *Akce_PridatSloupec, *Akce_Zpet, *Akce_Znovu;
     QAction *Akce_KopirovatBunky, *Akce_Vlozit;
+    QAction *Akce_SetriditAbecedne, *Akce_SetriditCiselne, *Akce_SetriditSestupne;
 
     QMenu* HMenu_Historie = nullptr;
     QMenu* HMenu_Sestavy = nullptr;
@@ -143,6 +144,9 @@ public:
     void Akce_OdstranitUvozovkyExecute();
 
     void Akce_SetriditExecute();
+    void Akce_SetriditAbecedneExecute();
+    void Akce_SetriditCiselneExecute();
+    void Akce_SetriditSestupneExecute();
     void Akce_ObnovitVychoziSetrideniExecute();
     void Akce_NazvyPoliExecute();
 

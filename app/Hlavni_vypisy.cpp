@@ -30,6 +30,22 @@ void THlavni::Akce_SetriditExecute() {
     ZmenitDokument([this, c](const Prubeh& p) { Dok.Setridit(c, p); });
 }
 
+void THlavni::Akce_SetriditAbecedneExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cesky, false, p); });
+}
+
+void THlavni::Akce_SetriditCiselneExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cisla, false, p); });
+}
+
+void THlavni::Akce_SetriditSestupneExecute() {
+    // The reverse of the order the last sort used, as a sort of its own.
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), true, p); });
+}
+
 void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
     // The order is the file's again, so the document's changed state stays as it was.
     ZmenitDokument([this](const Prubeh& p) { Dok.ObnovitPoradi(p); });

@@ -13,6 +13,7 @@
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <cstdio>
 #include <cstdlib>
 #include <functional>
@@ -48,6 +49,23 @@ double Sekundy(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElaps
 void Vykreslit(QWidget& w) {
     QCoreApplication::processEvents();
     w.repaint();
+}
+
+// The longest time the event loop did not turn while a command ran: how long the window
+// stayed frozen at most, from the command's start to its last repaint.
+qint64 Zamrznuti(const std::function<void()>& prikaz) {
+    QElapsedTimer hodiny;
+    hodiny.start();
+    qint64 posledni = 0, nejdelsi = 0;
+    QTimer casovac;
+    casovac.setInterval(5);
+    QObject::connect(&casovac, &QTimer::timeout, [&] {
+        nejdelsi = std::max(nejdelsi, hodiny.elapsed() - posledni);
+        posledni = hodiny.elapsed();
+    });
+    casovac.start();
+    prikaz();
+    return std::max(nejdelsi, hodiny.elapsed() - posledni);
 }
 
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
@@ -147,6 +165,7 @@ int main(int argc, char* argv[]) {
         const char* nazev;
         std::function<void()> prikaz;
     };
+    std::vector<std::pair<const char*, qint64>> zamrznuti;
     const Mereni prikazy[] = {
         {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
         {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
@@ -154,6 +173,12 @@ int main(int argc, char* argv[]) {
         {"undo_sort_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_sort_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
+        // The other sorts, each with the longest stretch the window did not repaint.
+        {"sort_czech_command_s", [&] { zamrznuti.emplace_back("sort_czech", Zamrznuti([&] { okno.Akce_SetriditAbecedne->trigger(); })); }},
+        {"sort_descending_czech_command_s", [&] { zamrznuti.emplace_back("sort_descending_czech", Zamrznuti([&] { okno.Akce_SetriditSestupne->trigger(); })); }},
+        {"sort_number_command_s", [&] { zamrznuti.emplace_back("sort_number", Zamrznuti([&] { okno.Akce_SetriditCiselne->trigger(); })); }},
+        {"sort_bytes_command_s", [&] { zamrznuti.emplace_back("sort_bytes", Zamrznuti([&] { okno.Akce_Setridit->trigger(); })); }},
+        {"restore_after_sorts_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         // The listings' own work (scan and text); the commands below add filling the window.
         {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.Data(), pole)); }},
         {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.Data(), pole, 3)); }},
@@ -304,6 +329,7 @@ int main(int argc, char* argv[]) {
     std::printf("peak_rss_mb %.1f (before open %.1f)\nlimit_mb %.1f (1.6 x file + 120)\n", spickaMB,
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
+    for (const auto& [nazev, ms] : zamrznuti) std::printf("%s_longest_freeze_ms %lld\n", nazev, static_cast<long long>(ms));
     std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
     std::printf("listing_1m_lines_window_s %.3f (text %.1f MB, window held %.1f MB more)\n", radkyOkno, radkyText,
                 radkyDrzeno);

@@ -39,7 +39,10 @@ constexpr Prikaz kPrikazy[] = {
      "      odhad podle prvních 64 KB jako JSON: {\"separator\": \"semicolon\", \"encoding\": \"utf-8\",\n"
      "      \"header\": true, \"lines_examined\": 120}; separator je pipe, tab, semicolon nebo null,\n"
      "      encoding windows-1250, utf-8 nebo utf-8-bom\n"},
-    {"sort", PrikazSort, "  tabulon-cli sort [VOLBY] --field POLE VSTUP VYSTUP\n"},
+    {"sort", PrikazSort,
+     "  tabulon-cli sort [VOLBY] --field POLE [--order bytes|czech|number] [--descending] VSTUP VYSTUP\n"
+     "      --order: bytes = podle bajtů (výchozí), czech = podle abecedy, number = podle čísla\n"
+     "      --descending: sestupně\n"},
     {"list", PrikazList,
      "  tabulon-cli list duplicates|unique|lengths|names [VOLBY] [--field POLE] [--json] SOUBOR\n"
      "  tabulon-cli list over [VOLBY] --field POLE --limit ZNAKU [--json] SOUBOR\n"
@@ -64,9 +67,9 @@ bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
 
 // Options followed by a value: "--find -h" searches for "-h", it asks for no help.
 constexpr const char* kVolbySHodnotou[] = {
-    "--at", "--count", "--decimal-separator", "--digits", "--encoding", "--field", "--fields", "--fill", "--find", "--format",
-    "--length", "--limit", "--places", "--prefix", "--separator", "--source", "--start", "--template", "--text",
-    "--to-encoding", "--to-separator", "--with"};
+    "--at", "--count", "--decimal-separator", "--digits", "--encoding", "--field", "--fields", "--fill", "--find",
+    "--format", "--length", "--limit", "--order", "--places", "--prefix", "--separator", "--source", "--start",
+    "--template", "--text", "--to-encoding", "--to-separator", "--with"};
 
 // True when an argument in the place of an option, before a lone "--", asks for help.
 bool ChceNapovedu(const std::vector<std::string>& args) {

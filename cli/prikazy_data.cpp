@@ -11,6 +11,7 @@
 #include "json.h"
 #include "kodovani.h"
 #include "prikazy.h"
+#include "razeni.h"
 #include "retezce.h"
 #include "trideni.h"
 #include "vypisy.h"
@@ -98,12 +99,14 @@ struct Volby {
     bool maLimit = false;
     bool json = false;
     std::vector<std::string> soubory;
+    std::string poradi = "bytes";
+    bool sestupne = false;
 };
 
 // Reads the options and positional arguments. With `druhy` the first word is the kind of
 // listing or sum, one of them; `co` names it in messages.
 Volby CistVolby(Argumenty& args, std::initializer_list<std::string_view> druhy, const std::string& co,
-                std::size_t souboru, bool sJson = false) {
+                std::size_t souboru, bool sJson = false, bool sPoradim = false) {
     const bool sDruhem = druhy.size() > 0;
     Volby v;
     std::string hodnota;
@@ -114,6 +117,11 @@ Volby CistVolby(Argumenty& args, std::initializer_list<std::string_view> druhy, 
             continue;
         }
         if (args.Hodnota("--field", v.pole)) continue;
+        if (sPoradim && args.Hodnota("--order", v.poradi)) continue;
+        if (sPoradim && args.Volba("--descending")) {
+            v.sestupne = true;
+            continue;
+        }
         if (args.Hodnota("--limit", v.limit)) {
             v.maLimit = true;
             continue;
@@ -203,11 +211,19 @@ auto CisloAHodnota(const char* nazevCisla) {
 } // namespace
 
 int PrikazSort(Argumenty& args) {
-    const Volby v = CistVolby(args, {}, {}, 2);
+    const Volby v = CistVolby(args, {}, {}, 2, false, true);
     if (v.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    DruhRazeni druh = DruhRazeni::Bajty;
+    if (v.poradi == "czech") druh = DruhRazeni::Cesky;
+    else if (v.poradi == "number") druh = DruhRazeni::Cisla;
+    else if (v.poradi != "bytes")
+        throw ChybaPouziti{"Neznámé pořadí: " + v.poradi + " (povolená jsou bytes, czech a number)."};
     Kodovani kodovani;
     Tabulka t = v.vstup.Nacist(v.soubory[0], kodovani);
-    SetriditRadky(t, 1, t.PocetRadku() - 1, NajitPole(t, v.pole));
+    const std::size_t c = NajitPole(t, v.pole);
+    // Ascending bytes stay the editor's "Setřídit", equal values placed as it has always placed them.
+    if (druh == DruhRazeni::Bajty && !v.sestupne) SetriditRadky(t, 1, t.PocetRadku() - 1, c);
+    else SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, v.sestupne);
     UlozitSoubor(t, v.soubory[1], v.vstup.oddelovac, v.vstup.zahlavi, kodovani);
     return 0;
 }

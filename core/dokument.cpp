@@ -226,6 +226,7 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
     kodovani_ = tabulon::Kodovani::Windows1250;
     cesta_ = cesta.string();
     otevren_ = true;
+    posledniRazeni_ = DruhRazeni::Bajty;
 }
 
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
@@ -247,6 +248,7 @@ void Dokument::Zavrit() {
     otevren_ = false;
     jeZahlavi_ = false;
     kodovani_ = tabulon::Kodovani::Windows1250;
+    posledniRazeni_ = DruhRazeni::Bajty;
 }
 
 // ---- cells ----
@@ -384,6 +386,18 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
 void Dokument::Setridit(std::size_t c, const Prubeh&) {
     ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
                      [c](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
+    posledniRazeni_ = DruhRazeni::Bajty;
+}
+
+void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prubeh& prubeh) {
+    std::string nazev = sestupne ? "Setřídit sestupně" : "Setřídit";
+    nazev += druh == DruhRazeni::Cesky   ? " podle abecedy pole "
+             : druh == DruhRazeni::Cisla ? " podle čísla pole "
+                                         : " podle pole ";
+    ZmenaCeleTabulky(std::move(nazev) + NazevPole(c), c, true, [&](Tabulka& t) {
+        SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh);
+    });
+    posledniRazeni_ = druh;
 }
 
 void Dokument::ObnovitPoradi(const Prubeh&) {

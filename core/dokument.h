@@ -13,6 +13,7 @@
 #include <vector>
 
 #include "csv.h"
+#include "razeni.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -129,6 +130,11 @@ public:
     void UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::string_view), std::string_view nazevUpravy,
                         const Prubeh& prubeh = {});
     void Setridit(std::size_t c, const Prubeh& prubeh = {});
+    /// A stable sort by field column c in one of the orders, ascending or descending; remembered
+    /// as the document's last order kind (Setridit remembers bytes).
+    void Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prubeh& prubeh = {});
+    /// The order kind of the last sort since the file was opened; bytes when none yet.
+    DruhRazeni PosledniRazeni() const { return posledniRazeni_; }
     /// Back to record-number order; as described, this does not count as a change.
     void ObnovitPoradi(const Prubeh& prubeh = {});
     /// The field names editor: all names (windows-1250) and the header flag.
@@ -179,6 +185,7 @@ private:
     tabulon::Kodovani kodovani_ = tabulon::Kodovani::Windows1250;
     std::string cesta_;
     bool otevren_ = false;
+    DruhRazeni posledniRazeni_ = DruhRazeni::Bajty;
     PosluchacDokumentu* posluchac_ = nullptr;
 
     std::deque<std::unique_ptr<Krok>> kroky_;

@@ -118,6 +118,12 @@ TEST(Dokument, EveryCommandUndoesAndRedoesExactly) {
          "Odstranit uvozovky", {0, 0}},
         {"sort", Zaklad::Soubor, [](Dokument& d) { d.Setridit(2); }, "Setřídit podle pole Obec", {0, 2}},
         {"sort, sorted", Zaklad::Setrideny, [](Dokument& d) { d.Setridit(3); }, "", {0, 3}},
+        {"czech sort", Zaklad::Soubor, [](Dokument& d) { d.Seradit(1, DruhRazeni::Cesky, false); },
+         "Setřídit podle abecedy pole Jméno", {0, 1}},
+        {"number sort descending", Zaklad::Soubor, [](Dokument& d) { d.Seradit(1, DruhRazeni::Cisla, true); },
+         "Setřídit sestupně podle čísla pole Jméno", {0, 1}},
+        {"bytes descending, sorted", Zaklad::Setrideny, [](Dokument& d) { d.Seradit(3, DruhRazeni::Bajty, true); },
+         "Setřídit sestupně podle pole Poznámka", {0, 3}},
         {"record order", Zaklad::Setrideny, [](Dokument& d) { d.ObnovitPoradi(); }, "Obnovit výchozí setřídění", {0, 0}},
         {"names and header off", Zaklad::Soubor,
          [](Dokument& d) { d.ZmenitNazvy({"A", W("Č"), "C"}, false); }, "Upravit názvy polí", {0, 0}},
@@ -455,6 +461,27 @@ TEST(Dokument, RestoringTheOrderAfterUndoKeepsTheSavedState) {
     EXPECT_EQ(d.NazevZpet(), "Odstranit záznam 2");
     d.UpravitBunku(1, 1, "z");
     EXPECT_EQ(d.NazevZpet(), "Upravit pole Pole 1 záznamu 1");  // renumbered by the removal
+}
+
+// "Setřídit sestupně" reverses the order the document was last sorted in; a new file starts
+// with bytes again.
+TEST(Dokument, LastSortKindBelongsToTheDocument) {
+    const test::DocasnaSlozka slozka;
+    Dokument d;
+    d.OtevritTabulku(slozka / "a.txt", test::Cist("b\r\na\r\nc\r\n"));
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Bajty);
+    d.Seradit(1, DruhRazeni::Cisla, false);
+    d.Seradit(1, DruhRazeni::Cisla, true);
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Cisla);
+    d.Setridit(1);
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Bajty);
+    d.Seradit(1, DruhRazeni::Cesky, false);
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Cesky);
+    d.OtevritTabulku(slozka / "b.txt", test::Cist("x\r\n"));
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Bajty);
+    d.Seradit(1, DruhRazeni::Cesky, false);
+    d.Zavrit();
+    EXPECT_EQ(d.PosledniRazeni(), DruhRazeni::Bajty);
 }
 
 TEST(Dokument, CellStepOnALargeTableCostsItsTextOnly) {

@@ -37,7 +37,7 @@ private slots:
         for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
         QVERIFY(QDir(p.okno->AdresarSestav).exists());
         QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
-        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 47);
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 50);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -55,7 +55,8 @@ private slots:
             "Úpravy: Zpět, Znovu, —, Kopírovat záznam do schránky, Kopírovat buňky, Vložit, —, Hledat, Hledat další, "
             "Nahradit, —, Přejít na pozici, —, "
             "Vyprázdnit sloupec, Vyplnit sloupec výrazem, Odstranit uvozovky, Odstranit mezery, —, Hromadné úpravy",
-            "Data: Setřídit, Obnovit výchozí setřídění, —, Nový záznam, Odstranit záznam, —, První záznam, "
+            "Data: Setřídit, Setřídit podle abecedy, Setřídit podle čísla, Setřídit sestupně, Obnovit výchozí setřídění, —, "
+            "Nový záznam, Odstranit záznam, —, První záznam, "
             "Předcházející záznam, Následující záznam, Poslední záznam",
             "Nástroje: Šířka polí podle záhlaví, Šířka polí podle obsahu, Výchozí šířka polí, —, "
             "Výpis vícenásobně vyskytujících výrazů, Výpis jedinečných výrazů, Výpis max. délky řetězců v polích, "

@@ -4,6 +4,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMenuBar>
 #include <QTimer>
 #include <QStandardItemModel>
 #include <QTableView>
@@ -47,6 +48,50 @@ private slots:
         QCOMPARE(p.Sloupec(0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
         QVERIFY(!p.okno->Dok.Zmeneno());
         QCOMPARE(p.okno->AktualniRadek(), 3);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // The other sorts sit after "Setřídit"; each is one undo step and keeps the current cell;
+    // "Setřídit sestupně" reverses the order kind the last sort used.
+    void dalsiTrideni() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
+        QMenu* data = nullptr;
+        for (QAction* a : p.okno->menuBar()->actions())
+            if (a->text() == QStringLiteral("&Data")) data = a->menu();
+        QVERIFY(data);
+        QStringList texty;
+        for (QAction* a : data->actions().mid(0, 5)) texty << a->text();
+        QCOMPARE(texty, (QStringList{"&Setřídit", "Setřídit podle &abecedy", "Setřídi&t podle čísla", "Setřídit sest&upně",
+                                     "&Obnovit výchozí setřídění"}));
+        const auto trideni = [&p](const char* akce, const QString& nazev, const QStringList& hodnoty, int sloupec) {
+            const QStringList pred = p.Sloupec(sloupec);
+            p.Akce(akce)->trigger();
+            QCOMPARE(p.Sloupec(sloupec), hodnoty);
+            QCOMPARE(QString::fromStdString(p.okno->Dok.NazevZpet()), nazev);
+            // One step: a single undo brings the order before back.
+            p.Akce("Akce_Zpet")->trigger();
+            QCOMPARE(p.Sloupec(sloupec), pred);
+            p.Akce("Akce_Znovu")->trigger();
+            QCOMPARE(p.Sloupec(sloupec), hodnoty);
+            QCOMPARE(p.okno->AktualniRadek(), 4);
+            QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        };
+        p.Prejit(4, 2);
+        trideni("Akce_SetriditCiselne", QStringLiteral("Setřídit podle čísla pole Počet"),
+                {"-5", "1.5", "007", "10", "abc"}, 2);
+        trideni("Akce_SetriditSestupne", QStringLiteral("Setřídit sestupně podle čísla pole Počet"),
+                {"abc", "10", "007", "1.5", "-5"}, 2);
+        p.Akce("Akce_Zpet")->trigger();
+        QCOMPARE(p.Sloupec(2), (QStringList{"-5", "1.5", "007", "10", "abc"}));
+        p.Prejit(4, 1);
+        trideni("Akce_SetriditAbecedne", QStringLiteral("Setřídit podle abecedy pole Město"),
+                {"Brno", "Čáslav", "praha", "Praha", "PRAHA"}, 1);
+        trideni("Akce_SetriditSestupne", QStringLiteral("Setřídit sestupně podle abecedy pole Město"),
+                {"PRAHA", "Praha", "praha", "Čáslav", "Brno"}, 1);
+        trideni("Akce_Setridit", QStringLiteral("Setřídit podle pole Město"), {"Brno", "PRAHA", "Praha", "praha", "Čáslav"}, 1);
+        trideni("Akce_SetriditSestupne", QStringLiteral("Setřídit sestupně podle pole Město"),
+                {"Čáslav", "praha", "Praha", "PRAHA", "Brno"}, 1);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 

@@ -1,0 +1,378 @@
+#include "razeni.h"
+
+#include <algorithm>
+#include <array>
+#include <bit>
+#include <cstdint>
+#include <cstring>
+#include <functional>
+#include <string_view>
+#include <vector>
+
+#include "kodovani.h"
+#include "vypisy.h"
+
+namespace tabulon {
+namespace {
+
+// ---- Czech collation ----
+
+// Weights of every level start at 2; 1 separates the levels, so a level that ends earlier sorts
+// first, and 0 pads the prefixes.
+constexpr unsigned char kOddelovac = 1;
+constexpr unsigned char kZadna = 2;  // no diacritic / lower case: trimmed at the end of a level
+
+// Secondary weights: the diacritic of a letter that sorts on its base letter.
+enum Znamenko : unsigned char {
+    Bez = kZadna, Carka, Hacek, Krouzek, Strisky, Oblouk, Prehlaska, DvojitaCarka, Ocasek, Sedila, Preskrtnuti,
+    Tecka, OstreS
+};
+
+// The alphabet after the digits; "ch" is one letter between h and i.
+constexpr std::string_view kAbeceda[] = {"a", "b", "c", "\xE8", "d", "e", "f", "g", "h", "ch", "i", "j", "k", "l",
+                                         "m", "n", "o", "p", "q", "r", "\xF8", "s", "\x9A", "t", "u", "v", "w", "x",
+                                         "y", "z", "\x9E"};
+
+struct Rozklad {
+    char32_t znak;
+    char zaklad;
+    Znamenko znamenko;
+};
+
+// Lower-case letters of the code page that sort on a base letter.
+constexpr Rozklad kRozklady[] = {
+    {0xE1, 'a', Carka},  {0xE2, 'a', Strisky},  {0x103, 'a', Oblouk},       {0xE4, 'a', Prehlaska},
+    {0x105, 'a', Ocasek}, {0x107, 'c', Carka},   {0xE7, 'c', Sedila},        {0x10F, 'd', Hacek},
+    {0x111, 'd', Preskrtnuti}, {0xE9, 'e', Carka}, {0x119, 'e', Ocasek},     {0xEB, 'e', Prehlaska},
+    {0x11B, 'e', Hacek}, {0xED, 'i', Carka},     {0xEE, 'i', Strisky},       {0x13A, 'l', Carka},
+    {0x13E, 'l', Hacek}, {0x142, 'l', Preskrtnuti}, {0x144, 'n', Carka},     {0x148, 'n', Hacek},
+    {0xF3, 'o', Carka},  {0xF4, 'o', Strisky},   {0x151, 'o', DvojitaCarka}, {0xF6, 'o', Prehlaska},
+    {0x155, 'r', Carka}, {0x15B, 's', Carka},    {0x15F, 's', Sedila},       {0x163, 't', Sedila},
+    {0x165, 't', Hacek}, {0xFA, 'u', Carka},     {0x16F, 'u', Krouzek},      {0x171, 'u', DvojitaCarka},
+    {0xFC, 'u', Prehlaska}, {0xFD, 'y', Carka},  {0x17A, 'z', Carka},        {0x17C, 'z', Tecka},
+};
+
+// One byte's weights. ß has two primary weights (ss); 'c' may join a following 'h'.
+struct Vahy {
+    unsigned char primarni = 0, primarni2 = 0, sekundarni = kZadna, terciarni = kZadna;
+    bool c = false, h = false;
+};
+
+struct Tabulka1250 {
+    std::array<Vahy, 256> znaky{};
+    unsigned char ch = 0;  // primary weight of "ch"
+};
+
+Tabulka1250 VytvoritTabulku() {
+    Tabulka1250 t;
+    // Which byte is which letter of the alphabet (0 = none), by its lower-case form.
+    std::array<int, 256> pismeno{};
+    std::array<Znamenko, 256> znamenko{};
+    for (int b = 0; b < 256; ++b) {
+        const unsigned char m = cp1250::Mala(static_cast<unsigned char>(b));
+        const char32_t u = cp1250::NaUnicode(m);
+        znamenko[b] = Bez;
+        for (std::size_t i = 0; i < std::size(kAbeceda); ++i)
+            if (kAbeceda[i].size() == 1 && static_cast<unsigned char>(kAbeceda[i][0]) == m) pismeno[b] = int(i) + 1;
+        for (const Rozklad& r : kRozklady)
+            if (r.znak == u) {
+                pismeno[b] = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), std::string_view(&r.zaklad, 1)) -
+                                 std::begin(kAbeceda)) + 1;
+                znamenko[b] = r.znamenko;
+            }
+    }
+    const int s = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), "s") - std::begin(kAbeceda)) + 1;
+    // Blanks, controls and punctuation first, in byte order; then the digits; then the letters.
+    unsigned w = 2;
+    for (int b = 0; b < 256; ++b)
+        if (!pismeno[b] && !(b >= '0' && b <= '9') && b != 0xDF) t.znaky[b].primarni = static_cast<unsigned char>(w++);
+    for (int b = '0'; b <= '9'; ++b) t.znaky[b].primarni = static_cast<unsigned char>(w++);
+    const unsigned prvniPismeno = w - 1;
+    for (int b = 0; b < 256; ++b) {
+        Vahy& v = t.znaky[b];
+        if (pismeno[b]) {
+            v.primarni = static_cast<unsigned char>(prvniPismeno + unsigned(pismeno[b]));
+            v.sekundarni = znamenko[b];
+            v.terciarni = cp1250::Mala(static_cast<unsigned char>(b)) != b ? kZadna + 1 : kZadna;
+        }
+        v.c = cp1250::Mala(static_cast<unsigned char>(b)) == 'c';
+        v.h = cp1250::Mala(static_cast<unsigned char>(b)) == 'h';
+    }
+    const int ch = int(std::find(std::begin(kAbeceda), std::end(kAbeceda), "ch") - std::begin(kAbeceda)) + 1;
+    t.ch = static_cast<unsigned char>(prvniPismeno + unsigned(ch));
+    Vahy& ss = t.znaky[0xDF];
+    ss.primarni = ss.primarni2 = static_cast<unsigned char>(prvniPismeno + unsigned(s));
+    ss.sekundarni = OstreS;
+    return t;
+}
+
+const Tabulka1250& Vahy1250() {
+    static const Tabulka1250 t = VytvoritTabulku();
+    return t;
+}
+
+// Calls f(primary, second primary or 0, secondary, tertiary) for each letter of the text.
+template <class F> void ProjitZnaky(std::string_view text, const Tabulka1250& t, F&& f) {
+    for (std::size_t i = 0; i < text.size(); ++i) {
+        const Vahy& v = t.znaky[static_cast<unsigned char>(text[i])];
+        if (v.c && i + 1 < text.size()) {
+            const Vahy& d = t.znaky[static_cast<unsigned char>(text[i + 1])];
+            if (d.h) {
+                // ch, cH, Ch, CH
+                f(t.ch, 0, kZadna,
+                  static_cast<unsigned char>(kZadna + (v.terciarni != kZadna ? 2 : 0) + (d.terciarni != kZadna ? 1 : 0)));
+                ++i;
+                continue;
+            }
+        }
+        f(v.primarni, v.primarni2, v.sekundarni, v.terciarni);
+    }
+}
+
+// ---- the sort ----
+
+// A key's first sixteen bytes as two big-endian numbers decide most comparisons without
+// touching the rest of the key.
+struct Klic {
+    std::uint64_t predpona[2];
+    const char* data;
+    std::uint32_t delka;
+    std::uint32_t radek;
+};
+
+constexpr std::size_t kPredpona = sizeof(Klic::predpona);
+
+void NastavitPredponu(Klic& k) {
+    const std::size_t n = std::min<std::size_t>(k.delka, kPredpona);
+    k.predpona[0] = k.predpona[1] = 0;
+    for (std::size_t i = 0; i < kPredpona; ++i)
+        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(k.data[i]) : 0u);
+}
+
+int Porovnat(const Klic& a, const Klic& b) {
+    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
+    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
+    const std::size_t n = std::min(a.delka, b.delka);
+    if (n > kPredpona) {
+        const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
+        if (r) return r;
+    }
+    return a.delka < b.delka ? -1 : (a.delka > b.delka ? 1 : 0);
+}
+
+constexpr std::size_t kBlok = std::size_t{1} << 15;  // rows sorted between two progress reports
+
+template <bool Sestupne> struct Mensi {
+    bool operator()(const Klic& a, const Klic& b) const {
+        const int r = Porovnat(a, b);
+        if (r) return Sestupne ? r > 0 : r < 0;
+        return a.radek < b.radek;  // equal keys keep their order, in both directions
+    }
+};
+
+// Sorts blocks, then merges them pairwise, reporting after each block and each merge; the
+// comparison is a total order, so the result is the one a single sort would give.
+template <bool Sestupne> void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
+    const Mensi<Sestupne> mensi;
+    const std::size_t n = a.size();
+    for (std::size_t z = 0; z < n; z += kBlok) {
+        std::sort(a.begin() + std::ptrdiff_t(z), a.begin() + std::ptrdiff_t(std::min(n, z + kBlok)), mensi);
+        hotovo(std::min(n, z + kBlok) - z);
+    }
+    std::vector<Klic> b(n > kBlok ? n : 0);
+    for (std::size_t sirka = kBlok; sirka < n; sirka *= 2) {
+        for (std::size_t z = 0; z < n; z += 2 * sirka) {
+            const auto od = a.begin() + std::ptrdiff_t(z);
+            const auto stred = a.begin() + std::ptrdiff_t(std::min(n, z + sirka));
+            const auto konec = a.begin() + std::ptrdiff_t(std::min(n, z + 2 * sirka));
+            std::merge(od, stred, stred, konec, b.begin() + std::ptrdiff_t(z), mensi);
+            hotovo(std::size_t(konec - od));
+        }
+        a.swap(b);
+    }
+}
+
+// True when at most half of a sample of the rows, spread over the range, are distinct values.
+bool MaloHodnot(const Tabulka& t, std::size_t prvni, std::size_t n, std::size_t c) {
+    const std::size_t m = std::min<std::size_t>(n, std::size_t{1} << 16);
+    const std::size_t krok = n / m;
+    std::vector<std::string_view> vzorek(m);
+    for (std::size_t i = 0; i < m; ++i) vzorek[i] = t.Pole(c, prvni + i * krok);
+    std::sort(vzorek.begin(), vzorek.end());
+    return static_cast<std::size_t>(std::unique(vzorek.begin(), vzorek.end()) - vzorek.begin()) * 2 <= m;
+}
+
+std::size_t PocetSlevani(std::size_t n) {
+    std::size_t k = 0;
+    for (std::size_t sirka = kBlok; sirka < n; sirka *= 2) ++k;
+    return k;
+}
+
+} // namespace
+
+void PridatCeskyKlic(std::string_view text, std::string& klic) {
+    const Tabulka1250& t = Vahy1250();
+    const std::size_t n = text.size();
+    const std::size_t zacatek = klic.size();
+    // At most two weights a byte (ß) on each level, and two separators. The first level is
+    // written in place, the lower two aside and then after it, each without its trailing
+    // "none" weights; a key ends without separators.
+    klic.resize(zacatek + 6 * n + 2);
+    thread_local std::string sekundarni, terciarni;
+    if (sekundarni.size() < 2 * n) {
+        sekundarni.resize(2 * n);
+        terciarni.resize(2 * n);
+    }
+    char* const k = klic.data() + zacatek;
+    char* p = k;
+    char *s = sekundarni.data(), *r = terciarni.data();
+    std::size_t konecS = 0, konecR = 0;
+    ProjitZnaky(text, t, [&](unsigned char p1, unsigned char p2, unsigned char s1, unsigned char r1) {
+        *p++ = static_cast<char>(p1);
+        *s++ = static_cast<char>(s1);
+        *r++ = static_cast<char>(r1);
+        if (p2) {
+            *p++ = static_cast<char>(p2);
+            *s++ = static_cast<char>(s1);
+            *r++ = static_cast<char>(r1);
+        }
+        if (s1 != kZadna) konecS = static_cast<std::size_t>(s - sekundarni.data());
+        if (r1 != kZadna) konecR = static_cast<std::size_t>(r - terciarni.data());
+    });
+    std::size_t delka = static_cast<std::size_t>(p - k);
+    if (konecS || konecR) {
+        k[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(k + delka, sekundarni.data(), konecS);
+        delka += konecS;
+    }
+    if (konecR) {
+        k[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(k + delka, terciarni.data(), konecR);
+        delka += konecR;
+    }
+    klic.resize(zacatek + delka);
+}
+
+std::string CeskyKlic(std::string_view text) {
+    std::string k;
+    PridatCeskyKlic(text, k);
+    return k;
+}
+
+void PridatCiselnyKlic(std::string_view text, std::string& klic) {
+    const auto v = CistRealneCislo(text);
+    if (!v) {
+        klic += '\x02';
+        klic += text;
+        return;
+    }
+    // The bits of a double made to sort as unsigned numbers: negatives inverted, the sign bit
+    // of the others set; -0 is 0.
+    const double d = *v == 0 ? 0.0 : *v;
+    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+    klic += '\x01';
+    for (int i = 7; i >= 0; --i) klic += static_cast<char>((u >> (8 * i)) & 0xFF);
+}
+
+void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, DruhRazeni druh,
+                  bool sestupne, const Prubeh& prubeh) {
+    if (posledni < prvni) return;
+    const std::size_t n = posledni - prvni + 1;
+    // Progress: finding the distinct values, their keys, sorting the blocks, each merge pass,
+    // ordering and moving the rows (the sort's parts for the distinct values counted as rows).
+    const std::uint64_t celkem = std::uint64_t(n) * (4 + PocetSlevani(n));
+    std::uint64_t hotovo = 0;
+    auto hlasit = [&](std::size_t kolik) {
+        hotovo += kolik;
+        if (prubeh) prubeh(hotovo, celkem);
+    };
+
+    // The keys of the values are sorted and the rows follow their value's rank. Where most rows
+    // repeat a value, each distinct value gets its key once; otherwise finding them costs more
+    // than it saves, and every row is a value of its own.
+    const bool sdruzit = MaloHodnot(t, prvni, n, c);
+    std::vector<std::uint32_t> hodnotaRadku(sdruzit ? n : 0);
+    std::vector<std::string_view> hodnoty;
+    if (sdruzit) {
+        std::size_t velikost = 16;
+        while (velikost < 2 * n) velikost *= 2;
+        const std::uint32_t kPrazdne = UINT32_MAX;
+        std::vector<std::uint32_t> tabulka(velikost, kPrazdne);
+        std::vector<std::size_t> hashe;
+        const std::hash<std::string_view> hash{};
+        for (std::size_t i = 0; i < n; ++i) {
+            const std::string_view h = t.Pole(c, prvni + i);
+            const std::size_t x = hash(h);
+            std::size_t misto = x & (velikost - 1);
+            while (tabulka[misto] != kPrazdne && (hashe[tabulka[misto]] != x || hodnoty[tabulka[misto]] != h))
+                misto = (misto + 1) & (velikost - 1);
+            if (tabulka[misto] == kPrazdne) {
+                tabulka[misto] = static_cast<std::uint32_t>(hodnoty.size());
+                hodnoty.push_back(h);
+                hashe.push_back(x);
+            }
+            hodnotaRadku[i] = tabulka[misto];
+            if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000);
+        }
+    }
+    hotovo = n;
+    const std::size_t d = sdruzit ? hodnoty.size() : n;
+    auto hodnota = [&](std::size_t i) { return sdruzit ? hodnoty[i] : t.Pole(c, prvni + i); };
+
+    std::vector<Klic> klice(d);
+    std::string arena;
+    if (druh != DruhRazeni::Bajty) {
+        std::vector<std::size_t> zacatky(d + 1);
+        for (std::size_t i = 0; i < d; ++i) {
+            zacatky[i] = arena.size();  // offsets: the arena may still move
+            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(hodnota(i), arena);
+            else PridatCiselnyKlic(hodnota(i), arena);
+            if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000 * n / d);
+        }
+        zacatky[d] = arena.size();
+        for (std::size_t i = 0; i < d; ++i)
+            klice[i] = {{0, 0}, arena.data() + zacatky[i], static_cast<std::uint32_t>(zacatky[i + 1] - zacatky[i]),
+                        static_cast<std::uint32_t>(i)};
+    } else {
+        for (std::size_t i = 0; i < d; ++i) {
+            const std::string_view h = hodnota(i);
+            klice[i] = {{0, 0}, h.data(), static_cast<std::uint32_t>(h.size()), static_cast<std::uint32_t>(i)};
+        }
+    }
+    for (Klic& k : klice) NastavitPredponu(k);
+    hotovo = 2 * std::uint64_t(n);
+    hlasit(0);
+
+    std::vector<std::uint32_t> poradi(n);
+    if (!sdruzit) {
+        if (sestupne) SeraditKlice<true>(klice, hlasit);
+        else SeraditKlice<false>(klice, hlasit);
+        for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+        t.PreusporadatRadky(prvni, poradi);
+        hotovo = celkem - n;
+        hlasit(n);
+        return;
+    }
+    SeraditKlice<false>(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
+
+    // Equal keys (numbers written differently) share a rank; descending reverses the ranks.
+    std::vector<std::uint32_t> rad(d);
+    std::uint32_t r = 0;
+    for (std::size_t i = 0; i < d; ++i) {
+        if (i > 0 && Porovnat(klice[i - 1], klice[i]) != 0) ++r;
+        rad[klice[i].radek] = r;
+    }
+    if (sestupne)
+        for (std::uint32_t& x : rad) x = r - x;
+    // Rows placed by rank, in their own order within a rank: stable in both directions.
+    std::vector<std::uint32_t> zacatek(std::size_t{r} + 2, 0);
+    for (const std::uint32_t h : hodnotaRadku) ++zacatek[rad[h] + 1];
+    for (std::size_t i = 1; i < zacatek.size(); ++i) zacatek[i] += zacatek[i - 1];
+    for (std::size_t i = 0; i < n; ++i) poradi[zacatek[rad[hodnotaRadku[i]]]++] = static_cast<std::uint32_t>(i);
+    t.PreusporadatRadky(prvni, poradi);
+    hotovo = celkem - n;
+    hlasit(n);
+}
+
+} // namespace tabulon
