@@ -51,6 +51,10 @@ constexpr Prikaz kPrikazy[] = {
      "  tabulon-cli sum int|real [VOLBY] --field POLE [--json] SOUBOR\n"
      "      --json: {\"sum\": \"17\", \"errors\": 3}\n"},
     {"replace", PrikazReplace, "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"},
+    {"paste", PrikazPaste,
+     "  tabulon-cli paste [VOLBY] --field POLE --record N --from TEXT.tsv VSTUP VYSTUP\n"
+     "      vloží text oddělený tabulátory (UTF-8, jako ze schránky) od pole POLE záznamu N; řádky za\n"
+     "      posledním záznamem přidá jako nové záznamy, hodnoty za posledním polem vynechá\n"},
     {"bulk", PrikazBulk,
      "  tabulon-cli bulk [VOLBY] --field POLE ÚPRAVA VSTUP VYSTUP, kde ÚPRAVA je\n"
      "      delete --front|--back|--at P --count N     shorten --keep-front|--keep-back --length L\n"
@@ -68,7 +72,7 @@ bool JeNapoveda(const std::string& a) { return a == "--help" || a == "-h"; }
 // Options followed by a value: "--find -h" searches for "-h", it asks for no help.
 constexpr const char* kVolbySHodnotou[] = {
     "--at", "--count", "--decimal-separator", "--digits", "--encoding", "--field", "--fields", "--fill", "--find",
-    "--format", "--length", "--limit", "--order", "--places", "--prefix", "--separator", "--source", "--start",
+    "--format", "--from", "--length", "--limit", "--order", "--places", "--prefix", "--record", "--separator", "--source", "--start",
     "--template", "--text", "--to-encoding", "--to-separator", "--with"};
 
 // True when an argument in the place of an option, before a lone "--", asks for help.

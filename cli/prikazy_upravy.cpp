@@ -9,6 +9,9 @@
 #include "kodovani.h"
 #include "prikazy.h"
 #include "retezce.h"
+#include "kodovani_souboru.h"
+#include "schranka.h"
+#include "soubory.h"
 #include "upravy.h"
 #include "zaznamy.h"
 
@@ -176,6 +179,44 @@ int PrikazBulk(Argumenty& args) {
         DoplnitDesetinna(t, c, s1[0], Cislo(povinna(mist, "--places"), "--places", 0, 20), f[0]);
     }
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    return 0;
+}
+
+int PrikazPaste(Argumenty& args) {
+    Soubory s;
+    std::string zaznam, zdroj, cesta;
+    while (!args.Prazdne()) {
+        if (s.vstup.Cist(args) || args.Hodnota("--field", s.pole) || args.Hodnota("--record", zaznam) ||
+            args.Hodnota("--from", zdroj))
+            continue;
+        if (s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (s.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    if (zaznam.empty()) throw ChybaPouziti{"Chybí volba --record."};
+    if (zdroj.empty()) throw ChybaPouziti{"Chybí volba --from."};
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+    if (zdroj == "-" && s.cesty[0] == "-") throw ChybaPouziti{"Standardní vstup nemůže být zároveň --from i VSTUP."};
+
+    // The pasted text is what a spreadsheet gives: UTF-8, values split by TAB, a mark allowed.
+    // Ctrl+Z would end the conversion early, so it is refused as the editor refuses it.
+    Buffer data = NacistVstup(zdroj);
+    if (std::string_view(data.data(), data.size()).find('\x1A') != std::string_view::npos)
+        throw Chyba(ZpravaZakazanehoZnaku("\x1A", s.vstup.oddelovac) + " Nic nebylo vloženo.");
+    Kodovani kodovaniTextu = Kodovani::Utf8;
+    PrevestZUtf8(data, kodovaniTextu, zdroj);
+    const std::string_view text(data.data(), data.size());
+    const BlokHodnot blok = CistTabulatory(text);
+    if (const std::string zprava = ZpravaBloku(blok, s.vstup.oddelovac); !zprava.empty())
+        throw Chyba(zprava + " Nic nebylo vloženo.");
+
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
+    const std::size_t c = NajitPole(t, s.pole);
+    const std::size_t r = Cislo(zaznam, "--record", 1, t.PocetRadku() - 1);
+    const std::size_t vynechano = VlozitBlok(t, c, r, blok);
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    std::printf("Vloženo řádků: %zu, vynecháno hodnot za posledním polem: %zu.\n", blok.PocetRadku(), vynechano);
     return 0;
 }
 

@@ -24,7 +24,7 @@ TEST(Cli, FollowsTheCommandLineConventions) {
         EXPECT_EQ(b.out.rfind("tabulon-cli ", 0), 0u) << b.out;
         EXPECT_EQ(b.out.find('\n'), b.out.size() - 1) << b.out;
     }
-    for (const char* prikaz : {"dump", "copy", "detect", "sort", "list", "sum", "replace", "bulk", "export", "print"}) {
+    for (const char* prikaz : {"dump", "copy", "detect", "sort", "list", "sum", "replace", "paste", "bulk", "export", "print"}) {
         const Beh b = Spustit({prikaz, "--separator", "tab", "--help"});
         EXPECT_EQ(b.kod, 0) << prikaz;
         EXPECT_NE(b.out.find(std::string("tabulon-cli ") + prikaz + " "), std::string::npos) << b.out;
