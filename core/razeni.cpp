@@ -324,10 +324,19 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     std::string arena;
     if (druh != DruhRazeni::Bajty) {
         std::vector<std::size_t> zacatky(d + 1);
+        // The arena is reserved for the longest keys the values can give: growing it would copy
+        // every key made so far, and untouched reserved memory costs nothing.
+        std::vector<std::string_view> texty(d);
+        std::size_t nejvic = 0;
+        for (std::size_t i = 0; i < d; ++i) {
+            texty[i] = hodnota(i);
+            nejvic += texty[i].size();
+        }
+        arena.reserve(druh == DruhRazeni::Cesky ? 6 * nejvic + 2 * d : nejvic + 9 * d);
         for (std::size_t i = 0; i < d; ++i) {
             zacatky[i] = arena.size();  // offsets: the arena may still move
-            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(hodnota(i), arena);
-            else PridatCiselnyKlic(hodnota(i), arena);
+            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(texty[i], arena);
+            else PridatCiselnyKlic(texty[i], arena);
             if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000 * n / d);
         }
         zacatky[d] = arena.size();
