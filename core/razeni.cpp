@@ -9,6 +9,7 @@
 #include <string_view>
 #include <vector>
 
+#include "klic_razeni.h"
 #include "kodovani.h"
 #include "vypisy.h"
 
@@ -131,40 +132,13 @@ template <class F> void ProjitZnaky(std::string_view text, const Tabulka1250& t,
 
 // ---- the sort ----
 
-// A key's first sixteen bytes as two big-endian numbers decide most comparisons without
-// touching the rest of the key.
-struct Klic {
-    std::uint64_t predpona[2];
-    const char* data;
-    std::uint32_t delka;
-    std::uint32_t radek;
-};
-
-constexpr std::size_t kPredpona = sizeof(Klic::predpona);
-
-void NastavitPredponu(Klic& k) {
-    const std::size_t n = std::min<std::size_t>(k.delka, kPredpona);
-    k.predpona[0] = k.predpona[1] = 0;
-    for (std::size_t i = 0; i < kPredpona; ++i)
-        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(k.data[i]) : 0u);
-}
-
-int Porovnat(const Klic& a, const Klic& b) {
-    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
-    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
-    const std::size_t n = std::min(a.delka, b.delka);
-    if (n > kPredpona) {
-        const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
-        if (r) return r;
-    }
-    return a.delka < b.delka ? -1 : (a.delka > b.delka ? 1 : 0);
-}
+using Klic = KlicRazeni;
 
 constexpr std::size_t kBlok = std::size_t{1} << 15;  // rows sorted between two progress reports
 
 template <bool Sestupne> struct Mensi {
     bool operator()(const Klic& a, const Klic& b) const {
-        const int r = Porovnat(a, b);
+        const int r = PorovnatKlice(a, b);
         if (r) return Sestupne ? r > 0 : r < 0;
         return a.radek < b.radek;  // equal keys keep their order, in both directions
     }
@@ -341,15 +315,14 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         }
         zacatky[d] = arena.size();
         for (std::size_t i = 0; i < d; ++i)
-            klice[i] = {{0, 0}, arena.data() + zacatky[i], static_cast<std::uint32_t>(zacatky[i + 1] - zacatky[i]),
-                        static_cast<std::uint32_t>(i)};
+            klice[i] = VytvoritKlicRazeni(std::string_view(arena.data() + zacatky[i], zacatky[i + 1] - zacatky[i]),
+                                          static_cast<std::uint32_t>(i));
     } else {
         for (std::size_t i = 0; i < d; ++i) {
             const std::string_view h = hodnota(i);
-            klice[i] = {{0, 0}, h.data(), static_cast<std::uint32_t>(h.size()), static_cast<std::uint32_t>(i)};
+            klice[i] = VytvoritKlicRazeni(h, static_cast<std::uint32_t>(i));
         }
     }
-    for (Klic& k : klice) NastavitPredponu(k);
     hotovo = 2 * std::uint64_t(n);
     hlasit(0);
 
@@ -369,7 +342,7 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     std::vector<std::uint32_t> rad(d);
     std::uint32_t r = 0;
     for (std::size_t i = 0; i < d; ++i) {
-        if (i > 0 && Porovnat(klice[i - 1], klice[i]) != 0) ++r;
+        if (i > 0 && PorovnatKlice(klice[i - 1], klice[i]) != 0) ++r;
         rad[klice[i].radek] = r;
     }
     if (sestupne)

@@ -1,5 +1,7 @@
 #include "trideni.h"
 
+#include "klic_razeni.h"
+
 #include <algorithm>
 #include <charconv>
 #include <cstdint>
@@ -10,35 +12,7 @@
 namespace tabulon {
 namespace {
 
-// A row's sort key: its first sixteen bytes as two big-endian numbers decide most comparisons
-// without touching the text, which after the first moves lies scattered over memory.
-struct Klic {
-    std::uint64_t predpona[2];
-    const char* data;
-    std::uint32_t delka;
-    std::uint32_t radek;
-};
-
-constexpr std::size_t kPredpona = sizeof(Klic::predpona);
-
-Klic VytvoritKlic(std::string_view text, std::uint32_t radek) {
-    Klic k{{0, 0}, text.data(), static_cast<std::uint32_t>(text.size()), radek};
-    const std::size_t n = std::min(text.size(), kPredpona);
-    for (std::size_t i = 0; i < kPredpona; ++i)
-        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
-    return k;
-}
-
-int Porovnat(const Klic& a, const Klic& b) {
-    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
-    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
-    const std::size_t n = std::min(a.delka, b.delka);
-    if (n > kPredpona) {
-        const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
-        if (r) return r;
-    }
-    return a.delka < b.delka ? -1 : (a.delka > b.delka ? 1 : 0);
-}
+using Klic = KlicRazeni;
 
 // Hoare partitioning around a copy of the middle element. Recursing into the smaller part and
 // looping over the larger keeps the stack logarithmic; the parts are disjoint, so the result
@@ -48,8 +22,8 @@ void Quicksort(std::vector<Klic>& a, std::ptrdiff_t l, std::ptrdiff_t r) {
         const Klic p = a[static_cast<std::size_t>((l + r) / 2)];
         std::ptrdiff_t i = l, j = r;
         do {
-            while (Porovnat(a[static_cast<std::size_t>(i)], p) < 0) ++i;
-            while (Porovnat(a[static_cast<std::size_t>(j)], p) > 0) --j;
+            while (PorovnatKlice(a[static_cast<std::size_t>(i)], p) < 0) ++i;
+            while (PorovnatKlice(a[static_cast<std::size_t>(j)], p) > 0) --j;
             if (i <= j) {
                 std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
                 ++i;
@@ -85,7 +59,7 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
     std::vector<Klic> klice;
     klice.reserve(posledni - prvni + 1);
     for (std::size_t r = prvni; r <= posledni; ++r)
-        klice.push_back(VytvoritKlic(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
+        klice.push_back(VytvoritKlicRazeni(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
     Quicksort(klice, 0, static_cast<std::ptrdiff_t>(klice.size()) - 1);
     std::vector<std::uint32_t> poradi(klice.size());
     for (std::size_t i = 0; i < klice.size(); ++i) poradi[i] = klice[i].radek;
