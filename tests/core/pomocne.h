@@ -44,6 +44,13 @@ inline Mrizka Bunky(const Tabulka& t) {
     return m;
 }
 
+/// The cells of field column c, record after record.
+inline std::vector<std::string> Sloupec(const Tabulka& t, std::size_t c) {
+    std::vector<std::string> v;
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) v.push_back(t.Bunka(c, r));
+    return v;
+}
+
 inline std::string Zapsat(const Tabulka& t, char oddelovac = '|', bool zahlavi = false) {
     std::string out;
     ZapsatCsv(t, oddelovac, zahlavi, [&out](const char* d, std::size_t n) { out.append(d, n); });

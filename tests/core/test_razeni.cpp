@@ -12,13 +12,8 @@ namespace {
 
 using namespace tabulon;
 using test::Cist;
+using test::Sloupec;
 using test::W;
-
-std::vector<std::string> Sloupec(const Tabulka& t, std::size_t c) {
-    std::vector<std::string> v;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) v.push_back(t.Bunka(c, r));
-    return v;
-}
 
 // One record per value, field 2 holding the value's position in the list.
 Tabulka ZeSloupce(const std::vector<std::string>& hodnoty) {

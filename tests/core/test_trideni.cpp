@@ -11,13 +11,8 @@ namespace {
 
 using namespace tabulon;
 using test::Cist;
+using test::Sloupec;
 using test::W;
-
-std::vector<std::string> Sloupec(const Tabulka& t, std::size_t c) {
-    std::vector<std::string> v;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) v.push_back(t.Bunka(c, r));
-    return v;
-}
 
 Tabulka ZeSloupce(const std::vector<std::string>& hodnoty) {
     std::string soubor;
