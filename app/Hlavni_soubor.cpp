@@ -85,8 +85,9 @@ void THlavni::OtevritSNastavenim(const QString& cesta) {
         nastav.NastavitSoubor(cesta);
         nastav.ChBox_JeZahlavi->setChecked(Dok.JeZahlavi());
         char oddelovac = Dok.Oddelovac();
-        // The current separator on none of the lines would give a table of one column.
-        if (detekce.oddelovac != 0 && detekce.RadkuS(oddelovac) == 0) oddelovac = detekce.oddelovac;
+        // The last separator stays preset while it splits the file as well as the one the guess
+        // found; otherwise it would open the file wrongly split, often as one column.
+        if (detekce.oddelovac != 0 && !detekce.StejneDobry(oddelovac)) oddelovac = detekce.oddelovac;
         nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(oddelovac));
         nastav.NastavitUtf8(JeUtf8(zjistene));
         Dok.NastavitKodovani(zjistene);

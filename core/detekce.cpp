@@ -4,6 +4,7 @@
 #include <cstring>
 #include <map>
 #include <set>
+#include <tuple>
 #include <string>
 #include <vector>
 
@@ -94,6 +95,17 @@ std::size_t Detekce::RadkuS(char oddelovac) const {
     return 0;
 }
 
+bool Detekce::StejneDobry(char jiny) const {
+    int a = -1, b = -1;
+    for (int i = 0; i < 3; ++i) {
+        if (kKandidati[i] == oddelovac) a = i;
+        if (kKandidati[i] == jiny) b = i;
+    }
+    if (a < 0 || b < 0) return a == b;
+    return radkuSOddelovacem[a] == radkuSOddelovacem[b] && radkuSObvyklym[a] == radkuSObvyklym[b] &&
+           obvyklyPocet[a] == obvyklyPocet[b];
+}
+
 Detekce Detekovat(std::string_view zacatek, bool celySoubor) {
     Detekce d;
     if (zacatek.size() > kVzorekDetekce) {
@@ -126,28 +138,27 @@ Detekce Detekovat(std::string_view zacatek, bool celySoubor) {
     d.radku = radky.size();
 
     // For each separator, the most frequent non-zero count per line (a tie: the larger count) and
-    // the lines that have exactly it; the most such lines wins, then the larger count, then the order.
-    std::size_t nejSkore = 0, nejPocet = 0;
+    // the lines that have exactly it. The separator on the most lines wins, then the one with the
+    // most lines of its usual count, then the larger count, then the order: rows may differ in
+    // length, so a separator missing from most lines is no separator.
+    auto poradi = [&d](int i) { return std::tuple(d.radkuSOddelovacem[i], d.radkuSObvyklym[i], d.obvyklyPocet[i]); };
+    int nej = -1;
     for (int i = 0; i < 3; ++i) {
         std::map<std::size_t, std::size_t> cetnost;
         for (const std::string_view radek : radky) {
             const auto n = static_cast<std::size_t>(std::count(radek.begin(), radek.end(), kKandidati[i]));
             if (n > 0) ++cetnost[n];
         }
-        std::size_t skore = 0, pocet = 0;
         for (const auto& [n, kolik] : cetnost) {
             d.radkuSOddelovacem[i] += kolik;
-            if (kolik >= skore) {
-                skore = kolik;
-                pocet = n;
+            if (kolik >= d.radkuSObvyklym[i]) {
+                d.radkuSObvyklym[i] = kolik;
+                d.obvyklyPocet[i] = n;
             }
         }
-        if (skore > nejSkore || (skore == nejSkore && skore > 0 && pocet > nejPocet)) {
-            nejSkore = skore;
-            nejPocet = pocet;
-            d.oddelovac = kKandidati[i];
-        }
+        if (d.radkuSOddelovacem[i] > 0 && (nej < 0 || poradi(i) > poradi(nej))) nej = i;
     }
+    if (nej >= 0) d.oddelovac = kKandidati[nej];
     d.zahlavi = VypadaJakoZahlavi(radky, d.oddelovac);
     return d;
 }

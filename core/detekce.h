@@ -20,9 +20,15 @@ struct Detekce {
     std::size_t radku = 0;
     /// Lines that hold each separator at least once: '|', TAB, ';'.
     std::size_t radkuSOddelovacem[3] = {0, 0, 0};
+    /// For each separator: its most frequent non-zero count per line and the lines that have it.
+    std::size_t obvyklyPocet[3] = {0, 0, 0};
+    std::size_t radkuSObvyklym[3] = {0, 0, 0};
 
     /// How many examined lines hold this separator at least once.
     std::size_t RadkuS(char oddelovac) const;
+    /// True when this separator splits the lines exactly as well as the one found (the one found
+    /// included): the guess has no reason to prefer its own.
+    bool StejneDobry(char oddelovac) const;
 };
 
 /// The bytes examined.

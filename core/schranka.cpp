@@ -62,6 +62,13 @@ std::string ZpravaBloku(const BlokHodnot& blok, char oddelovac) {
         std::string zprava = ZpravaZakazanehoZnaku(h, oddelovac);
         if (!zprava.empty()) return zprava;
     }
+    // A spreadsheet quotes a cell holding a line break: a row that ends inside an opened quote
+    // goes on in the next line, which would land in the next record.
+    for (std::size_t i = 0; i + 1 < blok.PocetRadku(); ++i) {
+        const std::string_view posledni = blok.Radek(i).back();
+        if (posledni.starts_with('"') && std::count(posledni.begin(), posledni.end(), '"') % 2 == 1)
+            return ZpravaZakazanehoZnaku("\n", oddelovac);
+    }
     return {};
 }
 

@@ -184,6 +184,28 @@ TEST(Detekce, SmallFilesAsATable) {
     }
 }
 
+TEST(Detekce, ASeparatorOnEveryLineBeatsAConsistentOneOnAFew) {
+    // Rows of 2 to 6 fields; every fourth has a '|' in its text, always one.
+    std::string data;
+    for (int i = 0; i < 100; ++i) {
+        data += "a";
+        for (int k = 0; k <= i % 5; ++k) data += ";b";
+        if (i % 4 == 0) data += " x|y";
+        data += "\r\n";
+    }
+    const Detekce d = Detekovat(data, true);
+    EXPECT_EQ(d.oddelovac, ';');
+    EXPECT_EQ(d.RadkuS('|'), 25u);
+    EXPECT_TRUE(d.StejneDobry(';'));
+    EXPECT_FALSE(d.StejneDobry('|'));
+    // Equally good separators: either may stay preset.
+    const Detekce remiza = Detekovat("a|b;c\nd|e;f\n", true);
+    EXPECT_EQ(remiza.oddelovac, '|');
+    EXPECT_TRUE(remiza.StejneDobry(';'));
+    EXPECT_FALSE(remiza.StejneDobry('\t'));
+    EXPECT_FALSE(Detekovat("jen text\n", true).StejneDobry('|'));
+}
+
 TEST(Detekce, ReadsOnlyTheStartOfAFile) {
     DocasnaSlozka slozka;
     // Past 64 KB the separator changes and an invalid byte follows: neither is seen.

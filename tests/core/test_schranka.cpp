@@ -86,6 +86,11 @@ TEST(Schranka, BlockWithALineEndTheSeparatorOrCtrlZCannotBeStored) {
     EXPECT_EQ(ZpravaBloku(CistTabulatory("a\tb\n"), '\t'), "");  // TAB splits values, never in one
     EXPECT_EQ(ZpravaBloku(CistTabulatory("a\rb\n"), '|'), ZpravaZakazanehoZnaku("\r", '|'));
     EXPECT_EQ(ZpravaBloku(CistTabulatory("a\x1A\n"), '|'), ZpravaZakazanehoZnaku("\x1A", '|'));
+    // A spreadsheet's cell with a line break comes quoted over two lines: refused, not split.
+    EXPECT_EQ(ZpravaBloku(CistTabulatory("\"Praha\nKarl\xEDn\"\tx\n"), '|'), ZpravaZakazanehoZnaku("\n", '|'));
+    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\t\"b \"\"c\"\"\r\nd\"\n"), '|'), ZpravaZakazanehoZnaku("\n", '|'));
+    // Quotes that close on their line, or open at the block's end, are data.
+    EXPECT_EQ(ZpravaBloku(CistTabulatory("\"a\"\t\"b\tx\n\"c\"\n\"d\n"), '|'), "");
 }
 
 TEST(Schranka, PasteOverwritesAddsNumberedRecordsAndCutsAtTheLastField) {

@@ -89,7 +89,7 @@ private slots:
         // Closed: the next file is looked at afresh; a windows-1250 one keeps '|' and no mark.
         p.Akce("Akce_ZavritDatabazi")->trigger();
         QCOMPARE(p.okno->Dok.Kodovani(), Kodovani::Windows1250);
-        const QString druhy = p.Soubor(QStringLiteral("b.csv"), W(QStringLiteral("Čech|Zeman\r\nx;y|z\r\n")));
+        const QString druhy = p.Soubor(QStringLiteral("b.csv"), W(QStringLiteral("Čech|Zeman;x\r\ny|z;w\r\n")));
         p.scenar.Dialog(QStringLiteral("TNastav"), [&](QDialog& d) {
             auto& n = static_cast<TNastav&>(d);
             videno = Ukazane(n);
@@ -97,10 +97,42 @@ private slots:
             return d.result();
         });
         p.okno->OtevritSNastavenim(druhy);
-        QCOMPARE(videno.oddelovac, 2);  // the dialog closed with ';' the last time
+        QCOMPARE(videno.oddelovac, 2);  // ';' splits as well as '|': the last choice stays
         QCOMPARE(videno.kodovani, 0);
         QVERIFY(!videno.zahlavi);  // "Zavřít" cleared the header flag
         QCOMPARE(p.okno->Panel3->text(), druhy);
+    }
+
+    void oddelovacPodleSouboru_data() {
+        QTest::addColumn<char>("posledni");
+        QTest::addColumn<QString>("obsah");
+        QTest::addColumn<int>("predvoleno");
+        // The last separator on some lines only: the one on every line is preset.
+        QTest::newRow("pipe inside a value") << '|' << QStringLiteral("Jméno;Poznámka\r\nAnna;a|b\r\nBořek;c\r\n") << 2;
+        QTest::newRow("semicolon inside a value")
+            << ';' << QStringLiteral("a\tb\tc\r\nd;e\tf\tg\r\nh\ti\tj\r\n") << 1;
+        // Equally good: the last choice stays, as it always has.
+        QTest::newRow("tie keeps the last") << ';' << QStringLiteral("a|b;c\r\nd|e;f\r\n") << 2;
+        // Nothing found: the last choice stays.
+        QTest::newRow("one column") << '\t' << QStringLiteral("Praha\r\nBrno\r\n") << 1;
+    }
+
+    void oddelovacPodleSouboru() {
+        QFETCH(char, posledni);
+        QFETCH(QString, obsah);
+        QFETCH(int, predvoleno);
+        Prostredi p;
+        p.okno->Dok.NastavitCteni(posledni, false);
+        const QString cesta = p.Soubor(QStringLiteral("o.csv"), W(obsah));
+        int videno = -1;
+        p.scenar.Dialog(QStringLiteral("TNastav"), [&](QDialog& d) {
+            videno = static_cast<TNastav&>(d).RG_Oddel->Polozka();
+            static_cast<TNastav&>(d).Tl_Ok->click();
+            return d.result();
+        });
+        p.okno->OtevritSNastavenim(cesta);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(videno, predvoleno);
     }
 
     void zavreniKrizkem() {
