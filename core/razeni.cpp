@@ -5,6 +5,7 @@
 #include <bit>
 #include <cstdint>
 #include <cstring>
+#include <memory>
 #include <functional>
 #include <string_view>
 #include <vector>
@@ -184,22 +185,19 @@ std::size_t PocetSlevani(std::size_t n) {
 
 } // namespace
 
-void PridatCeskyKlic(std::string_view text, std::string& klic) {
+namespace {
+
+// Writes the Czech key of `text` to `cil`, which has room for 6 × its length + 2 bytes; the lower
+// two levels are gathered in `pomocna` (room for 4 × the length) first. Returns the key's length.
+std::size_t ZapsatCeskyKlic(std::string_view text, char* const cil, char* const pomocna) {
     const Tabulka1250& t = Vahy1250();
-    const std::size_t n = text.size();
-    const std::size_t zacatek = klic.size();
     // At most two weights a byte (ß) on each level, and two separators. The first level is
     // written in place, the lower two aside and then after it, each without its trailing
     // "none" weights; a key ends without separators.
-    klic.resize(zacatek + 6 * n + 2);
-    thread_local std::string sekundarni, terciarni;
-    if (sekundarni.size() < 2 * n) {
-        sekundarni.resize(2 * n);
-        terciarni.resize(2 * n);
-    }
-    char* const k = klic.data() + zacatek;
-    char* p = k;
-    char *s = sekundarni.data(), *r = terciarni.data();
+    char* p = cil;
+    char* const sekundarni = pomocna;
+    char* const terciarni = pomocna + 2 * text.size();
+    char *s = sekundarni, *r = terciarni;
     std::size_t konecS = 0, konecR = 0;
     ProjitZnaky(text, t, [&](unsigned char p1, unsigned char p2, unsigned char s1, unsigned char r1) {
         *p++ = static_cast<char>(p1);
@@ -210,21 +208,48 @@ void PridatCeskyKlic(std::string_view text, std::string& klic) {
             *s++ = static_cast<char>(s1);
             *r++ = static_cast<char>(r1);
         }
-        if (s1 != kZadna) konecS = static_cast<std::size_t>(s - sekundarni.data());
-        if (r1 != kZadna) konecR = static_cast<std::size_t>(r - terciarni.data());
+        if (s1 != kZadna) konecS = static_cast<std::size_t>(s - sekundarni);
+        if (r1 != kZadna) konecR = static_cast<std::size_t>(r - terciarni);
     });
-    std::size_t delka = static_cast<std::size_t>(p - k);
+    std::size_t delka = static_cast<std::size_t>(p - cil);
     if (konecS || konecR) {
-        k[delka++] = static_cast<char>(kOddelovac);
-        std::memcpy(k + delka, sekundarni.data(), konecS);
+        cil[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(cil + delka, sekundarni, konecS);
         delka += konecS;
     }
     if (konecR) {
-        k[delka++] = static_cast<char>(kOddelovac);
-        std::memcpy(k + delka, terciarni.data(), konecR);
+        cil[delka++] = static_cast<char>(kOddelovac);
+        std::memcpy(cil + delka, terciarni, konecR);
         delka += konecR;
     }
-    klic.resize(zacatek + delka);
+    return delka;
+}
+
+// Writes the number key of `text` to `cil` (room for 9 bytes or 1 + its length); returns its length.
+std::size_t ZapsatCiselnyKlic(std::string_view text, char* const cil) {
+    const auto v = CistRealneCislo(text);
+    if (!v) {
+        cil[0] = '\x02';
+        if (!text.empty()) std::memcpy(cil + 1, text.data(), text.size());
+        return 1 + text.size();
+    }
+    // The bits of a double made to sort as unsigned numbers: negatives inverted, the sign bit
+    // of the others set; -0 is 0.
+    const double d = *v == 0 ? 0.0 : *v;
+    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
+    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
+    cil[0] = '\x01';
+    for (int i = 7; i >= 0; --i) cil[8 - i] = static_cast<char>((u >> (8 * i)) & 0xFF);
+    return 9;
+}
+
+} // namespace
+
+void PridatCeskyKlic(std::string_view text, std::string& klic) {
+    const std::size_t zacatek = klic.size();
+    klic.resize(zacatek + 6 * text.size() + 2);
+    std::vector<char> pomocna(4 * text.size());
+    klic.resize(zacatek + ZapsatCeskyKlic(text, klic.data() + zacatek, pomocna.data()));
 }
 
 std::string CeskyKlic(std::string_view text) {
@@ -234,19 +259,9 @@ std::string CeskyKlic(std::string_view text) {
 }
 
 void PridatCiselnyKlic(std::string_view text, std::string& klic) {
-    const auto v = CistRealneCislo(text);
-    if (!v) {
-        klic += '\x02';
-        klic += text;
-        return;
-    }
-    // The bits of a double made to sort as unsigned numbers: negatives inverted, the sign bit
-    // of the others set; -0 is 0.
-    const double d = *v == 0 ? 0.0 : *v;
-    std::uint64_t u = std::bit_cast<std::uint64_t>(d);
-    u = (u >> 63) ? ~u : (u | (std::uint64_t{1} << 63));
-    klic += '\x01';
-    for (int i = 7; i >= 0; --i) klic += static_cast<char>((u >> (8 * i)) & 0xFF);
+    const std::size_t zacatek = klic.size();
+    klic.resize(zacatek + std::max<std::size_t>(9, 1 + text.size()));
+    klic.resize(zacatek + ZapsatCiselnyKlic(text, klic.data() + zacatek));
 }
 
 void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, DruhRazeni druh,
@@ -295,28 +310,28 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     auto hodnota = [&](std::size_t i) { return sdruzit ? hodnoty[i] : t.Pole(c, prvni + i); };
 
     std::vector<Klic> klice(d);
-    std::string arena;
+    // The keys lie in one arena reserved for the longest keys the values can give: growing it
+    // would copy every key made so far, and memory reserved but never written costs nothing.
+    std::unique_ptr<char[]> arena;
     if (druh != DruhRazeni::Bajty) {
-        std::vector<std::size_t> zacatky(d + 1);
-        // The arena is reserved for the longest keys the values can give: growing it would copy
-        // every key made so far, and untouched reserved memory costs nothing.
         std::vector<std::string_view> texty(d);
-        std::size_t nejvic = 0;
+        std::size_t soucet = 0, nejdelsi = 0;
         for (std::size_t i = 0; i < d; ++i) {
             texty[i] = hodnota(i);
-            nejvic += texty[i].size();
+            soucet += texty[i].size();
+            nejdelsi = std::max(nejdelsi, texty[i].size());
         }
-        arena.reserve(druh == DruhRazeni::Cesky ? 6 * nejvic + 2 * d : nejvic + 9 * d);
+        const bool cesky = druh == DruhRazeni::Cesky;
+        arena.reset(new char[cesky ? 6 * soucet + 2 * d : soucet + 9 * d]);
+        std::vector<char> pomocna(cesky ? 4 * nejdelsi : 0);
+        char* konec = arena.get();
         for (std::size_t i = 0; i < d; ++i) {
-            zacatky[i] = arena.size();  // offsets: the arena may still move
-            if (druh == DruhRazeni::Cesky) PridatCeskyKlic(texty[i], arena);
-            else PridatCiselnyKlic(texty[i], arena);
+            const std::size_t delka =
+                cesky ? ZapsatCeskyKlic(texty[i], konec, pomocna.data()) : ZapsatCiselnyKlic(texty[i], konec);
+            klice[i] = VytvoritKlicRazeni(std::string_view(konec, delka), static_cast<std::uint32_t>(i));
+            konec += delka;
             if ((i & 0xFFFF) == 0xFFFF) hlasit(0x10000 * n / d);
         }
-        zacatky[d] = arena.size();
-        for (std::size_t i = 0; i < d; ++i)
-            klice[i] = VytvoritKlicRazeni(std::string_view(arena.data() + zacatky[i], zacatky[i + 1] - zacatky[i]),
-                                          static_cast<std::uint32_t>(i));
     } else {
         for (std::size_t i = 0; i < d; ++i) {
             const std::string_view h = hodnota(i);
