@@ -1,6 +1,7 @@
 #include "Prace.h"
 
 #include <QApplication>
+#include <QKeyEvent>
 #include <QProgressBar>
 
 namespace tabulon {
@@ -16,33 +17,60 @@ KurzorCekani::~KurzorCekani() { QApplication::restoreOverrideCursor(); }
 DlouhaPrace::DlouhaPrace(bool& bezi, QProgressBar* ukazatel) : bezi_(bezi), ukazatel_(ukazatel) {
     bezi_ = true;
     QApplication::setOverrideCursor(Qt::WaitCursor);
+    qApp->installEventFilter(this);
     cas_.start();
 }
 
 DlouhaPrace::~DlouhaPrace() {
+    qApp->removeEventFilter(this);
     if (ukazatel_) ukazatel_->hide();
     QApplication::restoreOverrideCursor();
     bezi_ = false;
 }
 
 Prubeh DlouhaPrace::Zpetne() {
-    return [this](std::uint64_t hotovo, std::uint64_t celkem) {
-        Hlasit(hotovo, celkem);
-        return true;
-    };
+    return [this](std::uint64_t hotovo, std::uint64_t celkem) { return Hlasit(hotovo, celkem); };
 }
 
-void DlouhaPrace::Hlasit(std::uint64_t hotovo, std::uint64_t celkem) {
+bool DlouhaPrace::Hlasit(std::uint64_t hotovo, std::uint64_t celkem) {
     const qint64 ted = cas_.elapsed();
-    if (ted - posledni_ < kPrekreslit) return;
+    if (ted - posledni_ < kPrekreslit) return !zruseno_;
     posledni_ = ted;
     if (ukazatel_ && ted >= kZobrazitPo && celkem > 0) {
         ukazatel_->setRange(0, 1000);
         ukazatel_->setValue(static_cast<int>(hotovo * 1000 / celkem));
         ukazatel_->show();
     }
-    // User input waits until the work is done; painting and timers go on.
-    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+    // Painting and timers go on; user input reaches the filter below, which keeps it from
+    // the widgets and only notes an Esc.
+    QCoreApplication::processEvents();
+    return !zruseno_;
+}
+
+bool DlouhaPrace::eventFilter(QObject* objekt, QEvent* udalost) {
+    switch (udalost->type()) {
+    case QEvent::KeyPress:
+        if (static_cast<QKeyEvent*>(udalost)->key() == Qt::Key_Escape) zruseno_ = true;
+        return true;
+    case QEvent::KeyRelease:
+    case QEvent::ShortcutOverride:
+    case QEvent::Shortcut:
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonRelease:
+    case QEvent::MouseButtonDblClick:
+    case QEvent::Wheel:
+    case QEvent::ContextMenu:
+    case QEvent::TouchBegin:
+    case QEvent::TouchUpdate:
+    case QEvent::TouchEnd:
+    case QEvent::TabletPress:
+    case QEvent::TabletRelease:
+    case QEvent::DragEnter:
+    case QEvent::Drop:
+        return true;
+    default:
+        return QObject::eventFilter(objekt, udalost);
+    }
 }
 
 } // namespace tabulon

@@ -6,6 +6,7 @@
 #include <QTranslator>
 
 #include "Dialogy.h"
+#include "chyby.h"
 #include "Prevod.h"
 
 namespace tabulon {
@@ -34,6 +35,8 @@ bool ProvestAHlasit(const std::function<void()>& prikaz) {
     try {
         prikaz();
         return true;
+    } catch (const Preruseno&) {
+        return false;  // the user stopped it with Esc and knows
     } catch (const std::exception& chyba) {
         Chyba(TextChyby(chyba));
         return false;

@@ -14,6 +14,8 @@
 #include "Umisteni.h"
 #include "csv.h"
 
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QProgressBar>
 
 #include <cstring>
@@ -97,6 +99,27 @@ private slots:
         QVERIFY(!bezi);
         QVERIFY(ukazatel.isHidden());
         QVERIFY(!QApplication::overrideCursor());
+    }
+
+    // Esc during long work stops it (the callback answers false); other keys and clicks never
+    // reach the widgets meanwhile, so no command or edit can start.
+    void dlouhaPraceEsc() {
+        bool bezi = false;
+        QLineEdit pole;
+        pole.show();
+        pole.setFocus();
+        QVERIFY(QTest::qWaitForWindowExposed(&pole));
+        DlouhaPrace prace(bezi, nullptr);
+        const Prubeh zpetne = prace.Zpetne();
+        QCoreApplication::postEvent(&pole, new QKeyEvent(QEvent::KeyPress, Qt::Key_A, Qt::NoModifier, QStringLiteral("a")));
+        QTest::qSleep(60);
+        QVERIFY(zpetne(1, 10));
+        QVERIFY(pole.text().isEmpty());
+        QCoreApplication::postEvent(&pole, new QKeyEvent(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier));
+        QTest::qSleep(60);
+        QVERIFY(!zpetne(2, 10));
+        QVERIFY(!zpetne(3, 10));  // stays stopped, also between repaints
+        QVERIFY(prace.Zruseno());
     }
 
     void spusteniSeSouborem_data() {
