@@ -26,13 +26,13 @@ public:
                        const Prubeh& prubeh);
 };
 
-namespace {
-
-constexpr std::uint64_t kKrokPrubehu = 1u << 20;
-
 void HlasitPrubeh(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem) {
     if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
 }
+
+namespace {
+
+constexpr std::uint64_t kKrokPrubehu = 1u << 20;
 
 } // namespace
 

@@ -17,6 +17,8 @@ namespace tabulon {
 /// Progress of a long read or write: bytes or rows done out of the total. Returning false
 /// cancels the run, which then throws Preruseno and leaves nothing half done.
 using Prubeh = std::function<bool(std::uint64_t hotovo, std::uint64_t celkem)>;
+/// Calls `prubeh` when there is one; throws Preruseno when it asks to stop.
+void HlasitPrubeh(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem);
 
 /// The three separators a document may use: '|', TAB and ';'.
 bool JePlatnyOddelovac(char oddelovac);

@@ -366,21 +366,21 @@ void Dokument::ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::
     ZmenaCeleTabulky(std::move(nazev), sloupec, true, zmena);
 }
 
-void Dokument::VyprazdnitSloupec(std::size_t c, const Prubeh&) {
+void Dokument::VyprazdnitSloupec(std::size_t c, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Vyprázdnit sloupec " + NazevPole(c), c, true,
-                     [c](Tabulka& t) { tabulon::VyplnitSloupec(t, c, {}); });
+                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, {}, prubeh); });
 }
 
-void Dokument::VyplnitSloupec(std::size_t c, std::string_view text, const Prubeh&) {
+void Dokument::VyplnitSloupec(std::size_t c, std::string_view text, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Vyplnit sloupec " + NazevPole(c) + " výrazem", c, true,
-                     [c, text](Tabulka& t) { tabulon::VyplnitSloupec(t, c, text); });
+                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, text, prubeh); });
 }
 
 void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::string_view), std::string_view nazevUpravy,
-                              const Prubeh&) {
+                              const Prubeh& prubeh) {
     std::string nazev(nazevUpravy);
     if (c != 0) nazev += " v poli " + NazevPole(c);
-    ZmenaCeleTabulky(std::move(nazev), c, true, [c, uprava](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava); });
+    ZmenaCeleTabulky(std::move(nazev), c, true, [&](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava, prubeh); });
 }
 
 void Dokument::Setridit(std::size_t c, const Prubeh&) {

@@ -36,7 +36,7 @@ std::size_t SpocitatShody(const Tabulka& t, const Hledac& hledac, std::size_t c,
     const std::size_t n = t.PocetRadku();
     for (std::size_t r = 1; r < n; ++r) {
         if (hledac.Shoduje(t.Pole(c, r))) ++pocet;
-        if (prubeh && (r & 0xFFFF) == 0) prubeh(r, 2 * n);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, 2 * n);
     }
     return pocet;
 }
@@ -62,7 +62,7 @@ std::size_t NahraditVse(Tabulka& t, const Hledac& hledac, std::size_t c, std::st
             t.NastavitBunku(c, r, nova);
             ++pocet;
         }
-        if (prubeh && (r & 0xFFFF) == 0) prubeh(n + r, 2 * n);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, n + r, 2 * n);
     }
     return pocet;
 }

@@ -87,8 +87,12 @@ bool OdstranitPole(Tabulka& t, std::size_t c) {
     return true;
 }
 
-void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text) {
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) t.NastavitBunku(c, r, text);
+void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text, const Prubeh& prubeh) {
+    const std::size_t n = t.PocetRadku();
+    for (std::size_t r = 1; r < n; ++r) {
+        t.NastavitBunku(c, r, text);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
+    }
 }
 
 std::string_view BezMezer(std::string_view hodnota) { return Orezat(hodnota); }
@@ -99,10 +103,13 @@ std::string_view BezUvozovek(std::string_view hodnota) {
     return hodnota;
 }
 
-std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view)) {
+std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view),
+                           const Prubeh& prubeh) {
     std::size_t zmeneno = 0;
     std::vector<std::string_view> pole;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+    const std::size_t n = t.PocetRadku();
+    for (std::size_t r = 1; r < n; ++r) {
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
         if (c != 0) {
             const std::string_view h = t.Pole(c, r);
             if (h.empty()) continue;

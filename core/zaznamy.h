@@ -6,6 +6,7 @@
 #include <string>
 #include <string_view>
 
+#include "csv.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -51,7 +52,8 @@ void PridatSloupec(Tabulka& t, std::string_view nazev);
 /// Removes field column c; false (nothing removed) when it is the only field.
 bool OdstranitPole(Tabulka& t, std::size_t c);
 /// Every record's value in column c becomes `text`; the name stays.
-void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text);
+/// Reports progress by records and stops (Preruseno) when asked to.
+void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text, const Prubeh& prubeh = {});
 
 /// A value without its leading and trailing bytes of code 32 or less.
 std::string_view BezMezer(std::string_view hodnota);
@@ -59,6 +61,7 @@ std::string_view BezMezer(std::string_view hodnota);
 std::string_view BezUvozovek(std::string_view hodnota);
 /// Applies `uprava` to every non-empty record value of column c, or of every field when c is 0.
 /// Names and record numbers stay. Returns the number of values that changed.
-std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view));
+std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view),
+                           const Prubeh& prubeh = {});
 
 } // namespace tabulon

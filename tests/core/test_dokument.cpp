@@ -463,6 +463,36 @@ TEST(Dokument, RestoringTheOrderAfterUndoKeepsTheSavedState) {
     EXPECT_EQ(d.NazevZpet(), "Upravit pole Pole 1 záznamu 1");  // renumbered by the removal
 }
 
+// Esc during a long command: the command stops, the table is the one before, byte for byte,
+// and no step was added. Each command is stopped at its first report after it began.
+TEST(Dokument, CancelledLongCommandsLeaveTheTableAsItWas) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += " x" + std::to_string(i % 7) + " | ano " + std::to_string(i) + "\r\n";
+    const Hledac ano("ano", false);
+    const std::vector<std::pair<const char*, std::function<void(Dokument&, const Prubeh&)>>> prikazy = {
+        {"empty field", [](Dokument& d, const Prubeh& p) { d.VyprazdnitSloupec(1, p); }},
+        {"fill field", [](Dokument& d, const Prubeh& p) { d.VyplnitSloupec(2, "z", p); }},
+        {"trim one field", [](Dokument& d, const Prubeh& p) { d.UpravitHodnoty(1, BezMezer, "Odstranit mezery", p); }},
+        {"trim every field", [](Dokument& d, const Prubeh& p) { d.UpravitHodnoty(0, BezMezer, "Odstranit mezery", p); }},
+        {"replace all", [&](Dokument& d, const Prubeh& p) { d.NahraditVse(ano, 2, "ne", p); }},
+    };
+    for (const auto& [jmeno, prikaz] : prikazy) {
+        SCOPED_TRACE(jmeno);
+        Dokument d;
+        d.OtevritTabulku("a.csv", test::Cist(text));
+        int hlaseni = 0;
+        EXPECT_THROW(prikaz(d, [&](std::uint64_t, std::uint64_t) { return ++hlaseni < 2; }), Preruseno);
+        EXPECT_EQ(hlaseni, 2);
+        EXPECT_EQ(test::Zapsat(d.Data()), text);
+        EXPECT_FALSE(d.MuzeZpet());
+        EXPECT_FALSE(d.Zmeneno());
+    }
+    // The count before a replacement stops as well.
+    Dokument d;
+    d.OtevritTabulku("a.csv", test::Cist(text));
+    EXPECT_THROW(SpocitatShody(d.Data(), ano, 2, [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
+}
+
 // "Setřídit sestupně" reverses the order the document was last sorted in; a new file starts
 // with bytes again.
 TEST(Dokument, LastSortKindBelongsToTheDocument) {
