@@ -8,12 +8,14 @@ namespace {
 // Rewrites each record's cell of column c with uprava(value, record); an unchanged value is
 // not written, so rows read from the file stay shared with it.
 template <class F>
-void ProKazdyZaznam(Tabulka& t, std::size_t c, F uprava) {
+void ProKazdyZaznam(Tabulka& t, std::size_t c, const Prubeh& prubeh, F uprava) {
     std::string nova;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+    const std::size_t n = t.PocetRadku();
+    for (std::size_t r = 1; r < n; ++r) {
         const std::string_view x = t.Pole(c, r);
         nova = uprava(x, r);
         if (nova != x) t.NastavitBunku(c, r, nova);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
     }
 }
 
@@ -74,36 +76,36 @@ bool KodySeVejdou(std::size_t zaznamu, std::size_t w, std::uint64_t s) {
     return PocetCislic(s + pridat) <= w;
 }
 
-void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p) {
-    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return SmazatZnaky(x, misto, n, p); });
+void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return SmazatZnaky(x, misto, n, p); });
 }
 
-void Zkratit(Tabulka& t, std::size_t c, bool ponechatPredni, std::size_t l) {
-    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return Zkratit(x, ponechatPredni, l); });
+void Zkratit(Tabulka& t, std::size_t c, bool ponechatPredni, std::size_t l, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return Zkratit(x, ponechatPredni, l); });
 }
 
-void VlozitText(Tabulka& t, std::size_t c, Misto misto, std::string_view text, std::size_t p) {
-    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return VlozitText(x, misto, text, p); });
+void VlozitText(Tabulka& t, std::size_t c, Misto misto, std::string_view text, std::size_t p, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return VlozitText(x, misto, text, p); });
 }
 
-void PripojitSloupec(Tabulka& t, std::size_t c, std::size_t zdroj) {
-    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t r) {
+void PripojitSloupec(Tabulka& t, std::size_t c, std::size_t zdroj, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t r) {
         std::string s(x);
         s += t.Pole(zdroj, r);
         return s;
     });
 }
 
-void GenerovatKody(Tabulka& t, std::size_t c, std::string_view prefix, std::size_t w, std::uint64_t s) {
-    ProKazdyZaznam(t, c, [&](std::string_view, std::size_t r) { return Kod(prefix, w, s + r - 1); });
+void GenerovatKody(Tabulka& t, std::size_t c, std::string_view prefix, std::size_t w, std::uint64_t s, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view, std::size_t r) { return Kod(prefix, w, s + r - 1); });
 }
 
-void Cislovat(Tabulka& t, std::size_t c, std::uint64_t s) {
-    ProKazdyZaznam(t, c, [&](std::string_view, std::size_t r) { return std::to_string(s + r - 1); });
+void Cislovat(Tabulka& t, std::size_t c, std::uint64_t s, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view, std::size_t r) { return std::to_string(s + r - 1); });
 }
 
-void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f) {
-    ProKazdyZaznam(t, c, [&](std::string_view x, std::size_t) { return DoplnitDesetinna(x, s, d, f); });
+void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f, const Prubeh& prubeh) {
+    ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return DoplnitDesetinna(x, s, d, f); });
 }
 
 } // namespace tabulon

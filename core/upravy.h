@@ -7,6 +7,7 @@
 #include <string>
 #include <string_view>
 
+#include "csv.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -39,15 +40,16 @@ std::string Kod(std::string_view prefix, std::size_t w, std::uint64_t cislo);
 /// True when the last of `zaznamu` numbers from s fits in w digits.
 bool KodySeVejdou(std::size_t zaznamu, std::size_t w, std::uint64_t s);
 
-void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p);
-void Zkratit(Tabulka& t, std::size_t c, bool ponechatPredni, std::size_t l);
-void VlozitText(Tabulka& t, std::size_t c, Misto misto, std::string_view text, std::size_t p);
+// The column forms report progress by records and stop (Preruseno) when asked to.
+void SmazatZnaky(Tabulka& t, std::size_t c, Misto misto, std::size_t n, std::size_t p, const Prubeh& prubeh = {});
+void Zkratit(Tabulka& t, std::size_t c, bool ponechatPredni, std::size_t l, const Prubeh& prubeh = {});
+void VlozitText(Tabulka& t, std::size_t c, Misto misto, std::string_view text, std::size_t p, const Prubeh& prubeh = {});
 /// Each cell of column c gets the same record's value of column `zdroj` appended.
-void PripojitSloupec(Tabulka& t, std::size_t c, std::size_t zdroj);
+void PripojitSloupec(Tabulka& t, std::size_t c, std::size_t zdroj, const Prubeh& prubeh = {});
 /// Record k gets the code of number s + k - 1.
-void GenerovatKody(Tabulka& t, std::size_t c, std::string_view prefix, std::size_t w, std::uint64_t s);
+void GenerovatKody(Tabulka& t, std::size_t c, std::string_view prefix, std::size_t w, std::uint64_t s, const Prubeh& prubeh = {});
 /// Record k gets the number s + k - 1.
-void Cislovat(Tabulka& t, std::size_t c, std::uint64_t s);
-void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f);
+void Cislovat(Tabulka& t, std::size_t c, std::uint64_t s, const Prubeh& prubeh = {});
+void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f, const Prubeh& prubeh = {});
 
 } // namespace tabulon

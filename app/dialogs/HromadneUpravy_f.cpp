@@ -344,19 +344,19 @@ bool THromadneUpravy::Znak(const QLineEdit* box, char& znak) const {
 void THromadneUpravy::Tl_OkClick() {
     const auto c = static_cast<std::size_t>(Sloupec->currentIndex() + 1);
     auto zprava = [](const char* text) { InformaceTitulek(QStringLiteral("Zpráva"), QString::fromUtf8(text)); };
-    std::function<void(Tabulka&)> operace;
+    std::function<void(Tabulka&, const Prubeh&)> operace;
     switch (PageControl1->currentIndex()) {
     case 0: {
         const Misto m = Zepredu1->isChecked() ? Misto::Zepredu : Zezadu1->isChecked() ? Misto::Zezadu : Misto::Pozice;
         const auto n = static_cast<std::size_t>(PocetZnakuPosuv1->value());
         const auto p = static_cast<std::size_t>(PresnaPozicePosuv1->value());
-        operace = [=](Tabulka& t) { SmazatZnaky(t, c, m, n, p); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { SmazatZnaky(t, c, m, n, p, prubeh); };
         break;
     }
     case 1: {
         const bool predni = Zezadu2->isChecked();
         const auto l = static_cast<std::size_t>(PocetZnakuRetezce1->value());
-        operace = [=](Tabulka& t) { Zkratit(t, c, predni, l); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { Zkratit(t, c, predni, l, prubeh); };
         break;
     }
     case 2: {
@@ -365,14 +365,14 @@ void THromadneUpravy::Tl_OkClick() {
         if (!TextDoBunky(PridatRetezec->text(), dokument_.Oddelovac(), text)) return;
         const Misto m = Zepredu3->isChecked() ? Misto::Zepredu : Zezadu3->isChecked() ? Misto::Zezadu : Misto::Pozice;
         const auto p = static_cast<std::size_t>(PresnaPozicePosuv3->value());
-        operace = [=](Tabulka& t) { VlozitText(t, c, m, text, p); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { VlozitText(t, c, m, text, p, prubeh); };
         break;
     }
     case 3: {
         if (ZdrojSloupec->currentIndex() < 0) return zprava(kZpravaBezZdroje);
         if (ZdrojSloupec->currentIndex() == Sloupec->currentIndex()) return zprava(kZpravaStejnySloupec);
         const auto zdroj = static_cast<std::size_t>(ZdrojSloupec->currentIndex() + 1);
-        operace = [=](Tabulka& t) { PripojitSloupec(t, c, zdroj); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { PripojitSloupec(t, c, zdroj, prubeh); };
         break;
     }
     case 4: {
@@ -382,12 +382,12 @@ void THromadneUpravy::Tl_OkClick() {
             return Informace(QString::fromUtf8(kZpravaKodySeNevejdou));
         std::string prefix;
         if (!TextDoBunky(Ed_Prefix->text(), dokument_.Oddelovac(), prefix)) return;
-        operace = [=](Tabulka& t) { GenerovatKody(t, c, prefix, w, s); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { GenerovatKody(t, c, prefix, w, s, prubeh); };
         break;
     }
     case 5: {
         const auto s = static_cast<std::uint64_t>(UpDown_ZahajitAutoInc->value());
-        operace = [=](Tabulka& t) { Cislovat(t, c, s); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { Cislovat(t, c, s, prubeh); };
         break;
     }
     case 6: {
@@ -397,7 +397,7 @@ void THromadneUpravy::Tl_OkClick() {
         std::string znaky;  // both may end up in the cells
         if (!TextDoBunky(Ed_Oddelovac->text() + Ed_DoplnitZnak->text(), dokument_.Oddelovac(), znaky)) return;
         const auto d = static_cast<std::size_t>(UpDown_PocetMist->value());
-        operace = [=](Tabulka& t) { DoplnitDesetinna(t, c, oddelovac, d, vypln); };
+        operace = [=](Tabulka& t, const Prubeh& prubeh) { DoplnitDesetinna(t, c, oddelovac, d, vypln, prubeh); };
         break;
     }
     default: return;
@@ -405,7 +405,9 @@ void THromadneUpravy::Tl_OkClick() {
     // One step of the history per operation, named by the field and the page.
     std::string nazev = "Hromadná úprava pole " + dokument_.NazevPole(c) + ": " +
                         PageControl1->tabText(PageControl1->currentIndex()).toStdString();
-    pohled_.DlouhaOperace([&](const Prubeh&) { dokument_.ZmenitTabulku(std::move(nazev), c, operace); });
+    pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
+        dokument_.ZmenitTabulku(std::move(nazev), c, [&](Tabulka& t) { operace(t, prubeh); });
+    });
     pohled_.HlasitNevratnouZmenu();
     pohled_.ObnovitStav();
     Tl_Ok->setEnabled(false);

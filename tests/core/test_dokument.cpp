@@ -475,6 +475,10 @@ TEST(Dokument, CancelledLongCommandsLeaveTheTableAsItWas) {
         {"trim one field", [](Dokument& d, const Prubeh& p) { d.UpravitHodnoty(1, BezMezer, "Odstranit mezery", p); }},
         {"trim every field", [](Dokument& d, const Prubeh& p) { d.UpravitHodnoty(0, BezMezer, "Odstranit mezery", p); }},
         {"replace all", [&](Dokument& d, const Prubeh& p) { d.NahraditVse(ano, 2, "ne", p); }},
+        {"bulk insert", [](Dokument& d, const Prubeh& p) {
+             d.ZmenitTabulku("x", 1, [&](Tabulka& t) { VlozitText(t, 1, Misto::Zepredu, "-", 1, p); });
+         }},
+        {"bulk numbers", [](Dokument& d, const Prubeh& p) { d.ZmenitTabulku("x", 2, [&](Tabulka& t) { Cislovat(t, 2, 1, p); }); }},
     };
     for (const auto& [jmeno, prikaz] : prikazy) {
         SCOPED_TRACE(jmeno);
