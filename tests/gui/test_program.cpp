@@ -201,6 +201,9 @@ private slots:
         QFETCH(QFile::Permissions, prava);
         QFETCH(QFile::Permissions, pravaZasuvek);
         QFETCH(bool, nacteno);
+#if !defined(Q_OS_LINUX)
+        QSKIP("folder permissions are checked on Linux only");
+#endif
         QTemporaryDir tmp;
         const QString slozka = tmp.filePath(QStringLiteral("program")), znacka = tmp.filePath(QStringLiteral("znacka"));
         QVERIFY(QDir().mkpath(slozka + QStringLiteral("/generic")));
