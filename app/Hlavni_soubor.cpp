@@ -83,17 +83,23 @@ void THlavni::OtevritSNastavenim(const QString& cesta) {
     {
         TNastav nastav(this);
         nastav.NastavitSoubor(cesta);
-        nastav.ChBox_JeZahlavi->setChecked(Dok.JeZahlavi());
         char oddelovac = Dok.Oddelovac();
         // The last separator stays preset while it splits the file as well as the one the guess
         // found; otherwise it would open the file wrongly split, often as one column.
         if (detekce.oddelovac != 0 && !detekce.StejneDobry(oddelovac)) oddelovac = detekce.oddelovac;
+        // Field names are preset only when the guess is sure of them, for the separator shown.
+        const bool zahlavi = Dok.JeZahlavi() || (detekce.zahlaviJiste && oddelovac == detekce.oddelovac);
+        nastav.ChBox_JeZahlavi->setChecked(zahlavi);
         nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(oddelovac));
         nastav.NastavitUtf8(JeUtf8(zjistene));
         Dok.NastavitKodovani(zjistene);
         if (Dialogy().Spustit(nastav) == QDialog::Accepted) {
             Dok.NastavitCteni(RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka()), nastav.ChBox_JeZahlavi->isChecked());
             Dok.NastavitKodovani(nastav.JeUtf8() ? Kodovani::Utf8 : Kodovani::Windows1250);
+        } else {
+            // Closed without "Ok": the file opens as the dialog showed it when it opened, not with
+            // choices it never showed; changes made in the dialog count only with "Ok".
+            Dok.NastavitCteni(oddelovac, zahlavi);
         }
     }
     OtevritSoubor(cesta);

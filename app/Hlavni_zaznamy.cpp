@@ -155,10 +155,13 @@ void THlavni::Akce_PridatSloupecExecute() {
 
 void THlavni::Akce_OdstranitSloupecExecute() {
     const int c = AktualniSloupec();
+    // The question's box takes the focus and so closes the cell editor: whether a cell was
+    // being edited is told before asking.
+    const bool editovalo = Edituje();
     if (Dotaz(QString(), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"%1\"?").arg(NazevAktualnihoPole()),
               1) == kNe)
         return;
-    if (Dok.Data().PocetSloupcu() <= 2 || Edituje()) return;
+    if (Dok.Data().PocetSloupcu() <= 2 || editovalo || Edituje()) return;
     const KurzorCekani kurzor;
     const int radek = AktualniRadek();
     // Undoing the removal gives the column its width back.

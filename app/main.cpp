@@ -13,6 +13,7 @@
 
 #include "Hlavni_f.h"
 #include "Umisteni.h"
+#include "Zasuvky.h"
 #include "Zpravy.h"
 
 namespace {
@@ -70,7 +71,10 @@ int main(int argc, char* argv[]) {
                    stderr);
         return 1;
     }
+    const QString varovani = tabulon::OmezitZasuvneModuly();
+    if (!varovani.isEmpty()) std::fprintf(stderr, "%s\n", varovani.toUtf8().constData());
     QApplication aplikace(argc, argv);
+    tabulon::DokoncitOmezeniZasuvek();
     QApplication::setApplicationName(QStringLiteral("Tabulon"));
     tabulon::NastavitIkonuProgramu();
     tabulon::NacistCeskyPreklad();
@@ -83,5 +87,6 @@ int main(int argc, char* argv[]) {
     okno.ObnovitUmisteni();
     if (qEnvironmentVariableIsSet("TABULON_ZKOUSKA_STARTU")) ZkouskaStartu(okno);
     okno.show();
+    if (!varovani.isEmpty()) QTimer::singleShot(0, &okno, [varovani] { tabulon::Varovani(QString(), varovani); });
     return QApplication::exec();
 }

@@ -4,6 +4,9 @@
 
 #include <QAbstractButton>
 #include <QFontMetrics>
+#include <QGuiApplication>
+#include <QRect>
+#include <QScreen>
 #include <QLayout>
 #include <QSize>
 #include <QWidget>
@@ -32,6 +35,17 @@ inline void VelikostTlacitka(QAbstractButton* b, int sirka, int vyska) {
     QString text = b->text();
     text.remove(QLatin1Char('&'));
     b->setFixedSize(QSize(m.horizontalAdvance(text) + m.height(), m.height() + 10).expandedTo(QSize(sirka, vyska)));
+}
+
+/// Centres a window on the free area of the screen its parent window is on (the primary
+/// screen without a parent), not on the parent itself as Qt places a dialog.
+inline void NaStredObrazovky(QWidget* okno) {
+    const QWidget* rodic = okno->parentWidget() ? okno->parentWidget()->window() : nullptr;
+    QScreen* obrazovka = rodic && rodic->screen() ? rodic->screen() : QGuiApplication::primaryScreen();
+    if (!obrazovka) return;
+    QRect r(QPoint(), okno->frameGeometry().size());
+    r.moveCenter(obrazovka->availableGeometry().center());
+    okno->move(r.topLeft());
 }
 
 } // namespace tabulon

@@ -87,6 +87,20 @@ bool VypadaJakoZahlavi(const std::vector<std::string_view>& radky, char oddelova
     return true;
 }
 
+// Line 1 of names over values of another kind: some column holds, on every line below, a
+// non-empty number (line 1 holds no number, VypadaJakoZahlavi made sure).
+bool JisteZahlavi(const std::vector<std::string_view>& radky, char oddelovac) {
+    if (!VypadaJakoZahlavi(radky, oddelovac)) return false;
+    const std::size_t sloupcu = Rozdelit(radky[0], oddelovac).size();
+    std::vector<bool> cisla(sloupcu, true);
+    for (std::size_t r = 1; r < radky.size(); ++r) {
+        const std::vector<std::string_view> pole = Rozdelit(radky[r], oddelovac);
+        for (std::size_t c = 0; c < sloupcu; ++c)
+            if (cisla[c] && (c >= pole.size() || !CistRealneCislo(Orezat(pole[c])))) cisla[c] = false;
+    }
+    return std::find(cisla.begin(), cisla.end(), true) != cisla.end();
+}
+
 } // namespace
 
 std::size_t Detekce::RadkuS(char oddelovac) const {
@@ -160,6 +174,7 @@ Detekce Detekovat(std::string_view zacatek, bool celySoubor) {
     }
     if (nej >= 0) d.oddelovac = kKandidati[nej];
     d.zahlavi = VypadaJakoZahlavi(radky, d.oddelovac);
+    d.zahlaviJiste = d.zahlavi && JisteZahlavi(radky, d.oddelovac);
     return d;
 }
 

@@ -16,6 +16,10 @@ struct Detekce {
     Kodovani kodovani = Kodovani::Windows1250;
     /// A hint: line 1 looks like field names.
     bool zahlavi = false;
+    /// The hint holds and is sure enough to preset the choice: besides, in at least one column
+    /// every line below line 1 holds a number where line 1 holds a text (a name over values of
+    /// another kind).
+    bool zahlaviJiste = false;
     /// The non-blank complete lines examined.
     std::size_t radku = 0;
     /// Lines that hold each separator at least once: '|', TAB, ';'.

@@ -28,4 +28,10 @@ bool JeInstalace(const std::filesystem::path& slozkaProgramu);
 /// of the file it leads to) that users other than its owner may write, sticky or not.
 std::string DuvodOdmitnutiModulu(const std::filesystem::path& cesta);
 
+/// Why Qt must not load its plugins from beside the executable, as a Czech sentence naming the
+/// folder; empty when it may. Refused: a program folder (as given or as it resolves) or a
+/// folder in it that users other than its owner may write, sticky or not: Qt looks for
+/// plugins in every such folder.
+std::string DuvodOdmitnutiZasuvek(const std::filesystem::path& slozkaProgramu);
+
 } // namespace tabulon

@@ -1,6 +1,8 @@
 #include <sys/stat.h>
 
 #include <cstdlib>
+#include <system_error>
+#include <vector>
 
 #include "moduly.h"
 #include "soubory.h"
@@ -41,6 +43,26 @@ std::string DuvodOdmitnutiModulu(const std::filesystem::path& cesta) {
         if (ZapisJinych(Slozka(soubor)))
             return zacatek + "do složky „" + CestaUtf8(Slozka(soubor)) + "“ mohou zapisovat i jiní uživatelé než její vlastník." + rada;
     }
+    return {};
+}
+
+std::string DuvodOdmitnutiZasuvek(const std::filesystem::path& slozkaProgramu) {
+    const std::string zacatek =
+        "Zásuvné moduly Qt ze složky „" + CestaUtf8(slozkaProgramu) + "“ se z bezpečnostních důvodů nenačtou: ";
+    const std::string rada = " Odeberte skupině a ostatním právo zápisu (chmod go-w).";
+    std::vector<std::filesystem::path> slozky{slozkaProgramu};
+    if (char* r = realpath(slozkaProgramu.c_str(), nullptr)) {
+        if (std::filesystem::path(r) != slozkaProgramu) slozky.emplace_back(r);
+        std::free(r);
+    }
+    for (std::size_t i = 0, n = slozky.size(); i < n; ++i) {
+        std::error_code chyba;
+        for (std::filesystem::directory_iterator d(slozky[i], chyba), konec; !chyba && d != konec; d.increment(chyba))
+            if (d->is_directory(chyba)) slozky.push_back(d->path());
+    }
+    for (const std::filesystem::path& slozka : slozky)
+        if (ZapisJinych(slozka))
+            return zacatek + "do složky „" + CestaUtf8(slozka) + "“ mohou zapisovat i jiní uživatelé než její vlastník." + rada;
     return {};
 }
 

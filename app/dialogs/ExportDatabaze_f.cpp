@@ -150,6 +150,7 @@ void TExportDatabaze::NaplnitNazvy(QListWidget* seznam) {
 
 void TExportDatabaze::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
+    NaStredObrazovky(this);
     // FormShow; the buttons stay enabled until the first click.
     SeznamDostupPoli->setFocus();
     if (SeznamDostupPoli->count() > 0) SeznamDostupPoli->setCurrentRow(0);

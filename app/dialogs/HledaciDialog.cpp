@@ -139,6 +139,11 @@ bool HledaciDialog::TextHledani(std::string& bajty) const {
     return false;
 }
 
+void HledaciDialog::showEvent(QShowEvent* udalost) {
+    QDialog::showEvent(udalost);
+    NaStredObrazovky(this);
+}
+
 void HledaciDialog::Dokoncit(int radkuTlacitek) {
     mrizka_->addLayout(tlacitka_, 1, 1, radkuTlacitek, 1, Qt::AlignTop);
     mrizka_->setRowStretch(mrizka_->rowCount(), 1);

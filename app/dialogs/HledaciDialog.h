@@ -50,6 +50,7 @@ protected:
     /// The search text changed by typing or by choosing an entry.
     virtual void RetezecChange() = 0;
     bool eventFilter(QObject* objekt, QEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
     SeznamHledani SeznamBajtu() const;
     /// Puts the button column beside that many rows from the first box down and fixes the
     /// size: the described one, or more when the font needs it.

@@ -62,8 +62,10 @@ THledat::THledat(const Dokument& dokument, Pohled& pohled, Nastaveni& nastaveni,
     Dokoncit(5);
 
     setTabOrder(Sloupec, Retezec);
-    setTabOrder(Retezec, HledatOdZacatku);
-    setTabOrder(HledatOdZacatku, CeleVyrazy);
+    // The group itself takes no focus: its buttons stand in its place.
+    setTabOrder(Retezec, OdZacatku);
+    setTabOrder(OdZacatku, OdAktualniPozice);
+    setTabOrder(OdAktualniPozice, CeleVyrazy);
     setTabOrder(CeleVyrazy, Tl_Hledat);
     setTabOrder(Tl_Hledat, Tl_Navrat);
     setTabOrder(Tl_Navrat, Tl_Storno);

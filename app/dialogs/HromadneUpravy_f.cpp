@@ -5,6 +5,7 @@
 #include <QComboBox>
 #include <QFontMetrics>
 #include <QGroupBox>
+#include <QTimer>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -259,6 +260,12 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
         box->setEnabled(volba->isChecked());
         posuv->setEnabled(volba->isChecked());
         if (volba->isChecked() && volba->hasFocus()) box->setFocus();
+        // An arrow key chooses the button before it moves the focus onto it: look again once
+        // the key is handled.
+        else if (volba->isChecked())
+            QTimer::singleShot(0, box, [volba, box] {
+                if (volba->isChecked() && volba->hasFocus()) box->setFocus();
+            });
         PovolitOk();
     };
     for (QRadioButton* r : {Zepredu1, Zezadu1, Pozice1})
@@ -329,6 +336,7 @@ bool THromadneUpravy::eventFilter(QObject* objekt, QEvent* udalost) {
 
 void THromadneUpravy::showEvent(QShowEvent* udalost) {
     QDialog::showEvent(udalost);
+    NaStredObrazovky(this);
     Tl_Ok->setEnabled(false);  // FormShow
 }
 

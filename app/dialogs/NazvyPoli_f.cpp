@@ -99,7 +99,8 @@ TNazvyPoli::TNazvyPoli(Dokument& dokument, Pohled& pohled)
     setTabOrder(Tl_Ok, Tl_Storno);
     setTabOrder(Tl_Storno, ChB_JeZahlavi);
 
-    connect(ChB_JeZahlavi, &QCheckBox::clicked, this, &TNazvyPoli::ChB_JeZahlaviClick);
+    // Any change of the state counts: a click, the space key, a screen reader's toggle.
+    connect(ChB_JeZahlavi, &QCheckBox::toggled, this, &TNazvyPoli::ChB_JeZahlaviClick);
     connect(Tl_Ok, &QPushButton::clicked, this, &TNazvyPoli::Tl_OkClick);
     connect(Tl_Storno, &QPushButton::clicked, this, &TNazvyPoli::Tl_StornoClick);
     FormCreate();

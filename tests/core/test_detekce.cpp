@@ -184,6 +184,39 @@ TEST(Detekce, SmallFilesAsATable) {
     }
 }
 
+// A header guess sure enough to preset the choice: names over a column of numbers only.
+TEST(Detekce, SureHeaderAsATable) {
+    struct Pripad {
+        const char* nazev;
+        std::string data;
+        bool zahlavi;
+        bool jiste;
+    };
+    const Pripad pripady[] = {
+        {"names over a column of numbers", "Jméno|Věk\nAda|30\nEva|41\n", true, true},
+        {"decimal commas and a minus", W("Položka;Cena\r\nChléb;32,50\r\nDluh;-4\r\n"), true, true},
+        {"any column will do", "Obec\tPSČ\tKraj\nBrno\t60200\tJm\nPlzeň\t30100\tPl\n", true, true},
+        {"names over texts only: a hint, not sure", "Jméno|Obec\nAda|Brno\nEva|Ústí\n", true, false},
+        {"an empty cell in the number column", "Jméno|Věk\nAda|\nEva|41\n", true, false},
+        {"a text in the number column", "Jméno|Věk\nAda|30\nEva|x\n", true, false},
+        {"a line too short for the number column", "Jméno|Věk\nAda|30\nEva\n", true, false},
+        {"a number with blanks around counts", "Jméno|Věk\nAda| 30 \nEva|41\n", true, true},
+        {"line 1 holds a number", "Jméno|2020\nAda|30\nEva|41\n", false, false},
+        {"names repeat", "Věk|Věk\n1|2\n3|4\n", false, false},
+        {"an empty name", "Jméno||Věk\nAda|x|3\n", false, false},
+        {"a value repeats a name", "Jméno|Věk\nJméno|30\nEva|41\n", false, false},
+        {"numbers only", "1|2\n3|4\n", false, false},
+        {"one line", "Jméno|Věk\n", false, false},
+        {"one field", "Jméno\n30\n", false, false},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        const Detekce d = Detekovat(p.data, true);
+        EXPECT_EQ(d.zahlavi, p.zahlavi);
+        EXPECT_EQ(d.zahlaviJiste, p.jiste);
+    }
+}
+
 TEST(Detekce, ASeparatorOnEveryLineBeatsAConsistentOneOnAFew) {
     // Rows of 2 to 6 fields; every fourth has a '|' in its text, always one.
     std::string data;

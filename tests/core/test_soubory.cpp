@@ -252,5 +252,55 @@ TEST(Moduly, FoundBesideTheExecutableThenInTheInstallation) {
     EXPECT_EQ(NajitModul(bin, "libtabulon_tisk.so"), bin / "libtabulon_tisk.so");
 }
 
+// Qt's plugins beside the executable: refused where others may write the program folder, as it
+// resolves, or a folder in it (Qt looks for plugins in each); the message names that folder.
+TEST(Moduly, PluginsRefusedFromAFolderOthersMayWrite) {
+    namespace fs = std::filesystem;
+    struct Pripad {
+        const char* nazev;
+        fs::perms program, podslozka, soubor;
+        bool odkaz;             // the program path is a link to the folder
+        const char* jmenovana;  // the folder named; empty: not refused
+    };
+    const fs::perms vlastnik = fs::perms::owner_all | fs::perms::group_read | fs::perms::group_exec |
+                               fs::perms::others_read | fs::perms::others_exec;
+    const fs::perms vsichni = vlastnik | fs::perms::group_write | fs::perms::others_write;
+    const fs::perms skupina = vlastnik | fs::perms::group_write;
+    const Pripad pripady[] = {
+        {"owner only", vlastnik, vlastnik, vlastnik, false, ""},
+        {"folder writable by all", vsichni, vlastnik, vlastnik, false, "bin"},
+        {"folder writable by the group", skupina, vlastnik, vlastnik, false, "bin"},
+        {"sticky, still writable by all", vsichni | fs::perms::sticky_bit, vlastnik, vlastnik, false, "bin"},
+        {"a plugin folder writable by all", vlastnik, vsichni, vlastnik, false, "bin/imageformats"},
+        {"reached through a link", vsichni, vlastnik, vlastnik, true, "odkaz"},
+        {"a file writable by all is no plugin folder", vlastnik, vlastnik, vsichni, false, ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.nazev);
+        DocasnaSlozka slozka;
+        const fs::path bin = slozka / "bin";
+        fs::create_directories(bin / "imageformats");
+        ZapsatSoubor(bin / "Tabulon", "x");
+        fs::permissions(bin / "Tabulon", p.soubor);
+        fs::permissions(bin / "imageformats", p.podslozka);
+        fs::permissions(bin, p.program);
+        fs::path program = bin;
+        if (p.odkaz) {
+            program = slozka / "odkaz";
+            fs::create_directory_symlink(bin, program);
+        }
+        const std::string duvod = DuvodOdmitnutiZasuvek(program);
+        if (*p.jmenovana == 0) {
+            EXPECT_EQ(duvod, "");
+        } else {
+            EXPECT_NE(duvod.find("Zásuvné moduly Qt ze složky „" + program.string() + "“ se z bezpečnostních důvodů nenačtou"),
+                      std::string::npos) << duvod;
+            EXPECT_NE(duvod.find("do složky „" + (*slozka / p.jmenovana).string() + "“ mohou zapisovat i jiní"),
+                      std::string::npos) << duvod;
+        }
+        fs::permissions(bin, fs::perms::owner_all);
+    }
+}
+
 } // namespace
 } // namespace tabulon

@@ -24,6 +24,7 @@ public:
         std::function<int(QDialog&)> akce;     // drives a dialog, returns its result
         bool zrusit = false;                   // an input query answered with Cancel
         int filtr = 1;                         // the filter a file dialog reports
+        std::function<void()> pri;             // runs while a message box would be shown
     };
 
     Scenar() { predchozi_ = NastavitDialogy(this); }
@@ -31,6 +32,13 @@ public:
 
     Scenar& Zprava(const QString& titulek, const QString& text, QMessageBox::StandardButton tlacitko = QMessageBox::Ok) {
         kroky.append({Druh::Zprava, titulek, text, tlacitko, {}, {}});
+        return *this;
+    }
+    /// A message box that also does what showing it does to the windows behind (`pri`).
+    Scenar& Zprava(const QString& titulek, const QString& text, QMessageBox::StandardButton tlacitko,
+                   std::function<void()> pri) {
+        Zprava(titulek, text, tlacitko);
+        kroky.last().pri = std::move(pri);
         return *this;
     }
     /// An input query with this caption and prompt, answered with `odpoved` (nothing: Cancel).
@@ -69,7 +77,10 @@ public:
     QMessageBox::StandardButton Zprava(QWidget*, const ZadostZpravy& z) override {
         zpravy.append(z);
         Krok* k = Dalsi(Druh::Zprava, z.titulek, z.text);
-        return k ? Vzit(k).tlacitko : (z.storno != QMessageBox::NoButton ? z.storno : QMessageBox::Ok);
+        if (!k) return z.storno != QMessageBox::NoButton ? z.storno : QMessageBox::Ok;
+        const Krok krok = Vzit(k);
+        if (krok.pri) krok.pri();
+        return krok.tlacitko;
     }
     std::optional<QString> Vstup(QWidget*, const QString& titulek, const QString& vyzva, const QString& text) override {
         vstupy << titulek + QLatin1Char('|') + vyzva + QLatin1Char('|') + text;

@@ -205,6 +205,56 @@ private slots:
         QCOMPARE(Precist(stare.fileName()), QByteArray("stary"));
     }
 
+    // Qt's plugins beside the executable load only when no other user may write there: a copy
+    // of the editor with a plugin that leaves a mark, its folder (or the plugin's) opened to
+    // all.
+    void zasuvkyZeSlozkyProgramu_data() {
+        QTest::addColumn<QFile::Permissions>("prava");
+        QTest::addColumn<QFile::Permissions>("pravaZasuvek");
+        QTest::addColumn<bool>("nacteno");
+        const QFile::Permissions vlastnik = QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner | QFile::ReadGroup |
+                                            QFile::ExeGroup | QFile::ReadOther | QFile::ExeOther;
+        const QFile::Permissions vsichni = vlastnik | QFile::WriteGroup | QFile::WriteOther;
+        QTest::newRow("owner only: loaded as before") << vlastnik << vlastnik << true;
+        QTest::newRow("folder writable by all") << vsichni << vlastnik << false;
+        QTest::newRow("folder writable by the group") << (vlastnik | QFile::WriteGroup) << vlastnik << false;
+        QTest::newRow("plugin folder writable by all") << vlastnik << vsichni << false;
+    }
+    void zasuvkyZeSlozkyProgramu() {
+        QFETCH(QFile::Permissions, prava);
+        QFETCH(QFile::Permissions, pravaZasuvek);
+        QFETCH(bool, nacteno);
+#if !defined(Q_OS_LINUX)
+        QSKIP("folder permissions are checked on Linux only");
+#endif
+        QTemporaryDir tmp;
+        const QString slozka = tmp.filePath(QStringLiteral("program")), znacka = tmp.filePath(QStringLiteral("znacka"));
+        QVERIFY(QDir().mkpath(slozka + QStringLiteral("/generic")));
+        QVERIFY(QFile::copy(QStringLiteral(TABULON_EXE), slozka + QStringLiteral("/Tabulon")));
+        QVERIFY(QFile::copy(QStringLiteral(TABULON_ZASUVKA), slozka + QStringLiteral("/generic/") + QFileInfo(QStringLiteral(TABULON_ZASUVKA)).fileName()));
+        QVERIFY(QFile::setPermissions(slozka + QStringLiteral("/generic"), pravaZasuvek));
+        QVERIFY(QFile::setPermissions(slozka, prava));
+        QProcess program;
+        QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+        prostredi.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+        prostredi.insert(QStringLiteral("QT_QPA_GENERIC_PLUGINS"), QStringLiteral("tabulonznacka"));
+        prostredi.insert(QStringLiteral("TABULON_ZNACKA"), znacka);
+        prostredi.insert(QStringLiteral("TABULON_ZKOUSKA_STARTU"), QStringLiteral("1"));
+        prostredi.insert(QStringLiteral("XDG_CONFIG_HOME"), tmp.filePath(QStringLiteral("config")));
+        prostredi.insert(QStringLiteral("XDG_DATA_HOME"), tmp.filePath(QStringLiteral("data")));
+        program.setProcessEnvironment(prostredi);
+        program.start(slozka + QStringLiteral("/Tabulon"));
+        QVERIFY(program.waitForFinished(60000));
+        const QString chyby = QString::fromUtf8(program.readAllStandardError());
+        QCOMPARE(program.exitCode(), 0);
+        QCOMPARE(QString::fromUtf8(program.readAllStandardOutput()).trimmed(), QStringLiteral("0 z 0 |"));
+        QCOMPARE(QFileInfo::exists(znacka), nacteno);
+        const QString varovani = QStringLiteral("Zásuvné moduly Qt ze složky „%1“ se z bezpečnostních důvodů nenačtou").arg(slozka);
+        QCOMPARE(chyby.contains(varovani), !nacteno);
+        if (!nacteno) QVERIFY2(chyby.contains(QStringLiteral("chmod go-w")), qPrintable(chyby));
+        QFile::setPermissions(slozka, QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
+    }
+
     // The program started with "--cesty" names the folders it would use, without a display.
     void vypisCest() {
         QProcess program;
