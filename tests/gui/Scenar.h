@@ -24,7 +24,7 @@ public:
         std::function<int(QDialog&)> akce;     // drives a dialog, returns its result
         bool zrusit = false;                   // an input query answered with Cancel
         int filtr = 1;                         // the filter a file dialog reports
-        std::function<void()> pri;             // runs while a message box would be shown
+        std::function<void()> pri = {};        // runs while a message box would be shown
     };
 
     Scenar() { predchozi_ = NastavitDialogy(this); }
