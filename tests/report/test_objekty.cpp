@@ -84,6 +84,17 @@ void KontrolovatOdkazy(const QByteArray& pdf) {
     }
 }
 
+// The value pdfinfo gives for a key, exactly as it reads it.
+QString PolozkaPdfinfo(const QString& info, const QString& klic) {
+    for (const QString& radek : info.split(QLatin1Char('\n'))) {
+        if (!radek.startsWith(klic + QLatin1Char(':'))) continue;
+        qsizetype i = klic.size() + 1;
+        while (i < radek.size() && radek[i] == QLatin1Char(' ')) ++i;
+        return radek.mid(i);
+    }
+    return QStringLiteral("(none)");
+}
+
 QString Html(const PripravenaSestava& p) {
     QTemporaryDir slozka;
     const QString cesta = slozka.filePath(QStringLiteral("a.html"));
@@ -232,13 +243,25 @@ private slots:
     }
 
     void pdfAutorATvurce_data() {
+        QTest::addColumn<QString>("titulek");
         QTest::addColumn<QString>("autor");
-        QTest::newRow("Czech") << QStringLiteral("Jiří Žlutý");
-        QTest::newRow("none") << QString();
-        QTest::newRow("brackets and backslash") << QStringLiteral("a (b) \\ c");
+        QTest::addColumn<QString>("predmet");
+        QTest::newRow("Czech") << QStringLiteral("Výpis") << QStringLiteral("Jiří Žlutý") << QStringLiteral("Rexor");
+        QTest::newRow("none") << QStringLiteral("Výpis") << QString() << QString();
+        QTest::newRow("brackets and backslash") << QStringLiteral("Výpis") << QStringLiteral("a (b) \\ c") << QString();
+        // In UTF-16 these titles hold the bytes of a line break and a creator key, of a carriage
+        // return, and of brackets and backslashes that a literal string must escape.
+        QTest::newRow("creator key in the title")
+            << QString::fromUtf16(u"\u0A2F\u4372\u6561\u746F\u7220x") << QStringLiteral("Jiří") << QStringLiteral("P");
+        QTest::newRow("carriage return bytes")
+            << QString::fromUtf16(u"\u0D0A\u0A0D\u0D0D") << QString::fromUtf16(u"\u0A2F\u4372\u6561\u746F\u7220") << QString();
+        QTest::newRow("escaped bytes") << QString::fromUtf16(u"\u5C28\u2929\u285C") << QStringLiteral("Jan")
+                                       << QString::fromUtf16(u"\u0A2F\u4175\u7468\u6F72\u2058");
     }
     void pdfAutorATvurce() {
+        QFETCH(QString, titulek);
         QFETCH(QString, autor);
+        QFETCH(QString, predmet);
         Sestava s;
         Stranka& st = s.PridatStranku(QStringLiteral("P"));
         Pas& pas = st.Pridat(QStringLiteral("D"), DruhPasu::Data, 300);
@@ -251,15 +274,20 @@ private slots:
         m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
         QTemporaryDir slozka;
         const QString pdf = slozka.filePath(QStringLiteral("a.pdf"));
-        ExportovatPdf(Pripravit(s), pdf, {QStringLiteral("Výpis"), autor, {}});
+        ExportovatPdf(Pripravit(s), pdf, {titulek, autor, predmet});
 
         QString chyby;
         const QString info = Spustit(QStringLiteral("pdfinfo"), {pdf}, &chyby);
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nCreator:\\s+Tabulon \\d+\\.\\d+\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Producer:\\s+Qt "))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\n"))), qPrintable(info));
-        if (autor.isEmpty()) QVERIFY2(!info.contains(QStringLiteral("Author:")), qPrintable(info));
-        else QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nAuthor:\\s+") + QRegularExpression::escape(autor) + QStringLiteral("\n"))), qPrintable(info));
+        const std::pair<QString, QString> polozky[] = {
+            {QStringLiteral("Title"), titulek}, {QStringLiteral("Author"), autor}, {QStringLiteral("Subject"), predmet}};
+        for (const auto& [klic, text] : polozky) {
+            if (text.isEmpty()) QVERIFY2(!info.contains(klic + QLatin1Char(':')), qPrintable(info));
+            else QCOMPARE(PolozkaPdfinfo(info, klic), text);
+        }
         QVERIFY(Spustit(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &chyby).contains(QStringLiteral("Záznam 12")));
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
         QFile f(pdf);
