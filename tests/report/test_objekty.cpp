@@ -1,6 +1,7 @@
 // Objects of a template as they are painted: pictures, shapes, lines and what memos show;
 // checked on a page rendered at one pixel a report unit, and on PDF and HTML output.
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "Fr3.h"
+#include "PdfInformace.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
@@ -93,6 +95,22 @@ QString PolozkaPdfinfo(const QString& info, const QString& klic) {
         return radek.mid(i);
     }
     return QStringLiteral("(none)");
+}
+
+// A PDF of the given objects (numbered from 1) as Qt lays one out, the trailer naming `info`.
+QByteArray PdfZObjektu(const QByteArrayList& objekty, int info) {
+    QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\n";
+    QList<qsizetype> mista;
+    for (qsizetype i = 0; i < objekty.size(); ++i) {
+        mista << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekty[i] + "\nendobj\n";
+    }
+    const qsizetype tabulka = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objekty.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(objekty.size() + 1) + " \n/Info " + QByteArray::number(info) +
+           " 0 R\n/Root 2 0 R\n>>\nstartxref\n" + QByteArray::number(tabulka) + " \n%%EOF\n";
+    return pdf;
 }
 
 QString Html(const PripravenaSestava& p) {
@@ -293,6 +311,45 @@ private slots:
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         KontrolovatOdkazy(f.readAll());
+    }
+
+    // The information object is found by reading tokens, whatever its strings hold and however
+    // the bytes come; a document of another shape is refused rather than left without it.
+    void pdfInformaceZTokenu_data() {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::addColumn<bool>("prijato");
+        const QByteArray informace = "<<\n/Title (\xFE\xFF\x0A/Creator \\) >> endobj (a) \\\\)\n/Creator (Qt)\n/Producer (Qt % 6)\n>>";
+        const QByteArray katalog = "<<\n/Type /Catalog\n/Pages 3 0 R\n>>";
+        const QByteArray stranky = "<<\n/Type /Pages\n/Kids [\n]\n/Count 0\n/Name <414243>\n>>";
+        QTest::newRow("Qt's shape") << PdfZObjektu({informace, katalog, stranky}, 1) << true;
+        QTest::newRow("the trailer names another object") << PdfZObjektu({informace, katalog, stranky}, 3) << false;
+        QTest::newRow("first object a stream")
+            << PdfZObjektu({"<<\n/Length 1\n>>\nstream\nx\nendstream", katalog, stranky}, 1) << false;
+        QTest::newRow("first object not a dictionary") << PdfZObjektu({"[1 2]", katalog, stranky}, 1) << false;
+    }
+    void pdfInformaceZTokenu() {
+        QFETCH(QByteArray, pdf);
+        QFETCH(bool, prijato);
+        QBuffer cil;
+        cil.open(QIODevice::WriteOnly);
+        PdfSInformacemi zapis(cil, {QStringLiteral("Nový"), QStringLiteral("Jiří"), QStringLiteral("Předmět")});
+        for (const char b : pdf) QCOMPARE(zapis.write(&b, 1), qint64(1));
+        if (!prijato) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, zapis.Dokoncit());
+            return;
+        }
+        zapis.Dokoncit();
+        const QByteArray vysledek = cil.data();
+        auto hex = [](const QString& t) {
+            QByteArray b = "\xFE\xFF";
+            for (const QChar z : t) b += char(z.unicode() >> 8), b += char(z.unicode() & 0xFF);
+            return "<" + b.toHex().toUpper() + ">";
+        };
+        QVERIFY2(vysledek.contains("1 0 obj\n<<\n/Title " + hex(QStringLiteral("Nový")) + "\n/Author " + hex(QStringLiteral("Jiří")) +
+                                   "\n/Subject " + hex(QStringLiteral("Předmět")) + "\n/Creator (Qt)\n/Producer (Qt % 6)\n>>\nendobj\n"),
+                 vysledek.constData());
+        QVERIFY(!vysledek.contains("/Creator \\("));
+        KontrolovatOdkazy(vysledek);
     }
 
     void htmlMaRadkyJakoStranka() {
