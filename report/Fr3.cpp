@@ -608,7 +608,9 @@ bool RozdelitPoleDat(const QString& vyraz, QString& zdroj, QString& pole) {
     return true;
 }
 
-std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani) {
+std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani, ObrazkyPredlohy* obrazky) {
+    ObrazkyPredlohy vlastni;
+    if (!obrazky) obrazky = &vlastni;
     const Uzel koren = Cteni(obsah).Koren();
     if (koren.nazev != QLatin1String("TfrxReport"))
         throw ChybaSablony("Soubor není předlohou sestavy (chybí prvek TfrxReport).");
@@ -697,7 +699,7 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 } else if (o.nazev == QLatin1String("TfrxShapeView")) {
                     CistTvar(o, pas, sirkaPasu, varovat);
                 } else if (o.nazev == QLatin1String("TfrxPictureView")) {
-                    CistObrazek(o, pas, sirkaPasu, varovat);
+                    CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
                 } else {
                     varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
                     continue;
@@ -709,6 +711,7 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
         PropojitPasy(cteni, varovat);
     }
     if (sestava->stranky.empty()) throw ChybaSablony("Předloha sestavy nemá žádnou stránku.");
+    obrazky->Dekodovat(varovat);
     return sestava;
 }
 

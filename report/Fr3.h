@@ -10,6 +10,7 @@
 #include <memory>
 #include <stdexcept>
 
+#include "ObrazkyPredlohy.h"
 #include "Sestava.h"
 
 namespace tabulon::report {
@@ -21,8 +22,9 @@ public:
 };
 
 /// The report of a template. Data bands name their data sources (created with a zero count);
-/// a data band without one that repeats RowCount times gets a source of its own.
-std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani = nullptr);
+/// a data band without one that repeats RowCount times gets a source of its own. Pictures
+/// are decoded through `obrazky` (by default one with the usual bound on their memory).
+std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovani = nullptr, ObrazkyPredlohy* obrazky = nullptr);
 
 /// Templates larger than this are refused before they are read.
 inline constexpr std::uintmax_t kNejvetsiSablona = 64u * 1024 * 1024;

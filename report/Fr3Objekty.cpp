@@ -1,7 +1,5 @@
 // Reading the objects of a template: memos, lines, shapes and pictures with their looks.
 
-#include <QBuffer>
-#include <QImageReader>
 #include <algorithm>
 #include <cmath>
 
@@ -135,7 +133,7 @@ void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat)
 
 // The graphic of a picture: the property Data of its PropData holds the graphic's class
 // name as a short string, then the file's bytes (some writers put the length first).
-QImage ObrazZPropData(const QString& hex, QString& trida) {
+QByteArray SouborZPropData(const QString& hex, QString& trida) {
     const QByteArray b = QByteArray::fromHex(hex.toLatin1());
     qsizetype i = 0;
     auto bajt = [&b, &i](qsizetype kde) { return kde < b.size() ? static_cast<unsigned char>(b[kde]) : 0u; };
@@ -164,17 +162,14 @@ QImage ObrazZPropData(const QString& hex, QString& trida) {
             const QByteArray obsah = b.mid(data, delka);
             const qsizetype t = bajt(data);
             trida = QString::fromLatin1(obsah.mid(1, t));
-            const QByteArray soubor = obsah.mid(1 + t);
-            QImage obraz = QImage::fromData(soubor);
-            if (obraz.isNull() && soubor.size() > 4) obraz = QImage::fromData(soubor.mid(4));
-            return obraz;
+            return obsah.mid(1 + t);
         }
         i = data + delka;
     }
     return {};
 }
 
-void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obrazky, const Varovat& varovat) {
     Obrazek& o = pas.Pridat<Obrazek>(QString());
     Umistit(u, o, sirkaPasu, pas.vyska);
     o.roztahnout = Pravda(u.Atribut("Stretched"), true);
@@ -185,8 +180,8 @@ void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varov
     const QString data = u.Atribut("Picture.PropData");
     if (!data.isEmpty()) {
         QString trida;
-        o.obraz = ObrazZPropData(data, trida);
-        if (o.obraz.isNull())
+        // Decoded when the whole template is read, each distinct picture once.
+        if (!obrazky.Pridat(o, SouborZPropData(data, trida), JmenoObjektu(u)))
             varovat(trida.isEmpty() ? QStringLiteral("Objekt %1: data obrázku nelze přečíst.").arg(JmenoObjektu(u))
                                     : QStringLiteral("Objekt %1: obrázek typu %2 nelze zobrazit.").arg(JmenoObjektu(u), TextDoZpravy(trida)));
     }

@@ -22,6 +22,7 @@
 
 #include "Dialogy.h"
 #include "Vykresleni.h"
+#include "ZnackyNahledu.h"
 #include "Zpravy.h"
 
 namespace tabulon::report {
@@ -79,6 +80,13 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
         connect(a, &QAction::triggered, this, obsluha);
         return a;
     };
+    // Glyphs a style draws in black; ours take the palette's colour.
+    auto akceZnacky = [&](const QString& text, Znacka znacka, auto obsluha) {
+        QAction* a = lista->addAction(IkonaZnacky(znacka, lista), text);
+        a->setToolTip(text);
+        connect(a, &QAction::triggered, this, obsluha);
+        return a;
+    };
     auto spustit = [this](auto clen) {
         return [this, clen] { ProvestAHlasit([this, clen] { (this->*clen)(); }); };
     };
@@ -95,8 +103,8 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     lista->addWidget(meritko_);
     connect(meritko_, &QComboBox::currentIndexChanged, this, [this] { NastavitMeritko(); });
     lista->addSeparator();
-    akce(QStringLiteral("První stránka"), QStyle::SP_MediaSkipBackward, [this] { ZobrazitStranku(0); });
-    akce(QStringLiteral("Předchozí stránka"), QStyle::SP_MediaSeekBackward, [this] { ZobrazitStranku(stranka_ - 1); });
+    akceZnacky(QStringLiteral("První stránka"), Znacka::PrvniStranka, [this] { ZobrazitStranku(0); });
+    akceZnacky(QStringLiteral("Předchozí stránka"), Znacka::PredchoziStranka, [this] { ZobrazitStranku(stranka_ - 1); });
     cisloStranky_ = new QSpinBox(lista);
     cisloStranky_->setAccessibleName(QStringLiteral("Stránka"));
     // Room for six-digit page numbers from the start, so the bar does not jump as pages come.
@@ -108,8 +116,8 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     pocetStranek_->setMinimumWidth(pocetStranek_->fontMetrics().horizontalAdvance(QStringLiteral(" z 999999… ")));
     lista->addWidget(pocetStranek_);
     connect(cisloStranky_, &QSpinBox::valueChanged, this, [this](int n) { ZobrazitStranku(n - 1); });
-    akce(QStringLiteral("Další stránka"), QStyle::SP_MediaSeekForward, [this] { ZobrazitStranku(stranka_ + 1); });
-    akce(QStringLiteral("Poslední stránka"), QStyle::SP_MediaSkipForward, [this] {
+    akceZnacky(QStringLiteral("Další stránka"), Znacka::DalsiStranka, [this] { ZobrazitStranku(stranka_ + 1); });
+    akceZnacky(QStringLiteral("Poslední stránka"), Znacka::PosledniStranka, [this] {
         DokoncitPripravu();
         ZobrazitStranku(PocetStranek() - 1);
     });
@@ -127,7 +135,7 @@ Nahled::Nahled(Sestava& sestava, const NastaveniPdf& pdf, const QString& nazev, 
     akce(QStringLiteral("Najít"), QStyle::SP_FileDialogContentsView, [najit] { najit(false); });
     akce(QStringLiteral("Najít další"), QStyle::SP_ArrowDown, [najit] { najit(true); });
     lista->addSeparator();
-    akce(QStringLiteral("Zavřít"), QStyle::SP_DialogCloseButton, [this] { accept(); });
+    akceZnacky(QStringLiteral("Zavřít"), Znacka::Zavrit, [this] { accept(); });
     // Expressions that fail only on later records come to light as their pages are drawn.
     upozorneni_ = akce(QStringLiteral("Upozornění"), QStyle::SP_MessageBoxWarning, [this] {
         TextoveOkno(QStringLiteral("Upozornění k sestavě"),

@@ -101,6 +101,9 @@ public:
 class Obrazek final : public Objekt {
 public:
     QImage obraz;
+    /// The picture's own size in pixels: it may be decoded smaller, as small as it is drawn.
+    /// Invalid: the image's size.
+    QSize velikost;
     QColor vypln;  // behind the picture; invalid: transparent
     Ramecek ramecek;
     /// Scaled to the rectangle; else drawn at its own size (one pixel a report unit).

@@ -111,7 +111,7 @@ double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky) {
 }
 
 QRectF ObdelnikObrazku(const Obrazek& o, const QRectF& r) {
-    QSizeF velikost(o.obraz.width(), o.obraz.height());
+    QSizeF velikost(o.velikost.isValid() ? o.velikost : o.obraz.size());
     if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
     const QPointF roh = o.naStred ? r.center() - QPointF(velikost.width() / 2, velikost.height() / 2) : r.topLeft();
     return {roh, velikost};

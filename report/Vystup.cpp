@@ -4,11 +4,10 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
-#include <cstring>
 #include <exception>
 #include <stdexcept>
-#include <utility>
 
+#include "PdfInformace.h"
 #include "Prevod.h"
 #include "Vykresleni.h"
 #include "sestaveni.h"
@@ -25,116 +24,6 @@ QPageLayout RozvrzeniStranky(const Stranka& s) {
 }
 
 QString Xml(const QString& text) { return text.toHtmlEscaped(); }
-
-// Qt's PDF writer puts no author into the document information, where viewers look for it.
-// The entry is added on the way to the file, in front of the creator entry Qt writes near the
-// start, and the cross-reference offsets behind it are moved by its length. Only the table at
-// the end is held back; the pages pass straight on.
-class PdfSAutorem final : public QIODevice {
-public:
-    PdfSAutorem(QIODevice& cil, const QString& autor) : cil_(cil) {
-        if (!autor.isEmpty()) {
-            QByteArray utf16 = "\xFE\xFF";
-            for (const QChar z : autor) {
-                utf16 += char(z.unicode() >> 8);
-                utf16 += char(z.unicode() & 0xFF);
-            }
-            vlozit_ = "/Author <" + utf16.toHex().toUpper() + ">\n";
-        }
-        open(QIODevice::WriteOnly);
-    }
-    bool isSequential() const override { return true; }
-
-    /// Writes the held table with its offsets moved; throws when it is not one Qt writes.
-    void Dokoncit() {
-        if (!hlavaHotova_) Dale(std::exchange(hlava_, {}));
-        if (pozice_ >= 0 && !PosunoutOdkazy())
-            throw std::runtime_error("PDF nelze dokončit: tabulka odkazů v něm má neznámý tvar.");
-        Predat(ocas_);
-        ocas_.clear();
-    }
-
-protected:
-    qint64 readData(char*, qint64) override { return -1; }
-    qint64 writeData(const char* data, qint64 delka) override {
-        if (chyba_) return -1;
-        if (hlavaHotova_) {
-            Dale(QByteArrayView(data, delka));
-        } else {
-            hlava_.append(data, delka);
-            const qsizetype k = vlozit_.isEmpty() ? -1 : hlava_.indexOf("\n/Creator ");
-            if (k >= 0) {
-                pozice_ = k + 1;
-                hlava_.insert(pozice_, vlozit_);
-            }
-            if (k >= 0 || vlozit_.isEmpty() || hlava_.size() > kNejdelsiHlava) {
-                hlavaHotova_ = true;
-                Dale(std::exchange(hlava_, {}));
-            }
-        }
-        return chyba_ ? -1 : delka;
-    }
-
-private:
-    static constexpr qsizetype kNejdelsiHlava = 64 * 1024;
-    static constexpr QByteArrayView kTabulka = "\nxref\n";
-
-    void Predat(QByteArrayView b) {
-        if (!b.isEmpty() && cil_.write(b.data(), b.size()) != b.size()) chyba_ = true;
-    }
-
-    // Passes bytes on, holding back what follows the last cross-reference keyword.
-    void Dale(QByteArrayView b) {
-        const qsizetype od = std::max<qsizetype>(0, ocas_.size() - (kTabulka.size() - 1));
-        ocas_.append(b);
-        qsizetype posledni = -1;
-        for (qsizetype k = ocas_.indexOf(kTabulka, od); k >= 0; k = ocas_.indexOf(kTabulka, k + 1)) posledni = k;
-        if (posledni >= 0 || !ocas_.startsWith("xref\n")) {
-            const qsizetype predat = posledni >= 0 ? posledni + 1 : std::max<qsizetype>(0, ocas_.size() - (kTabulka.size() - 1));
-            Predat(QByteArrayView(ocas_).first(predat));
-            ocas_.remove(0, predat);
-        }
-    }
-
-    bool PosunoutOdkazy() {
-        const qsizetype posun = vlozit_.size();
-        if (!ocas_.startsWith("xref\n")) return false;
-        qsizetype i = 5;
-        const qsizetype konecRadku = ocas_.indexOf('\n', i);
-        if (konecRadku < 0) return false;
-        const QList<QByteArray> hlavicka = ocas_.mid(i, konecRadku - i).split(' ');
-        bool ok = false;
-        const qsizetype zaznamu = hlavicka.size() == 2 ? hlavicka[1].toLongLong(&ok) : 0;
-        if (!ok || zaznamu < 0 || konecRadku + 1 + zaznamu * 20 > ocas_.size()) return false;
-        i = konecRadku + 1;
-        for (qsizetype z = 0; z < zaznamu; ++z, i += 20) {
-            char* zaznam = ocas_.data() + i;
-            if (zaznam[10] != ' ' || zaznam[19] != '\n' || (zaznam[17] != 'n' && zaznam[17] != 'f')) return false;
-            if (zaznam[17] != 'n') continue;
-            const qint64 misto = QByteArray(zaznam, 10).toLongLong(&ok);
-            if (!ok) return false;
-            if (misto >= pozice_) std::memcpy(zaznam, QByteArray::number(misto + posun).rightJustified(10, '0').constData(), 10);
-        }
-        const qsizetype start = ocas_.indexOf("startxref\n", i);
-        if (start < 0) return false;
-        const qsizetype cislo = start + 10;
-        const qsizetype konec = ocas_.indexOf('\n', cislo);
-        if (konec < 0) return false;
-        const qint64 tabulka = ocas_.mid(cislo, konec - cislo).toLongLong(&ok);
-        if (!ok) return false;
-        ocas_.replace(cislo, konec - cislo, QByteArray::number(tabulka + posun));
-        return true;
-    }
-
-    QIODevice& cil_;
-    QByteArray vlozit_;
-    QByteArray hlava_;
-    bool hlavaHotova_ = false;
-    qsizetype pozice_ = -1;  // where the entry went in, counted in Qt's bytes
-    QByteArray ocas_;
-    bool chyba_ = false;
-};
-
 
 } // namespace
 
@@ -202,9 +91,9 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& n) {
     ZapisDoSouboru soubor(cesta);
     {
-        PdfSAutorem sAutorem(soubor, n.autor);
+        PdfSInformacemi sInformacemi(soubor, {n.titulek, n.autor, n.predmet});
         {
-            QPdfWriter pdf(&sAutorem);
+            QPdfWriter pdf(&sInformacemi);
             pdf.setResolution(600);
             pdf.setTitle(n.titulek);
             pdf.setCreator(QStringLiteral("Tabulon %1.%2").arg(TABULON_VERZE_HLAVNI).arg(TABULON_VERZE_VEDLEJSI));
@@ -216,7 +105,7 @@ void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const Nasta
                 VykreslitNaZarizeni(p, pdf, 0, static_cast<int>(p.stranky.size()) - 1);
             }
         }
-        sAutorem.Dokoncit();
+        sInformacemi.Dokoncit();
     }
     soubor.Dokoncit();
 }

@@ -39,8 +39,8 @@ struct NastaveniPdf {
 
 /// Writes a PDF through the atomic writer; throws std::runtime_error (ChybaSouboru for the file)
 /// with a Czech message on failure.
-/// The author goes into the document information and the XMP metadata (dc:creator); the
-/// program is the creator.
+/// Title, author and subject go into the document information and the XMP metadata
+/// (dc:title, dc:creator, dc:description); the program is the creator.
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& nastaveni);
 /// Writes the report as one HTML file (atomically), page by page: each page a block of its
 /// objects placed as the page draws them, texts with the page's line breaks, lines and shapes

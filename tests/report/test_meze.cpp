@@ -1,11 +1,13 @@
 // Templates and layouts at and past their limits: each must end soon with a report or a Czech
 // message, within the memory this test allows itself.
 
+#include <QBuffer>
 #include <QElapsedTimer>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QtMath>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -63,6 +65,31 @@ QStringList Vykreslit(const PripravenaSestava& p) {
     return texty;
 }
 
+// A picture object's PropData: the property Data holding the class name and the PNG.
+QByteArray PropDataPng(const QByteArray& png) {
+    const QByteArray trida = "TPngObject";
+    QByteArray data = char(trida.size()) + trida + png;
+    QByteArray b = QByteArray("\x04") + "Data" + '\x0A';
+    for (int i = 0; i < 4; ++i) b += char((data.size() >> (8 * i)) & 0xFF);
+    return (b + data).toHex().toUpper();
+}
+
+// A large PNG of two halves (small as a file: the colours repeat).
+QByteArray VelkyObrazek(QRgb vlevo, QRgb vpravo, int strana = 3000) {
+    QImage obraz(strana, strana, QImage::Format_RGB32);
+    obraz.fill(vpravo);
+    QPainter(&obraz).fillRect(0, 0, strana / 2, strana, QColor(vlevo));
+    QByteArray png;
+    QBuffer b(&png);
+    b.open(QIODevice::WriteOnly);
+    obraz.save(&b, "PNG");
+    return png;
+}
+
+QByteArray ObjektObrazku(const QByteArray& jmeno, const QByteArray& atributy, const QByteArray& propData) {
+    return "<TfrxPictureView Name=\"" + jmeno + "\" " + atributy + " Picture.PropData=\"" + propData + "\"/>";
+}
+
 } // namespace
 
 class TestMeze : public QObject {
@@ -74,6 +101,73 @@ private slots:
         const rlimit mez{3ull << 30, 3ull << 30};
         setrlimit(RLIMIT_DATA, &mez);
 #endif
+    }
+
+    // One picture in many objects is decoded once, shared, at the largest size it is drawn at
+    // on the PDF (600 dots an inch, 6.25 pixels a unit), never above its own 3000 × 3000.
+    void obrazekJednouVeVelikostiKresby_data() {
+        QTest::addColumn<QByteArrayList>("atributy");
+        QTest::addColumn<QSize>("velikost");
+        QTest::addColumn<QSizeF>("kresba");  // of the first object
+        QTest::newRow("40 copies of an inch") << QByteArrayList(40, "Width=\"96\" Height=\"96\"") << QSize(600, 600) << QSizeF(96, 96);
+        QTest::newRow("aspect kept in a wide box") << QByteArrayList{"Width=\"96\" Height=\"48\""} << QSize(300, 300) << QSizeF(48, 48);
+        QTest::newRow("the largest of two boxes")
+            << QByteArrayList{"Width=\"96\" Height=\"96\"", "Width=\"192\" Height=\"48\" KeepAspectRatio=\"False\""}
+            << QSize(1200, 600) << QSizeF(96, 96);
+        QTest::newRow("unstretched: its own pixels")
+            << QByteArrayList{"Width=\"96\" Height=\"96\" Stretched=\"False\"", "Width=\"96\" Height=\"96\""}
+            << QSize(3000, 3000) << QSizeF(3000, 3000);
+        QTest::newRow("larger than the picture") << QByteArrayList{"Width=\"700\" Height=\"700\""} << QSize(3000, 3000) << QSizeF(700, 700);
+    }
+    void obrazekJednouVeVelikostiKresby() {
+        QFETCH(QByteArrayList, atributy);
+        QFETCH(QSize, velikost);
+        QFETCH(QSizeF, kresba);
+        const QByteArray data = PropDataPng(VelkyObrazek(qRgb(255, 0, 0), qRgb(0, 0, 255)));
+        QByteArray objekty;
+        for (int i = 0; i < atributy.size(); ++i) objekty += ObjektObrazku("O" + QByteArray::number(i), atributy[i], data);
+        QStringList varovani;
+        ObrazkyPredlohy obrazky;
+        const auto s = NacistFr3(Sablona("<TfrxReportTitle Name=\"T\" Height=\"700\">" + objekty + "</TfrxReportTitle>"),
+                                 &varovani, &obrazky);
+        QVERIFY2(varovani.isEmpty(), qPrintable(varovani.join(QLatin1Char('\n'))));
+        QCOMPARE(obrazky.Dekodovani(), 1);
+        QCOMPARE(obrazky.Bajtu(), qint64(velikost.width()) * velikost.height() * 4);
+        const Obrazek& prvni = *s->Najit<Obrazek>(QStringLiteral("O0"));
+        QCOMPARE(prvni.obraz.size(), velikost);
+        QCOMPARE(prvni.velikost, QSize(3000, 3000));
+        for (qsizetype i = 1; i < atributy.size(); ++i)
+            QCOMPARE(s->Najit<Obrazek>(QStringLiteral("O%1").arg(i))->obraz.cacheKey(), prvni.obraz.cacheKey());
+        // Drawn where and as large as the picture at its own size would be: red left, blue right.
+        const QRectF obdelnik = ObdelnikObrazku(prvni, QRectF(0, 0, prvni.sirka, prvni.vyska));
+        QCOMPARE(obdelnik.size(), kresba);
+        QImage stranka(qCeil(kresba.width()) + 1, qCeil(kresba.height()) + 1, QImage::Format_RGB32);
+        stranka.fill(Qt::white);
+        QPainter(&stranka).drawImage(obdelnik, prvni.obraz);
+        QCOMPARE(stranka.pixel(QPointF(kresba.width() / 4, kresba.height() / 2).toPoint()), qRgb(255, 0, 0));
+        QCOMPARE(stranka.pixel(QPointF(kresba.width() * 3 / 4, kresba.height() / 2).toPoint()), qRgb(0, 0, 255));
+    }
+
+    // Distinct pictures past the bound: those that come later stay empty, one warning names them.
+    void obrazkyNadMez() {
+        QByteArray objekty;
+        const QRgb barvy[] = {qRgb(255, 0, 0), qRgb(0, 255, 0), qRgb(0, 0, 255), qRgb(255, 255, 0)};
+        for (int i = 0; i < 4; ++i)
+            objekty += ObjektObrazku("Obr" + QByteArray::number(i + 1), "Width=\"600\" Height=\"600\"",
+                                     PropDataPng(VelkyObrazek(barvy[i], qRgb(0, 0, 0))));
+        // The first picture again: it costs nothing more and is shown.
+        objekty += ObjektObrazku("Kopie", "Width=\"600\" Height=\"600\"", PropDataPng(VelkyObrazek(barvy[0], qRgb(0, 0, 0))));
+        QStringList varovani;
+        constexpr qint64 kMez = 80LL * 1024 * 1024;  // two pictures of 36 MB
+        ObrazkyPredlohy obrazky(kMez);
+        const auto s = NacistFr3(Sablona("<TfrxReportTitle Name=\"T\" Height=\"700\">" + objekty + "</TfrxReportTitle>"),
+                                 &varovani, &obrazky);
+        QCOMPARE(varovani, QStringList{QStringLiteral(
+                               "Obrázky objektů Obr3, Obr4 se nezobrazí: všechny obrázky předlohy by v paměti zabraly víc než 80 MB.")});
+        QCOMPARE(obrazky.Bajtu(), 2 * qint64(3000) * 3000 * 4);
+        QCOMPARE(obrazky.Dekodovani(), 2);  // the header tells the size: nothing is decoded in vain
+        for (const char* jmeno : {"Obr1", "Obr2", "Kopie"}) QVERIFY(!s->Najit<Obrazek>(QLatin1String(jmeno))->obraz.isNull());
+        for (const char* jmeno : {"Obr3", "Obr4"}) QVERIFY(s->Najit<Obrazek>(QLatin1String(jmeno))->obraz.isNull());
     }
 
     void chybnePredlohy_data() {

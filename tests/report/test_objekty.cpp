@@ -1,6 +1,7 @@
 // Objects of a template as they are painted: pictures, shapes, lines and what memos show;
 // checked on a page rendered at one pixel a report unit, and on PDF and HTML output.
 
+#include <QBuffer>
 #include <QFile>
 #include <QFontMetricsF>
 #include <QImage>
@@ -13,6 +14,7 @@
 #include <map>
 
 #include "Fr3.h"
+#include "PdfInformace.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
@@ -82,6 +84,33 @@ void KontrolovatOdkazy(const QByteArray& pdf) {
         const qsizetype misto = pdf.mid(i, 10).toLongLong();
         QVERIFY2(pdf.mid(misto).startsWith(QByteArray::number(c) + " 0 obj"), qPrintable(QStringLiteral("object %1").arg(c)));
     }
+}
+
+// The value pdfinfo gives for a key, exactly as it reads it.
+QString PolozkaPdfinfo(const QString& info, const QString& klic) {
+    for (const QString& radek : info.split(QLatin1Char('\n'))) {
+        if (!radek.startsWith(klic + QLatin1Char(':'))) continue;
+        qsizetype i = klic.size() + 1;
+        while (i < radek.size() && radek[i] == QLatin1Char(' ')) ++i;
+        return radek.mid(i);
+    }
+    return QStringLiteral("(none)");
+}
+
+// A PDF of the given objects (numbered from 1) as Qt lays one out, the trailer naming `info`.
+QByteArray PdfZObjektu(const QByteArrayList& objekty, int info) {
+    QByteArray pdf = "%PDF-1.4\n%\xE2\xE3\n";
+    QList<qsizetype> mista;
+    for (qsizetype i = 0; i < objekty.size(); ++i) {
+        mista << pdf.size();
+        pdf += QByteArray::number(i + 1) + " 0 obj\n" + objekty[i] + "\nendobj\n";
+    }
+    const qsizetype tabulka = pdf.size();
+    pdf += "xref\n0 " + QByteArray::number(objekty.size() + 1) + "\n0000000000 65535 f \n";
+    for (const qsizetype m : mista) pdf += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
+    pdf += "trailer\n<<\n/Size " + QByteArray::number(objekty.size() + 1) + " \n/Info " + QByteArray::number(info) +
+           " 0 R\n/Root 2 0 R\n>>\nstartxref\n" + QByteArray::number(tabulka) + " \n%%EOF\n";
+    return pdf;
 }
 
 QString Html(const PripravenaSestava& p) {
@@ -232,13 +261,25 @@ private slots:
     }
 
     void pdfAutorATvurce_data() {
+        QTest::addColumn<QString>("titulek");
         QTest::addColumn<QString>("autor");
-        QTest::newRow("Czech") << QStringLiteral("Jiří Žlutý");
-        QTest::newRow("none") << QString();
-        QTest::newRow("brackets and backslash") << QStringLiteral("a (b) \\ c");
+        QTest::addColumn<QString>("predmet");
+        QTest::newRow("Czech") << QStringLiteral("Výpis") << QStringLiteral("Jiří Žlutý") << QStringLiteral("Rexor");
+        QTest::newRow("none") << QStringLiteral("Výpis") << QString() << QString();
+        QTest::newRow("brackets and backslash") << QStringLiteral("Výpis") << QStringLiteral("a (b) \\ c") << QString();
+        // In UTF-16 these titles hold the bytes of a line break and a creator key, of a carriage
+        // return, and of brackets and backslashes that a literal string must escape.
+        QTest::newRow("creator key in the title")
+            << QString::fromUtf16(u"\u0A2F\u4372\u6561\u746F\u7220x") << QStringLiteral("Jiří") << QStringLiteral("P");
+        QTest::newRow("carriage return bytes")
+            << QString::fromUtf16(u"\u0D0A\u0A0D\u0D0D") << QString::fromUtf16(u"\u0A2F\u4372\u6561\u746F\u7220") << QString();
+        QTest::newRow("escaped bytes") << QString::fromUtf16(u"\u5C28\u2929\u285C") << QStringLiteral("Jan")
+                                       << QString::fromUtf16(u"\u0A2F\u4175\u7468\u6F72\u2058");
     }
     void pdfAutorATvurce() {
+        QFETCH(QString, titulek);
         QFETCH(QString, autor);
+        QFETCH(QString, predmet);
         Sestava s;
         Stranka& st = s.PridatStranku(QStringLiteral("P"));
         Pas& pas = st.Pridat(QStringLiteral("D"), DruhPasu::Data, 300);
@@ -251,20 +292,64 @@ private slots:
         m.pismo = PismoJednotky(QStringLiteral("Liberation Sans"), 10);
         QTemporaryDir slozka;
         const QString pdf = slozka.filePath(QStringLiteral("a.pdf"));
-        ExportovatPdf(Pripravit(s), pdf, {QStringLiteral("Výpis"), autor, {}});
+        ExportovatPdf(Pripravit(s), pdf, {titulek, autor, predmet});
 
         QString chyby;
         const QString info = Spustit(QStringLiteral("pdfinfo"), {pdf}, &chyby);
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nCreator:\\s+Tabulon \\d+\\.\\d+\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Producer:\\s+Qt "))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+4\n"))), qPrintable(info));
-        if (autor.isEmpty()) QVERIFY2(!info.contains(QStringLiteral("Author:")), qPrintable(info));
-        else QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\nAuthor:\\s+") + QRegularExpression::escape(autor) + QStringLiteral("\n"))), qPrintable(info));
+        const std::pair<QString, QString> polozky[] = {
+            {QStringLiteral("Title"), titulek}, {QStringLiteral("Author"), autor}, {QStringLiteral("Subject"), predmet}};
+        for (const auto& [klic, text] : polozky) {
+            if (text.isEmpty()) QVERIFY2(!info.contains(klic + QLatin1Char(':')), qPrintable(info));
+            else QCOMPARE(PolozkaPdfinfo(info, klic), text);
+        }
         QVERIFY(Spustit(QStringLiteral("pdftotext"), {pdf, QStringLiteral("-")}, &chyby).contains(QStringLiteral("Záznam 12")));
         QVERIFY2(chyby.isEmpty(), qPrintable(chyby));
         QFile f(pdf);
         QVERIFY(f.open(QIODevice::ReadOnly));
         KontrolovatOdkazy(f.readAll());
+    }
+
+    // The information object is found by reading tokens, whatever its strings hold and however
+    // the bytes come; a document of another shape is refused rather than left without it.
+    void pdfInformaceZTokenu_data() {
+        QTest::addColumn<QByteArray>("pdf");
+        QTest::addColumn<bool>("prijato");
+        const QByteArray informace = "<<\n/Title (\xFE\xFF\x0A/Creator \\) >> endobj (a) \\\\)\n/Creator (Qt)\n/Producer (Qt % 6)\n>>";
+        const QByteArray katalog = "<<\n/Type /Catalog\n/Pages 3 0 R\n>>";
+        const QByteArray stranky = "<<\n/Type /Pages\n/Kids [\n]\n/Count 0\n/Name <414243>\n>>";
+        QTest::newRow("Qt's shape") << PdfZObjektu({informace, katalog, stranky}, 1) << true;
+        QTest::newRow("the trailer names another object") << PdfZObjektu({informace, katalog, stranky}, 3) << false;
+        QTest::newRow("first object a stream")
+            << PdfZObjektu({"<<\n/Length 1\n>>\nstream\nx\nendstream", katalog, stranky}, 1) << false;
+        QTest::newRow("first object not a dictionary") << PdfZObjektu({"[1 2]", katalog, stranky}, 1) << false;
+    }
+    void pdfInformaceZTokenu() {
+        QFETCH(QByteArray, pdf);
+        QFETCH(bool, prijato);
+        QBuffer cil;
+        cil.open(QIODevice::WriteOnly);
+        PdfSInformacemi zapis(cil, {QStringLiteral("Nový"), QStringLiteral("Jiří"), QStringLiteral("Předmět")});
+        for (const char b : pdf) QCOMPARE(zapis.write(&b, 1), qint64(1));
+        if (!prijato) {
+            QVERIFY_THROWS_EXCEPTION(std::runtime_error, zapis.Dokoncit());
+            return;
+        }
+        zapis.Dokoncit();
+        const QByteArray vysledek = cil.data();
+        auto hex = [](const QString& t) {
+            QByteArray b = "\xFE\xFF";
+            for (const QChar z : t) b += char(z.unicode() >> 8), b += char(z.unicode() & 0xFF);
+            return "<" + b.toHex().toUpper() + ">";
+        };
+        QVERIFY2(vysledek.contains("1 0 obj\n<<\n/Title " + hex(QStringLiteral("Nový")) + "\n/Author " + hex(QStringLiteral("Jiří")) +
+                                   "\n/Subject " + hex(QStringLiteral("Předmět")) + "\n/Creator (Qt)\n/Producer (Qt % 6)\n>>\nendobj\n"),
+                 vysledek.constData());
+        QVERIFY(!vysledek.contains("/Creator \\("));
+        KontrolovatOdkazy(vysledek);
     }
 
     void htmlMaRadkyJakoStranka() {

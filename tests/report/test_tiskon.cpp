@@ -162,6 +162,11 @@ private slots:
         const QString info = Spustit(QStringLiteral("pdfinfo"), {pdf});
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Pages:\\s+3\\n"))), qPrintable(info));
         QVERIFY2(info.contains(QRegularExpression(QStringLiteral("Title:\\s+adresy\\n"))), qPrintable(info));
+        // The filter's subject and the user as the author, in the information as well as in XMP.
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nSubject:\\s+FastReport PDF export\\n"))), qPrintable(info));
+        QVERIFY2(info.contains(QRegularExpression(QStringLiteral("\\nAuthor:\\s+") + QRegularExpression::escape(JmenoUzivatele()) +
+                                                  QStringLiteral("\\n"))),
+                 qPrintable(info));
         const QString meta = Spustit(QStringLiteral("pdfinfo"), {QStringLiteral("-meta"), pdf});
         QVERIFY2(meta.contains(QStringLiteral("<dc:creator><rdf:Seq><rdf:li>") + JmenoUzivatele() + QStringLiteral("</rdf:li>")),
                  qPrintable(meta));

@@ -1,0 +1,317 @@
+#include "PdfInformace.h"
+
+#include <QList>
+#include <algorithm>
+#include <cctype>
+#include <stdexcept>
+#include <utility>
+
+namespace tabulon::report {
+
+namespace {
+
+enum class Stav { Ok, Malo, Chyba };  // read, needs more bytes, not a PDF of this shape
+
+bool Mezera(char c) { return c == 0 || c == '\t' || c == '\n' || c == '\f' || c == '\r' || c == ' '; }
+bool Oddelovac(char c) {
+    switch (c) {
+    case '(': case ')': case '<': case '>': case '[': case ']': case '{': case '}': case '/': case '%': return true;
+    default: return false;
+    }
+}
+bool Bezny(char c) { return !Mezera(c) && !Oddelovac(c); }
+bool CeleCislo(QByteArrayView s) {
+    return !s.isEmpty() && s.size() <= 18 && std::all_of(s.begin(), s.end(), [](char c) { return c >= '0' && c <= '9'; });
+}
+
+struct Polozka {
+    QByteArrayView klic;  // without the slash
+    QByteArrayView hodnota;
+};
+
+// Reads PDF tokens from a buffer that may still grow (`cely` false): a token running into its
+// end is reported as needing more bytes rather than taken as complete.
+struct Ctenar {
+    QByteArrayView b;
+    bool cely;
+    qsizetype i = 0;
+
+    Stav Konec() const { return cely ? Stav::Chyba : Stav::Malo; }
+
+    void Mezery() {
+        while (i < b.size()) {
+            if (Mezera(b[i])) {
+                ++i;
+            } else if (b[i] == '%') {
+                while (i < b.size() && b[i] != '\n' && b[i] != '\r') ++i;
+            } else {
+                break;
+            }
+        }
+    }
+
+    // A run of regular characters: number or keyword.
+    Stav Slovo(QByteArrayView& slovo) {
+        Mezery();
+        const qsizetype od = i;
+        while (i < b.size() && Bezny(b[i])) ++i;
+        if (i == b.size() && !cely) return Stav::Malo;
+        if (i == od) return Stav::Chyba;
+        slovo = b.sliced(od, i - od);
+        return Stav::Ok;
+    }
+
+    Stav Retezec() {
+        int hloubka = 0;
+        for (; i < b.size(); ++i) {
+            const char c = b[i];
+            if (c == '\\') {
+                ++i;  // the escaped byte, whatever it is
+            } else if (c == '(') {
+                ++hloubka;
+            } else if (c == ')' && --hloubka == 0) {
+                ++i;
+                return Stav::Ok;
+            }
+        }
+        return Konec();
+    }
+
+    Stav HexRetezec() {
+        for (++i; i < b.size(); ++i) {
+            const char c = b[i];
+            if (c == '>') {
+                ++i;
+                return Stav::Ok;
+            }
+            if (!Mezera(c) && !std::isxdigit(static_cast<unsigned char>(c))) return Stav::Chyba;
+        }
+        return Konec();
+    }
+
+    Stav Slovnik(int hloubka, QList<Polozka>* polozky) {
+        i += 2;
+        for (;;) {
+            Mezery();
+            if (i >= b.size()) return Konec();
+            if (b[i] == '>') {
+                if (i + 1 >= b.size()) return Konec();
+                if (b[i + 1] != '>') return Stav::Chyba;
+                i += 2;
+                return Stav::Ok;
+            }
+            if (b[i] != '/') return Stav::Chyba;
+            const qsizetype klic = ++i;
+            while (i < b.size() && Bezny(b[i])) ++i;
+            if (i == b.size() && !cely) return Stav::Malo;
+            const qsizetype konecKlice = i;
+            Mezery();
+            const qsizetype od = i;
+            if (const Stav s = Hodnota(hloubka + 1); s != Stav::Ok) return s;
+            if (polozky) polozky->append({b.sliced(klic, konecKlice - klic), b.sliced(od, i - od)});
+        }
+    }
+
+    Stav Hodnota(int hloubka) {
+        if (hloubka > 64) return Stav::Chyba;
+        Mezery();
+        if (i >= b.size()) return Konec();
+        const char c = b[i];
+        if (c == '(') return Retezec();
+        if (c == '<') {
+            if (i + 1 >= b.size()) return Konec();
+            return b[i + 1] == '<' ? Slovnik(hloubka, nullptr) : HexRetezec();
+        }
+        if (c == '[') {
+            for (++i;;) {
+                Mezery();
+                if (i >= b.size()) return Konec();
+                if (b[i] == ']') {
+                    ++i;
+                    return Stav::Ok;
+                }
+                if (const Stav s = Hodnota(hloubka + 1); s != Stav::Ok) return s;
+            }
+        }
+        if (c == '/') {
+            for (++i; i < b.size() && Bezny(b[i]);) ++i;
+            return i == b.size() && !cely ? Stav::Malo : Stav::Ok;
+        }
+        if (Oddelovac(c)) return Stav::Chyba;
+        QByteArrayView slovo;
+        if (const Stav s = Slovo(slovo); s != Stav::Ok) return s;
+        if (CeleCislo(slovo)) {
+            // Perhaps a reference "number generation R".
+            const qsizetype zpet = i;
+            QByteArrayView generace, r;
+            Stav s = Slovo(generace);
+            if (s == Stav::Ok && CeleCislo(generace)) s = Slovo(r);
+            if (s == Stav::Malo) return s;
+            if (s != Stav::Ok || r != "R") i = zpet;
+        }
+        return Stav::Ok;
+    }
+
+    // "number generation obj << ... >> endobj"
+    Stav Objekt(QByteArrayView& cislo, QByteArrayView& generace, QList<Polozka>& polozky, qsizetype& zacatek) {
+        Mezery();
+        zacatek = i;
+        QByteArrayView slovo;
+        if (Stav s = Slovo(cislo); s != Stav::Ok || !CeleCislo(cislo)) return s == Stav::Ok ? Stav::Chyba : s;
+        if (Stav s = Slovo(generace); s != Stav::Ok || !CeleCislo(generace)) return s == Stav::Ok ? Stav::Chyba : s;
+        if (Stav s = Slovo(slovo); s != Stav::Ok || slovo != "obj") return s == Stav::Ok ? Stav::Chyba : s;
+        Mezery();
+        if (i + 1 >= b.size()) return Konec();
+        if (b[i] != '<' || b[i + 1] != '<') return Stav::Chyba;
+        if (const Stav s = Slovnik(0, &polozky); s != Stav::Ok) return s;
+        if (Stav s = Slovo(slovo); s != Stav::Ok || slovo != "endobj") return s == Stav::Ok ? Stav::Chyba : s;
+        return Stav::Ok;
+    }
+};
+
+// A text string as hexadecimal UTF-16 with its byte order mark: no byte of it needs escaping.
+QByteArray TextPdf(const QString& text) {
+    QByteArray utf16 = "\xFE\xFF";
+    for (const QChar z : text) {
+        utf16 += char(z.unicode() >> 8);
+        utf16 += char(z.unicode() & 0xFF);
+    }
+    return "<" + utf16.toHex().toUpper() + ">";
+}
+
+constexpr qsizetype kNejdelsiHlava = 4 * 1024 * 1024;
+constexpr QByteArrayView kTabulka = "\nxref\n";
+
+[[noreturn]] void Odmitnout() {
+    throw std::runtime_error("PDF nelze dokončit: informace o dokumentu nebo tabulka odkazů v něm má neznámý tvar.");
+}
+
+} // namespace
+
+PdfSInformacemi::PdfSInformacemi(QIODevice& cil, const InformaceDokumentu& informace) : cil_(cil), informace_(informace) {
+    open(QIODevice::WriteOnly);
+}
+
+qint64 PdfSInformacemi::writeData(const char* data, qint64 delka) {
+    if (chyba_) return -1;
+    prijato_ += delka;
+    if (hlavaHotova_) {
+        Dale(QByteArrayView(data, delka));
+    } else {
+        hlava_.append(data, delka);
+        ZpracovatHlavu(false);
+    }
+    return chyba_ ? -1 : delka;
+}
+
+// Replaces the first object once it is whole; passes the head on unchanged when it is no
+// dictionary (Dokoncit then refuses).
+bool PdfSInformacemi::ZpracovatHlavu(bool vse) {
+    Ctenar c{hlava_, vse};
+    QByteArrayView cislo, generace;
+    QList<Polozka> polozky;
+    qsizetype zacatek = 0;
+    const Stav s = c.Objekt(cislo, generace, polozky, zacatek);
+    if (s == Stav::Malo && hlava_.size() <= kNejdelsiHlava) return false;
+    hlavaHotova_ = true;
+    if (s != Stav::Ok) {
+        Dale(std::exchange(hlava_, {}));
+        return true;
+    }
+    QByteArray objekt = cislo.toByteArray() + ' ' + generace.toByteArray() + " obj\n<<\n";
+    const std::pair<const char*, const QString*> nase[] = {
+        {"Title", &informace_.titulek}, {"Author", &informace_.autor}, {"Subject", &informace_.predmet}};
+    for (const auto& [klic, text] : nase)
+        if (!text->isEmpty()) objekt += '/' + QByteArray(klic) + ' ' + TextPdf(*text) + '\n';
+    for (const Polozka& p : polozky) {
+        if (std::any_of(std::begin(nase), std::end(nase), [&](const auto& n) { return p.klic == n.first; })) continue;
+        objekt += '/' + p.klic.toByteArray() + ' ' + p.hodnota.toByteArray() + '\n';
+    }
+    objekt += ">>\nendobj";
+    zacatek_ = zacatek;
+    konec_ = c.i;
+    posun_ = objekt.size() - (konec_ - zacatek_);
+    cislo_ = cislo.toByteArray();
+    generace_ = generace.toByteArray();
+    QByteArray hlava = std::exchange(hlava_, {});
+    hlava.replace(zacatek, konec_ - zacatek_, objekt);
+    informaceZapsany_ = true;
+    Dale(hlava);
+    return true;
+}
+
+void PdfSInformacemi::Dokoncit() {
+    if (!hlavaHotova_) ZpracovatHlavu(true);
+    if (!informaceZapsany_ || !PosunoutOdkazy()) Odmitnout();
+    Predat(ocas_);
+    ocas_.clear();
+}
+
+void PdfSInformacemi::Predat(QByteArrayView b) {
+    if (!b.isEmpty() && cil_.write(b.data(), b.size()) != b.size()) chyba_ = true;
+}
+
+// Passes bytes on, holding back what follows the last cross-reference keyword.
+void PdfSInformacemi::Dale(QByteArrayView b) {
+    const qsizetype od = std::max<qsizetype>(0, ocas_.size() - (kTabulka.size() - 1));
+    ocas_.append(b);
+    qsizetype posledni = -1;
+    for (qsizetype k = ocas_.indexOf(kTabulka, od); k >= 0; k = ocas_.indexOf(kTabulka, k + 1)) posledni = k;
+    if (posledni >= 0 || !ocas_.startsWith("xref\n")) {
+        const qsizetype predat =
+            posledni >= 0 ? posledni + 1 : std::max<qsizetype>(0, ocas_.size() - (kTabulka.size() - 1));
+        Predat(QByteArrayView(ocas_).first(predat));
+        ocas_.remove(0, predat);
+    }
+}
+
+bool PdfSInformacemi::PosunoutOdkazy() {
+    if (!ocas_.startsWith("xref\n")) return false;
+    const qint64 tabulkaQt = prijato_ - ocas_.size();  // the table's place in Qt's bytes
+    Ctenar c{ocas_, true, 5};
+    QByteArrayView prvni, pocet;
+    if (c.Slovo(prvni) != Stav::Ok || c.Slovo(pocet) != Stav::Ok || !CeleCislo(prvni) || !CeleCislo(pocet)) return false;
+    const qsizetype zaznamu = pocet.toLongLong();
+    while (c.i < ocas_.size() && (ocas_[c.i] == ' ' || ocas_[c.i] == '\r')) ++c.i;
+    if (c.i >= ocas_.size() || ocas_[c.i] != '\n') return false;
+    ++c.i;
+    if (c.i + zaznamu * 20 > ocas_.size()) return false;
+    const qint64 informace = cislo_.toLongLong();
+    for (qsizetype z = 0; z < zaznamu; ++z, c.i += 20) {
+        char* zaznam = ocas_.data() + c.i;
+        if (zaznam[10] != ' ' || zaznam[19] != '\n' || (zaznam[17] != 'n' && zaznam[17] != 'f')) return false;
+        if (zaznam[17] != 'n') continue;
+        bool ok = false;
+        const qint64 misto = QByteArray(zaznam, 10).toLongLong(&ok);
+        if (!ok) return false;
+        if (prvni.toLongLong() + z == informace) {
+            if (misto != zacatek_) return false;
+        } else if (misto >= konec_) {
+            const QByteArray nove = QByteArray::number(misto + posun_).rightJustified(10, '0');
+            if (nove.size() != 10) return false;
+            std::copy(nove.begin(), nove.end(), zaznam);
+        } else if (misto > zacatek_) {
+            return false;  // inside the replaced object
+        }
+    }
+    QByteArrayView slovo;
+    if (c.Slovo(slovo) != Stav::Ok || slovo != "trailer") return false;
+    c.Mezery();
+    if (!QByteArrayView(ocas_).sliced(c.i).startsWith("<<")) return false;
+    QList<Polozka> trailer;
+    if (c.Slovnik(0, &trailer) != Stav::Ok) return false;
+    const auto info = std::find_if(trailer.begin(), trailer.end(), [](const Polozka& p) { return p.klic == "Info"; });
+    if (info == trailer.end()) return false;
+    // The trailer must name the replaced object as the information.
+    const QList<QByteArray> odkaz = info->hodnota.toByteArray().simplified().split(' ');
+    if (odkaz != QList<QByteArray>{cislo_, generace_, "R"}) return false;
+    QByteArrayView start, misto;
+    if (c.Slovo(start) != Stav::Ok || start != "startxref") return false;
+    c.Mezery();
+    const qsizetype cislo = c.i;
+    if (c.Slovo(misto) != Stav::Ok || !CeleCislo(misto) || misto.toLongLong() != tabulkaQt) return false;
+    ocas_.replace(cislo, misto.size(), QByteArray::number(tabulkaQt + posun_));
+    return true;
+}
+
+} // namespace tabulon::report
