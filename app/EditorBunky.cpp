@@ -1,6 +1,7 @@
 #include "EditorBunky.h"
 
 #include <QLineEdit>
+#include <limits>
 
 namespace tabulon {
 
@@ -10,7 +11,10 @@ namespace {
 class RadekBunky final : public QLineEdit {
 public:
     RadekBunky(QWidget* rodic, const QModelIndex& index)
-        : QLineEdit(rodic), bunka(index), puvodni(index.data(Qt::EditRole).toString()) {}
+        : QLineEdit(rodic), bunka(index), puvodni(index.data(Qt::EditRole).toString()) {
+        // A cell has no length limit: the line editor's default one would cut a long value.
+        setMaxLength(std::numeric_limits<int>::max());
+    }
     const QPersistentModelIndex bunka;
     const QString puvodni;
 };

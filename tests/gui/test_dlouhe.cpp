@@ -1,0 +1,138 @@
+// Very long values through the real main window: the grid shows their beginning with a mark,
+// the width commands measure that beginning, and editing and saving keep every byte.
+
+#include <QApplication>
+#include <QFontMetricsF>
+#include <QTableView>
+#include <cmath>
+
+#include "Prostredi.h"
+
+using namespace tabulon;
+using test::Precist;
+using test::Prostredi;
+
+namespace {
+
+// Printable ASCII that repeats with a period no prefix length divides, so a cut in the wrong
+// place shows.
+QByteArray Dlouha(qsizetype delka) {
+    static const char kVzor[] = "Lorem ipsum dolor sit amet, 0123456789; ";
+    QByteArray b(delka, Qt::Uninitialized);
+    for (qsizetype i = 0; i < delka; ++i) b[i] = kVzor[i % (sizeof kVzor - 1)];
+    return b;
+}
+
+QString Zobrazeno(const QByteArray& hodnota) {
+    const auto k = static_cast<qsizetype>(kZobrazenychZnaku);
+    if (hodnota.size() <= k) return QString::fromLatin1(hodnota);
+    return QString::fromLatin1(hodnota.left(k)) + QChar(u'\u2026');
+}
+
+int SirkaPole(const QString& cesta, int sloupec, bool zahlavi = true) {
+    Prostredi p;
+    p.Otevrit(cesta, 0, zahlavi);
+    p.Akce("Akce_MaxSirka")->trigger();
+    return p.okno->Grid1->columnWidth(sloupec);
+}
+
+} // namespace
+
+class TestDlouhe : public QObject {
+    Q_OBJECT
+private slots:
+    void zobrazeniAUlozeni_data() {
+        QTest::addColumn<qsizetype>("delka");
+        const auto k = static_cast<qsizetype>(kZobrazenychZnaku);
+        QTest::newRow("short") << qsizetype(12);
+        QTest::newRow("as long as shown") << k;
+        QTest::newRow("one more") << k + 1;
+        QTest::newRow("5 MB") << qsizetype(5'000'000);
+    }
+    void zobrazeniAUlozeni() {
+        // The grid, the header and the status bar show the value's beginning and the mark; the
+        // edit role and the saved file hold the value whole.
+        QFETCH(qsizetype, delka);
+        const QByteArray hodnota = Dlouha(delka);
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|" + hodnota + "\r\na|" + hodnota + "\r\nb|x\r\n");
+        p.Otevrit(cesta);
+        const QModelIndex bunka = p.okno->Model->index(0, 1);
+        QCOMPARE(bunka.data(Qt::DisplayRole).toString(), Zobrazeno(hodnota));
+        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), Zobrazeno(hodnota));
+        QCOMPARE(bunka.data(Qt::EditRole).toString().toLatin1(), hodnota);
+        p.Prejit(1, 2);
+        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  ") + Zobrazeno(hodnota));
+
+        QVERIFY(p.okno->Model->setData(p.okno->Model->index(1, 1), QStringLiteral("y")));
+        p.okno->Akce_UlozitExecute();
+        QCOMPARE(Precist(cesta), "N|" + hodnota + "\r\na|" + hodnota + "\r\nb|y\r\n");
+    }
+
+    void sirkaPodleObsahuDlouhych() {
+        // Long values widen their column to their shown part, however long they are; the
+        // other columns keep the width of their values.
+        const QByteArray dlouha = Dlouha(150'000), obri = Dlouha(5'000'000);
+        Prostredi p;
+        const QString cesta =
+            p.Soubor(QStringLiteral("a.csv"), "K|D|O\r\nkratka hodnota|" + dlouha + "|x\r\ny|z|" + obri + "\r\n");
+        p.Otevrit(cesta);
+        p.Akce("Akce_MaxSirka")->trigger();
+        QTableView* grid = p.okno->Grid1;
+        const int zobrazeno = static_cast<int>(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(Zobrazeno(dlouha))));
+        for (const int c : {1, 2}) {
+            QVERIFY2(grid->columnWidth(c) >= zobrazeno + 5, qPrintable(QString::number(grid->columnWidth(c))));
+            QVERIFY2(grid->columnWidth(c) <= zobrazeno + 20, qPrintable(QString::number(grid->columnWidth(c))));
+        }
+        QCOMPARE(grid->columnWidth(0), SirkaPole(p.Soubor(QStringLiteral("b.csv"), "K\r\nkratka hodnota\r\ny\r\n"), 0));
+        QVERIFY(!p.okno->Dok.Zmeneno());
+    }
+
+    void editaceDlouheBunky_data() {
+        QTest::addColumn<qsizetype>("delka");
+        QTest::addColumn<QList<int>>("klavesy");  // Qt keys; a letter key types that letter
+        QTest::addColumn<QByteArray>("pred");      // what the value gains in front
+        QTest::addColumn<QByteArray>("za");        // and at its end
+        const qsizetype delka = 100'000;  // far beyond what a line editor holds by default
+        QTest::newRow("opened and confirmed") << delka << QList<int>{Qt::Key_Return} << QByteArray() << QByteArray();
+        QTest::newRow("typed at the end") << delka << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return} << QByteArray()
+                                          << QByteArray("z");
+        QTest::newRow("typed at the start") << delka << QList<int>{Qt::Key_Home, Qt::Key_A, Qt::Key_Return}
+                                            << QByteArray("a") << QByteArray();
+        QTest::newRow("typed, then Esc") << delka << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Escape} << QByteArray()
+                                         << QByteArray();
+        QTest::newRow("5 MB typed at the end")
+            << qsizetype(5'000'000) << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return} << QByteArray() << QByteArray("z");
+    }
+    void editaceDlouheBunky() {
+        // F2 on a long cell, keys in its editor: the cell and the saved file hold exactly the
+        // value with what was typed.
+        QFETCH(qsizetype, delka);
+        QFETCH(QList<int>, klavesy);
+        QFETCH(QByteArray, pred);
+        QFETCH(QByteArray, za);
+        const QByteArray hodnota = Dlouha(delka);
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\nb|c\r\n");
+        p.Otevrit(cesta);
+        QTableView* grid = p.okno->Grid1;
+        grid->setFocus();
+        p.Prejit(1, 2);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = QApplication::focusWidget();
+        QVERIFY(editor && editor == grid->indexWidget(grid->currentIndex()));
+        for (const int k : klavesy) {
+            if (k >= Qt::Key_A && k <= Qt::Key_Z) test::Napsat(editor, QString(QChar(u'a' + (k - Qt::Key_A))));
+            else QTest::keyClick(editor, static_cast<Qt::Key>(k));
+        }
+        QCoreApplication::processEvents();  // Enter closes the editor through the event queue
+        QVERIFY(!grid->indexWidget(grid->currentIndex()));
+        const QByteArray ocekavano = pred + hodnota + za;
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == ocekavano);
+        p.okno->Akce_UlozitExecute();
+        QVERIFY(Precist(cesta) == "N|M\r\na|" + ocekavano + "\r\nb|c\r\n");
+    }
+};
+
+QTEST_MAIN(TestDlouhe)
+#include "test_dlouhe.moc"
