@@ -120,11 +120,11 @@ void Merit(int delka, const QString& snimek) {
     const double f2 = Ms(t);
     const bool otevreno = editor && editor->isVisible();
 
-    // A key typed at the end of the value and Enter: the edit stored and the editor closed.
+    // Ctrl+End, a key typed at the end of the value and Enter: the edit stored and the editor closed.
     double psani = 0;
     if (editor) {
         t.restart();
-        QTest::keyClick(editor, Qt::Key_End);
+        QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Z);
         Vykreslit(*grid.viewport());
         psani = Ms(t);
@@ -140,7 +140,7 @@ void Merit(int delka, const QString& snimek) {
     std::printf("  cell_move_mean_ms    %9.1f  (max %.1f, %d moves)\n", prumer, nejdele,
                 static_cast<int>(kroku));
     std::printf("  f2_editor_shown_ms   %9.1f  (%s)\n", f2, otevreno ? "open" : "not open");
-    std::printf("  end_key_typed_ms     %9.1f\n", psani);
+    std::printf("  ctrl_end_typed_ms    %9.1f\n", psani);
     std::printf("  enter_committed_ms   %9.1f  (cell %zu bytes, typed value %d)\n", enter, ulozeno, delka + 1);
     std::printf("  widths_by_content_ms %9.1f  (column %d px)\n", sirka, sirkaSloupce);
     std::printf("  cell_move_wide_max_ms %8.1f\n", nejdelePoSirce);

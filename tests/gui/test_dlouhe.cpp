@@ -6,6 +6,7 @@
 #include <QTableView>
 #include <cmath>
 
+#include "EditorBunky.h"
 #include "Prostredi.h"
 
 using namespace tabulon;
@@ -90,27 +91,56 @@ private slots:
 
     void editaceDlouheBunky_data() {
         QTest::addColumn<qsizetype>("delka");
-        QTest::addColumn<QList<int>>("klavesy");  // Qt keys; a letter key types that letter
-        QTest::addColumn<QByteArray>("pred");      // what the value gains in front
-        QTest::addColumn<QByteArray>("za");        // and at its end
-        const qsizetype delka = 100'000;  // far beyond what a line editor holds by default
-        QTest::newRow("opened and confirmed") << delka << QList<int>{Qt::Key_Return} << QByteArray() << QByteArray();
-        QTest::newRow("typed at the end") << delka << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return} << QByteArray()
-                                          << QByteArray("z");
-        QTest::newRow("typed at the start") << delka << QList<int>{Qt::Key_Home, Qt::Key_A, Qt::Key_Return}
-                                            << QByteArray("a") << QByteArray();
-        QTest::newRow("typed, then Esc") << delka << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Escape} << QByteArray()
-                                         << QByteArray();
-        QTest::newRow("5 MB typed at the end")
-            << qsizetype(5'000'000) << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return} << QByteArray() << QByteArray("z");
+        QTest::addColumn<QList<int>>("klavesy");  // keys with modifiers; a letter key types that letter
+        QTest::addColumn<QByteArray>("ocekavano");
+        const int konec = Qt::ControlModifier | Qt::Key_End, zacatek = Qt::ControlModifier | Qt::Key_Home;
+        // Beyond what a line editor holds by default: the line editor.
+        const QByteArray radek = Dlouha(40'000);
+        QTest::newRow("line: confirmed") << radek.size() << QList<int>{Qt::Key_Return} << radek;
+        QTest::newRow("line: typed at the end") << radek.size() << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return}
+                                                << radek + "z";
+        QTest::newRow("line: typed at the start") << radek.size() << QList<int>{Qt::Key_Home, Qt::Key_A, Qt::Key_Return}
+                                                  << "a" + radek;
+        QTest::newRow("line: typed, then Esc") << radek.size() << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Escape}
+                                               << radek;
+        // The wrapped editor of a long value.
+        const QByteArray dlouha = Dlouha(kDlouhaHodnota + 100'000);
+        QTest::newRow("long: confirmed") << dlouha.size() << QList<int>{Qt::Key_Return} << dlouha;
+        QTest::newRow("long: typed at the end") << dlouha.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Return}
+                                                << dlouha + "z";
+        QTest::newRow("long: typed at the start") << dlouha.size() << QList<int>{zacatek, Qt::Key_A, Qt::Key_Tab}
+                                                  << "a" + dlouha;
+        QTest::newRow("long: typed, then Esc") << dlouha.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Escape} << dlouha;
+        QTest::newRow("long: replaced by typing") << dlouha.size() << QList<int>{Qt::Key_Q, Qt::Key_Return}
+                                                  << QByteArray("q");
+        // Across the editor's own paragraph breaks the keys work on the value's characters.
+        for (const int krok : {999, 1000, 1001, 2000}) {
+            QList<int> klavesy{zacatek};
+            for (int i = 0; i < krok; ++i) klavesy << Qt::Key_Right;
+            QTest::addRow("long: Backspace after %d", krok)
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Backspace, Qt::Key_Return})
+                << QByteArray(dlouha).remove(krok - 1, 1);
+            QTest::addRow("long: Delete after %d", krok)
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Delete, Qt::Key_Return})
+                << QByteArray(dlouha).remove(krok, 1);
+            QTest::addRow("long: typed after %d", krok)
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_X, Qt::Key_Return})
+                << QByteArray(dlouha).insert(krok, 'x');
+        }
+        QList<int> zpet{konec};
+        for (int i = 0; i < 1500; ++i) zpet << Qt::Key_Left;
+        QTest::newRow("long: typed 1500 back from the end")
+            << dlouha.size() << (zpet + QList<int>{Qt::Key_X, Qt::Key_Return})
+            << QByteArray(dlouha).insert(dlouha.size() - 1500, 'x');
+        const QByteArray obri = Dlouha(5'000'000);
+        QTest::newRow("5 MB: typed at the end") << obri.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Return} << obri + "z";
     }
     void editaceDlouheBunky() {
         // F2 on a long cell, keys in its editor: the cell and the saved file hold exactly the
         // value with what was typed.
         QFETCH(qsizetype, delka);
         QFETCH(QList<int>, klavesy);
-        QFETCH(QByteArray, pred);
-        QFETCH(QByteArray, za);
+        QFETCH(QByteArray, ocekavano);
         const QByteArray hodnota = Dlouha(delka);
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\nb|c\r\n");
@@ -122,12 +152,12 @@ private slots:
         QWidget* editor = QApplication::focusWidget();
         QVERIFY(editor && editor == grid->indexWidget(grid->currentIndex()));
         for (const int k : klavesy) {
-            if (k >= Qt::Key_A && k <= Qt::Key_Z) test::Napsat(editor, QString(QChar(u'a' + (k - Qt::Key_A))));
-            else QTest::keyClick(editor, static_cast<Qt::Key>(k));
+            const auto klavesa = static_cast<Qt::Key>(k & ~Qt::KeyboardModifierMask);
+            if (klavesa >= Qt::Key_A && klavesa <= Qt::Key_Z) test::Napsat(editor, QString(QChar(u'a' + (klavesa - Qt::Key_A))));
+            else QTest::keyClick(editor, klavesa, Qt::KeyboardModifiers(k & Qt::KeyboardModifierMask));
         }
         QCoreApplication::processEvents();  // Enter closes the editor through the event queue
         QVERIFY(!grid->indexWidget(grid->currentIndex()));
-        const QByteArray ocekavano = pred + hodnota + za;
         QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == ocekavano);
         p.okno->Akce_UlozitExecute();
         QVERIFY(Precist(cesta) == "N|M\r\na|" + ocekavano + "\r\nb|c\r\n");
