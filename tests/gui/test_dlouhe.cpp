@@ -2,6 +2,7 @@
 // the width commands measure that beginning, and editing and saving keep every byte.
 
 #include <QApplication>
+#include <QClipboard>
 #include <QFontMetricsF>
 #include <QTableView>
 #include <cmath>
@@ -118,19 +119,19 @@ private slots:
             QList<int> klavesy{zacatek};
             for (int i = 0; i < krok; ++i) klavesy << Qt::Key_Right;
             QTest::addRow("long: Backspace after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Backspace, Qt::Key_Return})
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Backspace, Qt::Key_Tab})
                 << QByteArray(dlouha).remove(krok - 1, 1);
             QTest::addRow("long: Delete after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Delete, Qt::Key_Return})
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Delete, Qt::Key_Tab})
                 << QByteArray(dlouha).remove(krok, 1);
             QTest::addRow("long: typed after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_X, Qt::Key_Return})
+                << dlouha.size() << (klavesy + QList<int>{Qt::Key_X, Qt::Key_Tab})
                 << QByteArray(dlouha).insert(krok, 'x');
         }
         QList<int> zpet{konec};
         for (int i = 0; i < 1500; ++i) zpet << Qt::Key_Left;
         QTest::newRow("long: typed 1500 back from the end")
-            << dlouha.size() << (zpet + QList<int>{Qt::Key_X, Qt::Key_Return})
+            << dlouha.size() << (zpet + QList<int>{Qt::Key_X, Qt::Key_Tab})
             << QByteArray(dlouha).insert(dlouha.size() - 1500, 'x');
         const QByteArray obri = Dlouha(5'000'000);
         QTest::newRow("5 MB: typed at the end") << obri.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Return} << obri + "z";
@@ -161,6 +162,39 @@ private slots:
         QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == ocekavano);
         p.okno->Akce_UlozitExecute();
         QVERIFY(Precist(cesta) == "N|M\r\na|" + ocekavano + "\r\nb|c\r\n");
+    }
+
+    void schrankaDlouheBunky() {
+        // The wrapped editor's own paragraph breaks never reach the clipboard, and a pasted
+        // line break is refused as the line editor's cell refuses it, the value kept.
+        const QByteArray hodnota = Dlouha(kDlouhaHodnota + 10'000);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\n"));
+        QTableView* grid = p.okno->Grid1;
+        grid->setFocus();
+        p.Prejit(1, 2);
+        QTest::keyClick(grid, Qt::Key_F2);
+        QWidget* editor = grid->indexWidget(grid->currentIndex());
+        QVERIFY(editor);
+        QTest::keyClick(editor, Qt::Key_Home, Qt::ControlModifier);
+        for (int i = 0; i < 2500; ++i) QTest::keyClick(editor, Qt::Key_Right, Qt::ShiftModifier);
+        QTest::keyClick(editor, Qt::Key_C, Qt::ControlModifier);
+        QCOMPARE(QApplication::clipboard()->text(), QString::fromLatin1(hodnota.left(2500)));
+
+        QTest::keyClick(editor, Qt::Key_Right);  // the selection's end
+        QApplication::clipboard()->setText(QStringLiteral("x\ny"));
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("Obsah buňky zůstal beze změny."));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QCoreApplication::processEvents();
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == hodnota);
+
+        QApplication::clipboard()->setText(QStringLiteral("xy"));
+        QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
+        QTest::keyClick(editor, Qt::Key_Return);
+        QCoreApplication::processEvents();
+        QVERIFY(!grid->indexWidget(grid->currentIndex()));
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == QByteArray(hodnota).insert(2500, "xy"));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 };
 
