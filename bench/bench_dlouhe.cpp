@@ -9,7 +9,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
-#include <QLineEdit>
+#include <QPointer>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -115,7 +116,7 @@ void Merit(int delka, const QString& snimek) {
     Vykreslit(*grid.viewport());
     t.restart();
     QTest::keyClick(&grid, Qt::Key_F2);
-    auto* editor = grid.viewport()->findChild<QWidget*>();
+    const QPointer<QWidget> editor = grid.indexWidget(grid.currentIndex());
     if (editor) Vykreslit(*editor);
     const double f2 = Ms(t);
     const bool otevreno = editor && editor->isVisible();
@@ -125,7 +126,7 @@ void Merit(int delka, const QString& snimek) {
     if (editor) {
         t.restart();
         QTest::keyClick(editor, Qt::Key_End, Qt::ControlModifier);
-        QTest::keyClick(editor, Qt::Key_Z);
+        if (editor) QTest::keyClick(editor, Qt::Key_Z);
         Vykreslit(*grid.viewport());
         psani = Ms(t);
     }
@@ -135,6 +136,32 @@ void Merit(int delka, const QString& snimek) {
     const double enter = Ms(t);
     const std::size_t ulozeno = okno.Dok.Data().Pole(2, 3).size();
 
+    // Again, a key typed and Esc: the value put back.
+    grid.setCurrentIndex(okno.Model->index(2, 1));
+    QTest::keyClick(&grid, Qt::Key_F2);
+    double esc = 0;
+    if (const QPointer<QWidget> znovu = grid.indexWidget(grid.currentIndex())) {
+        QTest::keyClick(znovu, Qt::Key_Home, Qt::ControlModifier);
+        if (znovu) QTest::keyClick(znovu, Qt::Key_Q);
+        t.restart();
+        if (znovu) QTest::keyClick(znovu, Qt::Key_Escape);
+        Vykreslit(*grid.viewport());
+        esc = Ms(t);
+    }
+
+    // Across the wide column to its end and back, painted at each end.
+    t.restart();
+    grid.horizontalScrollBar()->setValue(grid.horizontalScrollBar()->maximum());
+    Vykreslit(*grid.viewport());
+    grid.horizontalScrollBar()->setValue(0);
+    Vykreslit(*grid.viewport());
+    const double posun = Ms(t);
+
+    t.restart();
+    okno.Akce_MinSirka->trigger();
+    Vykreslit(*grid.viewport());
+    const double vychozi = Ms(t);
+
     std::printf("value_chars %d\n", delka);
     std::printf("  open_to_painted_ms   %9.1f\n", otevreni);
     std::printf("  cell_move_mean_ms    %9.1f  (max %.1f, %d moves)\n", prumer, nejdele,
@@ -142,6 +169,9 @@ void Merit(int delka, const QString& snimek) {
     std::printf("  f2_editor_shown_ms   %9.1f  (%s)\n", f2, otevreno ? "open" : "not open");
     std::printf("  ctrl_end_typed_ms    %9.1f\n", psani);
     std::printf("  enter_committed_ms   %9.1f  (cell %zu bytes, typed value %d)\n", enter, ulozeno, delka + 1);
+    std::printf("  esc_reverted_ms      %9.1f\n", esc);
+    std::printf("  scroll_wide_column_ms %8.1f\n", posun);
+    std::printf("  default_widths_ms    %9.1f\n", vychozi);
     std::printf("  widths_by_content_ms %9.1f  (column %d px)\n", sirka, sirkaSloupce);
     std::printf("  cell_move_wide_max_ms %8.1f\n", nejdelePoSirce);
     std::fflush(stdout);
