@@ -91,58 +91,61 @@ private slots:
     }
 
     void editaceDlouheBunky_data() {
-        QTest::addColumn<qsizetype>("delka");
+        QTest::addColumn<QByteArray>("hodnota");
         QTest::addColumn<QList<int>>("klavesy");  // keys with modifiers; a letter key types that letter
         QTest::addColumn<QByteArray>("ocekavano");
         const int konec = Qt::ControlModifier | Qt::Key_End, zacatek = Qt::ControlModifier | Qt::Key_Home;
         // Beyond what a line editor holds by default: the line editor.
         const QByteArray radek = Dlouha(40'000);
-        QTest::newRow("line: confirmed") << radek.size() << QList<int>{Qt::Key_Return} << radek;
-        QTest::newRow("line: typed at the end") << radek.size() << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return}
+        QTest::newRow("line: confirmed") << radek << QList<int>{Qt::Key_Return} << radek;
+        QTest::newRow("line: typed at the end") << radek << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Return}
                                                 << radek + "z";
-        QTest::newRow("line: typed at the start") << radek.size() << QList<int>{Qt::Key_Home, Qt::Key_A, Qt::Key_Return}
+        QTest::newRow("line: typed at the start") << radek << QList<int>{Qt::Key_Home, Qt::Key_A, Qt::Key_Return}
                                                   << "a" + radek;
-        QTest::newRow("line: typed, then Esc") << radek.size() << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Escape}
+        QTest::newRow("line: typed, then Esc") << radek << QList<int>{Qt::Key_End, Qt::Key_Z, Qt::Key_Escape}
                                                << radek;
         // The wrapped editor of a long value.
         const QByteArray dlouha = Dlouha(kDlouhaHodnota + 100'000);
-        QTest::newRow("long: confirmed") << dlouha.size() << QList<int>{Qt::Key_Return} << dlouha;
-        QTest::newRow("long: typed at the end") << dlouha.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Return}
+        QTest::newRow("long: confirmed") << dlouha << QList<int>{Qt::Key_Return} << dlouha;
+        QTest::newRow("long: typed at the end") << dlouha << QList<int>{konec, Qt::Key_Z, Qt::Key_Return}
                                                 << dlouha + "z";
-        QTest::newRow("long: typed at the start") << dlouha.size() << QList<int>{zacatek, Qt::Key_A, Qt::Key_Tab}
+        QTest::newRow("long: typed at the start") << dlouha << QList<int>{zacatek, Qt::Key_A, Qt::Key_Tab}
                                                   << "a" + dlouha;
-        QTest::newRow("long: typed, then Esc") << dlouha.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Escape} << dlouha;
-        QTest::newRow("long: replaced by typing") << dlouha.size() << QList<int>{Qt::Key_Q, Qt::Key_Return}
+        QByteArray zvlastni = dlouha;  // characters a text editor may treat as its own
+        for (qsizetype i = 0; i < zvlastni.size(); i += 997) zvlastni[i] = "\t\xA0\x9A\x01\x85\x0B"[(i / 997) % 6];
+        QTest::newRow("long: tabs, non-breaking spaces, controls") << zvlastni << QList<int>{konec, Qt::Key_Z, Qt::Key_Return}
+                                                                   << zvlastni + "z";
+        QTest::newRow("long: typed, then Esc") << dlouha << QList<int>{konec, Qt::Key_Z, Qt::Key_Escape} << dlouha;
+        QTest::newRow("long: replaced by typing") << dlouha << QList<int>{Qt::Key_Q, Qt::Key_Return}
                                                   << QByteArray("q");
         // Across the editor's own paragraph breaks the keys work on the value's characters.
         for (const int krok : {999, 1000, 1001, 2000}) {
             QList<int> klavesy{zacatek};
             for (int i = 0; i < krok; ++i) klavesy << Qt::Key_Right;
             QTest::addRow("long: Backspace after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Backspace, Qt::Key_Tab})
+                << dlouha << (klavesy + QList<int>{Qt::Key_Backspace, Qt::Key_Tab})
                 << QByteArray(dlouha).remove(krok - 1, 1);
             QTest::addRow("long: Delete after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_Delete, Qt::Key_Tab})
+                << dlouha << (klavesy + QList<int>{Qt::Key_Delete, Qt::Key_Tab})
                 << QByteArray(dlouha).remove(krok, 1);
             QTest::addRow("long: typed after %d", krok)
-                << dlouha.size() << (klavesy + QList<int>{Qt::Key_X, Qt::Key_Tab})
+                << dlouha << (klavesy + QList<int>{Qt::Key_X, Qt::Key_Tab})
                 << QByteArray(dlouha).insert(krok, 'x');
         }
         QList<int> zpet{konec};
         for (int i = 0; i < 1500; ++i) zpet << Qt::Key_Left;
         QTest::newRow("long: typed 1500 back from the end")
-            << dlouha.size() << (zpet + QList<int>{Qt::Key_X, Qt::Key_Tab})
+            << dlouha << (zpet + QList<int>{Qt::Key_X, Qt::Key_Tab})
             << QByteArray(dlouha).insert(dlouha.size() - 1500, 'x');
         const QByteArray obri = Dlouha(5'000'000);
-        QTest::newRow("5 MB: typed at the end") << obri.size() << QList<int>{konec, Qt::Key_Z, Qt::Key_Return} << obri + "z";
+        QTest::newRow("5 MB: typed at the end") << obri << QList<int>{konec, Qt::Key_Z, Qt::Key_Return} << obri + "z";
     }
     void editaceDlouheBunky() {
         // F2 on a long cell, keys in its editor: the cell and the saved file hold exactly the
         // value with what was typed.
-        QFETCH(qsizetype, delka);
+        QFETCH(QByteArray, hodnota);
         QFETCH(QList<int>, klavesy);
         QFETCH(QByteArray, ocekavano);
-        const QByteArray hodnota = Dlouha(delka);
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\nb|c\r\n");
         p.Otevrit(cesta);
