@@ -94,7 +94,7 @@ private slots:
         QTest::addColumn<QByteArray>("hodnota");
         QTest::addColumn<QList<int>>("klavesy");  // keys with modifiers; a letter key types that letter
         QTest::addColumn<QByteArray>("ocekavano");
-        const int konec = Qt::ControlModifier | Qt::Key_End, zacatek = Qt::ControlModifier | Qt::Key_Home;
+        const int konec = (Qt::ControlModifier | Qt::Key_End).toCombined(), zacatek = (Qt::ControlModifier | Qt::Key_Home).toCombined();
         // Beyond what a line editor holds by default: the line editor.
         const QByteArray radek = Dlouha(40'000);
         QTest::newRow("line: confirmed") << radek << QList<int>{Qt::Key_Return} << radek;
