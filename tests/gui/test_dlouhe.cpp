@@ -52,8 +52,8 @@ private slots:
         QTest::newRow("5 MB") << qsizetype(5'000'000);
     }
     void zobrazeniAUlozeni() {
-        // The grid, the header and the status bar show the value's beginning and the mark; the
-        // edit role and the saved file hold the value whole.
+        // The grid, the header, the status bar and the width by field name show the value's
+        // beginning and the mark; the edit role and the saved file hold the value whole.
         QFETCH(qsizetype, delka);
         const QByteArray hodnota = Dlouha(delka);
         Prostredi p;
@@ -65,6 +65,8 @@ private slots:
         QCOMPARE(bunka.data(Qt::EditRole).toString().toLatin1(), hodnota);
         p.Prejit(1, 2);
         QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  ") + Zobrazeno(hodnota));
+        p.Akce("Akce_MaxSirkaZahlavi")->trigger();
+        QCOMPARE(p.okno->Grid1->columnWidth(1), QFontMetrics(p.okno->Grid1->font()).horizontalAdvance(Zobrazeno(hodnota)) + 5);
 
         QVERIFY(p.okno->Model->setData(p.okno->Model->index(1, 1), QStringLiteral("y")));
         p.okno->Akce_UlozitExecute();
