@@ -459,7 +459,7 @@ void THlavni::ObnovitStav() {
     if (otevren) {
         const int sloupec = AktualniSloupec();
         NastavitPanel(Panel1, QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
-        NastavitPanel(Panel2, QStringLiteral("%1  %2").arg(sloupec).arg(NaText(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
+        NastavitPanel(Panel2, QStringLiteral("%1  %2").arg(sloupec).arg(TextZobrazeni(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
     } else {
         NastavitPanel(Panel1, QStringLiteral("0 z 0"));
         NastavitPanel(Panel2, QString());

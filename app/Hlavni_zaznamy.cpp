@@ -248,7 +248,7 @@ void THlavni::Akce_MaxSirkaZahlaviExecute() {
     std::vector<std::string_view> nazvy;  // the names row read once
     Dok.Data().NacistRadek(0, nazvy);
     for (std::size_t i = 0; i < nazvy.size(); ++i)
-        Grid1->setColumnWidth(static_cast<int>(i), metriky.horizontalAdvance(NaText(nazvy[i])) + kOkrajSirky);
+        Grid1->setColumnWidth(static_cast<int>(i), metriky.horizontalAdvance(TextZobrazeni(nazvy[i])) + kOkrajSirky);
 }
 
 void THlavni::Akce_MinSirkaExecute() {

@@ -6,6 +6,12 @@
 
 namespace tabulon {
 
+QString TextZobrazeni(std::string_view hodnota) {
+    // One byte is one character in windows-1250.
+    if (hodnota.size() <= kZobrazenychZnaku) return NaText(hodnota);
+    return NaText(hodnota.substr(0, kZobrazenychZnaku)) + QChar(kPokracuje);
+}
+
 QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::string& bajty) {
     QString chybne;
     if (!NaBajty(text, bajty, &chybne)) return TextNepodporovanychZnaku(chybne);
@@ -37,7 +43,9 @@ QVariant ModelTabulky::data(const QModelIndex& index, int role) const {
     if (!checkIndex(index, CheckIndexOption::IndexIsValid)) return {};
     if (role != Qt::DisplayRole && role != Qt::EditRole) return {};
     // Only visible cells are asked for, so converting on demand keeps a million rows cheap.
-    return NaText(dokument_.Data().Pole(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1));
+    const std::string_view hodnota =
+        dokument_.Data().Pole(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1);
+    return role == Qt::EditRole ? NaText(hodnota) : TextZobrazeni(hodnota);
 }
 
 QVariant ModelTabulky::headerData(int sekce, Qt::Orientation orientace, int role) const {
@@ -46,7 +54,7 @@ QVariant ModelTabulky::headerData(int sekce, Qt::Orientation orientace, int role
     const auto s = static_cast<std::size_t>(sekce) + 1;
     if (orientace == Qt::Horizontal) {
         if (s >= t.PocetSloupcu()) return {};
-        return NaText(t.Pole(s, 0));
+        return TextZobrazeni(t.Pole(s, 0));
     }
     if (s >= t.PocetRadku()) return {};
     return NaText(t.Bunka(0, s));

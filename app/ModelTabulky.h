@@ -9,6 +9,14 @@
 
 namespace tabulon {
 
+/// The most characters of one value the grid shows (and the width commands measure): laying
+/// out a value of millions of characters at every repaint would freeze the window.
+constexpr std::size_t kZobrazenychZnaku = 4000;
+/// The mark after the shown part of a longer value; it is never part of the data.
+inline constexpr char16_t kPokracuje = u'\u2026';
+/// A value as the grid shows it: whole, or its first kZobrazenychZnaku characters and kPokracuje.
+QString TextZobrazeni(std::string_view hodnota);
+
 /// Text for a cell or a field name as windows-1250 bytes in `bajty`. Returns why it cannot be
 /// stored in a file separated by `oddelovac` (characters the code page lacks, a line end, the
 /// separator), or an empty text when it can.
@@ -24,6 +32,7 @@ public:
 
     int rowCount(const QModelIndex& rodic = {}) const override;
     int columnCount(const QModelIndex& rodic = {}) const override;
+    /// Display: TextZobrazeni of the cell; edit: the whole value.
     QVariant data(const QModelIndex& index, int role = Qt::DisplayRole) const override;
     QVariant headerData(int sekce, Qt::Orientation orientace, int role = Qt::DisplayRole) const override;
     Qt::ItemFlags flags(const QModelIndex& index) const override;

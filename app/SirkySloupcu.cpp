@@ -7,6 +7,7 @@
 #include <array>
 #include <cmath>
 
+#include "ModelTabulky.h"
 #include "Prevod.h"
 #include "tabulka.h"
 
@@ -58,8 +59,10 @@ int OkrajBunky(const QTableView& grid) {
     return std::max(kOkrajSirky, 2 * okraj + (grid.showGrid() ? 1 : 0));
 }
 
+// Measured as the grid shows it: a very long value by its shown part and mark, which bounds
+// the width and keeps the measuring fast.
 int SirkaTextu(const QFontMetricsF& metriky, std::string_view text) {
-    return static_cast<int>(std::ceil(metriky.horizontalAdvance(NaText(text))));
+    return static_cast<int>(std::ceil(metriky.horizontalAdvance(TextZobrazeni(text))));
 }
 
 } // namespace
@@ -68,6 +71,7 @@ std::vector<int> SirkyPodleObsahu(const QTableView& grid, const Tabulka& t, cons
     const QFontMetricsF metriky(grid.font());
     std::array<double, 256> znaky{};
     for (int b = 0; b < 256; ++b) znaky[static_cast<std::size_t>(b)] = metriky.horizontalAdvance(QChar(ZnakCp1250(b)));
+    const double pokracuje = metriky.horizontalAdvance(QChar(kPokracuje));
 
     const std::size_t n = t.PocetRadku(), m = t.PocetSloupcu() - 1;
     std::vector<NejsirsiOdhady> odhady(m);
@@ -77,7 +81,8 @@ std::vector<int> SirkyPodleObsahu(const QTableView& grid, const Tabulka& t, cons
         t.NacistRadek(r, pole);
         for (std::size_t i = 0; i < m; ++i) {
             double s = 0;
-            for (const char z : pole[i]) s += znaky[static_cast<unsigned char>(z)];
+            for (const char z : pole[i].substr(0, kZobrazenychZnaku)) s += znaky[static_cast<unsigned char>(z)];
+            if (pole[i].size() > kZobrazenychZnaku) s += pokracuje;
             if (s > prah[i]) {
                 odhady[i].Pridat(s, pole[i]);
                 if (odhady[i].Kandidati().size() == kKandidatu) prah[i] = odhady[i].Kandidati().front().odhad;

@@ -16,7 +16,7 @@ class Tabulka;
 constexpr int kOkrajSirky = 5;
 
 /// For every field column 1..m of `t` (model column c - 1 of `grid`): the width that shows its
-/// widest record value whole; kOkrajSirky for a column without a non-empty value. One pass over
+/// widest record value whole (a value longer than the grid shows by its shown part); kOkrajSirky for a column without a non-empty value. One pass over
 /// the table: windows-1250 has one byte a character, so a table of 256 advances estimates each
 /// value and only the few widest estimates of a column are measured exactly.
 std::vector<int> SirkyPodleObsahu(const QTableView& grid, const Tabulka& t, const Prubeh& prubeh = {});
