@@ -33,8 +33,9 @@ public:
     int AktualniStranka() const { return stranka_; }
     /// Pages ready to be shown; a long report goes on laying out while the first are shown.
     int PocetStranek() const;
-    /// Finishes the layout now (output, find and the last page need all pages).
-    void DokoncitPripravu();
+    /// Finishes the layout now (output, find and the last page need all pages), between
+    /// events with its progress; false when stopped by Storno or by the layout's limit (told).
+    bool DokoncitPripravu();
     void ZobrazitStranku(int stranka);
     /// Finds text from the current page on (letter case ignored); false when none is left.
     bool Najit(const QString& hledany, bool dalsi);
@@ -56,6 +57,10 @@ private:
     void Pripravit();
     /// Lays out the next part of the report and shows the pages it finished.
     void PokracovatPripravu();
+    /// Ends the layout at the pages so far and tells why.
+    void UkoncitPripravu(const QString& chyba);
+    /// The layout finished for output; false (told) when it cannot be.
+    bool CelaSestava();
     void ObnovitPocetStranek();
     void NastavitMeritko();
     /// Shows the warnings button once drawing or output has found something new.
@@ -79,6 +84,8 @@ private:
     QAction* upozorneni_;
     QStringList znama_, nova_;
     qsizetype prectenoVarovani_ = 0;
+    bool dokoncuje_ = false;
+    QString chybaPripravy_;  // why the layout stopped short, empty while it has not
 };
 
 } // namespace tabulon::report
