@@ -541,7 +541,8 @@ TEST(Cli, PrintToPdf) {
     EXPECT_NE(text.find("1 Jan Brno"), std::string::npos) << text;
 
     // A byte 0 in a cell prints as the editor prints it, and every record after it comes out.
-    ZapsatSoubor(slozka / "nul.csv", std::string("Jan|Br\0no\r\nEva|Zlin\r\n", 23));
+    static const char kNul[] = "Jan|Br\0no\r\nEva|Zlin\r\n";
+    ZapsatSoubor(slozka / "nul.csv", std::string(kNul, sizeof kNul - 1));
     const Beh n = Spustit({"print", (slozka / "nul.csv").string(), (slozka / "nul.pdf").string()});
     ASSERT_EQ(n.kod, 0) << n.err;
     const std::string nul = PdfText(slozka / "nul.pdf");

@@ -238,7 +238,8 @@ private slots:
     void nulovyBajtNeukonciTisk() {
         Prostredi p;
         Modul modul(p);
-        const QByteArray data("Jmeno|Obec\r\nJan|Br\0no\r\nEva|Zlin\r\n", 32);
+        static const char kData[] = "Jmeno|Obec\r\nJan|Br\0no\r\nEva|Zlin\r\n";
+        const QByteArray data(kData, sizeof kData - 1);
         p.Otevrit(p.Soubor(QStringLiteral("nul.csv"), data));
         const QString pdf = p.Cesta(QStringLiteral("nul.pdf"));
         NahledDoPdf(p, pdf);

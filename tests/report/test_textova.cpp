@@ -218,7 +218,8 @@ private slots:
     // a byte 0 among them included, and brings them back for a repeat.
     void radkyNaZadost() {
         QStandardPaths::setTestModeEnabled(true);
-        const std::string telo(" #  A\r\n 1  x\0y\r\n 2  \r\n 10 zz\r\n", 30);
+        static const char kTelo[] = " #  A\r\n 1  x\0y\r\n 2  \r\n 10 zz\r\n";
+        const std::string telo(kTelo, sizeof kTelo - 1);
         const rexor::RadkyTela cele = rexor::RadkyTela::Odkaz(telo);
         rexor::Vystup v;
         v.titulek = QStringLiteral("Soubor - n.csv");
