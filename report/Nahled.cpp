@@ -355,9 +355,37 @@ bool Nahled::CelaSestava() {
     return false;
 }
 
+void Nahled::VystupSPrubehem(const QString& text, const std::function<void()>& vystup) {
+    // Every page of a long report takes a while: drawn with its progress and Storno, the
+    // window repainting; Storno leaves no file and no print job.
+    QProgressDialog prubeh(text, QStringLiteral("Storno"), 0, 1, this);
+    prubeh.setWindowTitle(windowTitle());
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
+    QElapsedTimer cas;
+    cas.start();
+    pripravena_.prubehVystupu = [&prubeh, &cas](int hotovo, int celkem) {
+        if (cas.elapsed() < kKrokMs) return true;
+        cas.restart();
+        prubeh.setMaximum(celkem);
+        prubeh.setValue(hotovo);
+        QCoreApplication::processEvents();
+        return !prubeh.wasCanceled();
+    };
+    struct Konec {
+        PripravenaSestava& p;
+        ~Konec() { p.prubehVystupu = nullptr; }
+    } konec{pripravena_};
+    try {
+        vystup();
+    } catch (const PrerusenyVystup&) {
+    }
+}
+
 void Nahled::Tisknout() {
     if (!CelaSestava()) return;
-    TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_);
+    VystupSPrubehem(QStringLiteral("Tisknou se stránky sestavy…"),
+                    [this] { TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_); });
     ObnovitUpozorneni();
 }
 
@@ -405,7 +433,8 @@ QString Nahled::ZvolitCil(const QString& titulek, const QString& filtr, const QS
 void Nahled::ExportovatPdf() {
     const QString cesta = ZvolitCil(QStringLiteral("Export do PDF"), QStringLiteral("Soubor PDF (*.pdf)"), QStringLiteral("pdf"));
     if (cesta.isEmpty() || !CelaSestava()) return;
-    report::ExportovatPdf(pripravena_, cesta, pdf_);
+    VystupSPrubehem(QStringLiteral("Stránky sestavy se ukládají do PDF…"),
+                    [&] { report::ExportovatPdf(pripravena_, cesta, pdf_); });
     ObnovitUpozorneni();
 }
 
@@ -413,7 +442,8 @@ void Nahled::ExportovatHtml() {
     const QString cesta =
         ZvolitCil(QStringLiteral("Export do HTML"), QStringLiteral("Soubor HTML (*.html *.htm)"), QStringLiteral("html"));
     if (cesta.isEmpty() || !CelaSestava()) return;
-    report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
+    VystupSPrubehem(QStringLiteral("Stránky sestavy se ukládají do HTML…"),
+                    [&] { report::ExportovatHtml(pripravena_, cesta, pdf_.titulek); });
     ObnovitUpozorneni();
 }
 

@@ -3,6 +3,7 @@
 // print, page setup and export to PDF and HTML.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "Rozvrzeni.h"
@@ -61,6 +62,8 @@ private:
     void UkoncitPripravu(const QString& chyba);
     /// The layout finished for output; false (told) when it cannot be.
     bool CelaSestava();
+    /// Runs an output with its progress; Storno stops it quietly.
+    void VystupSPrubehem(const QString& text, const std::function<void()>& vystup);
     void ObnovitPocetStranek();
     void NastavitMeritko();
     /// Shows the warnings button once drawing or output has found something new.

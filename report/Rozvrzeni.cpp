@@ -783,6 +783,10 @@ bool PostupnaPriprava::Pokracovat(long long zaznamu) {
     return true;
 }
 
+void PripravenaSestava::HlasitVystup(int hotovo, int celkem) const {
+    if (prubehVystupu && !prubehVystupu(hotovo, celkem)) throw PrerusenyVystup();
+}
+
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas, int nejviceStranek) {
     PripravenaSestava p;
     PostupnaPriprava(sestava, p, cas, nejviceStranek).Pokracovat(std::numeric_limits<long long>::max());

@@ -12,6 +12,7 @@
 #include "RexorJadro.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
+#include "Vystup.h"
 
 using namespace tabulon;
 using namespace tabulon::report;
@@ -132,6 +133,43 @@ private slots:
         QVERIFY2(zpravy_.texty[0].startsWith(QStringLiteral("Sestava by měla více než 900 stran")), qPrintable(zpravy_.texty[0]));
         QCOMPARE(pozdeji.PocetStranek(), 900);
         QVERIFY(!QFile::exists(zpravy_.cil));
+    }
+
+    // Output of every page tells its progress page by page; stopped, it leaves the file that
+    // was there as it was.
+    void vystupSeHlasiAPrerusi() {
+        rexor::Vystup v;
+        v.radky = Radky(2000);
+        const auto sestava = rexor::VytvoritSestavu(v);
+        const PripravenaSestava p = Pripravit(*sestava);
+        const int stranek = static_cast<int>(p.stranky.size());
+        QVERIFY(stranek > 5);
+        const QString cesta = QDir::temp().filePath(QStringLiteral("tabulon-vystup-%1").arg(QCoreApplication::applicationPid()));
+        const std::function<void()> vystupy[] = {
+            [&] { ExportovatPdf(p, cesta, {}); },
+            [&] { ExportovatHtml(p, cesta, QStringLiteral("t")); },
+        };
+        for (const auto& vystup : vystupy) {
+            QList<QPair<int, int>> hlaseni;
+            p.prubehVystupu = [&hlaseni](int hotovo, int celkem) {
+                hlaseni.append({hotovo, celkem});
+                return true;
+            };
+            vystup();
+            QCOMPARE(hlaseni.size(), stranek);
+            QCOMPARE(hlaseni.last(), qMakePair(stranek, stranek));
+            QFile puvodni(cesta);
+            QVERIFY(puvodni.open(QIODevice::WriteOnly));
+            puvodni.write("puvodni");
+            puvodni.close();
+            p.prubehVystupu = [](int hotovo, int) { return hotovo < 3; };
+            QVERIFY_THROWS_EXCEPTION(PrerusenyVystup, vystup());
+            QFile zustal(cesta);
+            QVERIFY(zustal.open(QIODevice::ReadOnly));
+            QCOMPARE(zustal.readAll(), QByteArray("puvodni"));
+        }
+        p.prubehVystupu = nullptr;
+        QFile::remove(cesta);
     }
 
 private:
