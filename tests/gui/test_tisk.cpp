@@ -272,6 +272,24 @@ private slots:
         QVERIFY2(text.contains(QStringLiteral("Br¤no")) && text.contains(QStringLiteral("Zlin")), qPrintable(text));
     }
 
+    // A module that takes the printout as one zero-terminated text still gets every record:
+    // the byte 0 of a cell reaches it as the mark.
+    void nulovyBajtProTextovyModul() {
+        Prostredi p;
+        QFile::copy(QStringLiteral(TABULON_TEXTOVY_REXOR), p.Cesta(SouborModulu()));
+        static const char kData[] = "Jmeno|Obec\r\nJan|Br\0no\r\nEva|Zlin\r\n";
+        p.Otevrit(p.Soubor(QStringLiteral("nul.csv"), QByteArray(kData, sizeof kData - 1)));
+        const QString vystup = p.Cesta(QStringLiteral("telo.txt"));
+        qputenv("TABULON_TEXTOVY_REXOR", QFile::encodeName(vystup));
+        p.Akce("Akce_Tisk")->trigger();
+        qunsetenv("TABULON_TEXTOVY_REXOR");
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(Precist(vystup), QByteArray("Soubor - nul.csv\n"
+                                             "   Jme Obec \r\n"
+                                             " 1 Jan Br\xA4no\r\n"
+                                             " 2 Eva Zlin \r\n"));
+    }
+
     // The sample address list, too wide for portrait, comes out landscape, a record a line.
     void tiskSirokeTabulkyNaSirku() {
         Prostredi p;
