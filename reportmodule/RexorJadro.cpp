@@ -244,6 +244,8 @@ void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStrin
         QProgressDialog prubeh(QStringLiteral("Ukládá se sestava pro opakovaný výstup…"), QStringLiteral("Storno"), 0, 1000,
                                QApplication::activeWindow());
         prubeh.setWindowTitle(QStringLiteral("Opakovaný výstup sestav"));
+        // The caller's table is read until this ends: nothing else may change it meanwhile.
+        prubeh.setWindowModality(Qt::ApplicationModal);
         prubeh.setMinimumDuration(500);
         while (!ukladani->Pokracovat(30)) {
             prubeh.setValue(static_cast<int>(ukladani->Hotovo() * 1000 / std::max<std::size_t>(1, ukladani->Celkem())));
