@@ -118,13 +118,40 @@ void THlavni::Akce_TiskExecute() {
         return;
     }
     UkoncitEditaci();
-    std::string telo;
-    DlouhaOperace([this, &telo](const Prubeh&) { telo = RadkyTisku(Dok.Data()); });
+    const Tabulka& t = Dok.Data();
+    SirkyTisku sirky;
+    DlouhaOperace([&t, &sirky](const Prubeh& prubeh) { sirky = ZmeritTisk(t, prubeh); });
     std::string titulek;
     NaBajty(QStringLiteral("Soubor - ") + QFileInfo(CestaDokumentu()).fileName(), titulek);
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();
-    modul.Funkce<SestavaTextFn>("SestavaText")(QCoreApplication::instance(), titulek.c_str(), telo.c_str());
+    // The module asks for the lines one by one: the whole printout of a large table would
+    // cost more than the table itself.
+    if (const auto poRadcich = reinterpret_cast<SestavaTextRadkyFn>(modul.Najit("SestavaTextRadky"))) {
+        struct Cteni {
+            const Tabulka& t;
+            const SirkyTisku& sirky;
+            std::string radek;
+        } cteni{t, sirky, {}};
+        const RexorRadky radky{static_cast<long long>(t.PocetRadku()), static_cast<long long>(sirky.nejdelsi),
+                               sirky.sirky.empty() || sirky.sirky[0] == 0 ? 0 : static_cast<int>(sirky.sirky[0]) + 2,
+                               &cteni, [](const void* kontext, long long i, size_t* delka) -> const char* {
+                                   auto& c = *static_cast<Cteni*>(const_cast<void*>(kontext));
+                                   c.radek.clear();
+                                   if (i >= 0 && static_cast<std::size_t>(i) < c.t.PocetRadku())
+                                       PridatRadekTisku(c.t, c.sirky, static_cast<std::size_t>(i), c.radek);
+                                   *delka = c.radek.size();
+                                   return c.radek.c_str();
+                               }};
+        poRadcich(QCoreApplication::instance(), titulek.c_str(), &radky);
+        return;
+    }
+    // A module with the text entry point alone gets the body whole; a byte 0 of a cell is
+    // already a visible mark in it, so the zero-terminated text holds every line.
+    const auto text = modul.Funkce<SestavaTextFn>("SestavaText");
+    std::string telo;
+    DlouhaOperace([&t, &telo](const Prubeh&) { telo = RadkyTisku(t); });
+    text(QCoreApplication::instance(), titulek.c_str(), telo.c_str());
 }
 
 void THlavni::NacistSestavy() {

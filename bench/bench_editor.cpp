@@ -88,8 +88,12 @@ public:
     int Spustit(QDialog& d) override {
         d.show();
         if (auto* nahled = qobject_cast<tabulon::report::Nahled*>(&d)) {
+            // "Tisk" until its first page is on the screen, then every page laid out.
+            Vykreslit(d);
+            if (tiskOd) prvniStranka = Sekundy(*tiskOd);
             nahled->DokoncitPripravu();
             nahled->ZobrazitStranku(nahled->PocetStranek() - 1);
+            stranekNahledu = nahled->PocetStranek();
         }
         Vykreslit(d);
         rssOkna = Rezidentni();
@@ -100,6 +104,9 @@ public:
 
     QMessageBox::StandardButton odpoved = QMessageBox::Yes;
     double rssOkna = 0;
+    const QElapsedTimer* tiskOd = nullptr;  // while "Tisk" runs: since when
+    double prvniStranka = 0;
+    int stranekNahledu = 0;
 };
 
 } // namespace
@@ -121,6 +128,8 @@ int main(int argc, char* argv[]) {
         return 1;
     }
     const double velikostMB = static_cast<double>(QFileInfo(kopie).size()) / 1e6;
+    // The print's kept output goes beside the copy, not over the user's own.
+    qputenv("XDG_CACHE_HOME", QFile::encodeName(slozka.filePath(QStringLiteral("cache"))));
     const long predOtevrenim = SpickaKiB();
 
     tabulon::THlavni okno(slozka.path());
@@ -241,46 +250,39 @@ int main(int argc, char* argv[]) {
         {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
         {"bulk_decimals_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
     };
-    // Memory given back by the preview of the table: laid out whole, shown, closed.
+    // "Tisk" as the editor runs it: the column widths as long work, then the module's preview
+    // over lines made from the table as they are drawn, the output kept meanwhile; the preview
+    // lays out every page and shows the last. The probe times the longest the window froze.
     const double rssPredNahledem = Rezidentni();
     t.restart();
-    {
-        const tabulon::rexor::Vystup v = tabulon::rexor::TiskTabulky(okno.Dok.Data(), QStringLiteral("data.csv"));
+    bezDialogu.tiskOd = &t;
+    const qint64 tiskZamrznuti = Zamrznuti([&] {
+        tabulon::SirkyTisku sirky;
+        okno.DlouhaOperace([&](const tabulon::Prubeh& prubeh) { sirky = tabulon::ZmeritTisk(okno.Dok.Data(), prubeh); });
+        const tabulon::Tabulka& tab = okno.Dok.Data();
+        tabulon::rexor::Vystup v;
+        v.titulek = QStringLiteral("Soubor - data.csv");
+        v.radky = tabulon::rexor::RadkyTela::Generovane(tab.PocetRadku(), sirky.nejdelsi, static_cast<int>(sirky.sirky[0]) + 2,
+                                                       [&](std::size_t r, std::string& cil) { tabulon::PridatRadekTisku(tab, sirky, r, cil); });
         const auto sestava = tabulon::rexor::VytvoritSestavu(v);
-        tabulon::rexor::ZobrazitNahled(*sestava, v.titulek);
-    }
+        tabulon::rexor::UkladaniVystupu ukladani(v);
+        tabulon::rexor::ZobrazitNahled(*sestava, v.titulek, {}, &ukladani);
+    });
+    bezDialogu.tiskOd = nullptr;
     const double nahled = Sekundy(t);
     const double rssNahledu = bezDialogu.rssOkna;
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double rssPoNahledu = Rezidentni();
-    // "Tisk": the print lines, then the module's report up to its first page drawn.
-    std::string radkyTisku;
-    std::unique_ptr<tabulon::report::Sestava> sestavaTisku;
-    tabulon::report::PripravenaSestava pripravenyTisk;
-    const Mereni tisk[] = {
-        {"print_lines_s", [&] { radkyTisku = tabulon::RadkyTisku(okno.Dok.Data()); }},
-        // As the preview does it: the report, its layout up to the first finished page, the page drawn.
-        {"print_preview_first_page_s", [&] {
-             tabulon::rexor::Vystup v;
-             v.titulek = QStringLiteral("Soubor - data.csv");
-             v.radky = tabulon::rexor::RadkyTela::Odkaz(radkyTisku);
-             sestavaTisku = tabulon::rexor::VytvoritSestavu(v);
-             tabulon::report::PostupnaPriprava priprava(*sestavaTisku, pripravenyTisk);
-             while (!priprava.Pokracovat(500) && priprava.HotovychStranek() == 0) {
-             }
-             QImage stranka(794, 1123, QImage::Format_ARGB32);
-             QPainter malir(&stranka);
-             tabulon::report::VykreslitStranku(malir, pripravenyTisk, 0);
-         }},
-    };
+    // Told at once: the steps after it may take long on a large file.
+    std::printf("print_first_page_s %.3f\nprint_longest_freeze_ms %lld\n", bezDialogu.prvniStranka,
+                static_cast<long long>(tiskZamrznuti));
+    std::printf("preview_all_pages_shown_s %.3f (%d pages)\npreview_rss_mb %.1f open, %.1f before, %.1f after closing\n", nahled,
+                bezDialogu.stranekNahledu, rssNahledu, rssPredNahledem, rssPoNahledu);
+    std::printf("peak_rss_mb_after_print %.1f\n", static_cast<double>(SpickaKiB()) * 1024 / 1e6);
+    std::fflush(stdout);
     std::vector<std::pair<const char*, double>> vysledky;
-    for (const Mereni& m : tisk) {
-        t.restart();
-        m.prikaz();
-        vysledky.emplace_back(m.nazev, Sekundy(t));
-        if (std::getenv("TABULON_BENCH_RSS"))
-            std::printf("rss %s %.1f MB, peak so far %.1f MB\n", m.nazev, Rezidentni(), static_cast<double>(SpickaKiB()) * 1024 / 1e6);
-    }
+    if (std::getenv("TABULON_BENCH_RSS"))
+        std::printf("rss print %.1f MB, peak so far %.1f MB\n", Rezidentni(), static_cast<double>(SpickaKiB()) * 1024 / 1e6);
     for (const Mereni& m : prikazy) {
         const double rssPred = Rezidentni();
         bezDialogu.rssOkna = 0;
@@ -306,9 +308,6 @@ int main(int argc, char* argv[]) {
         radkyDrzeno = bezDialogu.rssOkna - rssPred;
     }
     // Memory given back by closing the document, once the figures above let go of theirs.
-    sestavaTisku.reset();
-    pripravenyTisk = {};
-    std::string().swap(radkyTisku);
     bezDialogu.odpoved = QMessageBox::No;  // closing without saving
     okno.Akce_ZavritDatabazi->trigger();
     Vykreslit(okno);
@@ -333,8 +332,7 @@ int main(int argc, char* argv[]) {
     std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
     std::printf("listing_1m_lines_window_s %.3f (text %.1f MB, window held %.1f MB more)\n", radkyOkno, radkyText,
                 radkyDrzeno);
-    std::printf("preview_all_pages_shown_s %.3f\npreview_rss_mb %.1f open, %.1f before, %.1f after closing\n", nahled,
-                rssNahledu, rssPredNahledem, rssPoNahledu);
+
     std::printf("document_rss_mb %.1f before opening, %.1f opened, %.1f after closing (%.1f trimmed)\n",
                 rssPredOtevrenim, rssPoOtevreni, rssPoZavreni, rssPoTrim);
     okno.Dok.Zavrit();

@@ -2,38 +2,72 @@
 
 #include <algorithm>
 #include <charconv>
-#include <vector>
+
+#include "chyby.h"
 
 namespace tabulon {
 
-std::string RadkyTisku(const Tabulka& t) {
+namespace {
+
+std::string_view TextCisla(const Tabulka& t, std::size_t r, char (&cislo)[16]) {
+    const std::uint32_t n = t.CisloZaznamu(r);
+    if (n == 0) return {};
+    return std::string_view(cislo, static_cast<std::size_t>(std::to_chars(cislo, cislo + sizeof cislo, n).ptr - cislo));
+}
+
+} // namespace
+
+SirkyTisku ZmeritTisk(const Tabulka& t, const Prubeh& prubeh) {
     const std::size_t sloupcu = t.PocetSloupcu(), radku = t.PocetRadku();
-    // The widths of all columns in one pass: each the longest record value (the names do not count).
-    std::vector<std::size_t> w(sloupcu, 0);
+    SirkyTisku s;
+    s.sirky.assign(sloupcu, 0);
+    // For each column the first row holding its longest value: the longest trimmed line is the
+    // one that fills the last column of non-zero width.
+    std::vector<std::size_t> kde(sloupcu, 0);
     std::vector<std::string_view> pole;
     char cislo[16];
-    auto textCisla = [&cislo](const Tabulka& tab, std::size_t r) {
-        const std::uint32_t n = tab.CisloZaznamu(r);
-        if (n == 0) return std::string_view();
-        return std::string_view(cislo, static_cast<std::size_t>(std::to_chars(cislo, cislo + sizeof cislo, n).ptr - cislo));
-    };
-    std::size_t delka = 0;
     for (std::size_t r = 1; r < radku; ++r) {
+        if (prubeh && r % 65536 == 0 && !prubeh(r, radku)) throw Preruseno();
         t.NacistRadek(r, pole);
-        w[0] = std::max(w[0], textCisla(t, r).size());
-        for (std::size_t c = 1; c < sloupcu; ++c) w[c] = std::max(w[c], pole[c - 1].size());
-    }
-    for (const std::size_t s : w) delka += s + 1;
-    std::string text;
-    text.reserve((delka + 2) * radku);
-    for (std::size_t r = 0; r < radku; ++r) {
-        t.NacistRadek(r, pole);
-        for (std::size_t c = 0; c < sloupcu; ++c) {
-            const std::string_view h = c == 0 ? textCisla(t, r) : pole[c - 1];
-            text += ' ';
-            text.append(h.substr(0, w[c]));
-            if (h.size() < w[c]) text.append(w[c] - h.size(), ' ');
+        if (const std::size_t n = TextCisla(t, r, cislo).size(); n > s.sirky[0]) {
+            s.sirky[0] = n;
+            kde[0] = r;
         }
+        for (std::size_t c = 1; c < sloupcu; ++c)
+            if (pole[c - 1].size() > s.sirky[c]) {
+                s.sirky[c] = pole[c - 1].size();
+                kde[c] = r;
+            }
+    }
+    for (std::size_t c = 0; c < sloupcu; ++c) {
+        s.delka += s.sirky[c] + 1;
+        if (s.sirky[c] > 0) s.nejdelsi = kde[c];
+    }
+    return s;
+}
+
+void PridatRadekTisku(const Tabulka& t, const SirkyTisku& s, std::size_t r, std::string& cil) {
+    // One vector per thread: this runs for every line drawn.
+    thread_local std::vector<std::string_view> pole;
+    char cislo[16];
+    t.NacistRadek(r, pole);
+    const std::size_t zacatek = cil.size();
+    for (std::size_t c = 0; c < s.sirky.size(); ++c) {
+        const std::string_view h = c == 0 ? TextCisla(t, r, cislo) : pole[c - 1];
+        const std::size_t w = s.sirky[c];
+        cil += ' ';
+        cil.append(h.substr(0, w));
+        if (h.size() < w) cil.append(w - h.size(), ' ');
+    }
+    std::replace(cil.begin() + static_cast<std::ptrdiff_t>(zacatek), cil.end(), '\0', kZnakNul);
+}
+
+std::string RadkyTisku(const Tabulka& t) {
+    const SirkyTisku s = ZmeritTisk(t);
+    std::string text;
+    text.reserve((s.delka + 2) * t.PocetRadku());
+    for (std::size_t r = 0; r < t.PocetRadku(); ++r) {
+        PridatRadekTisku(t, s, r, text);
         text += "\r\n";
     }
     return text;

@@ -4,6 +4,7 @@
 //
 //   tiskon-demo [--library PATH] FILE [TITLE]
 
+#include <algorithm>
 #include <cstdio>
 #include <cstring>
 #include <fstream>
@@ -60,7 +61,11 @@ int main(int argc, char* argv[]) {
         std::fprintf(stderr, "Knihovnu %s nelze načíst nebo jí chybí SpustitNahled.\n", knihovna.c_str());
         return 1;
     }
-    spustit(0, nadpis.c_str(), obsah.str().c_str());
+    // The library takes a zero-terminated text: a byte 0 of the file would end the lines there,
+    // so it is handed over as the mark the editor prints for it.
+    std::string telo = obsah.str();
+    std::replace(telo.begin(), telo.end(), '\0', '\xA4');
+    spustit(0, nadpis.c_str(), telo.c_str());
 #if defined(_WIN32)
     FreeLibrary(modul);
 #else

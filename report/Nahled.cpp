@@ -10,6 +10,7 @@
 #include <QPainter>
 #include <QPrintDialog>
 #include <QPrinter>
+#include <QProgressDialog>
 #include <QScrollArea>
 #include <QScrollBar>
 #include <QSpinBox>
@@ -165,8 +166,7 @@ Nahled::~Nahled() = default;
 
 namespace {
 constexpr int kZaznamuNaKrok = 500;
-constexpr qint64 kPrvniCastMs = 200;  // laid out before the window shows
-constexpr qint64 kKrokMs = 30;        // then at most this long between repaints
+constexpr qint64 kKrokMs = 30;  // at most this long between repaints
 } // namespace
 
 int Nahled::PocetStranek() const {
@@ -175,18 +175,26 @@ int Nahled::PocetStranek() const {
 
 void Nahled::Pripravit() {
     priprava_ = std::make_unique<PostupnaPriprava>(sestava_, pripravena_);
+    chybaPripravy_.clear();
     // A new layout (after a page setup) starts its list of warnings again.
     prectenoVarovani_ = 0;
-    QElapsedTimer cas;
-    cas.start();
-    while (!priprava_->Pokracovat(kZaznamuNaKrok))
-        if (cas.elapsed() >= kPrvniCastMs && priprava_->HotovychStranek() > 0) break;
+    try {
+        while (priprava_->HotovychStranek() == 0 && !priprava_->Pokracovat(kZaznamuNaKrok)) {
+        }
+    } catch (const ChybaRozvrzeni& e) {
+        // Told once the window is up; the pages so far are shown.
+        chybaPripravy_ = QString::fromUtf8(e.what());
+        priprava_.reset();
+        QTimer::singleShot(0, this, [this] { Chyba(chybaPripravy_); });
+        return;
+    }
     if (priprava_->Hotovo()) priprava_.reset();
     else QTimer::singleShot(0, this, [this] { PokracovatPripravu(); });
 }
 
 void Nahled::PokracovatPripravu() {
-    if (!priprava_) return;
+    // While the layout is being finished, that loop lays out; it resumes this when stopped.
+    if (!priprava_ || dokoncuje_) return;
     QElapsedTimer cas;
     cas.start();
     bool hotovo = false;
@@ -194,12 +202,7 @@ void Nahled::PokracovatPripravu() {
         while (!(hotovo = priprava_->Pokracovat(kZaznamuNaKrok)) && cas.elapsed() < kKrokMs) {
         }
     } catch (const ChybaRozvrzeni& e) {
-        // The pages so far stay shown; the rest of the report is not laid out.
-        hotovo = true;
-        priprava_.reset();
-        ObnovitPocetStranek();
-        plocha_->update();
-        Chyba(QString::fromUtf8(e.what()));
+        UkoncitPripravu(QString::fromUtf8(e.what()));
         return;
     }
     if (hotovo) priprava_.reset();
@@ -209,19 +212,56 @@ void Nahled::PokracovatPripravu() {
     if (!hotovo) QTimer::singleShot(0, this, [this] { PokracovatPripravu(); });
 }
 
-void Nahled::DokoncitPripravu() {
-    if (!priprava_) return;
+void Nahled::UkoncitPripravu(const QString& chyba) {
+    // The pages so far stay shown; the rest of the report is not laid out.
+    chybaPripravy_ = chyba;
+    priprava_.reset();
+    ObnovitPocetStranek();
+    plocha_->update();
+    Chyba(chyba);
+}
+
+bool Nahled::DokoncitPripravu() {
+    if (!chybaPripravy_.isEmpty()) return false;
+    if (!priprava_) return true;
+    if (dokoncuje_) return false;
+    // In slices between events, with its progress and Storno: a long report takes a while.
+    dokoncuje_ = true;
+    QProgressDialog prubeh(QStringLiteral("Připravují se stránky sestavy…"), QStringLiteral("Storno"), 0, 0, this);
+    prubeh.setWindowTitle(windowTitle());
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
     QApplication::setOverrideCursor(Qt::WaitCursor);
     struct Konec {
         Nahled* n;
         ~Konec() {
             QApplication::restoreOverrideCursor();
-            n->priprava_.reset();
-            n->ObnovitPocetStranek();
-            n->plocha_->update();
+            n->dokoncuje_ = false;
         }
     } konec{this};
-    priprava_->Pokracovat(std::numeric_limits<long long>::max());
+    QElapsedTimer cas;
+    cas.start();
+    try {
+        while (!priprava_->Pokracovat(kZaznamuNaKrok)) {
+            if (cas.elapsed() < kKrokMs) continue;
+            ObnovitPocetStranek();
+            prubeh.setLabelText(QStringLiteral("Připravují se stránky sestavy… (%1)").arg(PocetStranek()));
+            QCoreApplication::processEvents();
+            cas.restart();
+            if (prubeh.wasCanceled()) {
+                // The rest goes on laying out in the background as before.
+                QTimer::singleShot(0, this, [this] { PokracovatPripravu(); });
+                return false;
+            }
+        }
+    } catch (const ChybaRozvrzeni& e) {
+        UkoncitPripravu(QString::fromUtf8(e.what()));
+        return false;
+    }
+    priprava_.reset();
+    ObnovitPocetStranek();
+    plocha_->update();
+    return true;
 }
 
 void Nahled::ObnovitPocetStranek() {
@@ -281,7 +321,7 @@ void Nahled::ZobrazitStranku(int stranka) {
 }
 
 bool Nahled::Najit(const QString& hledany, bool dalsi) {
-    DokoncitPripravu();
+    if (!DokoncitPripravu()) return true;
     int od = nalezenyText_ >= 0 && dalsi ? nalezenyText_ + 1 : 0;
     for (int s = stranka_; s < PocetStranek(); ++s, od = 0) {
         const auto texty = TextyStranky(pripravena_, s);
@@ -315,9 +355,45 @@ void TisknoutSDialogem(const PripravenaSestava& p, const QString& nazev, QWidget
     VykreslitNaZarizeni(p, tiskarna, od, po);
 }
 
+bool Nahled::CelaSestava() {
+    // A layout stopped by its limit earlier is told again: the output would lack pages.
+    const QString drivejsi = chybaPripravy_;
+    if (DokoncitPripravu()) return true;
+    if (!drivejsi.isEmpty()) Chyba(drivejsi);
+    return false;
+}
+
+void Nahled::VystupSPrubehem(const QString& text, const std::function<void()>& vystup) {
+    // Every page of a long report takes a while: drawn with its progress and Storno, the
+    // window repainting; Storno leaves no file and no print job.
+    QProgressDialog prubeh(text, QStringLiteral("Storno"), 0, 1, this);
+    prubeh.setWindowTitle(windowTitle());
+    prubeh.setWindowModality(Qt::WindowModal);
+    prubeh.setMinimumDuration(500);
+    QElapsedTimer cas;
+    cas.start();
+    pripravena_.prubehVystupu = [&prubeh, &cas](int hotovo, int celkem) {
+        if (cas.elapsed() < kKrokMs) return true;
+        cas.restart();
+        prubeh.setMaximum(celkem);
+        prubeh.setValue(hotovo);
+        QCoreApplication::processEvents();
+        return !prubeh.wasCanceled();
+    };
+    struct Konec {
+        PripravenaSestava& p;
+        ~Konec() { p.prubehVystupu = nullptr; }
+    } konec{pripravena_};
+    try {
+        vystup();
+    } catch (const PrerusenyVystup&) {
+    }
+}
+
 void Nahled::Tisknout() {
-    DokoncitPripravu();
-    TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_);
+    if (!CelaSestava()) return;
+    VystupSPrubehem(QStringLiteral("Tisknou se stránky sestavy…"),
+                    [this] { TisknoutSDialogem(pripravena_, pdf_.titulek, this, stranka_); });
     ObnovitUpozorneni();
 }
 
@@ -364,18 +440,18 @@ QString Nahled::ZvolitCil(const QString& titulek, const QString& filtr, const QS
 
 void Nahled::ExportovatPdf() {
     const QString cesta = ZvolitCil(QStringLiteral("Export do PDF"), QStringLiteral("Soubor PDF (*.pdf)"), QStringLiteral("pdf"));
-    if (cesta.isEmpty()) return;
-    DokoncitPripravu();
-    report::ExportovatPdf(pripravena_, cesta, pdf_);
+    if (cesta.isEmpty() || !CelaSestava()) return;
+    VystupSPrubehem(QStringLiteral("Stránky sestavy se ukládají do PDF…"),
+                    [&] { report::ExportovatPdf(pripravena_, cesta, pdf_); });
     ObnovitUpozorneni();
 }
 
 void Nahled::ExportovatHtml() {
     const QString cesta =
         ZvolitCil(QStringLiteral("Export do HTML"), QStringLiteral("Soubor HTML (*.html *.htm)"), QStringLiteral("html"));
-    if (cesta.isEmpty()) return;
-    DokoncitPripravu();
-    report::ExportovatHtml(pripravena_, cesta, pdf_.titulek);
+    if (cesta.isEmpty() || !CelaSestava()) return;
+    VystupSPrubehem(QStringLiteral("Stránky sestavy se ukládají do HTML…"),
+                    [&] { report::ExportovatHtml(pripravena_, cesta, pdf_.titulek); });
     ObnovitUpozorneni();
 }
 

@@ -3,6 +3,7 @@
 // print, page setup and export to PDF and HTML.
 
 #include <QDialog>
+#include <functional>
 #include <memory>
 
 #include "Rozvrzeni.h"
@@ -33,8 +34,9 @@ public:
     int AktualniStranka() const { return stranka_; }
     /// Pages ready to be shown; a long report goes on laying out while the first are shown.
     int PocetStranek() const;
-    /// Finishes the layout now (output, find and the last page need all pages).
-    void DokoncitPripravu();
+    /// Finishes the layout now (output, find and the last page need all pages), between
+    /// events with its progress; false when stopped by Storno or by the layout's limit (told).
+    bool DokoncitPripravu();
     void ZobrazitStranku(int stranka);
     /// Finds text from the current page on (letter case ignored); false when none is left.
     bool Najit(const QString& hledany, bool dalsi);
@@ -56,6 +58,12 @@ private:
     void Pripravit();
     /// Lays out the next part of the report and shows the pages it finished.
     void PokracovatPripravu();
+    /// Ends the layout at the pages so far and tells why.
+    void UkoncitPripravu(const QString& chyba);
+    /// The layout finished for output; false (told) when it cannot be.
+    bool CelaSestava();
+    /// Runs an output with its progress; Storno stops it quietly.
+    void VystupSPrubehem(const QString& text, const std::function<void()>& vystup);
     void ObnovitPocetStranek();
     void NastavitMeritko();
     /// Shows the warnings button once drawing or output has found something new.
@@ -79,6 +87,8 @@ private:
     QAction* upozorneni_;
     QStringList znama_, nova_;
     qsizetype prectenoVarovani_ = 0;
+    bool dokoncuje_ = false;
+    QString chybaPripravy_;  // why the layout stopped short, empty while it has not
 };
 
 } // namespace tabulon::report

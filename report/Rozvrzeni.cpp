@@ -8,6 +8,7 @@
 #include <QTextLayout>
 #include <array>
 #include <cmath>
+#include <algorithm>
 #include <limits>
 #include <memory>
 
@@ -32,7 +33,9 @@ double KrokDeleni(const Pas& pas) {
 struct Meze {
     int stranek = kNejviceStranek;
     long long umisteni = 0;
-    explicit Meze(int n) : stranek(std::max(1, n)), umisteni(static_cast<long long>(stranek) * 200) {}
+    explicit Meze(long long n)
+        : stranek(static_cast<int>(std::clamp<long long>(n, 1, std::numeric_limits<int>::max()))),
+          umisteni(static_cast<long long>(stranek) * 200) {}
 };
 
 [[noreturn]] void PrilisStranek(const Meze& meze, const Pas* pas) {
@@ -740,7 +743,7 @@ double VyskaPasu(const PripravenaSestava& p, const Pas& pas, int zaznam, int od,
 }
 
 struct PostupnaPriprava::Stav {
-    explicit Stav(int nejviceStranek) : meze(nejviceStranek) {}
+    explicit Stav(long long nejviceStranek) : meze(nejviceStranek) {}
     Meze meze;
     std::size_t vzor = 0;
     std::unique_ptr<Sazec> sazec;
@@ -748,7 +751,8 @@ struct PostupnaPriprava::Stav {
 
 PostupnaPriprava::PostupnaPriprava(const Sestava& sestava, PripravenaSestava& cil, const QDateTime& cas,
                                    int nejviceStranek)
-    : sestava_(sestava), cil_(cil), stav_(std::make_unique<Stav>(nejviceStranek)) {
+    : sestava_(sestava), cil_(cil),
+      stav_(std::make_unique<Stav>(sestava.nejviceStranek > 0 ? sestava.nejviceStranek : nejviceStranek)) {
     cil_ = PripravenaSestava{};
     cil_.sestava = &sestava;
     cil_.cas = cas;
@@ -777,6 +781,10 @@ bool PostupnaPriprava::Pokracovat(long long zaznamu) {
         throw;
     }
     return true;
+}
+
+void PripravenaSestava::HlasitVystup(int hotovo, int celkem) const {
+    if (prubehVystupu && !prubehVystupu(hotovo, celkem)) throw PrerusenyVystup();
 }
 
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas, int nejviceStranek) {

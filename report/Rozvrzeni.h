@@ -5,6 +5,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <functional>
 #include <memory>
 #include <stdexcept>
 #include <vector>
@@ -86,6 +87,17 @@ struct PripravenaSestava {
     QDateTime cas;  // [Date] and [Time]
     /// Expressions that could not be evaluated while the pages were drawn, each message once.
     mutable QStringList varovani;
+    /// When set, told by an output after each page (pages done, pages in all); false stops the
+    /// output, which then throws PrerusenyVystup and leaves no file.
+    mutable std::function<bool(int hotovo, int celkem)> prubehVystupu;
+    /// Tells prubehVystupu; throws PrerusenyVystup when it says stop.
+    void HlasitVystup(int hotovo, int celkem) const;
+};
+
+/// An output stopped by the user through PripravenaSestava::prubehVystupu.
+class PrerusenyVystup : public std::runtime_error {
+public:
+    PrerusenyVystup() : std::runtime_error("Výstup sestavy byl přerušen.") {}
 };
 
 /// Lays the report out: title, page header, every record of each data band with its header,

@@ -206,6 +206,9 @@ public:
     std::vector<std::pair<QString, QString>> promenne;
     /// Called when the page setup has changed the pages, before the report is laid out again.
     std::function<void(Sestava& sestava)> poZmeneStranky;
+    /// The most pages this report can need, when it knows (a text report of many lines is no
+    /// mistaken template): its layout stops there instead of at the limit for templates. 0: that limit.
+    long long nejviceStranek = 0;
 
     Stranka& PridatStranku(const QString& jmeno);
     ZdrojDat& PridatZdroj(const QString& jmeno);

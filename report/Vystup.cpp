@@ -4,6 +4,7 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QPrinter>
 #include <exception>
 #include <stdexcept>
 
@@ -84,6 +85,14 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
         malir.scale(meritko, meritko);
         VykreslitStranku(malir, p, i);
         malir.restore();
+        try {
+            p.HlasitVystup(i - od + 1, po - od + 1);
+        } catch (const PrerusenyVystup&) {
+            // A print job stopped is dropped whole, not sent with the pages so far.
+            if (auto* tiskarna = dynamic_cast<QPrinter*>(&zarizeni)) tiskarna->abort();
+            if (malir.isActive()) malir.end();
+            throw;
+        }
     }
     if (malir.isActive()) malir.end();
 }

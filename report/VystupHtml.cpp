@@ -308,6 +308,7 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
             }
         });
         out << "</div>\n";
+        p.HlasitVystup(i + 1, static_cast<int>(p.stranky.size()));
     }
     out << "</body>\n</html>\n";
     out.flush();

@@ -68,8 +68,8 @@ QStringList UkazatVarovani(const report::Sestava& sestava, QStringList varovani)
 void Zobrazit(const rexor::Vystup& vystup) {
     QStringList varovani;
     auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
-    rexor::UlozitVystup(vystup);
-    rexor::ZobrazitNahled(*sestava, vystup.titulek, UkazatVarovani(*sestava, varovani));
+    rexor::UkladaniVystupu ukladani(vystup);
+    rexor::ZobrazitNahled(*sestava, vystup.titulek, UkazatVarovani(*sestava, varovani), &ukladani);
 }
 
 } // namespace
@@ -83,6 +83,28 @@ extern "C" REXOR_API void SestavaText(void* aplikace, const char* titulek, const
         v.titulek = NaText(titulek ? titulek : "");
         // The body outlives the preview, which ends before this call returns: it is not copied.
         v.radky = rexor::RadkyTela::Odkaz(telo ? telo : "");
+        Zobrazit(v);
+    });
+}
+
+extern "C" REXOR_API void SestavaTextRadky(void* aplikace, const char* titulek, const RexorRadky* radky) {
+    Aplikace a(aplikace);
+    if (!a.Platna()) return;
+    ProvestAHlasit([&] {
+        if (!radky || !radky->radek || radky->pocet < 0 || radky->odsazeni < -1)
+            throw std::runtime_error("Modul tisku dostal neplatné řádky.");
+        rexor::Vystup v;
+        v.druh = rexor::Vystup::Druh::Text;
+        v.titulek = NaText(titulek ? titulek : "");
+        // The lines are the caller's until this call returns, after the preview has closed.
+        const RexorRadky zdroj = *radky;
+        v.radky = rexor::RadkyTela::Generovane(
+            static_cast<std::size_t>(zdroj.pocet), static_cast<std::size_t>(std::max(0LL, zdroj.nejdelsi)), zdroj.odsazeni,
+            [zdroj](std::size_t r, std::string& cil) {
+                std::size_t delka = 0;
+                const char* b = zdroj.radek(zdroj.kontext, static_cast<long long>(r), &delka);
+                if (b) cil.append(b, delka);
+            });
         Zobrazit(v);
     });
 }

@@ -32,6 +32,24 @@ typedef struct RexorTabulka {
 REXOR_API void SestavaText(void* aplikace, const char* titulek, const char* telo);
 typedef void (*SestavaTextFn)(void* aplikace, const char* titulek, const char* telo);
 
+/* Text lines made when the module asks for them, so a long printout is never held whole:
+   `pocet` lines; `nejdelsi` the number of a longest one (trailing blanks not counted);
+   `odsazeni` the characters before a record's text (leading blank, record number column and
+   its blank), 0 for none, -1 when unknown. `radek` returns the bytes of line i (0 <= i <
+   pocet) without its line end and their count in *delka (a byte 0 among them prints as a
+   mark); the bytes stay valid until the next call. */
+typedef struct RexorRadky {
+    long long pocet;
+    long long nejdelsi;
+    int odsazeni;
+    const void* kontext;
+    const char* (*radek)(const void* kontext, long long i, size_t* delka);
+} RexorRadky;
+
+/* As SestavaText, with the lines asked for one by one instead of one zero-terminated body. */
+REXOR_API void SestavaTextRadky(void* aplikace, const char* titulek, const RexorRadky* radky);
+typedef void (*SestavaTextRadkyFn)(void* aplikace, const char* titulek, const RexorRadky* radky);
+
 /* Runs the template file `sablona` over the table and previews the result. `nazevDat` names the
    output (the document's name: window title, proposed export name). `radekNazvu` is the grid
    row holding the field names (0) and `prvniZaznam` the row of the first record (1): the data

@@ -4,8 +4,11 @@
 #include <QBuffer>
 #include <QDataStream>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
+#include <QProgressDialog>
 #include <QStandardPaths>
+#include <QTimer>
 
 #include "Dialogy.h"
 #include "Fr3.h"
@@ -24,7 +27,7 @@ namespace tabulon::rexor {
 
 namespace {
 
-constexpr quint32 kZnacka = 0x52585632;  // "RXV2"
+constexpr quint32 kZnacka = 0x52585633;  // "RXV3"
 
 // A value request of a template: `DS."Field"` of our data set; an inline format after " #"
 // is not applied.
@@ -45,8 +48,11 @@ QString DataSestavy::Bunka(int zaznam, int sloupec) const {
     const std::size_t i = static_cast<std::size_t>(zaznam) * static_cast<std::size_t>(pole.size()) +
                           static_cast<std::size_t>(sloupec);
     if (i >= konce.size()) return {};
-    const quint32 zacatek = i == 0 ? 0 : konce[i - 1];
-    return NaText(std::string_view(bajty.constData() + zacatek, konce[i] - zacatek));
+    const Konec zacatek = i == 0 ? 0 : konce[i - 1];
+    QString text = NaText(std::string_view(bajty.constData() + zacatek, static_cast<std::size_t>(konce[i] - zacatek)));
+    // A byte 0 shows as in the print lines.
+    text.replace(QChar(0), QChar(0x00A4));
+    return text;
 }
 
 DataSestavy DataSestavy::ZTabulky(const RexorTabulka& t, int radekNazvu, int prvniZaznam) {
@@ -62,7 +68,7 @@ DataSestavy DataSestavy::ZTabulky(const RexorTabulka& t, int radekNazvu, int prv
         for (int c = 1; c < t.sloupcu; ++c) {
             const char* b = t.bunka(t.kontext, c, r, &delka);
             d.bajty.append(b, static_cast<qsizetype>(delka));
-            d.konce.push_back(static_cast<quint32>(d.bajty.size()));
+            d.konce.push_back(static_cast<Konec>(d.bajty.size()));
         }
     return d;
 }
@@ -76,7 +82,7 @@ DataSestavy DataSestavy::ZTabulky(const Tabulka& t) {
         t.NacistRadek(r, radek);
         for (const std::string_view h : radek) {
             d.bajty.append(h.data(), static_cast<qsizetype>(h.size()));
-            d.konce.push_back(static_cast<quint32>(d.bajty.size()));
+            d.konce.push_back(static_cast<Konec>(d.bajty.size()));
         }
     }
     return d;
@@ -85,7 +91,10 @@ DataSestavy DataSestavy::ZTabulky(const Tabulka& t) {
 Vystup TiskTabulky(const Tabulka& t, const QString& nazevSouboru) {
     Vystup v;
     v.titulek = QStringLiteral("Soubor - ") + nazevSouboru;
-    v.radky = RadkyTela::Vlastni(RadkyTisku(t));
+    auto sirky = std::make_shared<const SirkyTisku>(ZmeritTisk(t));
+    const int odsazeni = sirky->sirky.empty() || sirky->sirky[0] == 0 ? 0 : static_cast<int>(sirky->sirky[0]) + 2;
+    v.radky = RadkyTela::Generovane(t.PocetRadku(), sirky->nejdelsi, odsazeni,
+                                    [&t, sirky](std::size_t r, std::string& cil) { PridatRadekTisku(t, *sirky, r, cil); });
     return v;
 }
 
@@ -108,7 +117,15 @@ QString CestaPoslednihoVystupu() {
            QStringLiteral("/Rexor/posledni-vystup.rxv");
 }
 
-void UlozitVystup(const Vystup& v) {
+// The kept output: a header through QDataStream, then the body's lines as raw bytes, each
+// ended by CR LF, up to the end of the file (so a body made line by line needs no length first).
+struct UkladaniVystupu::Soubor {
+    explicit Soubor(const QString& cesta) : zapis(cesta, AtomickyZapis::Prava::Soukrome) {}
+    report::ZapisDoSouboru zapis;
+    std::string kus;
+};
+
+UkladaniVystupu::UkladaniVystupu(const Vystup& v) : vystup_(v) {
     // It holds the whole table: for the user's eyes only, in a folder only the user may open.
     const QString cesta = CestaPoslednihoVystupu();
     const QString slozka = QFileInfo(cesta).path();
@@ -117,30 +134,60 @@ void UlozitVystup(const Vystup& v) {
         return;
     // Keeping it is a convenience: a failure must not stop the report being shown.
     try {
-        report::ZapisDoSouboru soubor(cesta, AtomickyZapis::Prava::Soukrome);
-        QDataStream s(&soubor);
+        soubor_ = std::make_unique<Soubor>(cesta);
+        QDataStream s(&soubor_->zapis);
         s.setVersion(QDataStream::Qt_6_0);
-        const std::string_view telo = v.radky.Telo();
-        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek
-          << QByteArray::fromRawData(telo.data(), static_cast<qsizetype>(telo.size())) << v.sablona << v.data.pole
+        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.sablona << v.data.pole
           << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
-        for (const quint32 k : v.data.konce) s << k;
-        if (s.status() == QDataStream::Ok) soubor.Dokoncit();
+        for (const DataSestavy::Konec k : v.data.konce) s << static_cast<quint64>(k);
+        if (s.status() != QDataStream::Ok) soubor_.reset();
     } catch (const std::exception&) {
+        soubor_.reset();
     }
 }
+
+UkladaniVystupu::~UkladaniVystupu() = default;
+
+std::size_t UkladaniVystupu::Celkem() const { return vystup_.radky.Pocet(); }
+
+bool UkladaniVystupu::Pokracovat(qint64 ms) {
+    if (!soubor_) return true;
+    QElapsedTimer cas;
+    cas.start();
+    try {
+        const RadkyTela& radky = vystup_.radky;
+        std::string& kus = soubor_->kus;
+        while (radek_ < radky.Pocet()) {
+            kus.clear();
+            // Lines in pieces of about a megabyte: few writes, little memory.
+            while (radek_ < radky.Pocet() && kus.size() < (1u << 20)) {
+                radky.PridatBajty(radek_++, kus);
+                kus += "\r\n";
+            }
+            if (soubor_->zapis.write(kus.data(), static_cast<qint64>(kus.size())) != static_cast<qint64>(kus.size()))
+                throw std::runtime_error("zápis selhal");
+            if (ms >= 0 && cas.elapsed() >= ms && radek_ < radky.Pocet()) return false;
+        }
+        soubor_->zapis.Dokoncit();
+    } catch (const std::exception&) {
+    }
+    soubor_.reset();
+    return true;
+}
+
+void UlozitVystup(const Vystup& v) { UkladaniVystupu(v).Pokracovat(-1); }
 
 bool NacistVystup(Vystup& v) {
     // Through the file layer: only a regular file is read, and nothing put in its place (a FIFO)
     // can block the call.
-    tabulon::Buffer obsah;
+    auto obsah = std::make_shared<tabulon::Buffer>();
     try {
-        obsah = tabulon::NacistCelySoubor(NaCestu(CestaPoslednihoVystupu()));
+        *obsah = tabulon::NacistCelySoubor(NaCestu(CestaPoslednihoVystupu()));
     } catch (const std::exception&) {
         return false;
     }
     QBuffer soubor;
-    soubor.setData(QByteArray::fromRawData(obsah.data(), static_cast<qsizetype>(obsah.size())));
+    soubor.setData(QByteArray::fromRawData(obsah->data(), static_cast<qsizetype>(obsah->size())));
     if (!soubor.open(QIODevice::ReadOnly)) return false;
     QDataStream s(&soubor);
     s.setVersion(QDataStream::Qt_6_0);
@@ -149,26 +196,32 @@ bool NacistVystup(Vystup& v) {
     quint64 pocet = 0;
     s >> znacka;
     if (znacka != kZnacka) return false;
-    QByteArray telo;
-    s >> druh >> v.titulek >> telo >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
-    v.radky = RadkyTela::Vlastni(std::move(telo));
+    s >> druh >> v.titulek >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
     // The cell count is checked against what the file can hold before anything is allocated.
-    if (s.status() != QDataStream::Ok || pocet > static_cast<quint64>(soubor.size()) / sizeof(quint32)) return false;
+    if (s.status() != QDataStream::Ok || pocet > static_cast<quint64>(soubor.size()) / sizeof(quint64)) return false;
     v.druh = druh == 1 ? Vystup::Druh::Sablona : Vystup::Druh::Text;
     v.data.zaznamu = zaznamu;
     v.data.konce.resize(static_cast<std::size_t>(pocet));
-    for (quint32& k : v.data.konce) s >> k;
+    for (DataSestavy::Konec& k : v.data.konce) {
+        quint64 konec = 0;
+        s >> konec;
+        k = konec;
+    }
     if (s.status() != QDataStream::Ok) return false;
     // A damaged file must not make cells point past the bytes.
-    quint32 predchozi = 0;
-    for (const quint32 k : v.data.konce) {
-        if (k < predchozi || k > static_cast<quint32>(v.data.bajty.size())) return false;
+    DataSestavy::Konec predchozi = 0;
+    for (const DataSestavy::Konec k : v.data.konce) {
+        if (k < predchozi || k > static_cast<DataSestavy::Konec>(v.data.bajty.size())) return false;
         predchozi = k;
     }
+    // The rest of the file is the body, read in place.
+    const auto zacatek = static_cast<std::size_t>(soubor.pos());
+    v.radky = RadkyTela::Vlastni(obsah, std::string_view(obsah->data() + zacatek, obsah->size() - zacatek));
     return v.data.konce.size() == static_cast<std::size_t>(std::max(0, zaznamu)) * static_cast<std::size_t>(v.data.pole.size());
 }
 
-void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana) {
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana,
+                    UkladaniVystupu* ukladani) {
     report::NastaveniPdf pdf;
     pdf.titulek = nazev;
     pdf.autor = JmenoUzivatele();
@@ -176,7 +229,29 @@ void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStrin
     {
         report::Nahled nahled(sestava, pdf, nazev, QApplication::activeWindow());
         nahled.ZnamaVarovani(ukazana);
+        // The output is kept while the preview is looked at, a slice between its events.
+        QTimer kroky;
+        if (ukladani) {
+            QObject::connect(&kroky, &QTimer::timeout, [&kroky, ukladani] {
+                if (ukladani->Pokracovat(20)) kroky.stop();
+            });
+            kroky.start(0);
+        }
         Dialogy().Spustit(nahled);
+    }
+    if (ukladani && ukladani->Hotovo() < ukladani->Celkem()) {
+        // Closed early: the rest is written with its progress shown; Storno gives the repeat up.
+        QProgressDialog prubeh(QStringLiteral("Ukládá se sestava pro opakovaný výstup…"), QStringLiteral("Storno"), 0, 1000,
+                               QApplication::activeWindow());
+        prubeh.setWindowTitle(QStringLiteral("Opakovaný výstup sestav"));
+        // The caller's table is read until this ends: nothing else may change it meanwhile.
+        prubeh.setWindowModality(Qt::ApplicationModal);
+        prubeh.setMinimumDuration(500);
+        while (!ukladani->Pokracovat(30)) {
+            prubeh.setValue(static_cast<int>(ukladani->Hotovo() * 1000 / std::max<std::size_t>(1, ukladani->Celkem())));
+            QCoreApplication::processEvents();
+            if (prubeh.wasCanceled()) break;
+        }
     }
     // The laid-out pages are gone with the window.
     VratitUvolnenouPamet();

@@ -27,7 +27,9 @@ struct DataSestavy {
     QStringList pole;
     int zaznamu = 0;
     QByteArray bajty;
-    std::vector<quint32> konce;  // end of cell (zaznam * pole + sloupec) in bajty
+    /// Cell ends in bajty: as wide as the bytes' own size, so a table past 4 GiB reads right.
+    using Konec = quint64;
+    std::vector<Konec> konce;  // end of cell (zaznam * pole + sloupec) in bajty
     QString Bunka(int zaznam, int sloupec) const;
     /// Copies the grid: names from row `radekNazvu`, records from row `prvniZaznam` on.
     static DataSestavy ZTabulky(const RexorTabulka& t, int radekNazvu, int prvniZaznam);
@@ -52,15 +54,38 @@ std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringLi
 QString CestaPoslednihoVystupu();
 /// Keeps the output for OpakovanyVystupSestav; a failure only loses the repeat.
 void UlozitVystup(const Vystup& vystup);
+/// The same in steps, so a long body is written between the preview's events. The output
+/// must outlive it; what is not finished is discarded and the previous output stays.
+class UkladaniVystupu {
+public:
+    explicit UkladaniVystupu(const Vystup& vystup);
+    ~UkladaniVystupu();
+    UkladaniVystupu(const UkladaniVystupu&) = delete;
+    UkladaniVystupu& operator=(const UkladaniVystupu&) = delete;
+    /// Writes for about `ms` milliseconds (all when negative); true when done or failed.
+    bool Pokracovat(qint64 ms);
+    /// Lines written so far and in all.
+    std::size_t Hotovo() const { return radek_; }
+    std::size_t Celkem() const;
+
+private:
+    struct Soubor;
+    const Vystup& vystup_;
+    std::unique_ptr<Soubor> soubor_;
+    std::size_t radek_ = 0;
+};
 /// The kept output; false when there is none or it cannot be read.
 bool NacistVystup(Vystup& vystup);
 
 /// The preview window over the report; returns when it is closed. Warnings found while it
 /// draws are offered unless they are among those `ukazana` (already shown).
-void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana = {});
+/// With `ukladani`, the output is kept meanwhile, finished after the window is closed.
+void ZobrazitNahled(report::Sestava& sestava, const QString& nazev, const QStringList& ukazana = {},
+                    UkladaniVystupu* ukladani = nullptr);
 
 /// The text output of the table as the editor prints it: its print lines under "Soubor - " and
-/// the file's name.
+/// the file's name. The lines are made from the table as they are needed: it must outlive the
+/// output.
 Vystup TiskTabulky(const Tabulka& t, const QString& nazevSouboru);
 
 /// The version label of the module.

@@ -38,6 +38,23 @@ RadkyTela RadkyTela::Vlastni(QByteArray telo) {
     return r;
 }
 
+RadkyTela RadkyTela::Vlastni(std::shared_ptr<const void> vlastnik, std::string_view telo) {
+    RadkyTela r;
+    r.telo_ = telo;
+    r.vlastnik_ = std::move(vlastnik);
+    r.Rozdelit();
+    return r;
+}
+
+RadkyTela RadkyTela::Generovane(std::size_t pocet, std::size_t nejdelsi, int odsazeni, Generator generator) {
+    RadkyTela r;
+    r.generator_ = std::make_shared<const Generator>(std::move(generator));
+    r.pocet_ = pocet;
+    r.nejdelsi_ = pocet == 0 ? 0 : std::min(nejdelsi, pocet - 1);
+    r.odsazeni_ = odsazeni;
+    return r;
+}
+
 void RadkyTela::Rozdelit() {
     auto zacatky = std::make_shared<Zacatky>();
     // Counted first: a million offsets are not grown by doubling.
@@ -72,6 +89,12 @@ void RadkyTela::Rozdelit() {
 
 std::string_view RadkyTela::Bajty(std::size_t radek) const {
     if (radek >= Pocet()) return {};
+    if (generator_) {
+        thread_local std::string radekGeneratoru;
+        radekGeneratoru.clear();
+        (*generator_)(radek, radekGeneratoru);
+        return radekGeneratoru;
+    }
     const Zacatky& zacatky = *zacatky_;
     const std::size_t zacatek = zacatky[radek];
     std::size_t konec = radek + 1 < zacatky.Pocet() ? zacatky[radek + 1] : telo_.size();
@@ -81,9 +104,21 @@ std::string_view RadkyTela::Bajty(std::size_t radek) const {
     return telo_.substr(zacatek, konec - zacatek);
 }
 
-QString RadkyTela::Radek(std::size_t radek) const { return NaText(Bajty(radek)); }
+void RadkyTela::PridatBajty(std::size_t radek, std::string& cil) const {
+    if (radek >= Pocet()) return;
+    if (generator_) (*generator_)(radek, cil);
+    else cil.append(Bajty(radek));
+}
+
+QString RadkyTela::Radek(std::size_t radek) const {
+    QString text = NaText(Bajty(radek));
+    // A byte 0 that came with a length shows as the print lines show it.
+    text.replace(QChar(0), QChar(0x00A4));
+    return text;
+}
 
 int OdsazeniPokracovani(const RadkyTela& radky) {
+    if (radky.Odsazeni() >= 0) return radky.Odsazeni();
     std::size_t cislo = 0;
     for (std::size_t i = 0; i < radky.Pocet(); ++i) {
         const std::string_view r = radky.Bajty(i);
@@ -189,7 +224,14 @@ std::unique_ptr<Sestava> VytvoritTextovouSestavu(const QString& titulek, const R
         RozlozeniTextu rozlozeni;
     };
     auto stav = std::make_shared<Stav>(Stav{radky, {}});
+    // Every line on a page of its own at worst, each wrapped piece at least half a line wide.
+    auto mez = [stav](Sestava& s) {
+        const auto delka = static_cast<long long>(stav->radky.Bajty(stav->radky.Nejdelsi()).size());
+        const long long kusu = 1 + delka / std::max(1, stav->rozlozeni.znaku / 2);
+        s.nejviceStranek = static_cast<long long>(stav->radky.Pocet()) * kusu + 2;
+    };
     stav->rozlozeni = PrizpusobitStrance(*sestava, stav->radky, true);
+    mez(*sestava);
     sestava->NajitZdroj(QString::fromLatin1(tiskon::kZdrojDat))->pocet = static_cast<int>(radky.Pocet());
     // Lines become text as they are drawn, wrapped for the page of the moment.
     sestava->hodnota = [stav](const QString& promenna, int zaznam) -> QVariant {
@@ -199,7 +241,10 @@ std::unique_ptr<Sestava> VytvoritTextovouSestavu(const QString& titulek, const R
         return ZalomitRadek(stav->radky.Radek(static_cast<std::size_t>(zaznam)), stav->rozlozeni.znaku,
                             stav->rozlozeni.odsazeni);
     };
-    sestava->poZmeneStranky = [stav](Sestava& s) { stav->rozlozeni = PrizpusobitStrance(s, stav->radky, false); };
+    sestava->poZmeneStranky = [stav, mez](Sestava& s) {
+        stav->rozlozeni = PrizpusobitStrance(s, stav->radky, false);
+        mez(s);
+    };
     return sestava;
 }
 

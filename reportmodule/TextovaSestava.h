@@ -6,6 +6,7 @@
 #include <QByteArray>
 #include <QString>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -25,9 +26,23 @@ public:
     /// Owns the bytes.
     static RadkyTela Vlastni(std::string telo);
     static RadkyTela Vlastni(QByteArray telo);
+    /// Bytes held by `vlastnik` (kept alive by this and every copy).
+    static RadkyTela Vlastni(std::shared_ptr<const void> vlastnik, std::string_view telo);
+    /// Appends line `radek` (without its line end) to `cil`; called from any thread.
+    using Generator = std::function<void(std::size_t radek, std::string& cil)>;
+    /// Lines made when asked for, none kept: `nejdelsi` is the longest (trailing blanks not
+    /// counted) and `odsazeni` what OdsazeniPokracovani gives for them.
+    static RadkyTela Generovane(std::size_t pocet, std::size_t nejdelsi, int odsazeni, Generator generator);
 
-    std::size_t Pocet() const { return zacatky_ ? zacatky_->Pocet() : 0; }
+    std::size_t Pocet() const { return generator_ ? pocet_ : zacatky_ ? zacatky_->Pocet() : 0; }
+    /// A made line lives until the next call on the same thread.
     std::string_view Bajty(std::size_t radek) const;
+    /// Appends the bytes of a line to `cil`.
+    void PridatBajty(std::size_t radek, std::string& cil) const;
+    /// True when lines are made on demand: Telo() is then empty.
+    bool Generovane() const { return static_cast<bool>(generator_); }
+    /// For made lines, their continuation indent; else -1.
+    int Odsazeni() const { return odsazeni_; }
     QString Radek(std::size_t radek) const;
     /// The whole body as it came.
     std::string_view Telo() const { return telo_; }
@@ -35,7 +50,8 @@ public:
     std::size_t Nejdelsi() const { return nejdelsi_; }
 
 private:
-    // Line starts: four bytes each while the body is under 4 GB, as it nearly always is.
+    // Line starts: four bytes each while the body is under 4 GB, as it nearly always is;
+    // eight past that.
     struct Zacatky {
         std::vector<std::uint32_t> kratke;
         std::vector<std::size_t> dlouhe;
@@ -53,6 +69,9 @@ private:
     // Shared by copies: the report and the kept output hold the same lines.
     std::shared_ptr<const Zacatky> zacatky_;
     std::size_t nejdelsi_ = 0;
+    std::shared_ptr<const Generator> generator_;
+    std::size_t pocet_ = 0;
+    int odsazeni_ = -1;
 };
 
 /// Characters before the text of a record in print lines: the leading blank, the record number

@@ -540,6 +540,15 @@ TEST(Cli, PrintToPdf) {
     EXPECT_NE(text.find("Soubor - lide.csv"), std::string::npos) << text;
     EXPECT_NE(text.find("1 Jan Brno"), std::string::npos) << text;
 
+    // A byte 0 in a cell prints as the editor prints it, and every record after it comes out.
+    static const char kNul[] = "Jan|Br\0no\r\nEva|Zlin\r\n";
+    ZapsatSoubor(slozka / "nul.csv", std::string(kNul, sizeof kNul - 1));
+    const Beh n = Spustit({"print", (slozka / "nul.csv").string(), (slozka / "nul.pdf").string()});
+    ASSERT_EQ(n.kod, 0) << n.err;
+    const std::string nul = PdfText(slozka / "nul.pdf");
+    EXPECT_NE(nul.find("1 Jan Br\u00A4no"), std::string::npos) << nul;
+    EXPECT_NE(nul.find("2 Eva Zlin"), std::string::npos) << nul;
+
     ZapsatSoubor(slozka / "s.fr3",
                  "<TfrxReport><TfrxReportPage Name=\"P\" PaperWidth=\"210\" PaperHeight=\"297\">"
                  "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"

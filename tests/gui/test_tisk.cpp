@@ -233,6 +233,63 @@ private slots:
         QVERIFY(Text(znovu).contains(QStringLiteral("1 Jan Brno")));
     }
 
+    // A byte 0 in a cell ended the printout there: the records after it were missing from the
+    // preview, the PDF and the repeat. Every record comes out, the byte as "¤".
+    void nulovyBajtNeukonciTisk() {
+        Prostredi p;
+        Modul modul(p);
+        static const char kData[] = "Jmeno|Obec\r\nJan|Br\0no\r\nEva|Zlin\r\n";
+        const QByteArray data(kData, sizeof kData - 1);
+        p.Otevrit(p.Soubor(QStringLiteral("nul.csv"), data));
+        const QString pdf = p.Cesta(QStringLiteral("nul.pdf"));
+        NahledDoPdf(p, pdf);
+        p.Akce("Akce_Tisk")->trigger();
+        const QString znovu = p.Cesta(QStringLiteral("nul-znovu.pdf"));
+        NahledDoPdf(p, znovu);
+        p.Akce("Akce_OpakovanyVystupSestav")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        for (const QString& soubor : {pdf, znovu}) {
+            const QString text = Text(soubor);
+            QVERIFY2(text.contains(QStringLiteral("1 Jan Br¤no")) && text.contains(QStringLiteral("2 Eva Zlin")),
+                     qPrintable(text));
+        }
+
+        // A template over the table shows the byte the same way.
+        QFile f(p.okno->AdresarSestav + QStringLiteral("obce.fr3"));
+        f.open(QIODevice::WriteOnly);
+        f.write("<TfrxReport><TfrxReportPage Name=\"P\">"
+                "<TfrxMasterData Name=\"M\" Height=\"20\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
+                "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[frxUserDataSet1.&#34;Obec&#34;]\"/>"
+                "</TfrxMasterData></TfrxReportPage></TfrxReport>");
+        f.close();
+        p.okno->NacistSestavy();
+        const QString sablona = p.Cesta(QStringLiteral("nul-sablona.pdf"));
+        NahledDoPdf(p, sablona);
+        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+            if (a->text() == QStringLiteral("obce")) a->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const QString text = Text(sablona);
+        QVERIFY2(text.contains(QStringLiteral("Br¤no")) && text.contains(QStringLiteral("Zlin")), qPrintable(text));
+    }
+
+    // A module that takes the printout as one zero-terminated text still gets every record:
+    // the byte 0 of a cell reaches it as the mark.
+    void nulovyBajtProTextovyModul() {
+        Prostredi p;
+        QFile::copy(QStringLiteral(TABULON_TEXTOVY_REXOR), p.Cesta(SouborModulu()));
+        static const char kData[] = "Jmeno|Obec\r\nJan|Br\0no\r\nEva|Zlin\r\n";
+        p.Otevrit(p.Soubor(QStringLiteral("nul.csv"), QByteArray(kData, sizeof kData - 1)));
+        const QString vystup = p.Cesta(QStringLiteral("telo.txt"));
+        qputenv("TABULON_TEXTOVY_REXOR", QFile::encodeName(vystup));
+        p.Akce("Akce_Tisk")->trigger();
+        qunsetenv("TABULON_TEXTOVY_REXOR");
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(Precist(vystup), QByteArray("Soubor - nul.csv\n"
+                                             "   Jme Obec \r\n"
+                                             " 1 Jan Br\xA4no\r\n"
+                                             " 2 Eva Zlin \r\n"));
+    }
+
     // The sample address list, too wide for portrait, comes out landscape, a record a line.
     void tiskSirokeTabulkyNaSirku() {
         Prostredi p;

@@ -4,6 +4,8 @@
 #include <QFile>
 #include <QStandardPaths>
 #include <QTest>
+#include <cstring>
+#include <sys/mman.h>
 
 #include "Prevod.h"
 #include "RexorJadro.h"
@@ -210,6 +212,54 @@ private slots:
         const Pas& data = *s->NajitPas(QStringLiteral("MasterData1"));
         for (int i = 0; i < texty.size(); ++i)
             QVERIFY(VyskaPasu(p, data, i) >= (texty[i].count(QLatin1Char('\n')) + 1) * metriky.height() - 0.01);
+    }
+
+    // Lines made on demand read as the same body held whole; the kept output holds them all,
+    // a byte 0 among them included, and brings them back for a repeat.
+    void radkyNaZadost() {
+        QStandardPaths::setTestModeEnabled(true);
+        static const char kTelo[] = " #  A\r\n 1  x\0y\r\n 2  \r\n 10 zz\r\n";
+        const std::string telo(kTelo, sizeof kTelo - 1);
+        const rexor::RadkyTela cele = rexor::RadkyTela::Odkaz(telo);
+        rexor::Vystup v;
+        v.titulek = QStringLiteral("Soubor - n.csv");
+        v.radky = rexor::RadkyTela::Generovane(cele.Pocet(), cele.Nejdelsi(), 4, [&cele](std::size_t r, std::string& cil) {
+            cil.append(cele.Bajty(r));
+        });
+        QCOMPARE(v.radky.Pocet(), std::size_t(4));
+        QCOMPARE(rexor::OdsazeniPokracovani(v.radky), rexor::OdsazeniPokracovani(cele));
+        for (std::size_t r = 0; r < cele.Pocet(); ++r) QCOMPARE(v.radky.Radek(r), cele.Radek(r));
+        QCOMPARE(cele.Radek(1), QStringLiteral(" 1  x¤y"));
+        rexor::UlozitVystup(v);
+        rexor::Vystup w;
+        QVERIFY(rexor::NacistVystup(w));
+        QCOMPARE(w.radky.Telo(), std::string_view(telo));
+        QCOMPARE(w.radky.Radek(3), QStringLiteral(" 10 zz"));
+        QFile::remove(rexor::CestaPoslednihoVystupu());
+    }
+
+    // Cell ends past 4 GiB: the bytes are a sparse mapping, so only the pages written cost memory.
+    void bunkyZa4GiB() {
+        static_assert(sizeof(rexor::DataSestavy::Konec) >= sizeof(qsizetype), "cell ends as wide as the bytes' size");
+        constexpr std::size_t kVelikost = (std::size_t(1) << 32) + (std::size_t(1) << 20);
+        void* pamet = mmap(nullptr, kVelikost, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS | MAP_NORESERVE, -1, 0);
+        if (pamet == MAP_FAILED) QSKIP("no address space for a sparse 4 GiB mapping");
+        char* b = static_cast<char*>(pamet);
+        const std::size_t za = std::size_t(1) << 32;
+        std::memcpy(b, "ab", 2);
+        std::memcpy(b + za + 10, "Brno", 4);
+        std::memcpy(b + za + 14, "Zl\0in", 5);
+        rexor::DataSestavy d;
+        d.pole = QStringList{QStringLiteral("Obec")};
+        d.zaznamu = 4;
+        d.bajty = QByteArray::fromRawData(b, static_cast<qsizetype>(kVelikost));
+        d.konce = {2, za + 10, za + 14, za + 19};
+        QCOMPARE(d.Bunka(0, 0), QStringLiteral("ab"));
+        QCOMPARE(d.Bunka(2, 0), QStringLiteral("Brno"));
+        QCOMPARE(d.Bunka(3, 0), QStringLiteral("Zl¤in"));
+        QVERIFY(d.Bunka(4, 0).isEmpty());
+        d.bajty.clear();
+        munmap(pamet, kVelikost);
     }
 
     // The kept output brings the same lines back for a repeat.
