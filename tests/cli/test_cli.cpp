@@ -253,7 +253,7 @@ TEST(Cli, ReplaceWithoutQuestions) {
     ZapsatSoubor(vstup, W("Jméno|Město\r\nAnna a Jana|PRAHA\r\nBořek|Praha 5\r\nCyril|\r\n"));
     struct Pripad {
         std::vector<std::string> volby;
-        std::string out, soubor;
+        std::string err, soubor;  // the count is a message: on stderr, never among the data
     };
     const Pripad pripady[] = {
         {{"--field", "Město", "--find", "praha", "--with", " Brno "}, "Bylo provedeno: 2 náhrad textu.\n",
@@ -272,7 +272,8 @@ TEST(Cli, ReplaceWithoutQuestions) {
         args.push_back(vystup);
         const Beh b = Spustit(args);
         EXPECT_EQ(b.kod, 0) << b.err;
-        EXPECT_EQ(b.out, p.out);
+        EXPECT_EQ(b.out, "");
+        EXPECT_EQ(b.err, p.err);
         EXPECT_EQ(PrecistSoubor(vystup), p.soubor) << p.volby[3];
     }
 }
