@@ -705,26 +705,6 @@ TEST(Cli, StreamsInAndOut) {
     }
 }
 
-// A path naming one of our descriptors leads to whatever it is open on: a log the shell opened
-// for appending gets the output appended, never replaced by a file of its own.
-TEST(Cli, AnOutputNamedByADescriptorIsAppendedToTheLogItIsOpenOn) {
-    DocasnaSlozka slozka;
-    const std::string data = W("Jan|Brno\r\n");
-    const auto vstup = slozka / "in.csv", log = slozka / "log.txt";
-    ZapsatSoubor(vstup, data);
-    std::string ocekavano = "starý záznam\n";
-    ZapsatSoubor(log, ocekavano);
-    for (const char* cesta : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/3"}) {
-        const std::string prikaz = "'" + std::string(TABULON_CLI) + "' copy '" + vstup.string() + "' " + cesta +
-                                   " >>'" + log.string() + "' 3>>'" + log.string() + "'";
-        const int stav = std::system(prikaz.c_str());
-        ASSERT_TRUE(WIFEXITED(stav)) << cesta;
-        EXPECT_EQ(WEXITSTATUS(stav), 0) << cesta;
-        ocekavano += data;
-        EXPECT_EQ(PrecistSoubor(log), ocekavano) << cesta;
-    }
-}
-
 TEST(Cli, InputsThatCannotBeReadFailAtOnce) {
     DocasnaSlozka slozka;
     struct Pripad {

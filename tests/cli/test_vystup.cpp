@@ -2,6 +2,11 @@
 // stay true.
 #include <gtest/gtest.h>
 
+#include <sys/stat.h>
+#include <sys/wait.h>
+
+#include <cstdlib>
+
 #include "../core/pomocne.h"
 #include "spusteni.h"
 
@@ -90,6 +95,88 @@ TEST(CliVystup, StandardOutputCarriesTheDataAlone) {
             EXPECT_TRUE(b.out == data) << p.args[0] << " " << p.args[1] << ":\n" << b.out;
             EXPECT_EQ(b.err, p.err) << p.args[0];
         }
+    }
+}
+
+// A path naming one of our descriptors leads to whatever it is open on: a log the shell opened
+// for appending gets the output appended, never replaced by a file of its own. Told by the
+// file's identity: any spelling of the path, through any link, is the same descriptor.
+TEST(CliVystup, AnOutputNamedByADescriptorIsAppendedToTheLogItIsOpenOn) {
+    DocasnaSlozka slozka;
+    const std::string data = W("Jan|Brno\r\n");
+    const auto vstup = slozka / "in.csv", log = slozka / "log.txt", odkaz = slozka / "odkaz";
+    ZapsatSoubor(vstup, data);
+    std::filesystem::create_symlink("/dev/stdout", odkaz);
+    const std::string l = "'" + log.string() + "'";
+    struct Pripad {
+        std::string cesta, presmerovani;
+        int fd;  // the descriptor open on the log
+    };
+    const Pripad pripady[] = {
+        {"/dev/stdout", ">>" + l, 1},
+        {"/proc/self/fd/1", ">>" + l, 1},
+        {"/dev/fd/3", ">/dev/null 3>>" + l, 3},
+        {"/dev/./stdout", ">>" + l, 1},
+        {"//dev/stdout", ">>" + l, 1},
+        {"/dev//stdout", ">>" + l, 1},
+        {"/proc/thread-self/fd/1", ">>" + l, 1},
+        {"/proc/self/fd/../fd/1", ">>" + l, 1},
+        {"/proc/$$/fd/1", ">>" + l, 1},  // the shell's pid is ours after exec
+        {"/dev/fd/./3", ">/dev/null 3>>" + l, 3},
+        {"/proc/self/fd/7", "7>>" + l, 7},
+        {"/dev/stderr", "2>>" + l, 2},
+        {"/dev/./stderr", ">/dev/null 2>>" + l, 2},
+        {odkaz.string(), ">>" + l, 1},
+    };
+    for (const char* prikaz : {"copy", "export --format csv-pipe"}) {
+        for (const auto& p : pripady) {
+#ifdef TABULON_STD_FILES
+            // The standard C++ layer knows the standard streams only.
+            if (p.fd > 2) continue;
+#endif
+            const std::string drive = "starý záznam\n";
+            ZapsatSoubor(log, drive);
+            struct stat pred{};
+            ASSERT_EQ(stat(log.c_str(), &pred), 0);
+            const std::string radek = "exec '" + std::string(TABULON_CLI) + "' " + prikaz + " '" + vstup.string() +
+                                      "' " + p.cesta + " " + p.presmerovani;
+            const int stav = std::system(radek.c_str());
+            ASSERT_TRUE(WIFEXITED(stav)) << radek;
+            EXPECT_EQ(WEXITSTATUS(stav), 0) << radek;
+            EXPECT_EQ(PrecistSoubor(log), drive + data) << radek;
+            struct stat po{};
+            ASSERT_EQ(stat(log.c_str(), &po), 0);
+            EXPECT_EQ(po.st_ino, pred.st_ino) << radek << ": the log was replaced";
+            EXPECT_TRUE(std::filesystem::is_symlink(odkaz));
+        }
+    }
+    EXPECT_EQ(slozka.PocetSouboru(), 3u);
+}
+
+// The output that is the input's file stays replaced whole once the input is read, also when the
+// input is redirected from it: a read-only descriptor on the file is no place to write.
+TEST(CliVystup, AnOutputThatIsTheInputIsReplacedWhole) {
+    DocasnaSlozka slozka;
+    const auto soubor = slozka / "a.csv";
+    const std::string l = "'" + soubor.string() + "'";
+    struct Pripad {
+        std::string prikaz;
+        std::string vysledek;
+    };
+    const Pripad pripady[] = {
+        {"sort --field 1 " + l + " " + l, "a|2\r\nb|1\r\n"},
+        {"sort --field 1 - " + l + " <" + l, "a|2\r\nb|1\r\n"},
+        {"copy --to-separator tab - /dev/stdin <" + l, "b\t1\r\na\t2\r\n"},
+        {"copy --to-separator tab - /proc/self/fd/0 <" + l, "b\t1\r\na\t2\r\n"},
+    };
+    for (const auto& p : pripady) {
+        ZapsatSoubor(soubor, "b|1\r\na|2\r\n");
+        const std::string radek = "exec '" + std::string(TABULON_CLI) + "' " + p.prikaz;
+        const int stav = std::system(radek.c_str());
+        ASSERT_TRUE(WIFEXITED(stav)) << radek;
+        EXPECT_EQ(WEXITSTATUS(stav), 0) << radek;
+        EXPECT_EQ(PrecistSoubor(soubor), p.vysledek) << radek;
+        EXPECT_EQ(slozka.PocetSouboru(), 1u) << radek;
     }
 }
 
