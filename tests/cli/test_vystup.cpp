@@ -2,10 +2,13 @@
 // stay true.
 #include <gtest/gtest.h>
 
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
+#include <unistd.h>
 
 #include <cstdlib>
+#include <thread>
 
 #include "../core/pomocne.h"
 #include "spusteni.h"
@@ -95,6 +98,39 @@ TEST(CliVystup, StandardOutputCarriesTheDataAlone) {
             EXPECT_TRUE(b.out == data) << p.args[0] << " " << p.args[1] << ":\n" << b.out;
             EXPECT_EQ(b.err, p.err) << p.args[0];
         }
+    }
+}
+
+// A refused export into a stream used to leave every record before the refused one there (and
+// exit 1): a reader of the pipe took a truncated document for data.
+TEST(CliVystup, ARefusedExportWritesNothingIntoAStream) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "in.csv").string();
+    const auto fifo = slozka / "out.fifo";
+    std::string obsah = "Jmeno|Poznamka\r\n";
+    for (int r = 1; r < 20000; ++r) obsah += "r" + std::to_string(r) + "|" + std::string(200, 'x') + "\r\n";
+    obsah += "posledni|a\x01" "b\r\n";
+    ZapsatSoubor(vstup, obsah);
+    ASSERT_EQ(mkfifo(fifo.c_str(), 0600), 0);
+    const std::string zprava =
+        "tabulon-cli: XML dokument se nepodařilo vytvořit: Záznam 20000 obsahuje znak s kódem 1, který XML "
+        "nepřipouští.\n";
+    for (const auto& [kam, roura] : {std::pair{std::string("-"), true}, std::pair{std::string("-"), false},
+                                     std::pair{std::string("/dev/stdout"), true}, std::pair{fifo.string(), false}}) {
+        std::string zFifo;
+        std::thread ctenar;
+        if (kam == fifo.string()) ctenar = std::thread([&] { zFifo = PrecistSoubor(fifo); });
+        const Beh b = Spustit({"export", "--header", "--format", "xml", vstup, kam}, {std::nullopt, roura});
+        if (ctenar.joinable()) {
+            // Should the run have failed before opening the FIFO, the reader must not wait for ever.
+            const int fd = open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+            if (fd >= 0) close(fd);
+            ctenar.join();
+        }
+        EXPECT_EQ(b.kod, 1) << kam;
+        EXPECT_EQ(b.err, zprava) << kam;
+        EXPECT_EQ(b.out.size(), 0u) << kam;
+        EXPECT_EQ(zFifo.size(), 0u) << kam;
     }
 }
 
