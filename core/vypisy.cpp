@@ -355,6 +355,7 @@ std::optional<double> CistRealneCislo(std::string_view text) {
 std::string FormatObecny(double hodnota) { return FormatDlouhe(hodnota); }
 
 void CelySoucet::Pridat(std::int32_t hodnota) {
+    if (pretekl_) return;
     if (hodnota > 0 ? celkem_ > INT64_MAX - hodnota : celkem_ < INT64_MIN - hodnota) pretekl_ = true;
     else celkem_ += hodnota;
 }
