@@ -49,7 +49,8 @@ constexpr Prikaz kPrikazy[] = {
      "      --json: výpis jako pole objektů JSON\n"},
     {"sum", PrikazSum,
      "  tabulon-cli sum int|real [VOLBY] --field POLE [--json] SOUBOR\n"
-     "      --json: {\"sum\": \"17\", \"errors\": 3}\n"},
+     "      --json: {\"sum\": \"17\", \"errors\": 3}; součet int, který přetekl 64 bitů:\n"
+     "      {\"sum\": null, \"errors\": 3, \"overflow\": true}\n"},
     {"replace", PrikazReplace, "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"},
     {"paste", PrikazPaste,
      "  tabulon-cli paste [VOLBY] --field POLE --record N --from TEXT.tsv VSTUP VYSTUP\n"

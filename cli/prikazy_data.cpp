@@ -276,7 +276,10 @@ int PrikazSum(Argumenty& args) {
     if (t.PocetRadku() <= 2) throw Chyba(kNeniCoScitat);
     if (v.json) {
         const Soucet s = v.druh == "int" ? SecistCelaCisla(t, c) : SecistRealnaCisla(t, c);
-        ZapsatStdout("{\"sum\": \"" + s.celkem + "\", \"errors\": " + std::to_string(s.chyb) + "}\n");
+        // A total past 64 bits has no number to give: null, and the overflow said.
+        const std::string celkem = s.pretekl ? "null" : "\"" + s.celkem + "\"";
+        ZapsatStdout("{\"sum\": " + celkem + ", \"errors\": " + std::to_string(s.chyb) +
+                     (s.pretekl ? ", \"overflow\": true}\n" : "}\n"));
         DokoncitStdout();
         return 0;
     }

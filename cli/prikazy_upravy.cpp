@@ -75,7 +75,8 @@ int PrikazReplace(Argumenty& args) {
     const Hledac hledac(Text(hledany, "--find"), cele);
     const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(text));
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
-    std::printf("Bylo provedeno: %zu náhrad textu.\n", pocet);
+    // Messages never go to stdout: OUT may be "-", and the count would become a record there.
+    std::fprintf(stderr, "Bylo provedeno: %zu náhrad textu.\n", pocet);
     return 0;
 }
 
@@ -216,7 +217,8 @@ int PrikazPaste(Argumenty& args) {
     const std::size_t r = Cislo(zaznam, "--record", 1, t.PocetRadku() - 1);
     const std::size_t vynechano = VlozitBlok(t, c, r, blok);
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
-    std::printf("Vloženo řádků: %zu, vynecháno hodnot za posledním polem: %zu.\n", blok.PocetRadku(), vynechano);
+    std::fprintf(stderr, "Vloženo řádků: %zu, vynecháno hodnot za posledním polem: %zu.\n", blok.PocetRadku(),
+                 vynechano);
     return 0;
 }
 

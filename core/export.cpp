@@ -86,8 +86,51 @@ struct Utf8Bajtu {
     }
 };
 
+// Control characters other than TAB, LF and CR have no place in XML 1.0.
+bool JeZakazanyVXml(unsigned char u) { return u < 0x20 && u != '\t' && u != '\n' && u != '\r'; }
+
+[[noreturn]] void ZakazanyZnak(unsigned char u, std::size_t zaznam) {
+    throw ChybaXml("Záznam " + std::to_string(zaznam) + " obsahuje znak s kódem " + std::to_string(u) +
+                   ", který XML nepřipouští.");
+}
+
+// The first byte XML refuses, or npos. Eight bytes are tested at once for any below 0x20, since
+// almost no text holds one: a byte at a time the check would cost a third of the export.
+std::size_t PrvniZakazany(std::string_view h) {
+    constexpr std::uint64_t k01 = 0x0101010101010101ull, k80 = 0x8080808080808080ull;
+    std::size_t i = 0;
+    for (; i + 8 <= h.size(); i += 8) {
+        std::uint64_t x;
+        std::memcpy(&x, h.data() + i, 8);
+        if (((x - 0x20 * k01) & ~x & k80) == 0) continue;
+        for (std::size_t j = i; j < i + 8; ++j)
+            if (JeZakazanyVXml(static_cast<unsigned char>(h[j]))) return j;
+    }
+    for (; i < h.size(); ++i)
+        if (JeZakazanyVXml(static_cast<unsigned char>(h[i]))) return i;
+    return std::string_view::npos;
+}
+
+// Every exported value checked as the writer checks it, before the first byte goes out: a pipe
+// or standard output cannot take back the records before a refused one, as a file written
+// atomically can. A row whose stored bytes XML takes whole needs no split into values.
+void KontrolaXml(const Tabulka& t, const ZadaniExportu& z, const Prubeh& prubeh) {
+    std::vector<std::string_view> pole;
+    const std::size_t n = t.PocetRadku();
+    for (std::size_t r = 1; r < n; ++r) {
+        if (prubeh && (r & 0x3FFF) == 0) prubeh(r, n);
+        if (PrvniZakazany(t.BajtyRadku(r)) == std::string_view::npos) continue;
+        t.NacistRadek(r, pole);
+        for (const std::size_t c : z.sloupce) {
+            if (c < 1 || c > pole.size()) continue;
+            if (const std::size_t i = PrvniZakazany(pole[c - 1]); i != std::string_view::npos)
+                ZakazanyZnak(static_cast<unsigned char>(pole[c - 1][i]), r);
+        }
+    }
+}
+
 // A value as XML text in UTF-8: the three reserved characters as entities, CR as a character
-// reference so a reader keeps it; other control characters have no place in XML 1.0.
+// reference so a reader keeps it.
 void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
     static const Utf8Bajtu utf8;
     for (const char b : hodnota) {
@@ -98,9 +141,7 @@ void XmlText(std::string& out, std::string_view hodnota, std::size_t zaznam) {
         case '>': out += "&gt;"; break;
         case '\r': out += "&#13;"; break;
         default:
-            if (u < 0x20 && b != '\t' && b != '\n')
-                throw ChybaXml("Záznam " + std::to_string(zaznam) + " obsahuje znak s kódem " + std::to_string(u) +
-                               ", který XML nepřipouští.");
+            if (JeZakazanyVXml(u)) ZakazanyZnak(u, zaznam);
             if (u < 0x80) out += b;
             else out += utf8.znak[u];
         }
@@ -253,11 +294,16 @@ std::string ZpravaOddelovace(const ZadaniExportu& z, const OddelovacVHodnote& na
 void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vystup, const Prubeh& prubeh) {
     std::vector<std::string> jmena;
     for (const auto& p : z.polozky) jmena.push_back(JmenoElementu(p));
+    // The check takes the first half of the progress, the writing the second.
+    KontrolaXml(t, z, prubeh ? Prubeh([&prubeh](std::uint64_t h, std::uint64_t c) { return prubeh(h, 2 * c); })
+                             : Prubeh());
+    const Prubeh zapis = prubeh ? Prubeh([&prubeh](std::uint64_t h, std::uint64_t c) { return prubeh(c + h, 2 * c); })
+                                : Prubeh();
     DavkaVystupu d(vystup);
     d << "<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<data>\r\n";
     std::string radek;
     std::size_t zaznam = 0;
-    ProKazdyZaznam(t, z, prubeh, [&](const std::vector<std::string_view>& hodnoty) {
+    ProKazdyZaznam(t, z, zapis, [&](const std::vector<std::string_view>& hodnoty) {
         ++zaznam;
         radek = "  <zaznam>\r\n";
         for (std::size_t i = 0; i < hodnoty.size(); ++i) {

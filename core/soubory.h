@@ -61,7 +61,9 @@ void PovolitProudy(bool povolit);
 /// when everything was written, so a failed save never damages the old file. An existing
 /// target keeps its permissions and must be writable by us; a symbolic link is followed and its
 /// target replaced, a dangling one refused. A target that is no regular file (a pipe, a device)
-/// is written directly when streams are allowed and refused otherwise.
+/// is written directly when streams are allowed and refused otherwise. With streams allowed, a
+/// target that is the file one of our descriptors writes to (stdout redirected to a log, however
+/// the path spells it) is written through that descriptor, appending as it was opened.
 class AtomickyZapis {
 public:
     enum class Prava {

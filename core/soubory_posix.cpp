@@ -10,7 +10,6 @@
 #include <new>
 #include <random>
 #include <string>
-#include <string_view>
 
 #include <dirent.h>
 #include <poll.h>
@@ -160,24 +159,38 @@ Buffer CistProud(int fd, const std::filesystem::path& cesta) {
 
 bool JeStandardni(const std::filesystem::path& cesta) { return vnitrni::ProudyPovoleny() && cesta == "-"; }
 
-// The descriptor a path like /dev/stdout or /proc/self/fd/3 names, or -1. Such a path leads to
-// whatever that descriptor is open on, perhaps a log opened for appending: it is written through
-// the descriptor itself, never replaced or truncated.
-int PopisovacCesty(const std::filesystem::path& cesta) {
-    const std::string& t = cesta.native();
-    if (t == "/dev/stdout") return 1;
-    if (t == "/dev/stderr") return 2;
-    for (const std::string_view predpona : {"/dev/fd/", "/proc/self/fd/"}) {
-        if (t.size() <= predpona.size() || t.size() > predpona.size() + 9 || t.compare(0, predpona.size(), predpona) != 0)
-            continue;
-        int n = 0;
-        for (std::size_t i = predpona.size(); i < t.size(); ++i) {
-            if (t[i] < '0' || t[i] > '9') return -1;
-            n = n * 10 + (t[i] - '0');
+// Whether descriptor fd is open for writing on the file st describes.
+bool ZapisujeDo(int fd, const struct stat& st) {
+    struct stat o{};
+    if (fstat(fd, &o) != 0 || o.st_dev != st.st_dev || o.st_ino != st.st_ino) return false;
+    const int priznaky = fcntl(fd, F_GETFL);
+    return priznaky != -1 && (priznaky & O_ACCMODE) != O_RDONLY;
+}
+
+// The descriptor of ours that writes to the file st describes, the standard ones first, or -1.
+// A path such as /dev/stdout, /dev/./stdout or /proc/thread-self/fd/1 leads to whatever that
+// descriptor is open on, perhaps a log opened for appending: it is told by the file's identity,
+// however it is spelled, and written through the descriptor, never replaced or truncated. A
+// read-only descriptor (the input redirected from the same file) does not count: that file is
+// replaced as any other.
+int PopisovacSouboru(const struct stat& st) {
+    for (const int fd : {1, 2, 0})
+        if (ZapisujeDo(fd, st)) return fd;
+    int nalez = -1;
+    if (DIR* d = opendir("/dev/fd")) {
+        const int vlastni = dirfd(d);
+        while (const dirent* z = readdir(d)) {
+            char* konec = nullptr;
+            const long n = std::strtol(z->d_name, &konec, 10);
+            if (konec == z->d_name || *konec != 0 || n <= 2 || n == vlastni || n > INT32_MAX) continue;
+            if ((nalez < 0 || n < nalez) && ZapisujeDo(static_cast<int>(n), st)) nalez = static_cast<int>(n);
         }
-        return n;
+        closedir(d);
+    } else {
+        for (int fd = 3; fd < 1024 && nalez < 0; ++fd)
+            if (ZapisujeDo(fd, st)) nalez = fd;
     }
-    return -1;
+    return nalez;
 }
 
 } // namespace
@@ -296,14 +309,16 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
         s.primo = s.standardni = true;
         return;
     }
-    if (const int n = PopisovacCesty(cil); n >= 0 && vnitrni::ProudyPovoleny()) {
-        s.fd = fcntl(n, F_DUPFD_CLOEXEC, 3);
-        if (s.fd < 0) Selhani("uložit", cil, errno);
-        s.primo = true;
-        return;
-    }
     struct stat st{};
     bool existuje = stat(cil.c_str(), &st) == 0;
+    if (existuje && vnitrni::ProudyPovoleny()) {
+        if (const int n = PopisovacSouboru(st); n >= 0) {
+            s.fd = fcntl(n, F_DUPFD_CLOEXEC, 3);
+            if (s.fd < 0) Selhani("uložit", cil, errno);
+            s.primo = true;
+            return;
+        }
+    }
     if (!existuje) {
         const int e = errno;
         struct stat odkaz{};

@@ -13,6 +13,7 @@
 #include <new>
 #include <random>
 #include <system_error>
+#include <utility>
 
 namespace tabulon {
 namespace {
@@ -59,6 +60,19 @@ void Buffer::Uvolnit() {
 namespace {
 
 bool JeStandardni(const std::filesystem::path& cesta) { return vnitrni::ProudyPovoleny() && cesta == "-"; }
+
+// The standard stream that writes to the same file as the path, told by the file's identity
+// where the system names those streams by path, or nullptr. A log that stdout appends to is
+// then written through the stream, never replaced.
+std::FILE* StandardniProud(const std::filesystem::path& cesta) {
+    if (!vnitrni::ProudyPovoleny()) return nullptr;
+    const std::pair<const char*, std::FILE*> proudy[] = {{"/dev/stdout", stdout}, {"/dev/stderr", stderr}};
+    for (const auto& [jmeno, proud] : proudy) {
+        std::error_code ec;
+        if (std::filesystem::exists(jmeno, ec) && std::filesystem::equivalent(cesta, jmeno, ec) && !ec) return proud;
+    }
+    return nullptr;
+}
 
 Buffer CistSoubor(std::FILE* f, std::size_t velikost, const std::filesystem::path& cesta) {
     Buffer buffer;
@@ -173,6 +187,11 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
     if (JeStandardni(cil)) {
         s.cil = s.jmeno = "standardní výstup";
         s.f = stdout;
+        s.primo = s.standardni = true;
+        return;
+    }
+    if (std::FILE* proud = StandardniProud(cil)) {
+        s.f = proud;
         s.primo = s.standardni = true;
         return;
     }

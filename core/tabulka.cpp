@@ -472,6 +472,20 @@ void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) co
             if (JeVychoziNazev(sloupce_[c])) pole[c - 1] = VychoziNazev(sloupce_[c]);
 }
 
+std::string_view Tabulka::BajtyRadku(std::size_t r) const {
+    KontrolaRadku(r);
+    const Radek& radek = radky_[r];
+    if (!JeVlastni(radek)) return {radek.data, radek.delka};
+    // [count][ends...][bytes]: the last end is the length of all the bytes.
+    std::uint32_t n;
+    std::memcpy(&n, radek.data, sizeof n);
+    if (n == 0) return {};
+    const char* konce = radek.data + sizeof(std::uint32_t);
+    std::uint32_t bajtu;
+    std::memcpy(&bajtu, konce + (n - 1) * sizeof(std::uint32_t), sizeof bajtu);
+    return {konce + n * sizeof(std::uint32_t), bajtu};
+}
+
 void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pole) {
     KontrolaRadku(r);
     std::uint32_t nejvic = 0;

@@ -58,6 +58,10 @@ public:
 
     /// All cells of columns 1..C-1 of row r, in grid order, into `pole` (views as for Pole).
     void NacistRadek(std::size_t r, std::vector<std::string_view>& pole) const;
+    /// Every stored byte of row r's values in one view: joined by the file's separator for a row
+    /// as read, back to back for an edited one; it may hold fields no column shows. A scan for a
+    /// byte can pass over a whole row without splitting it.
+    std::string_view BajtyRadku(std::size_t r) const;
     /// Replaces columns 1..C-1 of row r by `pole` (missing ones become empty).
     void NastavitRadek(std::size_t r, std::span<const std::string_view> pole);
 

@@ -44,15 +44,15 @@ void PridatCislo(std::string& s, std::uint64_t v) {
     s.append(buf, std::to_chars(buf, buf + sizeof buf, v).ptr);
 }
 
-std::string TextSouctu(const Tabulka& t, std::size_t c, std::string_view celkem, std::size_t chyb) {
+std::string TextSouctu(const Tabulka& t, std::size_t c, const Soucet& soucet) {
     std::string s = Text("Součet pole \"");
     s += cp1250::BezRidicichZnaku(t.Pole(c, 0));
     s += "\":";
     s += OpakujZnak(' ', 8);
-    s += celkem;
+    s += soucet.pretekl ? Text(kSoucetPretekl) : soucet.celkem;
     s += "\r\n\r\n";
     s += Text("Počet polí s chybným výrazem: ");
-    PridatCislo(s, chyb);
+    PridatCislo(s, soucet.chyb);
     return s;
 }
 
@@ -354,16 +354,24 @@ std::optional<double> CistRealneCislo(std::string_view text) {
 
 std::string FormatObecny(double hodnota) { return FormatDlouhe(hodnota); }
 
+void CelySoucet::Pridat(std::int32_t hodnota) {
+    if (pretekl_) return;
+    if (hodnota > 0 ? celkem_ > INT64_MAX - hodnota : celkem_ < INT64_MIN - hodnota) pretekl_ = true;
+    else celkem_ += hodnota;
+}
+
+std::string CelySoucet::Text() const { return pretekl_ ? std::string() : std::to_string(celkem_); }
+
 Soucet SecistCelaCisla(const Tabulka& t, std::size_t c) {
-    std::uint32_t celkem = 0;  // wraps around like a 32-bit integer total
+    CelySoucet celkem;
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
         const std::string_view h = t.Pole(c, r);
         if (h.empty()) continue;
-        if (const auto v = CistCeleCislo(h)) celkem += static_cast<std::uint32_t>(*v);
+        if (const auto v = CistCeleCislo(h)) celkem.Pridat(*v);
         else ++chyb;
     }
-    return {std::to_string(static_cast<std::int32_t>(celkem)), chyb};
+    return {celkem.Text(), chyb, celkem.Pretekl()};
 }
 
 Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c) {
@@ -378,13 +386,11 @@ Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c) {
 }
 
 std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
-    const Soucet s = SecistCelaCisla(t, c);
-    return TextSouctu(t, c, s.celkem, s.chyb);
+    return TextSouctu(t, c, SecistCelaCisla(t, c));
 }
 
 std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
-    const Soucet s = SecistRealnaCisla(t, c);
-    return TextSouctu(t, c, s.celkem, s.chyb);
+    return TextSouctu(t, c, SecistRealnaCisla(t, c));
 }
 
 } // namespace tabulon

@@ -16,6 +16,8 @@ namespace tabulon {
 /// Refusals of the listings and sums (UTF-8).
 inline constexpr const char* kNeniCoPorovnavat = "Tabulka má jeden záznam, není co porovnávat.";
 inline constexpr const char* kNeniCoScitat = "Tabulka má jeden záznam, není co sčítat.";
+/// What a whole-number sum shows in place of a total that 64 bits cannot hold (UTF-8).
+inline constexpr const char* kSoucetPretekl = "součet přetekl (je větší než 9223372036854775807)";
 /// The message when no value of the field repeats (windows-1250, as the field name).
 std::string ZpravaBezDuplicit(std::string_view nazev);
 
@@ -50,10 +52,24 @@ std::string FormatObecny(double hodnota);
 std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c);
 std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c);
 /// The same sums as values: the total as the text shows it, and the count of values that are
-/// not numbers.
+/// not numbers. After an overflow `celkem` is empty.
 struct Soucet {
     std::string celkem;
     std::size_t chyb = 0;
+    bool pretekl = false;
+};
+/// A whole-number total in 64 bits that remembers an overflow instead of wrapping around.
+class CelySoucet {
+public:
+    explicit CelySoucet(std::int64_t od = 0) : celkem_(od) {}
+    void Pridat(std::int32_t hodnota);
+    bool Pretekl() const { return pretekl_; }
+    /// The total in decimal; empty after an overflow.
+    std::string Text() const;
+
+private:
+    std::int64_t celkem_;
+    bool pretekl_ = false;
 };
 Soucet SecistCelaCisla(const Tabulka& t, std::size_t c);
 Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c);

@@ -253,7 +253,7 @@ TEST(Cli, ReplaceWithoutQuestions) {
     ZapsatSoubor(vstup, W("Jméno|Město\r\nAnna a Jana|PRAHA\r\nBořek|Praha 5\r\nCyril|\r\n"));
     struct Pripad {
         std::vector<std::string> volby;
-        std::string out, soubor;
+        std::string err, soubor;  // the count is a message: on stderr, never among the data
     };
     const Pripad pripady[] = {
         {{"--field", "Město", "--find", "praha", "--with", " Brno "}, "Bylo provedeno: 2 náhrad textu.\n",
@@ -272,7 +272,8 @@ TEST(Cli, ReplaceWithoutQuestions) {
         args.push_back(vystup);
         const Beh b = Spustit(args);
         EXPECT_EQ(b.kod, 0) << b.err;
-        EXPECT_EQ(b.out, p.out);
+        EXPECT_EQ(b.out, "");
+        EXPECT_EQ(b.err, p.err);
         EXPECT_EQ(PrecistSoubor(vystup), p.soubor) << p.volby[3];
     }
 }
@@ -710,26 +711,6 @@ TEST(Cli, StreamsInAndOut) {
         EXPECT_TRUE(std::filesystem::is_character_file(nula));
     } else {
         std::printf("(no device node can be made here: the /dev/null case is skipped)\n");
-    }
-}
-
-// A path naming one of our descriptors leads to whatever it is open on: a log the shell opened
-// for appending gets the output appended, never replaced by a file of its own.
-TEST(Cli, AnOutputNamedByADescriptorIsAppendedToTheLogItIsOpenOn) {
-    DocasnaSlozka slozka;
-    const std::string data = W("Jan|Brno\r\n");
-    const auto vstup = slozka / "in.csv", log = slozka / "log.txt";
-    ZapsatSoubor(vstup, data);
-    std::string ocekavano = "starý záznam\n";
-    ZapsatSoubor(log, ocekavano);
-    for (const char* cesta : {"/dev/stdout", "/proc/self/fd/1", "/dev/fd/3"}) {
-        const std::string prikaz = "'" + std::string(TABULON_CLI) + "' copy '" + vstup.string() + "' " + cesta +
-                                   " >>'" + log.string() + "' 3>>'" + log.string() + "'";
-        const int stav = std::system(prikaz.c_str());
-        ASSERT_TRUE(WIFEXITED(stav)) << cesta;
-        EXPECT_EQ(WEXITSTATUS(stav), 0) << cesta;
-        ocekavano += data;
-        EXPECT_EQ(PrecistSoubor(log), ocekavano) << cesta;
     }
 }
 

@@ -56,11 +56,12 @@ TEST(CliVlozeni, PastesFromACellOnAndRefusesWhatTheFileCannotHold) {
             EXPECT_FALSE(std::filesystem::exists(vystup)) << p.text;
         }
     }
-    // The count of values left out is reported.
+    // The count of values left out is reported, on stderr.
     ZapsatSoubor(text, "a\tb\tc\td\n");
     const Beh b = Spustit({"paste", "--header", "--field", "2", "--record", "1", "--from", text, vstup, vystup});
     EXPECT_EQ(b.kod, 0) << b.err;
-    EXPECT_EQ(b.out, "Vloženo řádků: 1, vynecháno hodnot za posledním polem: 2.\n");
+    EXPECT_EQ(b.out, "");
+    EXPECT_EQ(b.err, "Vloženo řádků: 1, vynecháno hodnot za posledním polem: 2.\n");
 }
 
 TEST(CliVlozeni, TakesTheTextFromStandardInputIntoAUtf8File) {

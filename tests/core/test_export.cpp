@@ -2,6 +2,8 @@
 // five formats.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include "export.h"
 #include "pomocne.h"
 
@@ -162,6 +164,52 @@ TEST(Export, XmlRefusesBadNamesAndCharactersAndWritesNothing) {
             EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
         }
         EXPECT_EQ(slozka.PocetSouboru(), 0u);
+    }
+}
+
+// A character XML refuses, in a record after more than the writer hands out at once, used to end
+// the export with every earlier record already given to a stream that cannot take them back.
+TEST(Export, XmlChecksTheWholeTableBeforeTheFirstByte) {
+    const ZadaniExportu z{{"Jmeno", "Poznamka"}, {1, 2}, false};
+    struct Pripad {
+        std::size_t zaznam;
+        const char* poznamka;  // that record's note
+        bool upravena;         // set in the editor rather than read from the file
+        const char* zprava;    // empty: exported
+    } pripady[] = {
+        {20000, "a\x01" "b", true, "Záznam 20000 obsahuje znak s kódem 1, který XML nepřipouští."},
+        {20000, "\x1F", false, "Záznam 20000 obsahuje znak s kódem 31, který XML nepřipouští."},
+        {19999, "0123456789abcdef\x7F\x80\x0B", false, "Záznam 19999 obsahuje znak s kódem 11, který XML nepřipouští."},
+        {19998, "\x1F", true, "Záznam 19998 obsahuje znak s kódem 31, který XML nepřipouští."},
+        // TAB, LF and CR are kept, and a field not exported does not count
+        {20000, "\t\n\r", true, ""},
+        {20000, "\t", false, ""},
+    };
+    for (const auto& p : pripady) {
+        // Every other record has a control character in a field that is not exported.
+        std::string obsah = "Jmeno|Poznamka|Skryte\r\n";
+        for (std::size_t r = 1; r <= 20000; ++r)
+            obsah += "r" + std::to_string(r) + "|" + (r == p.zaznam && !p.upravena ? p.poznamka : std::string(200, 'x')) +
+                     (r % 2 ? "|\x02\r\n" : "|\r\n");
+        Tabulka t = Cist(obsah, '|', true);
+        if (p.upravena) t.NastavitBunku(2, p.zaznam, p.poznamka);
+        std::string out;
+        std::vector<double> podily;
+        const Prubeh prubeh = [&podily](std::uint64_t h, std::uint64_t c) {
+            podily.push_back(static_cast<double>(h) / static_cast<double>(c));
+            return true;
+        };
+        try {
+            ExportXML(t, z, [&out](const char* d, std::size_t n) { out.append(d, n); }, prubeh);
+            EXPECT_STREQ(p.zprava, "");
+            EXPECT_NE(out.find("<Jmeno>r20000</Jmeno>"), std::string::npos);
+        } catch (const ChybaXml& e) {
+            EXPECT_EQ(e.what(), std::string(p.zprava));
+            EXPECT_EQ(out.size(), 0u) << "bytes written before the refusal";
+        }
+        // The check and the writing share one progress that never goes back.
+        EXPECT_TRUE(std::is_sorted(podily.begin(), podily.end())) << p.zprava;
+        EXPECT_LE(podily.empty() ? 0 : podily.back(), 1.0);
     }
 }
 

@@ -206,6 +206,59 @@ TEST(Soubory, PrivateFilesAreForTheOwnerOnly) {
     EXPECT_EQ(PrecistSoubor(cesta), "prepsany");
 }
 
+// With streams allowed, a target that is the file one of our descriptors writes to is written
+// through that descriptor, however the path is spelled; a descriptor that only reads it (the
+// input) leaves it to be replaced whole.
+TEST(Soubory, ATargetOpenOnADescriptorIsWrittenThroughIt) {
+#ifdef TABULON_STD_FILES
+    GTEST_SKIP() << "the standard C++ layer knows only the standard streams by their paths";
+#endif
+    DocasnaSlozka slozka;
+    const auto log = slozka / "log.txt";
+    struct Pripad {
+        int priznaky;
+        const char* cesta;  // %d: the descriptor
+        const char* vysledek;
+        bool stejnySoubor;  // the same inode afterwards
+    };
+    const Pripad pripady[] = {
+        {O_WRONLY | O_APPEND, "/proc/self/fd/%d", "stary\nnovy", true},
+        {O_WRONLY | O_APPEND, "/proc/self/fd/../fd/%d", "stary\nnovy", true},
+        {O_RDWR | O_APPEND, "/dev/fd/./%d", "stary\nnovy", true},
+        {O_WRONLY | O_APPEND, "%s", "stary\nnovy", true},  // the log's own name
+        {O_RDONLY, "/proc/self/fd/%d", "novy", false},
+        {O_RDONLY, "%s", "novy", false},
+    };
+    PovolitProudy(true);
+    for (const auto& p : pripady) {
+        ZapsatSoubor(log, "stary\n");
+        struct stat pred{};
+        ASSERT_EQ(stat(log.c_str(), &pred), 0);
+        const int fd = open(log.c_str(), p.priznaky | O_CLOEXEC);
+        ASSERT_GE(fd, 3);
+        char cesta[256];
+        if (std::string_view(p.cesta) == "%s") std::snprintf(cesta, sizeof cesta, "%s", log.c_str());
+        else std::snprintf(cesta, sizeof cesta, p.cesta, fd);
+        {
+            AtomickyZapis zapis(cesta);
+            zapis.Zapsat("novy", 4);
+            zapis.Dokoncit();
+        }
+        close(fd);
+        EXPECT_EQ(PrecistSoubor(log), p.vysledek) << cesta;
+        struct stat po{};
+        ASSERT_EQ(stat(log.c_str(), &po), 0);
+        EXPECT_EQ(po.st_ino == pred.st_ino, p.stejnySoubor) << cesta;
+    }
+    PovolitProudy(false);
+    // The editor never writes through descriptors: its save replaces the file.
+    ZapsatSoubor(log, "stary\n");
+    const int fd = open(log.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
+    UlozitSoubor(test::Cist("a\r\n"), log, '|', false);
+    close(fd);
+    EXPECT_EQ(PrecistSoubor(log), "a\r\n");
+}
+
 TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
 #ifdef TABULON_STD_FILES
     GTEST_SKIP() << "the standard C++ layer cannot tell whether the owner still runs: only day-old files go";

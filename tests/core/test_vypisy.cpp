@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
+#include <cstdint>
 
 #include "pomocne.h"
 #include "trideni.h"
@@ -113,11 +114,55 @@ TEST(Vypisy, SumTexts) {
     // Empty values are neither added nor counted as errors.
     EXPECT_EQ(SoucetRealnehoCisla(ZeSloupce({"", "0,1", "", "0,2"}), 1),
               W("Součet pole \"Pole\":        0,3\r\n\r\nPočet polí s chybným výrazem: 0"));
-    // The whole-number total wraps around as a 32-bit integer.
-    EXPECT_EQ(SoucetCelehoCisla(ZeSloupce({"2147483647", "1"}), 1),
-              W("Součet pole \"Pole\":        -2147483648\r\n\r\nPočet polí s chybným výrazem: 0"));
-    EXPECT_EQ(SoucetCelehoCisla(ZeSloupce({"2147483647", "2147483647", "2147483647", "5"}), 1),
-              W("Součet pole \"Pole\":        -2147483646\r\n\r\nPočet polí s chybným výrazem: 0"));
+}
+
+// A whole-number total past 32 bits once wrapped around to a negative or a small number.
+TEST(Vypisy, WholeNumberSumDoesNotWrapAround) {
+    struct Pripad {
+        std::vector<std::string> hodnoty;
+        const char* soucet;
+        int chyb;
+    } pripady[] = {
+        {{"2147483647", "1"}, "2147483648", 0},
+        {{"2147483647", "2147483647", "2147483647", "5"}, "6442450946", 0},
+        {{"2147483647", "2147483647"}, "4294967294", 0},
+        // a value beyond 32 bits stays an error, as the value is read
+        {{"4294967295", "2147483648", "1"}, "1", 2},
+    };
+    for (const auto& p : pripady)
+        EXPECT_EQ(SoucetCelehoCisla(ZeSloupce(p.hodnoty), 1),
+                  W("Součet pole \"Pole\":        ") + p.soucet + W("\r\n\r\nPočet polí s chybným výrazem: ") +
+                      std::to_string(p.chyb))
+            << p.soucet;
+    // The ids 1..1000000 of a large file.
+    std::string soubor = "Id|X\r\n";
+    for (int i = 1; i <= 1000000; ++i) soubor += std::to_string(i) + "|x\r\n";
+    EXPECT_EQ(SoucetCelehoCisla(Cist(soubor, '|', true), 1),
+              W("Součet pole \"Id\":        500000500000\r\n\r\nPočet polí s chybným výrazem: 0"));
+}
+
+// Past 64 bits the total says that it overflowed instead of giving any number.
+TEST(Vypisy, WholeNumberSumOverflowsIntoAMessage) {
+    constexpr std::int64_t kMax = INT64_MAX;
+    struct Pripad {
+        std::int64_t od;
+        std::vector<std::int32_t> hodnoty;
+        const char* text;  // empty: overflowed
+    } pripady[] = {
+        {kMax - 2147483647, {2147483647}, "9223372036854775807"},
+        {kMax - 5, {2, 3}, "9223372036854775807"},
+        {kMax - 5, {2, 3, 1}, ""},
+        {kMax, {1}, ""},
+        {kMax, {0}, "9223372036854775807"},
+        // once overflowed it stays so, even if later values would fit again
+        {kMax - 1, {2147483647, 0, 0}, ""},
+    };
+    for (const auto& p : pripady) {
+        CelySoucet s(p.od);
+        for (const std::int32_t v : p.hodnoty) s.Pridat(v);
+        EXPECT_EQ(s.Text(), p.text) << p.od;
+        EXPECT_EQ(s.Pretekl(), *p.text == 0) << p.od;
+    }
 }
 
 TEST(Vypisy, DecimalSumIsExact) {

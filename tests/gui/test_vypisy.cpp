@@ -316,6 +316,27 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY2(q.scenar.Chyby().isEmpty(), qPrintable(q.scenar.Chyby()));
     }
+
+    // The whole-number total used to wrap around at 32 bits into a plainly wrong number.
+    void soucetCelychCiselPres32Bitu_data() {
+        QTest::addColumn<QByteArray>("obsah");
+        QTest::addColumn<QString>("soucet");
+        QTest::newRow("2147483647 + 1") << QByteArray("Id\r\n2147483647\r\n1\r\n") << "2147483648";
+        QByteArray id("Id\r\n");
+        for (int i = 1; i <= 1000000; ++i) id += QByteArray::number(i) + "\r\n";
+        QTest::newRow("ids 1..1000000") << id << "500000500000";
+    }
+    void soucetCelychCiselPres32Bitu() {
+        QFETCH(QByteArray, obsah);
+        QFETCH(QString, soucet);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("id.csv"), obsah));
+        Prostredi::TextoveOkno okno;
+        p.OcekavatOkno(okno);
+        p.Akce("Akce_SoucetCelehoCisla")->trigger();
+        QCOMPARE(okno.text, "Součet pole \"Id\":        " + soucet + "\n\nPočet polí s chybným výrazem: 0");
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
 };
 
 QTEST_MAIN(TestVypisy)
