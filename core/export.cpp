@@ -39,7 +39,7 @@ void ProKazdyZaznam(const Tabulka& t, const ZadaniExportu& z, const Prubeh& prub
             hodnoty[i] = c >= 1 && c <= pole.size() ? pole[c - 1] : std::string_view();
         }
         zaznam(hodnoty);
-        if (prubeh && (r & 0x3FFF) == 0) prubeh(r, n);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
     }
 }
 
@@ -118,7 +118,7 @@ void KontrolaXml(const Tabulka& t, const ZadaniExportu& z, const Prubeh& prubeh)
     std::vector<std::string_view> pole;
     const std::size_t n = t.PocetRadku();
     for (std::size_t r = 1; r < n; ++r) {
-        if (prubeh && (r & 0x3FFF) == 0) prubeh(r, n);
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
         if (PrvniZakazany(t.BajtyRadku(r)) == std::string_view::npos) continue;
         t.NacistRadek(r, pole);
         for (const std::size_t c : z.sloupce) {

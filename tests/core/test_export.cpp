@@ -4,6 +4,7 @@
 
 #include <algorithm>
 
+#include "chyby.h"
 #include "export.h"
 #include "pomocne.h"
 
@@ -238,6 +239,23 @@ TEST(Export, FileWrittenWhole) {
     Exportovat(p.t, p.z, 5, slozka / "tab.html", "web");
     EXPECT_NE(PrecistSoubor(slozka / "tab.html").find("<title>tab.html</title>"), std::string::npos);
     EXPECT_THROW(Exportovat(p.t, p.z, 2, slozka / "neni" / "a.csv", "web"), ChybaSouboru);
+}
+
+// Esc during an export of any kind: the run stops and the file there before stays as it was.
+TEST(Export, CancelledExportLeavesTheOldFile) {
+    DocasnaSlozka slozka;
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += "Jan|Brno " + std::to_string(i) + "\r\n";
+    const Tabulka t = Cist(text);
+    const ZadaniExportu z{{"a", "b"}, {1, 2}, false};
+    for (int typ = 1; typ <= 5; ++typ) {
+        SCOPED_TRACE(typ);
+        const auto cesta = slozka / ("stary" + std::to_string(typ));
+        { std::ofstream(cesta, std::ios::binary) << "stary obsah"; }
+        EXPECT_THROW(Exportovat(t, z, typ, cesta, "web", [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
+        EXPECT_EQ(PrecistSoubor(cesta), "stary obsah");
+    }
+    EXPECT_EQ(slozka.PocetSouboru(), 5u);  // no temporary file left
 }
 
 } // namespace
