@@ -87,18 +87,29 @@ bool VypadaJakoZahlavi(const std::vector<std::string_view>& radky, char oddelova
     return true;
 }
 
-// Line 1 of names over values of another kind: some column holds, on every line below, a
-// non-empty number (line 1 holds no number, VypadaJakoZahlavi made sure).
+// Line 1 of names over values of another kind: some column holds below it numbers and empty
+// cells only, numbers on at least half the lines (line 1 holds no number, VypadaJakoZahlavi
+// made sure). Real lists leave a price or a code empty here and there.
 bool JisteZahlavi(const std::vector<std::string_view>& radky, char oddelovac) {
     if (!VypadaJakoZahlavi(radky, oddelovac)) return false;
     const std::size_t sloupcu = Rozdelit(radky[0], oddelovac).size();
-    std::vector<bool> cisla(sloupcu, true);
+    std::vector<bool> jenCisla(sloupcu, true);
+    std::vector<std::size_t> cisel(sloupcu, 0);
     for (std::size_t r = 1; r < radky.size(); ++r) {
         const std::vector<std::string_view> pole = Rozdelit(radky[r], oddelovac);
-        for (std::size_t c = 0; c < sloupcu; ++c)
-            if (cisla[c] && (c >= pole.size() || !CistRealneCislo(Orezat(pole[c])))) cisla[c] = false;
+        for (std::size_t c = 0; c < sloupcu && c < pole.size(); ++c) {
+            const std::string_view h = Orezat(pole[c]);
+            if (h.empty()) continue;
+            if (CistRealneCislo(h))
+                ++cisel[c];
+            else
+                jenCisla[c] = false;
+        }
     }
-    return std::find(cisla.begin(), cisla.end(), true) != cisla.end();
+    const std::size_t pod = radky.size() - 1;
+    for (std::size_t c = 0; c < sloupcu; ++c)
+        if (jenCisla[c] && cisel[c] > 0 && 2 * cisel[c] >= pod) return true;
+    return false;
 }
 
 } // namespace

@@ -17,8 +17,8 @@ struct Detekce {
     /// A hint: line 1 looks like field names.
     bool zahlavi = false;
     /// The hint holds and is sure enough to preset the choice: besides, in at least one column
-    /// every line below line 1 holds a number where line 1 holds a text (a name over values of
-    /// another kind).
+    /// the lines below line 1 hold numbers (on at least half of them) and empty cells only,
+    /// where line 1 holds a text (a name over values of another kind).
     bool zahlaviJiste = false;
     /// The non-blank complete lines examined.
     std::size_t radku = 0;

@@ -184,7 +184,7 @@ TEST(Detekce, SmallFilesAsATable) {
     }
 }
 
-// A header guess sure enough to preset the choice: names over a column of numbers only.
+// A header guess sure enough to preset the choice: names over a column of numbers and gaps.
 TEST(Detekce, SureHeaderAsATable) {
     struct Pripad {
         const char* nazev;
@@ -197,9 +197,11 @@ TEST(Detekce, SureHeaderAsATable) {
         {"decimal commas and a minus", W("Položka;Cena\r\nChléb;32,50\r\nDluh;-4\r\n"), true, true},
         {"any column will do", "Obec\tPSČ\tKraj\nBrno\t60200\tJm\nPlzeň\t30100\tPl\n", true, true},
         {"names over texts only: a hint, not sure", "Jméno|Obec\nAda|Brno\nEva|Ústí\n", true, false},
-        {"an empty cell in the number column", "Jméno|Věk\nAda|\nEva|41\n", true, false},
+        {"an empty cell in the number column", "Jméno|Věk\nAda|\nEva|41\n", true, true},
+        {"numbers on fewer than half the lines", "Jméno|Věk\nAda|\nEva|\nIva|41\n", true, false},
         {"a text in the number column", "Jméno|Věk\nAda|30\nEva|x\n", true, false},
-        {"a line too short for the number column", "Jméno|Věk\nAda|30\nEva\n", true, false},
+        {"a line too short for the number column", "Jméno|Věk\nAda|30\nEva\nIva|2\n", true, true},
+        {"empty and short lines only", "Jméno|Věk\nAda|\nEva\n", true, false},
         {"a number with blanks around counts", "Jméno|Věk\nAda| 30 \nEva|41\n", true, true},
         {"line 1 holds a number", "Jméno|2020\nAda|30\nEva|41\n", false, false},
         {"names repeat", "Věk|Věk\n1|2\n3|4\n", false, false},
