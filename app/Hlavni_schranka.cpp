@@ -47,18 +47,11 @@ void THlavni::Akce_KopirovatBunkyExecute() {
             c2 = std::max(c2, rozsah.right());
         }
     }
-    bool sTabulatorem = false;
-    {
-        const KurzorCekani kurzor;
-        const std::string text =
-            ZapsatTabulatory(Dok.Data(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
-                             static_cast<std::size_t>(c2) + 1, static_cast<std::size_t>(r2) + 1, &sTabulatorem);
-        QGuiApplication::clipboard()->setText(NaText(text));
-    }
-    // Copied all the same: the user may want the text; but a paste would shift the cells after it.
-    if (sTabulatorem)
-        Informace(QStringLiteral("Některá zkopírovaná hodnota obsahuje tabulátor: při vložení do tabulky se "
-                                 "rozdělí do více buněk."));
+    const KurzorCekani kurzor;
+    const std::string text =
+        ZapsatTabulatory(Dok.Data(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
+                         static_cast<std::size_t>(c2) + 1, static_cast<std::size_t>(r2) + 1);
+    QGuiApplication::clipboard()->setText(NaText(text));
 }
 
 void THlavni::Akce_VlozitExecute() {

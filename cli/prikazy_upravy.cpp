@@ -199,7 +199,8 @@ int PrikazPaste(Argumenty& args) {
     if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
     if (zdroj == "-" && s.cesty[0] == "-") throw ChybaPouziti{"Standardní vstup nemůže být zároveň --from i VSTUP."};
 
-    // The pasted text is what a spreadsheet gives: UTF-8, values split by TAB, a mark allowed.
+    // The pasted text is what a spreadsheet gives: UTF-8, values split by TAB and quoted as
+    // spreadsheets quote, a mark allowed.
     // Ctrl+Z would end the conversion early, so it is refused as the editor refuses it.
     Buffer data = NacistVstup(zdroj);
     if (std::string_view(data.data(), data.size()).find('\x1A') != std::string_view::npos)

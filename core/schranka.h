@@ -1,9 +1,10 @@
 #pragma once
-// Cells as spreadsheets put them on the clipboard: one line per row, values split by TAB.
-// Quotes are data here, as in the files, so nothing is unquoted or quoted: a value survives a
-// copy and a paste as it was.
+// Cells as spreadsheets put them on the clipboard: one line per row, values split by TAB, a
+// value that holds a TAB, a line break or a leading quote put in quotes with its quotes doubled.
+// The files know no quoting: only the clipboard's text is quoted and unquoted.
 
 #include <cstddef>
+#include <memory>
 #include <span>
 #include <string>
 #include <string_view>
@@ -14,12 +15,15 @@
 
 namespace tabulon {
 
-/// Rows of values read from tab-separated text; the values are views into that text.
+/// Rows of values read from tab-separated text; the values are views into that text, or into
+/// `rozbalene` for values that were quoted.
 struct BlokHodnot {
     /// Every value, row after row.
     std::vector<std::string_view> hodnoty;
     /// Where each row starts in `hodnoty`, and one more entry for the end.
     std::vector<std::size_t> zacatky;
+    /// The quoted values without their quotes; shared, so a copy of the block stays valid.
+    std::shared_ptr<const std::string> rozbalene;
 
     std::size_t PocetRadku() const { return zacatky.empty() ? 0 : zacatky.size() - 1; }
     std::span<const std::string_view> Radek(std::size_t i) const {
@@ -27,17 +31,17 @@ struct BlokHodnot {
     }
 };
 
-/// Splits text into lines at LF (a CR before the LF is dropped; one line end at the very end
-/// closes the last line and adds none) and lines into values at TAB. Empty text has no rows; a
-/// line end alone is one row of one empty value.
+/// Splits text into lines at LF or CR LF (one line end at the very end closes the last line and
+/// adds none) and lines into values at TAB. A value that starts with a quote and ends with the
+/// quote before a TAB, a line end or the end of the text is unquoted: TABs and line ends inside
+/// belong to it, a doubled quote is one quote. Empty text has no rows; a line end alone is one
+/// row of one empty value.
 BlokHodnot CistTabulatory(std::string_view text);
 
 /// Cells of fields c1..c2 of records r1..r2 as tab-separated lines, each ended by LF: what
-/// spreadsheets read from the clipboard (the platform turns LF into its own line end). A file
-/// not separated by TAB may hold a TAB inside a value, which splits it when pasted: `sTabulatorem`
-/// tells whether a copied value has one.
-std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2,
-                             bool* sTabulatorem = nullptr);
+/// spreadsheets read from the clipboard (the platform turns LF into its own line end). A value
+/// that starts with a quote or holds a TAB, CR or LF is quoted, so it pastes back as it was.
+std::string ZapsatTabulatory(const Tabulka& t, std::size_t c1, std::size_t r1, std::size_t c2, std::size_t r2);
 
 /// Why the block cannot go into a file separated by `oddelovac` (ZpravaZakazanehoZnaku of the
 /// first value that has such a character); empty when every value can be stored.

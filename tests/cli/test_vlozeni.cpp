@@ -25,9 +25,13 @@ TEST(CliVlozeni, PastesFromACellOnAndRefusesWhatTheFileCannotHold) {
         std::string vysledek; // the written file (UTF-8 here), or a part of stderr
     };
     const Pripad pripady[] = {
-        // overwrites, a CR LF line end and a quote kept as data
-        {{"--field", "Obec", "--record", "1"}, "Olomouc\t\"3\"\r\n", 0,
-         "Jméno|Obec|Cena\r\nNovák|Olomouc|\"3\"\r\nDvořák|Praha|2\r\n"},
+        // overwrites, a CR LF line end and a leading quote kept as data
+        {{"--field", "Obec", "--record", "1"}, "Olomouc\t\"3\" ks\r\n", 0,
+         "Jméno|Obec|Cena\r\nNovák|Olomouc|\"3\" ks\r\nDvořák|Praha|2\r\n"},
+        // a spreadsheet's quoted cells: a TAB inside stays in the value, doubled quotes are one
+        {{"--field", "Obec", "--record", "1"}, "\"Nové\tMěsto\"\t\"\"\"3\"\"\"\n\"\"\n", 0,
+         "Jméno|Obec|Cena\r\nNovák|Nové\tMěsto|\"3\"\r\nDvořák||2\r\n"},
+        {{"--field", "1", "--record", "1"}, "\"a\tb\nc\"\n", 1, "konec řádku"},
         // past the last record: new records; past the last field: cut
         {{"--field", "3", "--record", "2"}, "9\tx\ty\n10\n11\n", 0,
          "Jméno|Obec|Cena\r\nNovák|Brno|1\r\nDvořák|Praha|9\r\n||10\r\n||11\r\n"},

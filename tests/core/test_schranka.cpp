@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <regex>
 
 #include "chyby.h"
 #include "dokument.h"
@@ -43,9 +44,27 @@ TEST(Schranka, TabSeparatedTextReadsAsRowsOfValues) {
         {"only one final line end dropped", "a\n\n", {{"a"}, {""}}},
         {"empty cells", "\t\t\n\tx\t\n", {{"", "", ""}, {"", "x", ""}}},
         {"ragged rows", "a\nb\tc\td\n\ne\tf\n", {{"a"}, {"b", "c", "d"}, {""}, {"e", "f"}}},
-        {"quotes are data", "\"a\tb\"\t\"\"\n\"x\ny\"\n", {{"\"a", "b\"", "\"\""}, {"\"x"}, {"y\""}}},
         {"a lone CR stays in the value", "a\rb\tc\r\r\n", {{"a\rb", "c\r"}}},
         {"spaces kept", " a \t b\n", {{" a ", " b"}}},
+        // Quoted as spreadsheets quote: a TAB or a line end inside belongs to the value.
+        {"quoted TAB and line break", "\"a\tb\nc\"\tx\n", {{"a\tb\nc", "x"}}},
+        {"quoted values over lines", "\"a\tb\"\t\"\"\n\"x\ny\"\n", {{"a\tb", ""}, {"x\ny"}}},
+        {"quoted CR LF, then CR LF", "\"a\r\nb\"\r\nc\r\n", {{"a\r\nb"}, {"c"}}},
+        {"doubled quotes", "\"say \"\"hi\"\"\"\t\"\"\"x\"\"\"\n", {{"say \"hi\"", "\"x\""}}},
+        {"a quote alone", "\"\"\"\"\n", {{"\""}}},
+        {"empty quoted values", "\"\"\t\"\"\n\"\"", {{"", ""}, {""}}},
+        {"quoted at the end of the text", "x\t\"a\nb\"", {{"x", "a\nb"}}},
+        {"a quoted line end is not the last line's end", "\"a\n\"", {{"a\n"}}},
+        {"the last line's end after a quoted value", "\"a\"\n", {{"a"}}},
+        // A quote anywhere but at the start is data; so is one at the start that does not close
+        // right before a TAB or a line end.
+        {"quote inside a value", "ab\"c\ta\"\"b\tx\"\n", {{"ab\"c", "a\"\"b", "x\""}}},
+        {"value that starts with a quote", "\"Praha\" centrum\t\"abc\n\"x\n", {{"\"Praha\" centrum", "\"abc"}, {"\"x"}}},
+        {"quote never closed", "a\t\"b", {{"a", "\"b"}}},
+        {"quote never closed over a TAB", "\"a\tb\n", {{"\"a", "b"}}},
+        {"quote closed before other text", "\"a\tb\"c\td\n", {{"\"a", "b\"c", "d"}}},
+        {"quote closed before a lone CR", "\"a\"\rb\n", {{"\"a\"\rb"}}},
+        {"doubled quotes never closed", "\"\"\"\tx", {{"\"\"\"", "x"}}},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.popis);
@@ -55,18 +74,13 @@ TEST(Schranka, TabSeparatedTextReadsAsRowsOfValues) {
 
 TEST(Schranka, RangeIsWrittenAsLinesEndedByLfAndReadsBackTheSame) {
     const Tabulka t = Cist(W("Jméno|Obec|Pozn\r\n\"Novák\"|Brno|\r\nČerný||\"a\"\"b\r\n|x|\r\n"), '|', true);
-    EXPECT_EQ(ZapsatTabulatory(t, 1, 1, 3, 3), W("\"Novák\"\tBrno\t\nČerný\t\t\"a\"\"b\n\tx\t\n"));
+    EXPECT_EQ(ZapsatTabulatory(t, 1, 1, 3, 3), W("\"\"\"Novák\"\"\"\tBrno\t\nČerný\t\t\"\"\"a\"\"\"\"b\"\n\tx\t\n"));
     EXPECT_EQ(ZapsatTabulatory(t, 2, 2, 2, 2), "\n");  // one empty cell is one empty line
-    EXPECT_EQ(ZapsatTabulatory(t, 3, 2, 3, 3), "\"a\"\"b\n\n");
-    bool tabulator = true;
-    ZapsatTabulatory(t, 1, 1, 3, 3, &tabulator);
-    EXPECT_FALSE(tabulator);
-    // A TAB inside a value of a file separated by '|' is copied as it is, and said.
-    const Tabulka sTabulatorem = Cist("a|b\tc\r\nd|e\r\n");
-    EXPECT_EQ(ZapsatTabulatory(sTabulatorem, 1, 1, 2, 2, &tabulator), "a\tb\tc\nd\te\n");
-    EXPECT_TRUE(tabulator);
-    ZapsatTabulatory(sTabulatorem, 1, 1, 1, 2, &tabulator);
-    EXPECT_FALSE(tabulator);
+    EXPECT_EQ(ZapsatTabulatory(t, 3, 2, 3, 3), "\"\"\"a\"\"\"\"b\"\n\n");
+    // A TAB inside a value of a file separated by '|' is quoted, so it stays in its cell; a
+    // quote inside a value needs none.
+    const Tabulka sTabulatorem = Cist("a|b\tc\r\nd|e\"f\"\r\n");
+    EXPECT_EQ(ZapsatTabulatory(sTabulatorem, 1, 1, 2, 2), "a\t\"b\tc\"\nd\te\"f\"\n");
     EXPECT_THROW(ZapsatTabulatory(t, 0, 1, 1, 1), std::out_of_range);
     EXPECT_THROW(ZapsatTabulatory(t, 1, 1, 4, 1), std::out_of_range);
     EXPECT_THROW(ZapsatTabulatory(t, 1, 0, 1, 1), std::out_of_range);
@@ -79,18 +93,62 @@ TEST(Schranka, RangeIsWrittenAsLinesEndedByLfAndReadsBackTheSame) {
         for (std::size_t c = 1; c <= 3; ++c) EXPECT_EQ(kopie.Pole(c, r), t.Pole(c, r)) << c << "," << r;
 }
 
+// Values a file separated by '|' can hold and that would not read back unquoted: each, beside a
+// plain one and beside itself, copies and pastes back as it was, also when the platform's
+// clipboard turns the line ends into CR LF.
+TEST(Schranka, TrickyValuesSurviveCopyAndPaste) {
+    const std::string hodnoty[] = {
+        "\"Praha\" centrum", "\"abc", "\"", "\"\"", "\"a\"", "\"a\"\"b\"", "a\"b", "a\"", "\"\"\"",
+        "a\tb", "\t", "\t\"", "\"\t\"", "\"a\tb", "a\t\"\"", "", " ", " \"a\"",
+    };
+    for (const std::string& h : hodnoty) {
+        SCOPED_TRACE(h);
+        const Tabulka t = Cist("x|" + h + "|" + h + "\r\n" + h + "||y\r\n");
+        ASSERT_EQ(t.Pole(2, 1), h);
+        const Radky ocekavano{{"x", h, h}, {h, "", "y"}};
+        for (const bool crlf : {false, true}) {
+            std::string text = ZapsatTabulatory(t, 1, 1, 3, 2);
+            if (crlf) text = std::regex_replace(text, std::regex("\n"), "\r\n");
+            const BlokHodnot blok = CistTabulatory(text);
+            EXPECT_EQ(Hodnoty(blok), ocekavano) << text;
+            EXPECT_EQ(ZpravaBloku(blok, '|'), "");
+            EXPECT_EQ(Hodnoty(BlokHodnot(blok)), ocekavano);  // a copy of the block keeps its values
+        }
+    }
+}
+
 TEST(Schranka, BlockWithALineEndTheSeparatorOrCtrlZCannotBeStored) {
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a|b\tc\n"), ';'), "");
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\tb\nc\td|e\n"), '|'), ZpravaZakazanehoZnaku("|", '|'));
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a;b\n"), ';'), ZpravaZakazanehoZnaku(";", ';'));
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\tb\n"), '\t'), "");  // TAB splits values, never in one
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\rb\n"), '|'), ZpravaZakazanehoZnaku("\r", '|'));
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\x1A\n"), '|'), ZpravaZakazanehoZnaku("\x1A", '|'));
-    // A spreadsheet's cell with a line break comes quoted over two lines: refused, not split.
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("\"Praha\nKarl\xEDn\"\tx\n"), '|'), ZpravaZakazanehoZnaku("\n", '|'));
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("a\t\"b \"\"c\"\"\r\nd\"\n"), '|'), ZpravaZakazanehoZnaku("\n", '|'));
-    // Quotes that close on their line, or open at the block's end, are data.
-    EXPECT_EQ(ZpravaBloku(CistTabulatory("\"a\"\t\"b\tx\n\"c\"\n\"d\n"), '|'), "");
+    const std::string konecRadku = ZpravaZakazanehoZnaku("\n", '|');
+    const struct Pripad {
+        const char* popis;
+        std::string text;
+        char oddelovac;
+        std::string zprava;  // empty: the block can be stored
+    } pripady[] = {
+        {"another file's separator", "a|b\tc\n", ';', ""},
+        {"the separator", "a\tb\nc\td|e\n", '|', ZpravaZakazanehoZnaku("|", '|')},
+        {"a semicolon", "a;b\n", ';', ZpravaZakazanehoZnaku(";", ';')},
+        {"TAB splits values, never in one", "a\tb\n", '\t', ""},
+        {"a lone CR", "a\rb\n", '|', konecRadku},
+        {"Ctrl+Z", "a\x1A\n", '|', ZpravaZakazanehoZnaku("\x1A", '|')},
+        {"the separator inside quotes", "\"a|b\"\n", '|', ZpravaZakazanehoZnaku("|", '|')},
+        // A spreadsheet's cell with a line break comes quoted over two lines: refused, not split.
+        {"quoted line break", "\"Praha\nKarl\xEDn\"\tx\n", '|', konecRadku},
+        {"quoted CR LF", "a\t\"b \"\"c\"\"\r\nd\"\n", '|', konecRadku},
+        {"quoted TAB and line break", "\"a\tb\nc\"\n", '|', konecRadku},
+        {"quoted TAB and line break, TAB file", "\"a\tb\nc\"\n", '\t', ZpravaZakazanehoZnaku("\t", '\t')},
+        // A quoted TAB is one value: a file separated by TAB cannot hold it, others can.
+        {"quoted TAB, TAB file", "x\t\"a\tb\"\n", '\t', ZpravaZakazanehoZnaku("\t", '\t')},
+        {"quoted TAB, '|' file", "x\t\"a\tb\"\n", '|', ""},
+        // Quotes that close on their line, or open without closing, are data.
+        {"quotes closed or open", "\"a\"\t\"b\tx\n\"c\"\n\"d\n", '|', ""},
+        {"a value that starts with a quote", "\"abc\nx\n", '|', ""},
+        {"a value in quotes and more", "\"Praha\" centrum\t\"a\nb\n", '|', ""},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.popis);
+        EXPECT_EQ(ZpravaBloku(CistTabulatory(p.text), p.oddelovac), p.zprava);
+    }
 }
 
 TEST(Schranka, PasteOverwritesAddsNumberedRecordsAndCutsAtTheLastField) {

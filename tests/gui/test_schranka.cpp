@@ -1,6 +1,6 @@
 // Copy and paste of cells through the real window and the real clipboard: a range copied as
-// tab-separated lines, a paste that overwrites, adds records and is cut at the last field, the
-// refusals, one undo step, and the cell editor's own Ctrl+C and Ctrl+V.
+// tab-separated lines, quoted as spreadsheets quote, a paste that overwrites, adds records and is
+// cut at the last field, the refusals, one undo step, and the cell editor's own Ctrl+C and Ctrl+V.
 
 #include <QClipboard>
 #include <QItemSelectionModel>
@@ -91,7 +91,7 @@ private slots:
         QGuiApplication::clipboard()->clear();
         Vybrat(p, 2, 1, 3, 3);
         Klavesa(p, Qt::Key_C);
-        QCOMPARE(Schranka(), QStringLiteral("Zlín\t\"a\"\nBrno\t\nAš\tx\n"));
+        QCOMPARE(Schranka(), QStringLiteral("Zlín\t\"\"\"a\"\"\"\nBrno\t\nAš\tx\n"));  // "a" quoted as spreadsheets do
         // The current cell alone when nothing else is selected: an arrow key leaves only it.
         QTest::keyClick(p.okno->Grid1, Qt::Key_Down);
         Klavesa(p, Qt::Key_C);
@@ -115,12 +115,12 @@ private slots:
     void vlozeniPrepiseAPridaZaznamy() {
         Prostredi p;
         Otevrit(p);
-        QGuiApplication::clipboard()->setText(QStringLiteral("Plzeň\t1 €\r\nKolín\t\r\nÚstí\t\"3\"\r\n"));
+        QGuiApplication::clipboard()->setText(QStringLiteral("Plzeň\t1 €\r\nKolín\t\r\nÚstí\t\"3\" ks\r\n"));
         p.Prejit(2, 2);
         Klavesa(p, Qt::Key_V);
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Zlín"), QStringLiteral("Plzeň"), QStringLiteral("Kolín"),
                                             QStringLiteral("Ústí")}));
-        QCOMPARE(p.Sloupec(3), (QStringList{"\"a\"", QStringLiteral("1 €"), "", "\"3\""}));
+        QCOMPARE(p.Sloupec(3), (QStringList{"\"a\"", QStringLiteral("1 €"), "", "\"3\" ks"}));
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", "Anna", QStringLiteral("Bořek"), ""}));
         QCOMPARE(Cisla(p), (QStringList{"1", "2", "3", "4"}));  // the new record numbered as "Nový záznam" does
         QCOMPARE(Vyber(p), QStringLiteral("2,2-3,4 (6)"));
@@ -140,7 +140,7 @@ private slots:
         QCOMPARE(p.okno->Model->rowCount(), 4);
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(p.Cesta(QStringLiteral("a.csv"))),
-                 W(QStringLiteral("Jméno|Obec|Pozn\r\nCyril|Zlín|\"a\"\r\nAnna|Plzeň|1 €\r\nBořek|Kolín|\r\n|Ústí|\"3\"\r\n")));
+                 W(QStringLiteral("Jméno|Obec|Pozn\r\nCyril|Zlín|\"a\"\r\nAnna|Plzeň|1 €\r\nBořek|Kolín|\r\n|Ústí|\"3\" ks\r\n")));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -176,6 +176,8 @@ private slots:
         QTest::newRow("outside windows-1250") << QStringLiteral("a\tb\nc\t☺\n") << QStringLiteral("Znaky „☺“ nelze");
         QTest::newRow("separator") << QStringLiteral("a\tb\nc\td|e\n") << QStringLiteral("oddělovač polí souboru: Svislá čára");
         QTest::newRow("lone CR") << QStringLiteral("a\rb\n") << QStringLiteral("konec řádku");
+        // A spreadsheet's cell with a TAB and a line break: one value, which no file can hold.
+        QTest::newRow("quoted line break") << QStringLiteral("x\t\"a\tb\nc\"\n") << QStringLiteral("konec řádku");
     }
     void odmitnuteVlozeni() {
         QFETCH(QString, text);
@@ -219,17 +221,30 @@ private slots:
         QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
     }
 
-    // A TAB inside a value of a '|' file is copied as it is, with a word that a paste splits it.
-    void kopieHodnotySTabulatorem() {
+    // A TAB inside a value of a '|' file is copied quoted, as spreadsheets write it, and pastes
+    // back into one cell; a spreadsheet's quoted cell with a TAB is one cell too.
+    void hodnotaSTabulatoremTamAZpet() {
         Prostredi p;
-        p.Otevrit(p.Soubor(QStringLiteral("t.csv"), "a|b\tc\r\n"), 0, false);
+        p.Otevrit(p.Soubor(QStringLiteral("t.csv"), "a|b\tc|\r\n"), 0, false);
         p.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
         p.okno->Grid1->setFocus();
         p.Prejit(1, 2);
-        p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("obsahuje tabulátor"));
         Klavesa(p, Qt::Key_C);
-        QCOMPARE(Schranka(), QStringLiteral("b\tc\n"));
+        QCOMPARE(Schranka(), QStringLiteral("\"b\tc\"\n"));
+        p.Prejit(1, 1);
+        Klavesa(p, Qt::Key_V);
+        QCOMPARE(p.Bunka(1, 1), QStringLiteral("b\tc"));
+        QCOMPARE(p.Bunka(2, 1), QStringLiteral("b\tc"));
+        QCOMPARE(p.Bunka(3, 1), QString());
+        QGuiApplication::clipboard()->setText(QStringLiteral("\"Praha\tKarlín\"\t\"\"\"x\"\" y\"\r\n"));
+        p.Prejit(1, 2);
+        Klavesa(p, Qt::Key_V);
+        QCOMPARE(p.Bunka(2, 1), QStringLiteral("Praha\tKarlín"));
+        QCOMPARE(p.Bunka(3, 1), QStringLiteral("\"x\" y"));
+        QCOMPARE(p.okno->Model->rowCount(), 1);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(p.Cesta(QStringLiteral("t.csv"))), W(QStringLiteral("b\tc|Praha\tKarlín|\"x\" y\r\n")));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
