@@ -383,9 +383,9 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
     ZmenaCeleTabulky(std::move(nazev), c, true, [c, uprava](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava); });
 }
 
-void Dokument::Setridit(std::size_t c, const Prubeh&) {
+void Dokument::Setridit(std::size_t c, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
-                     [c](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
+                     [&](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); });
     posledniRazeni_ = DruhRazeni::Bajty;
 }
 
