@@ -400,8 +400,8 @@ void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prub
     posledniRazeni_ = druh;
 }
 
-void Dokument::ObnovitPoradi(const Prubeh&) {
-    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [](Tabulka& t) { tabulon::ObnovitPoradi(t); });
+void Dokument::ObnovitPoradi(const Prubeh& prubeh) {
+    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { tabulon::ObnovitPoradi(t, prubeh); });
 }
 
 void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi) {

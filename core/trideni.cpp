@@ -55,9 +55,10 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
     t.PreusporadatRadky(prvni, poradi);
 }
 
-void ObnovitPoradi(Tabulka& t) {
+void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
     const std::size_t n = t.PocetRadku() - 1;
     if (n == 0) return;
+    const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
     // The key is the record number padded or cut to W digits, then the row position as text.
     const std::size_t w = PocetCislic(n + 1);
     struct Polozka {
@@ -69,18 +70,24 @@ void ObnovitPoradi(Tabulka& t) {
         std::uint64_t cislo = t.CisloZaznamu(r);
         for (std::size_t d = PocetCislic(cislo); d > w; --d) cislo /= 10;
         p[r - 1] = {cislo, static_cast<std::uint32_t>(r)};
+        if (r % kKrokKlicu == 0) Hlasit(prubeh, r, celkem);
     }
     auto text = [](std::uint32_t v, char (&buf)[16]) {
         const auto k = std::to_chars(buf, buf + sizeof buf, v).ptr;
         return std::string_view(buf, static_cast<std::size_t>(k - buf));
     };
-    std::sort(p.begin(), p.end(), [&text](const Polozka& a, const Polozka& b) {
-        if (a.cislo != b.cislo) return a.cislo < b.cislo;
-        char ba[16], bb[16];
-        return text(a.radek, ba) < text(b.radek, bb);
-    });
+    // Every key differs (the positions do), so any sort gives this order; this one reports.
+    TriditOmezene(
+        p.data(), n,
+        [&text](const Polozka& a, const Polozka& b) {
+            if (a.cislo != b.cislo) return a.cislo < b.cislo ? -1 : 1;
+            char ba[16], bb[16];
+            return text(a.radek, ba).compare(text(b.radek, bb));
+        },
+        [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t k = 0; k < n; ++k) poradi[k] = p[k].radek - 1;
+    Hlasit(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
 }
 

@@ -18,7 +18,8 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
 
 /// Orders the records by record number; rows with an equal number (after deletions in a
 /// sorted table) by their current positions compared as text. Numbers longer than the row
-/// count's digits are cut to that many leading digits first.
-void ObnovitPoradi(Tabulka& t);
+/// count's digits are cut to that many leading digits first. Reports progress; when it asks
+/// to stop, throws Preruseno with no row moved.
+void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh = {});
 
 } // namespace tabulon

@@ -146,32 +146,45 @@ TEST(Trideni, BadlySplitOrdersTakeNLogNComparisons) {
 
 TEST(Trideni, ProgressReachesTheEndAndAStopLeavesTheTableAsItWas) {
     // Enough rows for reports while the keys are made, while they are sorted and before the
-    // rows move; a stop at any of them leaves every row where it was.
+    // rows move; a stop at any of them leaves every row where it was. The restore starts from
+    // the sorted table.
     const int n = 200000;
     std::vector<std::string> hodnoty;
     for (int i = 0; i < n; ++i) hodnoty.push_back(TextKlice(static_cast<int>((i * 2654435761u) >> 16) % 50));
-    const Tabulka puvodni = ZeSloupce(hodnoty);
-    std::vector<std::pair<std::uint64_t, std::uint64_t>> hlaseni;
-    {
-        Tabulka t = puvodni;
-        SetriditRadky(t, 1, n, 1, [&](std::uint64_t hotovo, std::uint64_t celkem) {
-            hlaseni.emplace_back(hotovo, celkem);
-            return true;
-        });
-    }
-    ASSERT_GE(hlaseni.size(), 10u);
-    for (std::size_t i = 1; i < hlaseni.size(); ++i) {
-        EXPECT_LE(hlaseni[i - 1].first, hlaseni[i].first);
-        EXPECT_EQ(hlaseni[i].second, hlaseni[0].second);
-    }
-    EXPECT_EQ(hlaseni.back().first, hlaseni.back().second);
-    for (const std::size_t zastavit : {std::size_t{0}, hlaseni.size() / 2, hlaseni.size() - 1}) {
-        SCOPED_TRACE(zastavit);
-        Tabulka t = puvodni;
-        std::size_t volani = 0;
-        EXPECT_THROW(SetriditRadky(t, 1, n, 1, [&](std::uint64_t, std::uint64_t) { return volani++ < zastavit; }),
-                     Preruseno);
-        EXPECT_EQ(Sloupec(t, 0), Sloupec(puvodni, 0));
+    Tabulka setrideny = ZeSloupce(hodnoty);
+    SetriditRadky(setrideny, 1, n, 1);
+    struct Prikaz {
+        const char* nazev;
+        Tabulka puvodni;
+        std::function<void(Tabulka&, const Prubeh&)> provest;
+    };
+    const Prikaz prikazy[] = {
+        {"sort", ZeSloupce(hodnoty), [&](Tabulka& t, const Prubeh& p) { SetriditRadky(t, 1, n, 1, p); }},
+        {"restore", setrideny, [](Tabulka& t, const Prubeh& p) { ObnovitPoradi(t, p); }},
+    };
+    for (const Prikaz& prikaz : prikazy) {
+        SCOPED_TRACE(prikaz.nazev);
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> hlaseni;
+        {
+            Tabulka t = prikaz.puvodni;
+            prikaz.provest(t, [&](std::uint64_t hotovo, std::uint64_t celkem) {
+                hlaseni.emplace_back(hotovo, celkem);
+                return true;
+            });
+        }
+        ASSERT_GE(hlaseni.size(), 10u);
+        for (std::size_t i = 1; i < hlaseni.size(); ++i) {
+            EXPECT_LE(hlaseni[i - 1].first, hlaseni[i].first);
+            EXPECT_EQ(hlaseni[i].second, hlaseni[0].second);
+        }
+        EXPECT_EQ(hlaseni.back().first, hlaseni.back().second);
+        for (const std::size_t zastavit : {std::size_t{0}, hlaseni.size() / 2, hlaseni.size() - 1}) {
+            SCOPED_TRACE(zastavit);
+            Tabulka t = prikaz.puvodni;
+            std::size_t volani = 0;
+            EXPECT_THROW(prikaz.provest(t, [&](std::uint64_t, std::uint64_t) { return volani++ < zastavit; }), Preruseno);
+            EXPECT_EQ(Sloupec(t, 0), Sloupec(prikaz.puvodni, 0));
+        }
     }
 }
 
