@@ -11,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -75,6 +77,18 @@ public:
         if (auto* nahled = qobject_cast<tabulon::report::Nahled*>(&d)) {
             nahled->DokoncitPripravu();
             nahled->ZobrazitStranku(nahled->PocetStranek() - 1);
+        }
+        // A long list lays its lines out a batch per event-loop turn: let it finish.
+        for (auto* seznam : d.findChildren<QListView*>()) {
+            QElapsedTimer bezeZmeny;
+            bezeZmeny.start();
+            for (int posledni = -1; bezeZmeny.elapsed() < 200;) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                if (const int m = seznam->verticalScrollBar()->maximum(); m != posledni) {
+                    posledni = m;
+                    bezeZmeny.restart();
+                }
+            }
         }
         Vykreslit(d);
         rssOkna = Rezidentni();

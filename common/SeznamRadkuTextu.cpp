@@ -132,6 +132,9 @@ bool ModelRadku::ZapsatUtf8(QIODevice& cil) const {
 SeznamRadkuTextu::SeznamRadkuTextu(std::unique_ptr<ZdrojRadku> zdroj, bool jenCteni, QWidget* rodic)
     : QListView(rodic), model_(std::move(zdroj)) {
     setUniformItemSizes(true);
+    // Millions of lines are laid out a few hundred thousand at a time, between repaints.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1 << 18);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTextElideMode(Qt::ElideNone);
     setEditTriggers(jenCteni ? QAbstractItemView::NoEditTriggers
