@@ -87,6 +87,7 @@ void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
         [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t k = 0; k < n; ++k) poradi[k] = p[k].radek - 1;
+    std::vector<Polozka>().swap(p);  // the rows move without the keys beside them
     Hlasit(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
 }
