@@ -110,7 +110,7 @@ void THlavni::Akce_VypisJedinecnychExecute() {
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
     QString text;
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDelkyPoli(Dok.Data())); });
+    DlouhaOperace([&](const Prubeh& p) { text = NaText(VypisDelkyPoli(Dok.Data(), p)); });
     TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
 }
 

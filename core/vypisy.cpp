@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <vector>
 
+#include "chyby.h"
 #include "kodovani.h"
 #include "retezce.h"
 
@@ -218,7 +219,7 @@ std::string VypisDuplicit(const Tabulka& t, std::size_t c) { return TextVypisu(t
 
 std::string VypisJedinecnych(const Tabulka& t, std::size_t c) { return TextVypisu(t, NajitJedinecne(t, c)); }
 
-std::string VypisDelkyPoli(const Tabulka& t) {
+std::string VypisDelkyPoli(const Tabulka& t, const Prubeh& prubeh) {
     // Each row read once for all fields: a single field of a row in its file form costs a walk
     // of the row up to it.
     const std::size_t m = t.PocetSloupcu() - 1;
@@ -228,6 +229,7 @@ std::string VypisDelkyPoli(const Tabulka& t) {
         t.NacistRadek(r, pole);
         for (std::size_t i = 0; i < m; ++i)
             if (pole[i].size() > nejvic[i]) nejvic[i] = pole[i].size();
+        if (r % (1 << 16) == 0 && prubeh && !prubeh(r, t.PocetRadku() - 1)) throw Preruseno();
     }
     t.NacistRadek(0, pole);
     std::string s;

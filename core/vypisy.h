@@ -57,8 +57,9 @@ std::string TextVypisu(const Tabulka& t, const RadkyVypisu& v);
 std::string VypisDuplicit(const Tabulka& t, std::size_t c);
 /// Each value of column c once, as and where it first occurs (letter case aside).
 std::string VypisJedinecnych(const Tabulka& t, std::size_t c);
-/// Each field name, three blanks and its longest value's length.
-std::string VypisDelkyPoli(const Tabulka& t);
+/// Each field name, three blanks and its longest value's length. Reports progress by rows;
+/// throws Preruseno when it asks to stop.
+std::string VypisDelkyPoli(const Tabulka& t, const Prubeh& prubeh = {});
 /// Record number, two blanks and the value, for each value of column c longer than `limit`.
 std::string VypisPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t limit);
 /// The field names, one per line.

@@ -123,6 +123,11 @@ TEST(Vypisy, RowListingsKnowTheirLongestLinesReportProgressAndStop) {
         std::size_t zbyva = volani / 2;
         EXPECT_THROW(v.najit([&](std::uint64_t, std::uint64_t) { return zbyva-- > 0; }), Preruseno);
     }
+    // The longest value of each field reads every row too.
+    std::size_t volani = 0;
+    EXPECT_EQ(VypisDelkyPoli(t, [&](std::uint64_t, std::uint64_t) { return ++volani > 0; }), "Pole   200\r\nX   1\r\n");
+    EXPECT_GE(volani, 3u);
+    EXPECT_THROW(VypisDelkyPoli(t, [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
 }
 
 TEST(Vypisy, LengthsAndNames) {
