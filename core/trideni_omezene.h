@@ -2,7 +2,7 @@
 // The editor's quicksort with a bound on its depth. Hoare partitions around a copy of the middle
 // element give the order of equal values that files sorted in the editor have always had, but
 // some common orders (ascending then descending, two interleaved runs) split off only a few
-// elements per pass and take quadratic time. A range still unsorted that many levels down is
+// elements per pass and take quadratic time. A range still unsorted 3 log2 n levels down is
 // finished by heapsort, so every order sorts in O(n log n) comparisons; where no range goes
 // that deep the result is exactly the plain quicksort's.
 
@@ -12,8 +12,11 @@
 
 namespace tabulon {
 
-/// Levels of partitions a range of n elements may go through before heapsort finishes it.
-constexpr int HloubkaTrideni(std::size_t n) { return 2 * static_cast<int>(std::bit_width(n)); }
+/// Levels of partitions a range of n elements may go through before heapsort finishes it. Twice
+/// log2 n, as introsorts take, is already reached by the deepest small ranges of ordinary data
+/// with many distinct values (a million random numbers reach about 2.7 log2 n), which would
+/// then order their equal values differently; three times keeps ordinary data exact.
+constexpr int HloubkaTrideni(std::size_t n) { return 3 * static_cast<int>(std::bit_width(n)); }
 
 namespace detail {
 

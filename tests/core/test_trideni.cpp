@@ -71,6 +71,8 @@ const Rada kRady[] = {
     {"ascending, each key thrice", [](int i, int) { return i / 3; }, true},
     {"descending, each key thrice", [](int i, int n) { return (n - i) / 3; }, true},
     {"random, few keys", [](int i, int) { return static_cast<int>((i * 2654435761u) >> 16) % 50; }, true},
+    // Ordinary data: mostly distinct values, some repeated.
+    {"random, many keys", [](int i, int n) { return static_cast<int>(((i + 1) * 2654435761u) >> 8) % (n / 3); }, true},
 };
 
 std::string TextKlice(int k) {
@@ -127,7 +129,7 @@ TEST(Trideni, CommonOrdersSortAsTheClassicQuicksortWhereItSplitsWell) {
 
 TEST(Trideni, BadlySplitOrdersTakeNLogNComparisons) {
     // The plain quicksort needs about n * n / 4 comparisons here (10^8); heapsort takes over a
-    // range that is still unsorted 2 log2 n levels down.
+    // range that is still unsorted 3 log2 n levels down.
     const int n = 20000;
     const double nLogN = n * std::log2(n);
     for (const Rada& rada : kRady) {
@@ -140,7 +142,7 @@ TEST(Trideni, BadlySplitOrdersTakeNLogNComparisons) {
             return x.first < y.first ? -1 : (x.first > y.first ? 1 : 0);
         });
         EXPECT_TRUE(std::is_sorted(a.begin(), a.end(), [](auto& x, auto& y) { return x.first < y.first; }));
-        EXPECT_LT(static_cast<double>(porovnani), 6 * nLogN);
+        EXPECT_LT(static_cast<double>(porovnani), 8 * nLogN);
     }
 }
 
