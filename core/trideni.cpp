@@ -46,7 +46,7 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
         klice.push_back(VytvoritKlicRazeni(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
         if (klice.size() % kKrokKlicu == 0) Hlasit(prubeh, klice.size(), celkem);
     }
-    TriditOmezene(klice.data(), n, PorovnatKlice,
+    TriditOmezene(klice.data(), n, [](const Klic& a, const Klic& b) { return PorovnatKlice(a, b); },
                   [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;

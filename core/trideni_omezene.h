@@ -34,13 +34,15 @@ public:
                 return;
             }
             --hloubka;
-            const T p = a_[(l + r) / 2];
+            T* const a = a_;
+            Porovnat porovnat = porovnat_;
+            const T p = a[(l + r) / 2];
             std::ptrdiff_t i = l, j = r;
             do {
-                while (porovnat_(a_[i], p) < 0) ++i;
-                while (porovnat_(a_[j], p) > 0) --j;
+                while (porovnat(a[i], p) < 0) ++i;
+                while (porovnat(a[j], p) > 0) --j;
                 if (i <= j) {
-                    if (i != j) std::swap(a_[i], a_[j]);
+                    std::swap(a[i], a[j]);
                     ++i;
                     --j;
                 }
