@@ -554,24 +554,9 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
         if (i >= poradi.size() || videno[i]) throw std::invalid_argument("not a permutation");
         videno[i] = true;
     }
-    // In place, one cycle of the permutation at a time (a bit a row, not a copy of the rows);
-    // a row's bit is cleared once it holds its new row.
-    Radek* r = radky_.data() + prvni;
-    for (std::size_t zacatek = 0; zacatek < poradi.size(); ++zacatek) {
-        if (!videno[zacatek]) continue;
-        const Radek prvniRadek = r[zacatek];
-        std::size_t i = zacatek;
-        for (;;) {
-            videno[i] = false;
-            const std::size_t z = poradi[i];
-            if (z == zacatek) {
-                r[i] = prvniRadek;
-                break;
-            }
-            r[i] = r[z];
-            i = z;
-        }
-    }
+    std::vector<Radek> nove(poradi.size());
+    for (std::size_t i = 0; i < poradi.size(); ++i) nove[i] = radky_[prvni + poradi[i]];
+    std::copy(nove.begin(), nove.end(), radky_.begin() + static_cast<std::ptrdiff_t>(prvni));
 }
 
 // ---- columns ----
