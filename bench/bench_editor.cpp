@@ -184,9 +184,10 @@ int main(int argc, char* argv[]) {
         {"sort_number_command_s", sondou("sort_number", [&] { okno.Akce_SetriditCiselne->trigger(); })},
         {"sort_bytes_command_s", sondou("sort_bytes", [&] { okno.Akce_Setridit->trigger(); })},
         {"restore_after_sorts_s", sondou("restore_after_sorts", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); })},
-        // The listings' own work (scan and text); the commands below add filling the window.
-        {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.Data(), pole)); }},
-        {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.Data(), pole, 3)); }},
+        // The listings' own work (finding their rows; a long listing's window makes its lines
+        // when it shows them); the commands below add the window.
+        {"duplicates_rows_s", [&] { tabulon::NajitDuplicity(okno.Dok.Data(), pole); }},
+        {"over_limit_3_rows_s", [&] { tabulon::NajitPrekracDelku(okno.Dok.Data(), pole, 3); }},
         {"duplicates_s", sondou("duplicates", [&] { okno.Akce_VypisDuplicit->trigger(); })},
         {"unique_s", sondou("unique", [&] { okno.Akce_VypisJedinecnych->trigger(); })},
         {"lengths_s", sondou("lengths", [&] { okno.Akce_VypisDelkyPoli->trigger(); })},
