@@ -64,6 +64,11 @@ public:
         }
     }
 
+    /// The last report: every element in place.
+    void Dokonceno() {
+        if (hotovo_ != ohlaseno_) Ohlasit();
+    }
+
 private:
     static constexpr std::ptrdiff_t kKrok = 1 << 16;  // elements between two reports at most
 
@@ -128,13 +133,14 @@ private:
 
 /// Sorts a[0..n) ascending. `porovnat(x, y)` is negative, zero or positive. `hlasit(hotovo)`
 /// is called now and then, at least every 65,536 elements moved into place or passed over,
-/// with how many elements are in their final place; it may throw to stop the sort, which then
-/// leaves the elements in some order.
+/// with how many elements are in their final place, and last with n; it may throw to stop the
+/// sort, which then leaves the elements in some order.
 template <class T, class Porovnat, class Hlasit>
 void TriditOmezene(T* a, std::size_t n, Porovnat porovnat, Hlasit hlasit) {
     if (n == 0) return;
     detail::OmezeneTrideni<T, Porovnat, Hlasit> trideni(a, porovnat, hlasit);
     trideni.Quicksort(0, static_cast<std::ptrdiff_t>(n) - 1, HloubkaTrideni(n));
+    trideni.Dokonceno();
 }
 
 template <class T, class Porovnat>

@@ -137,10 +137,17 @@ TEST(Trideni, BadlySplitOrdersTakeNLogNComparisons) {
         std::vector<std::pair<int, int>> a;  // key, position: shows where equal keys end
         for (int i = 0; i < n; ++i) a.emplace_back(rada.klic(i, n), i);
         std::uint64_t porovnani = 0;
-        TriditOmezene(a.data(), a.size(), [&](const std::pair<int, int>& x, const std::pair<int, int>& y) {
-            ++porovnani;
-            return x.first < y.first ? -1 : (x.first > y.first ? 1 : 0);
-        });
+        std::vector<std::size_t> hlaseni;  // elements in place, as the progress bar shows them
+        TriditOmezene(
+            a.data(), a.size(),
+            [&](const std::pair<int, int>& x, const std::pair<int, int>& y) {
+                ++porovnani;
+                return x.first < y.first ? -1 : (x.first > y.first ? 1 : 0);
+            },
+            [&](std::size_t hotovo) { hlaseni.push_back(hotovo); });
+        EXPECT_TRUE(std::is_sorted(hlaseni.begin(), hlaseni.end()));
+        ASSERT_FALSE(hlaseni.empty());
+        EXPECT_EQ(hlaseni.back(), static_cast<std::size_t>(n));
         EXPECT_TRUE(std::is_sorted(a.begin(), a.end(), [](auto& x, auto& y) { return x.first < y.first; }));
         EXPECT_LT(static_cast<double>(porovnani), 8 * nLogN);
     }
