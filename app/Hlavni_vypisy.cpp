@@ -7,6 +7,7 @@
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
+#include "SeznamRadkuTextu.h"
 #include "Zpravy.h"
 #include "dialogs/NazvyPoli_f.h"
 #include "retezce.h"
@@ -21,6 +22,34 @@ namespace {
 // The editable list window of the listings; what the user changes in it is discarded.
 void OknoSeznamu(const QString& titulek, const QString& text) {
     TextoveOknoVolby(titulek, text, 400, 550, false, 3, false, false);
+}
+
+// The lines of a listing, made from the table when the list shows them. The window is modal,
+// so the table stays as it was searched while the window is open.
+class RadkyZTabulky final : public ZdrojRadku {
+public:
+    RadkyZTabulky(const Tabulka& t, RadkyVypisu v) : t_(t), v_(std::move(v)) {}
+    int Pocet() const override { return static_cast<int>(v_.radky.size()); }
+    QString Radek(int r) const override {
+        std::string s;
+        PridatRadekVypisu(t_, v_, static_cast<std::size_t>(r), s);
+        return NaText(s);
+    }
+    std::vector<int> NejdelsiRadky(std::size_t pocet) const override {
+        std::vector<int> v;
+        for (std::size_t i = 0; i < pocet && i < v_.nejdelsi.size(); ++i) v.push_back(static_cast<int>(v_.nejdelsi[i]));
+        return v;
+    }
+
+private:
+    const Tabulka& t_;
+    const RadkyVypisu v_;
+};
+
+// A short listing shows as text, a long one as a list of lines made from the table.
+void OknoVypisu(const QString& titulek, const Tabulka& t, RadkyVypisu v) {
+    if (v.radky.size() < static_cast<std::size_t>(kRadkuSeznamu)) OknoSeznamu(titulek, NaText(TextVypisu(t, v)));
+    else OknoSeznamuVolby(titulek, std::make_unique<RadkyZTabulky>(t, std::move(v)), 400, 550, 3, false, false);
 }
 
 } // namespace
@@ -62,10 +91,10 @@ void THlavni::Akce_NazvyPoliExecute() {
 
 void THlavni::Akce_VypisDuplicitExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    QString text;
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDuplicit(Dok.Data(), c)); });
-    if (text.isEmpty()) Informace(NaText(ZpravaBezDuplicit(Dok.Data().Pole(c, 0))));
-    else OknoSeznamu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text);
+    RadkyVypisu v;
+    DlouhaOperace([&](const Prubeh& p) { v = NajitDuplicity(Dok.Data(), c, p); });
+    if (v.radky.empty()) Informace(NaText(ZpravaBezDuplicit(Dok.Data().Pole(c, 0))));
+    else OknoVypisu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), Dok.Data(), std::move(v));
 }
 
 void THlavni::Akce_VypisJedinecnychExecute() {
@@ -73,15 +102,15 @@ void THlavni::Akce_VypisJedinecnychExecute() {
         Informace(QString::fromUtf8(kNeniCoPorovnavat));
         return;
     }
-    QString text;
+    RadkyVypisu v;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisJedinecnych(Dok.Data(), c)); });
-    OknoSeznamu(QStringLiteral("Výpis jedinečných výrazů"), text);
+    DlouhaOperace([&](const Prubeh& p) { v = NajitJedinecne(Dok.Data(), c, p); });
+    OknoVypisu(QStringLiteral("Výpis jedinečných výrazů"), Dok.Data(), std::move(v));
 }
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
     QString text;
-    DlouhaOperace([&](const Prubeh&) { text = NaText(VypisDelkyPoli(Dok.Data())); });
+    DlouhaOperace([&](const Prubeh& p) { text = NaText(VypisDelkyPoli(Dok.Data(), p)); });
     TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
 }
 
@@ -104,12 +133,10 @@ void THlavni::Akce_VypisPrekracDelkuExecute() {
         Chyba(QString::fromStdString(ZpravaPrevodu(odpoved->toStdString())));
         return;
     }
-    QString vypis;
+    RadkyVypisu v;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) {
-        vypis = NaText(VypisPrekracDelku(Dok.Data(), c, static_cast<std::uint32_t>(limit)));
-    });
-    OknoSeznamu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), vypis);
+    DlouhaOperace([&](const Prubeh& p) { v = NajitPrekracDelku(Dok.Data(), c, static_cast<std::uint32_t>(limit), p); });
+    OknoVypisu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), Dok.Data(), std::move(v));
 }
 
 void THlavni::Akce_VypisNazvuPoliExecute() {

@@ -1,6 +1,7 @@
 // Whole-editor figures on a large file: the real main window offscreen, from the open command
 // to the table painted, scrolling to the end and back, moving the current cell, saving, and
-// the peak memory of the process. Prints figures; it is not a test.
+// the peak memory of the process; for long commands, the longest time the window went without
+// a repaint (bench/sonda.h). Prints figures; it is not a test.
 //
 //   bench_editor FILE [--snimek IMAGE.png]
 
@@ -10,6 +11,8 @@
 #include <QElapsedTimer>
 #include <QFile>
 #include <QHeaderView>
+#include <QListView>
+#include <QScrollBar>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
@@ -22,6 +25,7 @@
 
 #include "Dialogy.h"
 #include "pamet.h"
+#include "sonda.h"
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
@@ -51,23 +55,6 @@ void Vykreslit(QWidget& w) {
     w.repaint();
 }
 
-// The longest time the event loop did not turn while a command ran: how long the window
-// stayed frozen at most, from the command's start to its last repaint.
-qint64 Zamrznuti(const std::function<void()>& prikaz) {
-    QElapsedTimer hodiny;
-    hodiny.start();
-    qint64 posledni = 0, nejdelsi = 0;
-    QTimer casovac;
-    casovac.setInterval(5);
-    QObject::connect(&casovac, &QTimer::timeout, [&] {
-        nejdelsi = std::max(nejdelsi, hodiny.elapsed() - posledni);
-        posledni = hodiny.elapsed();
-    });
-    casovac.start();
-    prikaz();
-    return std::max(nejdelsi, hodiny.elapsed() - posledni);
-}
-
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
 void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon::Tabulka&)>& uprava) {
     okno.ZmenitDokument([&](const tabulon::Prubeh&) { okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), uprava); });
@@ -94,6 +81,18 @@ public:
             nahled->DokoncitPripravu();
             nahled->ZobrazitStranku(nahled->PocetStranek() - 1);
             stranekNahledu = nahled->PocetStranek();
+        }
+        // A long list lays its lines out a batch per event-loop turn: let it finish.
+        for (auto* seznam : d.findChildren<QListView*>()) {
+            QElapsedTimer bezeZmeny;
+            bezeZmeny.start();
+            for (int posledni = -1; bezeZmeny.elapsed() < 200;) {
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+                if (const int m = seznam->verticalScrollBar()->maximum(); m != posledni) {
+                    posledni = m;
+                    bezeZmeny.restart();
+                }
+            }
         }
         Vykreslit(d);
         rssOkna = Rezidentni();
@@ -134,6 +133,12 @@ int main(int argc, char* argv[]) {
 
     tabulon::THlavni okno(slozka.path());
     okno.show();
+    // Steps run through `sondou` note the longest time the window went without a repaint.
+    tabulon::bench::SondaPrekresleni sonda(okno);
+    std::vector<std::pair<const char*, qint64>> zamrznuti;
+    auto sondou = [&](const char* nazev, std::function<void()> prikaz) {
+        return [&sonda, &zamrznuti, nazev, prikaz = std::move(prikaz)] { zamrznuti.emplace_back(nazev, sonda.Zmerit(prikaz)); };
+    };
     Vykreslit(okno);
 
     const double rssPredOtevrenim = Rezidentni();
@@ -174,28 +179,29 @@ int main(int argc, char* argv[]) {
         const char* nazev;
         std::function<void()> prikaz;
     };
-    std::vector<std::pair<const char*, qint64>> zamrznuti;
     const Mereni prikazy[] = {
         {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
-        {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
+        // The sort and restore commands and the listings, each with the longest stretch the
+        // window did not repaint ("..._longest_freeze_ms").
+        {"restore_command_s", sondou("restore", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); })},
+        {"sort_command_s", sondou("sort", [&] { okno.Akce_Setridit->trigger(); })},
         {"undo_sort_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_sort_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        // The other sorts, each with the longest stretch the window did not repaint.
-        {"sort_czech_command_s", [&] { zamrznuti.emplace_back("sort_czech", Zamrznuti([&] { okno.Akce_SetriditAbecedne->trigger(); })); }},
-        {"sort_descending_czech_command_s", [&] { zamrznuti.emplace_back("sort_descending_czech", Zamrznuti([&] { okno.Akce_SetriditSestupne->trigger(); })); }},
-        {"sort_number_command_s", [&] { zamrznuti.emplace_back("sort_number", Zamrznuti([&] { okno.Akce_SetriditCiselne->trigger(); })); }},
-        {"sort_bytes_command_s", [&] { zamrznuti.emplace_back("sort_bytes", Zamrznuti([&] { okno.Akce_Setridit->trigger(); })); }},
-        {"restore_after_sorts_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        // The listings' own work (scan and text); the commands below add filling the window.
-        {"duplicates_text_s", [&] { tabulon::NaText(tabulon::VypisDuplicit(okno.Dok.Data(), pole)); }},
-        {"over_limit_3_text_s", [&] { tabulon::NaText(tabulon::VypisPrekracDelku(okno.Dok.Data(), pole, 3)); }},
-        {"duplicates_s", [&] { okno.Akce_VypisDuplicit->trigger(); }},
-        {"unique_s", [&] { okno.Akce_VypisJedinecnych->trigger(); }},
-        {"lengths_s", [&] { okno.Akce_VypisDelkyPoli->trigger(); }},
-        {"over_limit_3_s", [&] { okno.Akce_VypisPrekracDelku->trigger(); }},
-        {"names_s", [&] { okno.Akce_VypisNazvuPoli->trigger(); }},
+        {"sort_czech_command_s", sondou("sort_czech", [&] { okno.Akce_SetriditAbecedne->trigger(); })},
+        {"sort_descending_czech_command_s", sondou("sort_descending_czech", [&] { okno.Akce_SetriditSestupne->trigger(); })},
+        {"sort_number_command_s", sondou("sort_number", [&] { okno.Akce_SetriditCiselne->trigger(); })},
+        {"sort_bytes_command_s", sondou("sort_bytes", [&] { okno.Akce_Setridit->trigger(); })},
+        {"restore_after_sorts_s", sondou("restore_after_sorts", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); })},
+        // The listings' own work (finding their rows; a long listing's window makes its lines
+        // when it shows them); the commands below add the window.
+        {"duplicates_rows_s", [&] { tabulon::NajitDuplicity(okno.Dok.Data(), pole); }},
+        {"over_limit_3_rows_s", [&] { tabulon::NajitPrekracDelku(okno.Dok.Data(), pole, 3); }},
+        {"duplicates_s", sondou("duplicates", [&] { okno.Akce_VypisDuplicit->trigger(); })},
+        {"unique_s", sondou("unique", [&] { okno.Akce_VypisJedinecnych->trigger(); })},
+        {"lengths_s", sondou("lengths", [&] { okno.Akce_VypisDelkyPoli->trigger(); })},
+        {"over_limit_3_s", sondou("over_limit_3", [&] { okno.Akce_VypisPrekracDelku->trigger(); })},
+        {"names_s", sondou("names", [&] { okno.Akce_VypisNazvuPoli->trigger(); })},
         {"sum_int_s", [&] { okno.Akce_SoucetCelehoCisla->trigger(); }},
         {"sum_real_s", [&] { okno.Akce_SoucetRealnehoCisla->trigger(); }},
         {"delete_record_10_s", [&] {

@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <QClipboard>
+#include <QIODevice>
 #include <QKeyEvent>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -25,28 +26,65 @@ public:
 
 constexpr std::size_t kMerenychRadku = 32;
 
+// One string and the start of every line, then the text's end.
+class TextRadku final : public ZdrojRadku {
+public:
+    explicit TextRadku(QString text) : text_(std::move(text)) {
+        const qsizetype delka = text_.size();
+        zacatky_.reserve(static_cast<std::size_t>(text_.count(QLatin1Char('\n'))) + 2);
+        zacatky_.push_back(0);
+        for (qsizetype i = text_.indexOf(QLatin1Char('\n')); i >= 0; i = text_.indexOf(QLatin1Char('\n'), i + 1))
+            zacatky_.push_back(i + 1);
+        naKonciZlom_ = zacatky_.size() > 1 && zacatky_.back() == delka;
+        if (!naKonciZlom_) zacatky_.push_back(delka + 1);  // as if a break followed the last line
+    }
+
+    int Pocet() const override { return static_cast<int>(zacatky_.size() - 1); }
+
+    QString Radek(int r) const override {
+        const qsizetype od = zacatky_[static_cast<std::size_t>(r)];
+        qsizetype konec = zacatky_[static_cast<std::size_t>(r) + 1] - 1;  // at the LF
+        if (konec > od && konec <= text_.size() && text_.at(konec - 1) == QLatin1Char('\r')) --konec;
+        return text_.mid(od, konec - od);
+    }
+
+    std::vector<int> NejdelsiRadky(std::size_t pocet) const override {
+        std::vector<std::pair<qsizetype, int>> delky;  // a heap with the shortest in front
+        for (int r = 0; r < Pocet(); ++r) {
+            const qsizetype d = zacatky_[static_cast<std::size_t>(r) + 1] - zacatky_[static_cast<std::size_t>(r)];
+            if (delky.size() == pocet && d <= delky.front().first) continue;
+            if (delky.size() == pocet) {
+                std::pop_heap(delky.begin(), delky.end(), std::greater<>());
+                delky.pop_back();
+            }
+            delky.emplace_back(d, r);
+            std::push_heap(delky.begin(), delky.end(), std::greater<>());
+        }
+        std::vector<int> radky;
+        for (const auto& [d, r] : delky) radky.push_back(r);
+        return radky;
+    }
+
+    bool ZlomNaKonci() const override { return naKonciZlom_; }
+
+private:
+    QString text_;
+    std::vector<qsizetype> zacatky_;
+    bool naKonciZlom_ = false;
+};
+
 } // namespace
 
-ModelRadku::ModelRadku(QString text, QObject* rodic) : QAbstractListModel(rodic), text_(std::move(text)) {
-    const qsizetype delka = text_.size();
-    zacatky_.reserve(static_cast<std::size_t>(text_.count(QLatin1Char('\n'))) + 2);
-    zacatky_.push_back(0);
-    for (qsizetype i = text_.indexOf(QLatin1Char('\n')); i >= 0; i = text_.indexOf(QLatin1Char('\n'), i + 1))
-        zacatky_.push_back(i + 1);
-    naKonciZlom_ = zacatky_.size() > 1 && zacatky_.back() == delka;
-    if (!naKonciZlom_) zacatky_.push_back(delka + 1);  // as if a break followed the last line
-}
+std::unique_ptr<ZdrojRadku> RadkyTextu(QString text) { return std::make_unique<TextRadku>(std::move(text)); }
 
-int ModelRadku::rowCount(const QModelIndex& rodic) const {
-    return rodic.isValid() ? 0 : static_cast<int>(zacatky_.size() - 1);
-}
+ModelRadku::ModelRadku(std::unique_ptr<ZdrojRadku> zdroj, QObject* rodic)
+    : QAbstractListModel(rodic), zdroj_(std::move(zdroj)) {}
+
+int ModelRadku::rowCount(const QModelIndex& rodic) const { return rodic.isValid() ? 0 : zdroj_->Pocet(); }
 
 QString ModelRadku::Radek(int r) const {
     if (const auto u = upravy_.constFind(r); u != upravy_.constEnd()) return *u;
-    const qsizetype od = zacatky_[static_cast<std::size_t>(r)];
-    qsizetype konec = zacatky_[static_cast<std::size_t>(r) + 1] - 1;  // at the LF
-    if (konec > od && konec <= text_.size() && text_.at(konec - 1) == QLatin1Char('\r')) --konec;
-    return text_.mid(od, konec - od);
+    return zdroj_->Radek(r);
 }
 
 QVariant ModelRadku::data(const QModelIndex& index, int role) const {
@@ -67,34 +105,36 @@ Qt::ItemFlags ModelRadku::flags(const QModelIndex& index) const {
 
 QString ModelRadku::Text() const {
     QString vysledek;
-    vysledek.reserve(text_.size() + 2);
     const int n = rowCount();
     for (int r = 0; r < n; ++r) {
         vysledek += Radek(r);
-        if (r + 1 < n || naKonciZlom_) vysledek += QStringLiteral("\r\n");
+        if (r + 1 < n || zdroj_->ZlomNaKonci()) vysledek += QStringLiteral("\r\n");
     }
     return vysledek;
 }
 
-std::vector<int> ModelRadku::NejdelsiRadky(std::size_t pocet) const {
-    std::vector<std::pair<qsizetype, int>> delky;  // a heap with the shortest in front
-    for (int r = 0; r < rowCount(); ++r) {
-        const qsizetype d = zacatky_[static_cast<std::size_t>(r) + 1] - zacatky_[static_cast<std::size_t>(r)];
-        if (delky.size() == pocet && d <= delky.front().first) continue;
-        if (delky.size() == pocet) {
-            std::pop_heap(delky.begin(), delky.end(), std::greater<>());
-            delky.pop_back();
+bool ModelRadku::ZapsatUtf8(QIODevice& cil) const {
+    constexpr qsizetype kKus = 1 << 20;
+    QByteArray kus;
+    kus.reserve(kKus + 4096);
+    const int n = rowCount();
+    for (int r = 0; r < n; ++r) {
+        kus += Radek(r).toUtf8();
+        if (r + 1 < n || zdroj_->ZlomNaKonci()) kus += "\r\n";
+        if (kus.size() >= kKus || r + 1 == n) {
+            if (cil.write(kus) != kus.size()) return false;
+            kus.clear();
         }
-        delky.emplace_back(d, r);
-        std::push_heap(delky.begin(), delky.end(), std::greater<>());
     }
-    std::vector<int> radky;
-    for (const auto& [d, r] : delky) radky.push_back(r);
-    return radky;
+    return true;
 }
 
-SeznamRadkuTextu::SeznamRadkuTextu(const QString& text, bool jenCteni, QWidget* rodic) : QListView(rodic), model_(text) {
+SeznamRadkuTextu::SeznamRadkuTextu(std::unique_ptr<ZdrojRadku> zdroj, bool jenCteni, QWidget* rodic)
+    : QListView(rodic), model_(std::move(zdroj)) {
     setUniformItemSizes(true);
+    // Millions of lines are laid out a few hundred thousand at a time, between repaints.
+    setLayoutMode(QListView::Batched);
+    setBatchSize(1 << 18);
     setSelectionMode(QAbstractItemView::ExtendedSelection);
     setTextElideMode(Qt::ElideNone);
     setEditTriggers(jenCteni ? QAbstractItemView::NoEditTriggers

@@ -17,7 +17,7 @@ namespace {
 
 // Writes the text shown in the window (with CR LF line breaks, as the listings build it) to a
 // file the user chooses, in UTF-8.
-void UlozitText(QWidget* okno, const QString& text) {
+void UlozitText(QWidget* okno, const std::function<bool(QIODevice&)>& zapsat) {
     ZadostSouboru zadost;
     zadost.ulozit = true;
     zadost.titulek = QStringLiteral("Uložit do souboru");
@@ -26,64 +26,48 @@ void UlozitText(QWidget* okno, const QString& text) {
     const QString cesta = Dialogy().Soubor(okno, zadost);
     if (cesta.isEmpty()) return;
     QSaveFile soubor(cesta);
-    const QByteArray obsah = text.toUtf8();
-    if (!soubor.open(QIODevice::WriteOnly) || soubor.write(obsah) != obsah.size() || !soubor.commit())
+    if (!soubor.open(QIODevice::WriteOnly) || !zapsat(soubor) || !soubor.commit())
         Chyba(QStringLiteral("Soubor „%1“ nelze uložit: %2.").arg(cesta, soubor.errorString()));
 }
 
-QAction* AkceUlozit(QDialog& okno, std::function<QString()> text) {
+QAction* AkceUlozit(QDialog& okno, std::function<bool(QIODevice&)> zapsat) {
     auto* akce = new QAction(QStringLiteral("Uložit &do souboru…"), &okno);
     akce->setObjectName(QStringLiteral("UlozitDoSouboru"));
-    QObject::connect(akce, &QAction::triggered, &okno, [&okno, text = std::move(text)] { UlozitText(&okno, text()); });
+    QObject::connect(akce, &QAction::triggered, &okno, [&okno, zapsat = std::move(zapsat)] { UlozitText(&okno, zapsat); });
     return akce;
 }
 
-} // namespace
-
-std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
-                                             bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni) {
+std::unique_ptr<QDialog> PrazdneOkno(const QString& titulek, int sirka, int vyska) {
     auto okno = std::make_unique<QDialog>(QApplication::activeWindow());
     okno->setObjectName(QStringLiteral("TextoveOkno"));
     okno->setWindowTitle(titulek.isEmpty() ? TitulekAplikace() : titulek);
     okno->setWindowFlag(Qt::WindowContextHelpButtonHint, false);
     okno->setFixedSize(sirka, vyska);
-    QAbstractScrollArea* pole = nullptr;
-    if (!zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu) {
-        auto* seznam = new SeznamRadkuTextu(text, jenCteni, okno.get());
-        QAction* ulozit = AkceUlozit(*okno, [seznam] { return seznam->Model().Text(); });
-        auto* kopirovat = new QAction(QStringLiteral("&Kopírovat"), seznam);
-        kopirovat->setShortcut(QKeySequence::Copy);
-        QObject::connect(kopirovat, &QAction::triggered, seznam, [seznam] { seznam->KopirovatVybrane(); });
-        auto* vybratVse = new QAction(QStringLiteral("&Vybrat vše"), seznam);
-        vybratVse->setShortcut(QKeySequence::SelectAll);
-        QObject::connect(vybratVse, &QAction::triggered, seznam, &QListView::selectAll);
-        seznam->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(seznam, &QWidget::customContextMenuRequested, seznam, [=](const QPoint& misto) {
-            QMenu menu(seznam);
-            menu.addAction(kopirovat);
-            menu.addAction(vybratVse);
-            menu.addSeparator();
-            menu.addAction(ulozit);
-            menu.exec(seznam->viewport()->mapToGlobal(misto));
-        });
-        pole = seznam;
-    } else {
-        auto* memo = new QPlainTextEdit(okno.get());
-        memo->setPlainText(text);
-        memo->setReadOnly(jenCteni);
-        memo->setLineWrapMode(zalamovat ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
-        QAction* ulozit = AkceUlozit(*okno, [memo] {
-            return memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n"));
-        });
-        memo->setContextMenuPolicy(Qt::CustomContextMenu);
-        QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [memo, ulozit](const QPoint& misto) {
-            std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(misto));
-            menu->addSeparator();
-            menu->addAction(ulozit);
-            menu->exec(memo->viewport()->mapToGlobal(misto));
-        });
-        pole = memo;
-    }
+    return okno;
+}
+
+SeznamRadkuTextu* VytvoritSeznam(QDialog& okno, std::unique_ptr<ZdrojRadku> zdroj, bool jenCteni) {
+    auto* seznam = new SeznamRadkuTextu(std::move(zdroj), jenCteni, &okno);
+    QAction* ulozit = AkceUlozit(okno, [seznam](QIODevice& cil) { return seznam->Model().ZapsatUtf8(cil); });
+    auto* kopirovat = new QAction(QStringLiteral("&Kopírovat"), seznam);
+    kopirovat->setShortcut(QKeySequence::Copy);
+    QObject::connect(kopirovat, &QAction::triggered, seznam, [seznam] { seznam->KopirovatVybrane(); });
+    auto* vybratVse = new QAction(QStringLiteral("&Vybrat vše"), seznam);
+    vybratVse->setShortcut(QKeySequence::SelectAll);
+    QObject::connect(vybratVse, &QAction::triggered, seznam, &QListView::selectAll);
+    seznam->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(seznam, &QWidget::customContextMenuRequested, seznam, [=](const QPoint& misto) {
+        QMenu menu(seznam);
+        menu.addAction(kopirovat);
+        menu.addAction(vybratVse);
+        menu.addSeparator();
+        menu.addAction(ulozit);
+        menu.exec(seznam->viewport()->mapToGlobal(misto));
+    });
+    return seznam;
+}
+
+void DokoncitOkno(QDialog& okno, QAbstractScrollArea* pole, int posuvniky, bool pevnePismo) {
     pole->setObjectName(QStringLiteral("Memo"));
     const bool vodorovny = posuvniky == 0 || posuvniky == 1;
     const bool svisly = posuvniky == 0 || posuvniky == 3;
@@ -94,10 +78,48 @@ std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QStri
         pismo.setStyleHint(QFont::Monospace);
         pole->setFont(pismo);
     }
-    auto* rozlozeni = new QVBoxLayout(okno.get());
+    auto* rozlozeni = new QVBoxLayout(&okno);
     rozlozeni->setContentsMargins(0, 0, 0, 0);
     rozlozeni->addWidget(pole);
+}
+
+} // namespace
+
+std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
+                                             bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni) {
+    if (!zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu)
+        return VytvoritOknoSeznamu(titulek, RadkyTextu(text), sirka, vyska, posuvniky, pevnePismo, jenCteni);
+    auto okno = PrazdneOkno(titulek, sirka, vyska);
+    auto* memo = new QPlainTextEdit(okno.get());
+    memo->setPlainText(text);
+    memo->setReadOnly(jenCteni);
+    memo->setLineWrapMode(zalamovat ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    QAction* ulozit = AkceUlozit(*okno, [memo](QIODevice& cil) {
+        const QByteArray obsah = memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8();
+        return cil.write(obsah) == obsah.size();
+    });
+    memo->setContextMenuPolicy(Qt::CustomContextMenu);
+    QObject::connect(memo, &QWidget::customContextMenuRequested, memo, [memo, ulozit](const QPoint& misto) {
+        std::unique_ptr<QMenu> menu(memo->createStandardContextMenu(misto));
+        menu->addSeparator();
+        menu->addAction(ulozit);
+        menu->exec(memo->viewport()->mapToGlobal(misto));
+    });
+    DokoncitOkno(*okno, memo, posuvniky, pevnePismo);
     return okno;
+}
+
+std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka,
+                                             int vyska, int posuvniky, bool pevnePismo, bool jenCteni) {
+    auto okno = PrazdneOkno(titulek, sirka, vyska);
+    DokoncitOkno(*okno, VytvoritSeznam(*okno, std::move(zdroj), jenCteni), posuvniky, pevnePismo);
+    return okno;
+}
+
+void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka, int vyska, int posuvniky,
+                      bool pevnePismo, bool jenCteni) {
+    auto okno = VytvoritOknoSeznamu(titulek, std::move(zdroj), sirka, vyska, posuvniky, pevnePismo, jenCteni);
+    Dialogy().Spustit(*okno);
 }
 
 void TextoveOknoVolby(const QString& titulek, const QString& text, int sirka, int vyska, bool zalamovat,

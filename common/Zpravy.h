@@ -10,6 +10,8 @@ class QDialog;
 
 namespace tabulon {
 
+class ZdrojRadku;
+
 /// Results of Dotaz, as the Windows message box returns them.
 inline constexpr int kAno = 6;
 inline constexpr int kNe = 7;
@@ -46,6 +48,11 @@ constexpr int kRadkuSeznamu = 20000;
 /// (the action named "UlozitDoSouboru"), which writes the text shown to a UTF-8 file.
 std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
                                              bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni);
+/// The same window as a list of lines (no word wrap) that `zdroj` makes when they are shown.
+std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka,
+                                             int vyska, int posuvniky, bool pevnePismo, bool jenCteni);
+void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka, int vyska, int posuvniky,
+                      bool pevnePismo, bool jenCteni);
 
 /// Major and minor version of the build, "1.1".
 QString VerzeSouboru();

@@ -383,9 +383,9 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
     ZmenaCeleTabulky(std::move(nazev), c, true, [&](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava, prubeh); });
 }
 
-void Dokument::Setridit(std::size_t c, const Prubeh&) {
+void Dokument::Setridit(std::size_t c, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
-                     [c](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c); });
+                     [&](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); });
     posledniRazeni_ = DruhRazeni::Bajty;
 }
 
@@ -400,8 +400,8 @@ void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prub
     posledniRazeni_ = druh;
 }
 
-void Dokument::ObnovitPoradi(const Prubeh&) {
-    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [](Tabulka& t) { tabulon::ObnovitPoradi(t); });
+void Dokument::ObnovitPoradi(const Prubeh& prubeh) {
+    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { tabulon::ObnovitPoradi(t, prubeh); });
 }
 
 void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi) {

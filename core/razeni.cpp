@@ -1,5 +1,7 @@
 #include "razeni.h"
 
+#include "chyby.h"
+
 #include <algorithm>
 #include <array>
 #include <bit>
@@ -272,9 +274,14 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     // ordering and moving the rows (the sort's parts for the distinct values counted as rows).
     const std::uint64_t celkem = std::uint64_t(n) * (4 + PocetSlevani(n));
     std::uint64_t hotovo = 0;
+    // A stop asked for before the rows move ends the sort with the table untouched.
     auto hlasit = [&](std::size_t kolik) {
         hotovo += kolik;
-        if (prubeh) prubeh(hotovo, celkem);
+        if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
+    };
+    // Once they have moved, the sort is done whatever the answer.
+    auto hotovoVse = [&] {
+        if (prubeh) prubeh(celkem, celkem);
     };
 
     // The keys of the values are sorted and the rows follow their value's rank. Where most rows
@@ -346,9 +353,9 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         if (sestupne) SeraditKlice<true>(klice, hlasit);
         else SeraditKlice<false>(klice, hlasit);
         for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+        hlasit(0);
         t.PreusporadatRadky(prvni, poradi);
-        hotovo = celkem - n;
-        hlasit(n);
+        hotovoVse();
         return;
     }
     SeraditKlice<false>(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
@@ -367,9 +374,9 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     for (const std::uint32_t h : hodnotaRadku) ++zacatek[rad[h] + 1];
     for (std::size_t i = 1; i < zacatek.size(); ++i) zacatek[i] += zacatek[i - 1];
     for (std::size_t i = 0; i < n; ++i) poradi[zacatek[rad[hodnotaRadku[i]]]++] = static_cast<std::uint32_t>(i);
+    hlasit(0);
     t.PreusporadatRadky(prvni, poradi);
-    hotovo = celkem - n;
-    hlasit(n);
+    hotovoVse();
 }
 
 } // namespace tabulon

@@ -1,6 +1,8 @@
 #include "trideni.h"
 
+#include "chyby.h"
 #include "klic_razeni.h"
+#include "trideni_omezene.h"
 
 #include <algorithm>
 #include <charconv>
@@ -14,33 +16,13 @@ namespace {
 
 using Klic = KlicRazeni;
 
-// Hoare partitioning around a copy of the middle element. Recursing into the smaller part and
-// looping over the larger keeps the stack logarithmic; the parts are disjoint, so the result
-// is the same as recursing into both in turn.
-void Quicksort(std::vector<Klic>& a, std::ptrdiff_t l, std::ptrdiff_t r) {
-    while (l <= r) {
-        const Klic p = a[static_cast<std::size_t>((l + r) / 2)];
-        std::ptrdiff_t i = l, j = r;
-        do {
-            while (PorovnatKlice(a[static_cast<std::size_t>(i)], p) < 0) ++i;
-            while (PorovnatKlice(a[static_cast<std::size_t>(j)], p) > 0) --j;
-            if (i <= j) {
-                std::swap(a[static_cast<std::size_t>(i)], a[static_cast<std::size_t>(j)]);
-                ++i;
-                --j;
-            }
-        } while (i <= j);
-        const bool vlevo = l < j, vpravo = i < r;
-        if (j - l < r - i) {
-            if (vlevo) Quicksort(a, l, j);
-            if (!vpravo) return;
-            l = i;
-        } else {
-            if (vpravo) Quicksort(a, i, r);
-            if (!vlevo) return;
-            r = j;
-        }
-    }
+// Progress counts each row once for its key and four times for the sort, which takes most of
+// the time.
+constexpr std::uint64_t kVahaTrideni = 4;
+constexpr std::size_t kKrokKlicu = 1 << 16;
+
+void Hlasit(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem) {
+    if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
 }
 
 std::size_t PocetCislic(std::uint64_t v) {
@@ -54,21 +36,29 @@ std::size_t PocetCislic(std::uint64_t v) {
 
 } // namespace
 
-void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c) {
+void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, const Prubeh& prubeh) {
     if (posledni < prvni) return;
+    const std::size_t n = posledni - prvni + 1;
+    const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
     std::vector<Klic> klice;
-    klice.reserve(posledni - prvni + 1);
-    for (std::size_t r = prvni; r <= posledni; ++r)
+    klice.reserve(n);
+    for (std::size_t r = prvni; r <= posledni; ++r) {
         klice.push_back(VytvoritKlicRazeni(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
-    Quicksort(klice, 0, static_cast<std::ptrdiff_t>(klice.size()) - 1);
-    std::vector<std::uint32_t> poradi(klice.size());
-    for (std::size_t i = 0; i < klice.size(); ++i) poradi[i] = klice[i].radek;
+        if (klice.size() % kKrokKlicu == 0) Hlasit(prubeh, klice.size(), celkem);
+    }
+    TriditOmezene(klice.data(), n, [](const Klic& a, const Klic& b) { return PorovnatKlice(a, b); },
+                  [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
+    std::vector<std::uint32_t> poradi(n);
+    for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+    std::vector<Klic>().swap(klice);  // the rows move without the keys beside them
+    Hlasit(prubeh, celkem, celkem);  // the last chance to stop: no row has moved yet
     t.PreusporadatRadky(prvni, poradi);
 }
 
-void ObnovitPoradi(Tabulka& t) {
+void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
     const std::size_t n = t.PocetRadku() - 1;
     if (n == 0) return;
+    const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
     // The key is the record number padded or cut to W digits, then the row position as text.
     const std::size_t w = PocetCislic(n + 1);
     struct Polozka {
@@ -80,18 +70,25 @@ void ObnovitPoradi(Tabulka& t) {
         std::uint64_t cislo = t.CisloZaznamu(r);
         for (std::size_t d = PocetCislic(cislo); d > w; --d) cislo /= 10;
         p[r - 1] = {cislo, static_cast<std::uint32_t>(r)};
+        if (r % kKrokKlicu == 0) Hlasit(prubeh, r, celkem);
     }
     auto text = [](std::uint32_t v, char (&buf)[16]) {
         const auto k = std::to_chars(buf, buf + sizeof buf, v).ptr;
         return std::string_view(buf, static_cast<std::size_t>(k - buf));
     };
-    std::sort(p.begin(), p.end(), [&text](const Polozka& a, const Polozka& b) {
-        if (a.cislo != b.cislo) return a.cislo < b.cislo;
-        char ba[16], bb[16];
-        return text(a.radek, ba) < text(b.radek, bb);
-    });
+    // Every key differs (the positions do), so any sort gives this order; this one reports.
+    TriditOmezene(
+        p.data(), n,
+        [&text](const Polozka& a, const Polozka& b) {
+            if (a.cislo != b.cislo) return a.cislo < b.cislo ? -1 : 1;
+            char ba[16], bb[16];
+            return text(a.radek, ba).compare(text(b.radek, bb));
+        },
+        [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t k = 0; k < n; ++k) poradi[k] = p[k].radek - 1;
+    std::vector<Polozka>().swap(p);  // the rows move without the keys beside them
+    Hlasit(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
 }
 

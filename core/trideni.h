@@ -3,6 +3,7 @@
 
 #include <cstddef>
 
+#include "csv.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -10,12 +11,15 @@ namespace tabulon {
 /// Sorts rows prvni..posledni ascending by the bytes of column c (unsigned, shorter first on a
 /// common beginning). The order of equal values is the one the editor's quicksort (Hoare
 /// partitions around the middle element) has always given, so a file sorts the same way
-/// everywhere. Whole rows move, record numbers included.
-void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c);
+/// everywhere; only a range the quicksort would split badly again and again is finished by
+/// heapsort (TriditOmezene). Whole rows move, record numbers included. Reports progress; when
+/// it asks to stop, throws Preruseno with no row moved.
+void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, const Prubeh& prubeh = {});
 
 /// Orders the records by record number; rows with an equal number (after deletions in a
 /// sorted table) by their current positions compared as text. Numbers longer than the row
-/// count's digits are cut to that many leading digits first.
-void ObnovitPoradi(Tabulka& t);
+/// count's digits are cut to that many leading digits first. Reports progress; when it asks
+/// to stop, throws Preruseno with no row moved.
+void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh = {});
 
 } // namespace tabulon

@@ -5,32 +5,14 @@
 #include <cmath>
 #include <cstdlib>
 #include <cstdio>
-#include <unordered_map>
-#include <unordered_set>
 #include <vector>
 
+#include "chyby.h"
 #include "kodovani.h"
 #include "retezce.h"
 
 namespace tabulon {
 namespace {
-
-// Values compare and hash by their lower-case bytes, so a listing is one pass over the rows.
-struct HashMala {
-    std::size_t operator()(std::string_view s) const noexcept {
-        std::uint64_t h = 1469598103934665603ull;
-        for (const char c : s) {
-            h ^= cp1250::Mala(static_cast<unsigned char>(c));
-            h *= 1099511628211ull;
-        }
-        return static_cast<std::size_t>(h ^ (h >> 32));
-    }
-};
-struct StejneMala {
-    bool operator()(std::string_view a, std::string_view b) const noexcept {
-        return cp1250::StejneBezVelikosti(a, b);
-    }
-};
 
 // A fixed text of the windows in the table's code page.
 std::string Text(std::string_view utf8) {
@@ -233,45 +215,11 @@ std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c) {
     return nejvic;
 }
 
-std::string VypisDuplicit(const Tabulka& t, std::size_t c) {
-    const std::size_t n = t.PocetRadku() - 1;
-    std::unordered_map<std::string_view, std::uint32_t, HashMala, StejneMala> pocty;
-    pocty.reserve(n);
-    // The text is reserved at its largest at once: growing by copies touches fresh memory again
-    // at every doubling, and untouched reserved pages cost nothing.
-    std::size_t nejvic = 0;
-    for (std::size_t r = 1; r <= n; ++r) {
-        const std::string_view h = t.Pole(c, r);
-        ++pocty[h];
-        nejvic += h.size() + 14;
-    }
-    std::string s;
-    s.reserve(nejvic);
-    for (std::size_t r = 1; r <= n; ++r) {
-        const std::string_view h = t.Pole(c, r);
-        if (pocty.find(h)->second < 2) continue;
-        PridatCislo(s, r);
-        s += "  ";
-        s += h;
-        s += "\r\n";
-    }
-    return s;
-}
+std::string VypisDuplicit(const Tabulka& t, std::size_t c) { return TextVypisu(t, NajitDuplicity(t, c)); }
 
-std::string VypisJedinecnych(const Tabulka& t, std::size_t c) {
-    std::unordered_set<std::string_view, HashMala, StejneMala> videne;
-    videne.reserve(t.PocetRadku());
-    std::string s;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
-        const std::string_view h = t.Pole(c, r);
-        if (!videne.insert(h).second) continue;
-        s += h;
-        s += "\r\n";
-    }
-    return s;
-}
+std::string VypisJedinecnych(const Tabulka& t, std::size_t c) { return TextVypisu(t, NajitJedinecne(t, c)); }
 
-std::string VypisDelkyPoli(const Tabulka& t) {
+std::string VypisDelkyPoli(const Tabulka& t, const Prubeh& prubeh) {
     // Each row read once for all fields: a single field of a row in its file form costs a walk
     // of the row up to it.
     const std::size_t m = t.PocetSloupcu() - 1;
@@ -281,6 +229,7 @@ std::string VypisDelkyPoli(const Tabulka& t) {
         t.NacistRadek(r, pole);
         for (std::size_t i = 0; i < m; ++i)
             if (pole[i].size() > nejvic[i]) nejvic[i] = pole[i].size();
+        if (r % (1 << 16) == 0 && prubeh && !prubeh(r, t.PocetRadku() - 1)) throw Preruseno();
     }
     t.NacistRadek(0, pole);
     std::string s;
@@ -294,16 +243,7 @@ std::string VypisDelkyPoli(const Tabulka& t) {
 }
 
 std::string VypisPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t limit) {
-    std::string s;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
-        const std::string_view h = t.Pole(c, r);
-        if (h.size() <= limit) continue;
-        s += t.Bunka(0, r);
-        s += "  ";
-        s += h;
-        s += "\r\n";
-    }
-    return s;
+    return TextVypisu(t, NajitPrekracDelku(t, c, limit));
 }
 
 std::string VypisNazvuPoli(const Tabulka& t) {

@@ -8,7 +8,9 @@
 #include <optional>
 #include <string>
 #include <string_view>
+#include <vector>
 
+#include "csv.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -24,13 +26,42 @@ std::string ZpravaBezDuplicit(std::string_view nazev);
 /// The longest record value of column c (column 0: the record numbers); 0 without records.
 std::size_t MaxDelkaPole(const Tabulka& t, std::size_t c);
 
+/// A listing of one field as the rows it names, in row order: a window makes each line only
+/// when it shows it, so a listing of every record costs four bytes a line, not its text.
+struct RadkyVypisu {
+    enum class Druh {
+        Duplicity,    ///< row position, two blanks, the value
+        Jedinecne,    ///< the value
+        PrekracDelku  ///< record number, two blanks, the value
+    };
+    Druh druh = Druh::Jedinecne;
+    std::size_t sloupec = 1;
+    std::vector<std::uint32_t> radky;
+    /// Indices into `radky` of the longest lines (at most kNejdelsichRadku), longest first.
+    std::vector<std::uint32_t> nejdelsi;
+};
+inline constexpr std::size_t kNejdelsichRadku = 32;
+
+/// The records whose value in column c occurs more than once (letter case aside).
+RadkyVypisu NajitDuplicity(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
+/// The first record of each value of column c (letter case aside).
+RadkyVypisu NajitJedinecne(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
+/// The records whose value in column c is longer than `limit`.
+RadkyVypisu NajitPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t limit, const Prubeh& prubeh = {});
+/// Appends line i of the listing, without its line break. The table must be the one searched,
+/// unchanged.
+void PridatRadekVypisu(const Tabulka& t, const RadkyVypisu& v, std::size_t i, std::string& s);
+/// The whole listing, each line ended by CR LF.
+std::string TextVypisu(const Tabulka& t, const RadkyVypisu& v);
+
 /// One line per record whose value in column c occurs more than once (letter case aside):
 /// row position, two blanks, the value. Empty when no value repeats.
 std::string VypisDuplicit(const Tabulka& t, std::size_t c);
 /// Each value of column c once, as and where it first occurs (letter case aside).
 std::string VypisJedinecnych(const Tabulka& t, std::size_t c);
-/// Each field name, three blanks and its longest value's length.
-std::string VypisDelkyPoli(const Tabulka& t);
+/// Each field name, three blanks and its longest value's length. Reports progress by rows;
+/// throws Preruseno when it asks to stop.
+std::string VypisDelkyPoli(const Tabulka& t, const Prubeh& prubeh = {});
 /// Record number, two blanks and the value, for each value of column c longer than `limit`.
 std::string VypisPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t limit);
 /// The field names, one per line.

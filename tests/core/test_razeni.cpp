@@ -5,6 +5,7 @@
 #include <random>
 #include <set>
 
+#include "chyby.h"
 #include "pomocne.h"
 #include "razeni.h"
 
@@ -175,6 +176,43 @@ TEST(Razeni, LargeTableMatchesAStableSortAndReportsProgress) {
             EXPECT_EQ(Sloupec(t, 2), cekane) << int(druh) << sestupne << opakovane;
         }
     }
+    }
+}
+
+TEST(Razeni, AStopBeforeTheRowsMoveLeavesTheTableAsItWas) {
+    // Mostly distinct values and mostly repeated ones take different ways through the sort;
+    // a stop at the first report, half way or at the last one before the rows move throws and
+    // moves nothing. The report after the rows moved is only a report.
+    std::mt19937 g(5);
+    for (const bool opakovane : {false, true}) {
+        std::vector<std::string> hodnoty;
+        for (int i = 0; i < 150000; ++i) hodnoty.push_back(std::to_string(g() % (opakovane ? 20 : 1000000)));
+        const Tabulka puvodni = ZeSloupce(hodnoty);
+        for (const DruhRazeni druh : {DruhRazeni::Cesky, DruhRazeni::Cisla, DruhRazeni::Bajty}) {
+            SCOPED_TRACE(testing::Message() << int(druh) << opakovane);
+            std::size_t hlaseni = 0;
+            {
+                Tabulka t = puvodni;
+                SeraditRadky(t, 1, t.PocetRadku() - 1, 1, druh, false, [&](std::uint64_t, std::uint64_t) {
+                    ++hlaseni;
+                    return true;
+                });
+            }
+            ASSERT_GE(hlaseni, 3u);
+            for (const std::size_t zastavit : {std::size_t{0}, hlaseni / 2, hlaseni - 2}) {
+                Tabulka t = puvodni;
+                std::size_t volani = 0;
+                EXPECT_THROW(SeraditRadky(t, 1, t.PocetRadku() - 1, 1, druh, true,
+                                          [&](std::uint64_t, std::uint64_t) { return volani++ < zastavit; }),
+                             Preruseno);
+                EXPECT_EQ(Sloupec(t, 2), Sloupec(puvodni, 2)) << zastavit;
+            }
+            Tabulka t = puvodni;
+            std::size_t volani = 0;
+            SeraditRadky(t, 1, t.PocetRadku() - 1, 1, druh, false,
+                         [&](std::uint64_t, std::uint64_t) { return ++volani < hlaseni; });
+            EXPECT_NE(Sloupec(t, 2), Sloupec(puvodni, 2));
+        }
     }
 }
 

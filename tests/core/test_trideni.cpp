@@ -1,10 +1,14 @@
 // Sorting by a field and restoring the file order.
 #include <gtest/gtest.h>
 
+#include <cmath>
+#include <functional>
 #include <random>
 
+#include "chyby.h"
 #include "pomocne.h"
 #include "trideni.h"
+#include "trideni_omezene.h"
 #include "zaznamy.h"
 
 namespace {
@@ -22,8 +26,10 @@ Tabulka ZeSloupce(const std::vector<std::string>& hodnoty) {
 
 // The quicksort as the editor has always run it: plain recursion, whole rows exchanged in
 // place, texts compared as unsigned bytes. The fast sort must leave equal values exactly so.
-void Referencni(Tabulka& t, long l, long r, std::size_t c) {
+// `hloubka` is this call's level (the first call 1); `nejhlubsi` gets the deepest one reached.
+void Referencni(Tabulka& t, long l, long r, std::size_t c, int hloubka, int& nejhlubsi) {
     if (r < l) return;
+    nejhlubsi = std::max(nejhlubsi, hloubka);
     const std::string p = t.Bunka(c, static_cast<std::size_t>((l + r) / 2));
     auto text = [&](long i) { return t.Bunka(c, static_cast<std::size_t>(i)); };
     auto mensi = [](const std::string& a, const std::string& b) {
@@ -41,8 +47,38 @@ void Referencni(Tabulka& t, long l, long r, std::size_t c) {
             --j;
         }
     } while (i <= j);
-    if (l < j) Referencni(t, l, j, c);
-    if (i < r) Referencni(t, i, r, c);
+    if (l < j) Referencni(t, l, j, c, hloubka + 1, nejhlubsi);
+    if (i < r) Referencni(t, i, r, c, hloubka + 1, nejhlubsi);
+}
+
+void Referencni(Tabulka& t, long l, long r, std::size_t c) {
+    int nejhlubsi = 0;
+    Referencni(t, l, r, c, 1, nejhlubsi);
+}
+
+// Orders of n keys; in those the quicksort splits badly each pass puts only an element or two
+// in place.
+struct Rada {
+    const char* nazev;
+    std::function<int(int i, int n)> klic;
+    bool deliDobre;  // the plain quicksort stays within the depth bound
+};
+const Rada kRady[] = {
+    {"ascending then descending", [](int i, int n) { return i < n / 2 ? i : n - 1 - i; }, false},
+    {"two interleaved runs", [](int i, int n) { return i < n / 2 ? 2 * i : 2 * (i - n / 2) + 1; }, false},
+    {"organ pipe", [](int i, int n) { return i < n / 2 ? 2 * i : 2 * (n - 1 - i) + 1; }, false},
+    {"all equal", [](int, int) { return 7; }, true},
+    {"ascending, each key thrice", [](int i, int) { return i / 3; }, true},
+    {"descending, each key thrice", [](int i, int n) { return (n - i) / 3; }, true},
+    {"random, few keys", [](int i, int) { return static_cast<int>((i * 2654435761u) >> 16) % 50; }, true},
+    // Ordinary data: mostly distinct values, some repeated.
+    {"random, many keys", [](int i, int n) { return static_cast<int>(((i + 1) * 2654435761u) >> 8) % (n / 3); }, true},
+};
+
+std::string TextKlice(int k) {
+    char buf[16];
+    std::snprintf(buf, sizeof buf, "%08d", k);
+    return buf;
 }
 
 TEST(Trideni, OrderIsByUnsignedBytes) {
@@ -69,6 +105,95 @@ TEST(Trideni, EqualKeysEndAsTheClassicQuicksortLeavesThem) {
         SetriditRadky(a, 1, a.PocetRadku() - 1, 1);
         Referencni(b, 1, static_cast<long>(b.PocetRadku()) - 1, 1);
         ASSERT_EQ(Sloupec(a, 0), Sloupec(b, 0)) << "round " << kolo;
+    }
+}
+
+TEST(Trideni, CommonOrdersSortAsTheClassicQuicksortWhereItSplitsWell) {
+    const int n = 3000;
+    for (const Rada& rada : kRady) {
+        SCOPED_TRACE(rada.nazev);
+        std::vector<std::string> hodnoty;
+        for (int i = 0; i < n; ++i) hodnoty.push_back(TextKlice(rada.klic(i, n)));
+        Tabulka a = ZeSloupce(hodnoty), b = ZeSloupce(hodnoty);
+        SetriditRadky(a, 1, n, 1);
+        int nejhlubsi = 0;
+        Referencni(b, 1, n, 1, 1, nejhlubsi);
+        EXPECT_EQ(nejhlubsi <= HloubkaTrideni(n), rada.deliDobre) << "depth " << nejhlubsi;
+        EXPECT_EQ(Sloupec(a, 1), Sloupec(b, 1));  // sorted, every value kept
+        // Where the quicksort never went past the bound, equal values end exactly as it leaves them.
+        if (rada.deliDobre) {
+            EXPECT_EQ(Sloupec(a, 0), Sloupec(b, 0));
+        }
+    }
+}
+
+TEST(Trideni, BadlySplitOrdersTakeNLogNComparisons) {
+    // The plain quicksort needs about n * n / 4 comparisons here (10^8); heapsort takes over a
+    // range that is still unsorted 3 log2 n levels down.
+    const int n = 20000;
+    const double nLogN = n * std::log2(n);
+    for (const Rada& rada : kRady) {
+        SCOPED_TRACE(rada.nazev);
+        std::vector<std::pair<int, int>> a;  // key, position: shows where equal keys end
+        for (int i = 0; i < n; ++i) a.emplace_back(rada.klic(i, n), i);
+        std::uint64_t porovnani = 0;
+        std::vector<std::size_t> hlaseni;  // elements in place, as the progress bar shows them
+        TriditOmezene(
+            a.data(), a.size(),
+            [&](const std::pair<int, int>& x, const std::pair<int, int>& y) {
+                ++porovnani;
+                return x.first < y.first ? -1 : (x.first > y.first ? 1 : 0);
+            },
+            [&](std::size_t hotovo) { hlaseni.push_back(hotovo); });
+        EXPECT_TRUE(std::is_sorted(hlaseni.begin(), hlaseni.end()));
+        ASSERT_FALSE(hlaseni.empty());
+        EXPECT_EQ(hlaseni.back(), static_cast<std::size_t>(n));
+        EXPECT_TRUE(std::is_sorted(a.begin(), a.end(), [](auto& x, auto& y) { return x.first < y.first; }));
+        EXPECT_LT(static_cast<double>(porovnani), 8 * nLogN);
+    }
+}
+
+TEST(Trideni, ProgressReachesTheEndAndAStopLeavesTheTableAsItWas) {
+    // Enough rows for reports while the keys are made, while they are sorted and before the
+    // rows move; a stop at any of them leaves every row where it was. The restore starts from
+    // the sorted table.
+    const int n = 200000;
+    std::vector<std::string> hodnoty;
+    for (int i = 0; i < n; ++i) hodnoty.push_back(TextKlice(static_cast<int>((i * 2654435761u) >> 16) % 50));
+    Tabulka setrideny = ZeSloupce(hodnoty);
+    SetriditRadky(setrideny, 1, n, 1);
+    struct Prikaz {
+        const char* nazev;
+        Tabulka puvodni;
+        std::function<void(Tabulka&, const Prubeh&)> provest;
+    };
+    const Prikaz prikazy[] = {
+        {"sort", ZeSloupce(hodnoty), [&](Tabulka& t, const Prubeh& p) { SetriditRadky(t, 1, n, 1, p); }},
+        {"restore", setrideny, [](Tabulka& t, const Prubeh& p) { ObnovitPoradi(t, p); }},
+    };
+    for (const Prikaz& prikaz : prikazy) {
+        SCOPED_TRACE(prikaz.nazev);
+        std::vector<std::pair<std::uint64_t, std::uint64_t>> hlaseni;
+        {
+            Tabulka t = prikaz.puvodni;
+            prikaz.provest(t, [&](std::uint64_t hotovo, std::uint64_t celkem) {
+                hlaseni.emplace_back(hotovo, celkem);
+                return true;
+            });
+        }
+        ASSERT_GE(hlaseni.size(), 10u);
+        for (std::size_t i = 1; i < hlaseni.size(); ++i) {
+            EXPECT_LE(hlaseni[i - 1].first, hlaseni[i].first);
+            EXPECT_EQ(hlaseni[i].second, hlaseni[0].second);
+        }
+        EXPECT_EQ(hlaseni.back().first, hlaseni.back().second);
+        for (const std::size_t zastavit : {std::size_t{0}, hlaseni.size() / 2, hlaseni.size() - 1}) {
+            SCOPED_TRACE(zastavit);
+            Tabulka t = prikaz.puvodni;
+            std::size_t volani = 0;
+            EXPECT_THROW(prikaz.provest(t, [&](std::uint64_t, std::uint64_t) { return volani++ < zastavit; }), Preruseno);
+            EXPECT_EQ(Sloupec(t, 0), Sloupec(prikaz.puvodni, 0));
+        }
     }
 }
 

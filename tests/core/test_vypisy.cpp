@@ -3,7 +3,11 @@
 
 #include <cmath>
 #include <cstdint>
+#include <functional>
+#include <map>
+#include <random>
 
+#include "chyby.h"
 #include "pomocne.h"
 #include "trideni.h"
 #include "vypisy.h"
@@ -41,6 +45,90 @@ TEST(Vypisy, DuplicatesCountRowPositionsOverLengthShowsRecordNumbers) {
     EXPECT_EQ(VypisPrekracDelku(t, 1, 1), "1  bbbb\r\n3  ccc\r\n");
     EXPECT_EQ(VypisPrekracDelku(t, 1, 0), "4  a\r\n2  a\r\n1  bbbb\r\n3  ccc\r\n");
     EXPECT_EQ(VypisPrekracDelku(t, 1, 4), "");
+}
+
+TEST(Vypisy, ManyValuesGroupAsALowerCaseMapGroupsThem) {
+    // Thousands of groups (the group table grows several times), values differing only in
+    // letter case, accented capitals, long shared beginnings and empty values.
+    std::mt19937 nahoda(11);
+    const std::vector<std::string> casti{"a", "A", W("č"), W("Č"), "bb", "BB", "x", W("ž"), W("Ž"), ""};
+    std::vector<std::string> hodnoty;
+    for (int i = 0; i < 40000; ++i) {
+        std::string h = nahoda() % 3 ? "prefix-shared-by-many-" : "";
+        for (unsigned k = nahoda() % 4; k > 0; --k) h += casti[nahoda() % casti.size()];
+        h += std::to_string(nahoda() % 5000);
+        hodnoty.push_back(nahoda() % 50 ? h : "");
+    }
+    const Tabulka t = ZeSloupce(hodnoty);
+    std::map<std::string, int> pocty;
+    for (const auto& h : hodnoty) ++pocty[cp1250::NaMala(h)];
+    std::string duplicity, jedinecne;
+    std::map<std::string, bool> videno;
+    for (std::size_t i = 0; i < hodnoty.size(); ++i) {
+        const std::string mala = cp1250::NaMala(hodnoty[i]);
+        if (pocty[mala] > 1) duplicity += std::to_string(i + 1) + "  " + hodnoty[i] + "\r\n";
+        if (!videno[mala]) jedinecne += hodnoty[i] + "\r\n";
+        videno[mala] = true;
+    }
+    EXPECT_EQ(VypisDuplicit(t, 1), duplicity);
+    EXPECT_EQ(VypisJedinecnych(t, 1), jedinecne);
+}
+
+TEST(Vypisy, RowListingsKnowTheirLongestLinesReportProgressAndStop) {
+    // Values grow with the row; the longest lines are found while the rows are searched.
+    const int n = 200000;
+    std::vector<std::string> hodnoty;
+    for (int i = 0; i < n; ++i) hodnoty.push_back(std::string(1 + i / 1000, 'a' + i % 2));
+    const Tabulka t = ZeSloupce(hodnoty);
+    struct Vypis {
+        const char* nazev;
+        std::function<RadkyVypisu(const Prubeh&)> najit;
+    };
+    const Vypis vypisy[] = {
+        {"duplicates", [&](const Prubeh& p) { return NajitDuplicity(t, 1, p); }},
+        {"distinct", [&](const Prubeh& p) { return NajitJedinecne(t, 1, p); }},
+        {"over length", [&](const Prubeh& p) { return NajitPrekracDelku(t, 1, 0, p); }},
+    };
+    for (const Vypis& v : vypisy) {
+        SCOPED_TRACE(v.nazev);
+        std::uint64_t posledni = 0, celkem = 0;
+        std::size_t volani = 0;
+        const RadkyVypisu radky = v.najit([&](std::uint64_t hotovo, std::uint64_t z) {
+            EXPECT_GE(hotovo, posledni);
+            posledni = hotovo;
+            celkem = z;
+            ++volani;
+            return true;
+        });
+        EXPECT_GE(volani, 3u);
+        EXPECT_LE(posledni, celkem);
+        // The text is the lines in order.
+        std::string text;
+        for (std::size_t i = 0; i < radky.radky.size(); ++i) {
+            PridatRadekVypisu(t, radky, i, text);
+            text += "\r\n";
+        }
+        EXPECT_EQ(text, TextVypisu(t, radky));
+        // The longest lines by their length, longest first.
+        ASSERT_EQ(radky.nejdelsi.size(), kNejdelsichRadku);
+        std::vector<std::size_t> delky;
+        for (std::size_t i = 0; i < radky.radky.size(); ++i) {
+            std::string s;
+            PridatRadekVypisu(t, radky, i, s);
+            delky.push_back(s.size());
+        }
+        std::vector<std::size_t> serazene = delky;
+        std::sort(serazene.rbegin(), serazene.rend());
+        for (std::size_t k = 0; k < kNejdelsichRadku; ++k) EXPECT_EQ(delky[radky.nejdelsi[k]], serazene[k]) << k;
+        // Asked to stop, the listing throws rather than give part of its lines.
+        std::size_t zbyva = volani / 2;
+        EXPECT_THROW(v.najit([&](std::uint64_t, std::uint64_t) { return zbyva-- > 0; }), Preruseno);
+    }
+    // The longest value of each field reads every row too.
+    std::size_t volani = 0;
+    EXPECT_EQ(VypisDelkyPoli(t, [&](std::uint64_t, std::uint64_t) { return ++volani > 0; }), "Pole   200\r\nX   1\r\n");
+    EXPECT_GE(volani, 3u);
+    EXPECT_THROW(VypisDelkyPoli(t, [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
 }
 
 TEST(Vypisy, LengthsAndNames) {

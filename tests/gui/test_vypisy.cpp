@@ -3,6 +3,7 @@
 #include <QCheckBox>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QListView>
 #include <QMenu>
 #include <QMenuBar>
 #include <QTimer>
@@ -232,6 +233,57 @@ private slots:
         QCOMPARE(trida, pocet > kRadkuSeznamu ? QStringLiteral("QListView") : QStringLiteral("QPlainTextEdit"));
         QVERIFY(p.scenar.soubory.last().ulozit);
         QCOMPARE(QString::fromUtf8(Precist(cil)), ocekavany);
+    }
+
+    void dlouheVypisy_data() {
+        QTest::addColumn<QString>("akce");
+        QTest::addColumn<QString>("titulek");
+        QTest::newRow("duplicates") << "Akce_VypisDuplicit" << "Výpis vícenásobně vyskytujících výrazů";
+        QTest::newRow("distinct") << "Akce_VypisJedinecnych" << "Výpis jedinečných výrazů";
+        QTest::newRow("over length") << "Akce_VypisPrekracDelku" << "Výpis záznamů v aktuálním poli překračující délku";
+    }
+    void dlouheVypisy() {
+        // A listing of more lines than a text box holds shows as a list whose lines are made
+        // from the table: the same lines, in order, as the short listing's text.
+        QFETCH(QString, akce);
+        QFETCH(QString, titulek);
+        const int n = 2 * kRadkuSeznamu + 10;  // even: the first and the last value occur once
+        QByteArray data = W(QStringLiteral("Jméno\r\n"));
+        QStringList ocekavane;
+        for (int i = 1; i <= n; ++i) {
+            const QString hodnota = (i % 2 ? QStringLiteral("Čeněk ") : QStringLiteral("čeněk ")) + QString::number(i / 2);
+            data += W(hodnota + QStringLiteral("\r\n"));
+            if (akce == QStringLiteral("Akce_VypisDuplicit") && i > 1 && i < n) ocekavane << QString::number(i) + QStringLiteral("  ") + hodnota;
+            if (akce == QStringLiteral("Akce_VypisJedinecnych") && (i == 1 || i % 2 == 0)) ocekavane << hodnota;
+            if (akce == QStringLiteral("Akce_VypisPrekracDelku")) ocekavane << QString::number(i) + QStringLiteral("  ") + hodnota;
+        }
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), data));
+        if (akce == QStringLiteral("Akce_VypisPrekracDelku"))
+            p.scenar.Vstup(QStringLiteral("Výpis výrazů překrač. délku"), QStringLiteral("Zadejte limit počtu znaků:"), QStringLiteral("1"));
+        QStringList radky;
+        QString nazev;
+        QSize velikost;
+        bool svisly = false, upravitelny = false;
+        p.scenar.Dialog(QStringLiteral("TextoveOkno"), [&](QDialog& d) {
+            nazev = d.windowTitle();
+            velikost = d.size();
+            auto* seznam = d.findChild<QListView*>(QStringLiteral("Memo"));
+            if (!seznam) return int(QDialog::Rejected);
+            svisly = seznam->verticalScrollBarPolicy() == Qt::ScrollBarAlwaysOn;
+            const QAbstractItemModel* model = seznam->model();
+            upravitelny = model->flags(model->index(0, 0)).testFlag(Qt::ItemIsEditable);
+            for (int r = 0; r < model->rowCount(); ++r) radky << model->data(model->index(r, 0)).toString();
+            return int(QDialog::Accepted);
+        });
+        p.Akce(qPrintable(akce))->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(nazev, titulek);
+        QCOMPARE(velikost, QSize(400, 550));
+        QVERIFY(svisly && upravitelny);
+        QVERIFY(radky.size() >= kRadkuSeznamu);
+        QCOMPARE(radky, ocekavane);
+        QVERIFY(!p.okno->Dok.Zmeneno());
     }
 
     void delkyANazvy() {
