@@ -56,8 +56,11 @@ void Vykreslit(QWidget& w) {
 }
 
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
-void Hromadne(tabulon::THlavni& okno, int pole, const std::function<void(tabulon::Tabulka&)>& uprava) {
-    okno.ZmenitDokument([&](const tabulon::Prubeh&) { okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), uprava); });
+void Hromadne(tabulon::THlavni& okno, int pole,
+              const std::function<void(tabulon::Tabulka&, const tabulon::Prubeh&)>& uprava) {
+    okno.ZmenitDokument([&](const tabulon::Prubeh& p) {
+        okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); });
+    });
 }
 
 // Answers every prompt at once (Yes, the limit 3, windows closed unseen), so a command's own
@@ -133,12 +136,9 @@ int main(int argc, char* argv[]) {
 
     tabulon::THlavni okno(slozka.path());
     okno.show();
-    // Steps run through `sondou` note the longest time the window went without a repaint.
+    // Every step notes the longest time the window went without a repaint.
     tabulon::bench::SondaPrekresleni sonda(okno);
     std::vector<std::pair<const char*, qint64>> zamrznuti;
-    auto sondou = [&](const char* nazev, std::function<void()> prikaz) {
-        return [&sonda, &zamrznuti, nazev, prikaz = std::move(prikaz)] { zamrznuti.emplace_back(nazev, sonda.Zmerit(prikaz)); };
-    };
     Vykreslit(okno);
 
     const double rssPredOtevrenim = Rezidentni();
@@ -181,27 +181,25 @@ int main(int argc, char* argv[]) {
     };
     const Mereni prikazy[] = {
         {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
-        // The sort and restore commands and the listings, each with the longest stretch the
-        // window did not repaint ("..._longest_freeze_ms").
-        {"restore_command_s", sondou("restore", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); })},
-        {"sort_command_s", sondou("sort", [&] { okno.Akce_Setridit->trigger(); })},
+        {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
+        {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
         {"undo_sort_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_sort_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        {"sort_czech_command_s", sondou("sort_czech", [&] { okno.Akce_SetriditAbecedne->trigger(); })},
-        {"sort_descending_czech_command_s", sondou("sort_descending_czech", [&] { okno.Akce_SetriditSestupne->trigger(); })},
-        {"sort_number_command_s", sondou("sort_number", [&] { okno.Akce_SetriditCiselne->trigger(); })},
-        {"sort_bytes_command_s", sondou("sort_bytes", [&] { okno.Akce_Setridit->trigger(); })},
-        {"restore_after_sorts_s", sondou("restore_after_sorts", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); })},
+        {"sort_czech_command_s", [&] { okno.Akce_SetriditAbecedne->trigger(); }},
+        {"sort_descending_czech_command_s", [&] { okno.Akce_SetriditSestupne->trigger(); }},
+        {"sort_number_command_s", [&] { okno.Akce_SetriditCiselne->trigger(); }},
+        {"sort_bytes_command_s", [&] { okno.Akce_Setridit->trigger(); }},
+        {"restore_after_sorts_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
         // The listings' own work (finding their rows; a long listing's window makes its lines
         // when it shows them); the commands below add the window.
         {"duplicates_rows_s", [&] { tabulon::NajitDuplicity(okno.Dok.Data(), pole); }},
         {"over_limit_3_rows_s", [&] { tabulon::NajitPrekracDelku(okno.Dok.Data(), pole, 3); }},
-        {"duplicates_s", sondou("duplicates", [&] { okno.Akce_VypisDuplicit->trigger(); })},
-        {"unique_s", sondou("unique", [&] { okno.Akce_VypisJedinecnych->trigger(); })},
-        {"lengths_s", sondou("lengths", [&] { okno.Akce_VypisDelkyPoli->trigger(); })},
-        {"over_limit_3_s", sondou("over_limit_3", [&] { okno.Akce_VypisPrekracDelku->trigger(); })},
-        {"names_s", sondou("names", [&] { okno.Akce_VypisNazvuPoli->trigger(); })},
+        {"duplicates_s", [&] { okno.Akce_VypisDuplicit->trigger(); }},
+        {"unique_s", [&] { okno.Akce_VypisJedinecnych->trigger(); }},
+        {"lengths_s", [&] { okno.Akce_VypisDelkyPoli->trigger(); }},
+        {"over_limit_3_s", [&] { okno.Akce_VypisPrekracDelku->trigger(); }},
+        {"names_s", [&] { okno.Akce_VypisNazvuPoli->trigger(); }},
         {"sum_int_s", [&] { okno.Akce_SoucetCelehoCisla->trigger(); }},
         {"sum_real_s", [&] { okno.Akce_SoucetRealnehoCisla->trigger(); }},
         {"delete_record_10_s", [&] {
@@ -227,9 +225,9 @@ int main(int argc, char* argv[]) {
          }},
         {"undo_replace_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_replace_s", [&] { okno.Akce_Znovu->trigger(); }},
-        {"bulk_delete_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2); }); }},
-        {"bulk_shorten_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Zkratit(t, pole, true, 3); }); }},
-        {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2); }); }},
+        {"bulk_delete_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2, p); }); }},
+        {"bulk_shorten_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::Zkratit(t, pole, true, 3, p); }); }},
+        {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2, p); }); }},
         {"undo_bulk_insert_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_bulk_insert_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"trim_whole_table_s", [&] { okno.ZmenitDokument([&](const tabulon::Prubeh& p) { okno.Dok.UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
@@ -251,10 +249,10 @@ int main(int argc, char* argv[]) {
              okno.Akce_Vlozit->trigger();
          }},
         {"undo_paste_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::PripojitSloupec(t, pole, 1); }); }},
-        {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::GenerovatKody(t, pole, "K", 7, 0); }); }},
-        {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::Cislovat(t, pole, 1); }); }},
-        {"bulk_decimals_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0'); }); }},
+        {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::PripojitSloupec(t, pole, 1, p); }); }},
+        {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::GenerovatKody(t, pole, "K", 7, 0, p); }); }},
+        {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::Cislovat(t, pole, 1, p); }); }},
+        {"bulk_decimals_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::DoplnitDesetinna(t, pole, ',', 2, '0', p); }); }},
     };
     // "Tisk" as the editor runs it: the column widths as long work, then the module's preview
     // over lines made from the table as they are drawn, the output kept meanwhile; the preview
@@ -262,7 +260,7 @@ int main(int argc, char* argv[]) {
     const double rssPredNahledem = Rezidentni();
     t.restart();
     bezDialogu.tiskOd = &t;
-    const qint64 tiskZamrznuti = Zamrznuti([&] {
+    const qint64 tiskZamrznuti = sonda.Zmerit([&] {
         tabulon::SirkyTisku sirky;
         okno.DlouhaOperace([&](const tabulon::Prubeh& prubeh) { sirky = tabulon::ZmeritTisk(okno.Dok.Data(), prubeh); });
         const tabulon::Tabulka& tab = okno.Dok.Data();
@@ -293,8 +291,10 @@ int main(int argc, char* argv[]) {
         const double rssPred = Rezidentni();
         bezDialogu.rssOkna = 0;
         t.restart();
-        m.prikaz();
-        Vykreslit(*okno.Grid1->viewport());
+        zamrznuti.emplace_back(m.nazev, sonda.Zmerit([&] {
+            m.prikaz();
+            Vykreslit(*okno.Grid1->viewport());
+        }));
         vysledky.emplace_back(m.nazev, Sekundy(t));
         if (bezDialogu.rssOkna > 0) std::printf("%s window held %.1f MB\n", m.nazev, bezDialogu.rssOkna - rssPred);
         if (std::getenv("TABULON_BENCH_RSS")) std::printf("rss %s %.1f MB, history %.1f MB\n", m.nazev, Rezidentni(), okno.Dok.PametHistorie() / 1e6);
