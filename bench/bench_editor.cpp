@@ -85,17 +85,14 @@ public:
             nahled->ZobrazitStranku(nahled->PocetStranek() - 1);
             stranekNahledu = nahled->PocetStranek();
         }
-        // A long list lays its lines out a batch per event-loop turn: let it finish.
+        // A long list lays its lines out a batch per event-loop turn: let it finish (it scrolls
+        // by lines, so the last one can then be scrolled to).
         for (auto* seznam : d.findChildren<QListView*>()) {
-            QElapsedTimer bezeZmeny;
-            bezeZmeny.start();
-            for (int posledni = -1; bezeZmeny.elapsed() < 200;) {
-                QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
-                if (const int m = seznam->verticalScrollBar()->maximum(); m != posledni) {
-                    posledni = m;
-                    bezeZmeny.restart();
-                }
-            }
+            const QScrollBar* posuvnik = seznam->verticalScrollBar();
+            QElapsedTimer cas;
+            cas.start();
+            while (posuvnik->maximum() + posuvnik->pageStep() < seznam->model()->rowCount() && cas.elapsed() < 10000)
+                QCoreApplication::processEvents();
         }
         Vykreslit(d);
         rssOkna = Rezidentni();

@@ -123,7 +123,7 @@ bool ModelRadku::ZapsatUtf8(QIODevice& cil) const {
         if (r + 1 < n || zdroj_->ZlomNaKonci()) kus += "\r\n";
         if (kus.size() >= kKus || r + 1 == n) {
             if (cil.write(kus) != kus.size()) return false;
-            kus.clear();
+            kus.resize(0);  // keeps its buffer
         }
     }
     return true;
