@@ -59,7 +59,7 @@ void Vykreslit(QWidget& w) {
 void Hromadne(tabulon::THlavni& okno, int pole,
               const std::function<void(tabulon::Tabulka&, const tabulon::Prubeh&)>& uprava) {
     okno.ZmenitDokument([&](const tabulon::Prubeh& p) {
-        okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); });
+        okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); }, p);
     });
 }
 

@@ -1,6 +1,8 @@
 #include "dokument.h"
 
 #include <algorithm>
+#include <chrono>
+#include <future>
 #include <stdexcept>
 #include <utility>
 
@@ -12,6 +14,20 @@
 #include "zaznamy.h"
 
 namespace tabulon {
+
+namespace {
+
+// Work that walks or frees every row of a large table and cannot stop half way: it runs on a
+// worker while this thread keeps reporting, so the window repaints. The rows it touches are no
+// longer the table's, or only their reference counts are, which the window never reads.
+void NaPozadi(const Prubeh& prubeh, const std::function<void()>& prace) {
+    if (!prubeh) return prace();
+    auto hotovo = std::async(std::launch::async, prace);
+    while (hotovo.wait_for(std::chrono::milliseconds(20)) != std::future_status::ready) prubeh(0, 0);
+    hotovo.get();
+}
+
+} // namespace
 
 class Dokument::Krok {
 public:
@@ -343,7 +359,7 @@ void Dokument::PresunoutSloupec(std::size_t z, std::size_t na) {
 }
 
 void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni,
-                                const std::function<void(Tabulka&)>& zmena) {
+                                const std::function<void(Tabulka&)>& zmena, const Prubeh& prubeh) {
     DokoncitUpravu();
     Tabulka pred(tabulka_);  // shares every row: 16 bytes each
     if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
@@ -356,36 +372,44 @@ void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool men
         throw;
     }
     if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
-    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec);
+    auto krok = KrokCeleTabulky(std::move(pred), sloupec, prubeh);
     krok->nazev = std::move(nazev);
     krok->meni = meni;
-    Pridat(std::move(krok));
+    Pridat(std::move(krok), prubeh);
 }
 
-void Dokument::ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena) {
-    ZmenaCeleTabulky(std::move(nazev), sloupec, true, zmena);
+std::unique_ptr<Dokument::Krok> Dokument::KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh) {
+    std::unique_ptr<Krok> krok;
+    NaPozadi(prubeh, [&] { krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec); });
+    return krok;
+}
+
+void Dokument::ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena,
+                             const Prubeh& prubeh) {
+    ZmenaCeleTabulky(std::move(nazev), sloupec, true, zmena, prubeh);
 }
 
 void Dokument::VyprazdnitSloupec(std::size_t c, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Vyprázdnit sloupec " + NazevPole(c), c, true,
-                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, {}, prubeh); });
+                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, {}, prubeh); }, prubeh);
 }
 
 void Dokument::VyplnitSloupec(std::size_t c, std::string_view text, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Vyplnit sloupec " + NazevPole(c) + " výrazem", c, true,
-                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, text, prubeh); });
+                     [&](Tabulka& t) { tabulon::VyplnitSloupec(t, c, text, prubeh); }, prubeh);
 }
 
 void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::string_view), std::string_view nazevUpravy,
                               const Prubeh& prubeh) {
     std::string nazev(nazevUpravy);
     if (c != 0) nazev += " v poli " + NazevPole(c);
-    ZmenaCeleTabulky(std::move(nazev), c, true, [&](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava, prubeh); });
+    ZmenaCeleTabulky(
+        std::move(nazev), c, true, [&](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava, prubeh); }, prubeh);
 }
 
 void Dokument::Setridit(std::size_t c, const Prubeh& prubeh) {
     ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
-                     [&](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); });
+                     [&](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); }, prubeh);
     posledniRazeni_ = DruhRazeni::Bajty;
 }
 
@@ -394,14 +418,15 @@ void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prub
     nazev += druh == DruhRazeni::Cesky   ? " podle abecedy pole "
              : druh == DruhRazeni::Cisla ? " podle čísla pole "
                                          : " podle pole ";
-    ZmenaCeleTabulky(std::move(nazev) + NazevPole(c), c, true, [&](Tabulka& t) {
-        SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh);
-    });
+    ZmenaCeleTabulky(
+        std::move(nazev) + NazevPole(c), c, true,
+        [&](Tabulka& t) { SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh); }, prubeh);
     posledniRazeni_ = druh;
 }
 
 void Dokument::ObnovitPoradi(const Prubeh& prubeh) {
-    ZmenaCeleTabulky("Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { tabulon::ObnovitPoradi(t, prubeh); });
+    ZmenaCeleTabulky(
+        "Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { tabulon::ObnovitPoradi(t, prubeh); }, prubeh);
 }
 
 void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi) {
@@ -439,9 +464,9 @@ std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blo
         throw;
     }
     if (posluchac_) posluchac_->PoZmene(zmena);
-    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, c);
+    auto krok = KrokCeleTabulky(std::move(pred), c, prubeh);
     krok->nazev = "Vložit ze schránky do pole " + NazevPole(c) + " od záznamu " + NazevZaznamu(tabulka_, r);
-    Pridat(std::move(krok));
+    Pridat(std::move(krok), prubeh);
     return vynechano;
 }
 
@@ -459,9 +484,9 @@ std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::stri
     }
     if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
     if (pocet == 0) return 0;
-    auto krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, c);
+    auto krok = KrokCeleTabulky(std::move(pred), c, prubeh);
     krok->nazev = "Nahradit vše v poli " + NazevPole(c);
-    Pridat(std::move(krok));
+    Pridat(std::move(krok), prubeh);
     return pocet;
 }
 
@@ -474,7 +499,21 @@ void Dokument::VyprazdnitHistorii() {
     pamet_ = 0;
 }
 
-void Dokument::Pridat(std::unique_ptr<Krok> krok) {
+void Dokument::Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh) {
+    // Steps let go are freed at the end, on a worker when there is progress to report.
+    std::vector<std::unique_ptr<Krok>> pryc;
+    struct Uvolnit {
+        std::vector<std::unique_ptr<Krok>>& kroky;
+        const Prubeh& prubeh;
+        ~Uvolnit() {
+            if (kroky.empty()) return;
+            try {
+                NaPozadi(prubeh, [this] { kroky.clear(); });
+            } catch (...) {
+                kroky.clear();
+            }
+        }
+    } uvolnit{pryc, prubeh};
     if (ulozeno_ > static_cast<long long>(pozice_)) {
         // The saved state is among the steps about to go: this state still counts as it when
         // only steps that do not count as changes lie between.
@@ -484,12 +523,15 @@ void Dokument::Pridat(std::unique_ptr<Krok> krok) {
     }
     while (kroky_.size() > pozice_) {
         pamet_ -= kroky_.back()->pamet;
+        pryc.push_back(std::move(kroky_.back()));
         kroky_.pop_back();
     }
     krok->pamet = krok->Pamet();
     if (krok->pamet > mez_) {
         // Not kept, and the steps before it no longer lead to this state.
         const bool zmeneno = krok->meni || Zmeneno();
+        for (auto& k : kroky_) pryc.push_back(std::move(k));
+        pryc.push_back(std::move(krok));
         VyprazdnitHistorii();
         ulozeno_ = zmeneno ? -1 : 0;
         if (!upozorneno_) upozornit_ = upozorneno_ = true;
@@ -503,6 +545,7 @@ void Dokument::Pridat(std::unique_ptr<Krok> krok) {
         if (ulozeno_ > 0) --ulozeno_;
         else if (ulozeno_ == 0 && nejstarsi.meni) ulozeno_ = -1;
         pamet_ -= nejstarsi.pamet;
+        pryc.push_back(std::move(kroky_.front()));
         kroky_.pop_front();
         --pozice_;
     }

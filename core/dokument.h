@@ -143,7 +143,8 @@ public:
     std::size_t NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh = {});
     /// Any change of the whole table that keeps its shape, as one step named `nazev` (UTF-8);
     /// `sloupec` is the field it concerns (0: all).
-    void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena);
+    void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena,
+                       const Prubeh& prubeh = {});
     /// Pastes a block of windows-1250 values at field c, record r (VlozitBlok) as one step;
     /// returns how many values past the last field were left out. A block the file cannot hold
     /// (ZpravaBloku) throws Chyba with that message and changes nothing; so does an empty one.
@@ -174,10 +175,15 @@ public:
 
 private:
     void Oznamit(const Zmena& zmena, const std::function<void()>& provest);
-    void Pridat(std::unique_ptr<Krok> krok);
+    /// With `prubeh`, the steps it lets go are freed on a worker while the caller keeps reporting.
+    void Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh = {});
     void VyprazdnitHistorii();
     /// A whole-table change kept as the table before it (rows shared, 16 bytes each).
-    void ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni, const std::function<void(Tabulka&)>& zmena);
+    void ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni, const std::function<void(Tabulka&)>& zmena,
+                          const Prubeh& prubeh = {});
+    /// The step of a whole-table change: its memory is counted on a worker while the caller
+    /// keeps reporting, as that walks every row.
+    std::unique_ptr<Krok> KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh);
 
     Tabulka tabulka_;
     char oddelovac_ = '|';

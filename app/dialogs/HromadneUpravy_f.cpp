@@ -414,7 +414,7 @@ void THromadneUpravy::Tl_OkClick() {
     std::string nazev = "Hromadná úprava pole " + dokument_.NazevPole(c) + ": " +
                         PageControl1->tabText(PageControl1->currentIndex()).toStdString();
     pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
-        dokument_.ZmenitTabulku(std::move(nazev), c, [&](Tabulka& t) { operace(t, prubeh); });
+        dokument_.ZmenitTabulku(std::move(nazev), c, [&](Tabulka& t) { operace(t, prubeh); }, prubeh);
     });
     pohled_.HlasitNevratnouZmenu();
     pohled_.ObnovitStav();
