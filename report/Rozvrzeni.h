@@ -79,6 +79,8 @@ struct PripravenaStranka {
     }
 };
 
+struct PromenneVyrazu;
+
 /// A report laid out for output. It refers to the report, which must outlive it.
 struct PripravenaSestava {
     const Sestava* sestava = nullptr;
@@ -86,6 +88,8 @@ struct PripravenaSestava {
     QDateTime cas;  // [Date] and [Time]
     /// Expressions that could not be evaluated while the pages were drawn, each message once.
     mutable QStringList varovani;
+    /// The report's variables read once, on their first use.
+    mutable std::shared_ptr<const PromenneVyrazu> promenneVyrazu;
 };
 
 /// Lays the report out: title, page header, every record of each data band with its header,
