@@ -35,8 +35,7 @@ bool Prazdna(const Hodnota& h) { return h.druh == Hodnota::Druh::Nic || (h.druh 
 // or of operators is as deep as it is long, and the program's stack may be small.
 class Vypocet {
 public:
-    explicit Vypocet(const KontextVyrazu& k)
-        : k_(k), promenne_(Promenne(k.p)), nejviceRozvinuti_(kNejviceRozvinuti + static_cast<int>(promenne_.promenne.size())) {}
+    explicit Vypocet(const KontextVyrazu& k) : k_(k) {}
     QString chyba;
 
     bool Spocitat(const Uzel& koren, Hodnota& v) {
@@ -227,8 +226,12 @@ private:
             const int od = je("Line") && u && u->od >= 0 && zaznam >= u->od ? u->od : 0;
             return Vratit(Hodnota::Cislo(zaznam - od + 1));
         }
-        if (const int i = promenne_.Najit(jmeno); i >= 0) {
-            const PromenneVyrazu::Promenna& pr = promenne_.promenne[static_cast<std::size_t>(i)];
+        if (!promenne_) {
+            promenne_ = &Promenne(p);
+            nejviceRozvinuti_ = kNejviceRozvinuti + static_cast<int>(promenne_->promenne.size());
+        }
+        if (const int i = promenne_->Najit(jmeno); i >= 0) {
+            const PromenneVyrazu::Promenna& pr = promenne_->promenne[static_cast<std::size_t>(i)];
             if (pr.prazdna) return Vratit({});
             // The same variable for the same record within its own expansion never ends. (An
             // aggregate reads its records anew, so it may name the variable that holds it.)
@@ -413,8 +416,8 @@ private:
     }
 
     const KontextVyrazu& k_;
-    const PromenneVyrazu& promenne_;
-    const int nejviceRozvinuti_;
+    const PromenneVyrazu* promenne_ = nullptr;  // on the first name that may be a variable
+    int nejviceRozvinuti_ = kNejviceRozvinuti;
     int rozvinuti_ = 0;
     std::vector<Ramec> zasobnik_;
     QSet<qint64> aktivni_;  // variables being expanded, by variable, aggregate and record
