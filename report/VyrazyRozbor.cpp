@@ -35,9 +35,10 @@ QString Uvozit(const QString& t) { return QStringLiteral("„%1“").arg(TextDoZ
 
 // Nodes of one expression: a runaway expression must not grow its tree without end.
 constexpr int kNejviceUzlu = 1000;
-// Parentheses and arguments nested deeper are no report's; each level is a few frames of the
-// reading's recursion, which must stay far within the smallest stack a program runs on.
-constexpr int kNejvetsiVnoreni = 64;
+// Parentheses and arguments nested deeper are no report's. Each level is eight frames of the
+// reading's recursion, some 8 KB in a debug build with sanitizers: far within the smallest
+// stack a program runs on (1 MB), below whatever called it.
+constexpr int kNejvetsiVnoreni = 32;
 
 // A recursive descent over the text. Precedence, loosest first: or, and, not, comparison,
 // + -, * / div mod, unary minus; so both `a = 1 and b = 2` and `(a = 1) and (b = 2)` read.
@@ -203,6 +204,14 @@ private:
             if (u && !Znak(QLatin1Char(')'))) Chyba(QStringLiteral("chybí „)“"));
             return chyba_.isEmpty() ? std::move(u) : nullptr;
         }
+        if (z == QLatin1Char('[')) return Seznam();
+        if (ZnakJmena(z) && !z.isDigit()) return JmenoNeboFunkce();
+        return Jiny(z);
+    }
+
+    // Texts, numbers and references in angle brackets, apart from what nests, so that the
+    // frames of the nesting stay small.
+    UzelPtr Jiny(QChar z) {
         if (z == QLatin1Char('\'')) {
             // Pascal strings: a doubled quote stands for one.
             QString t;
@@ -222,23 +231,6 @@ private:
             }
             Chyba(QStringLiteral("neukončený text"));
             return nullptr;
-        }
-        if (z == QLatin1Char('[')) {
-            // A list of values, as Format takes them: [a, b].
-            ++i_;
-            auto u = NovyUzel(Uzel::Typ::Seznam);
-            if (!Znak(QLatin1Char(']'))) {
-                do {
-                    UzelPtr a = Nebo();
-                    if (!a) return nullptr;
-                    u->deti.push_back(std::move(a));
-                } while (Znak(QLatin1Char(',')));
-                if (!Znak(QLatin1Char(']'))) {
-                    Chyba(QStringLiteral("chybí „]“"));
-                    return nullptr;
-                }
-            }
-            return u;
         }
         if (z.isDigit()) {
             const qsizetype od = i_;
@@ -273,45 +265,64 @@ private:
             }
             return Odkaz(obsah);
         }
-        if (ZnakJmena(z)) {
-            const qsizetype od = i_;
-            while (i_ < s_.size() && ZnakJmena(s_[i_])) ++i_;
-            QString jmeno = s_.mid(od, i_ - od);
-            if (i_ + 1 < s_.size() && s_[i_] == QLatin1Char('.') && s_[i_ + 1] == QLatin1Char('"')) {
-                const qsizetype konec = s_.indexOf(QLatin1Char('"'), i_ + 2);
-                if (konec < 0) {
-                    Chyba(QStringLiteral("neukončený název pole"));
-                    return nullptr;
-                }
-                jmeno = s_.mid(od, konec + 1 - od);
-                i_ = konec + 1;
-                return NovyUzel(Uzel::Typ::Pole, jmeno);
-            }
-            if (jmeno.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-                jmeno.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-                auto u = NovyUzel(Uzel::Typ::Konstanta);
-                u->konstanta = Hodnota::Logicka(jmeno.size() == 4);
-                return u;
-            }
-            if (Znak(QLatin1Char('('))) {
-                auto u = NovyUzel(Uzel::Typ::Funkce, jmeno);
-                if (!Znak(QLatin1Char(')'))) {
-                    do {
-                        UzelPtr a = Nebo();
-                        if (!a) return nullptr;
-                        u->deti.push_back(std::move(a));
-                    } while (Znak(QLatin1Char(',')));
-                    if (!Znak(QLatin1Char(')'))) {
-                        Chyba(QStringLiteral("chybí „)“ za argumenty funkce %1").arg(jmeno));
-                        return nullptr;
-                    }
-                }
-                return u;
-            }
-            return NovyUzel(Uzel::Typ::Jmeno, jmeno);
-        }
         Chyba(QStringLiteral("nečekaný znak %1").arg(Uvozit(QString(z))));
         return nullptr;
+    }
+
+    UzelPtr Seznam() {
+        // A list of values, as Format takes them: [a, b].
+        ++i_;
+        auto u = NovyUzel(Uzel::Typ::Seznam);
+        if (!Znak(QLatin1Char(']'))) {
+            do {
+                UzelPtr a = Nebo();
+                if (!a) return nullptr;
+                u->deti.push_back(std::move(a));
+            } while (Znak(QLatin1Char(',')));
+            if (!Znak(QLatin1Char(']'))) {
+                Chyba(QStringLiteral("chybí „]“"));
+                return nullptr;
+            }
+        }
+        return u;
+    }
+
+    UzelPtr JmenoNeboFunkce() {
+        const qsizetype od = i_;
+        while (i_ < s_.size() && ZnakJmena(s_[i_])) ++i_;
+        QString jmeno = s_.mid(od, i_ - od);
+        if (i_ + 1 < s_.size() && s_[i_] == QLatin1Char('.') && s_[i_ + 1] == QLatin1Char('"')) {
+            const qsizetype konec = s_.indexOf(QLatin1Char('"'), i_ + 2);
+            if (konec < 0) {
+                Chyba(QStringLiteral("neukončený název pole"));
+                return nullptr;
+            }
+            jmeno = s_.mid(od, konec + 1 - od);
+            i_ = konec + 1;
+            return NovyUzel(Uzel::Typ::Pole, jmeno);
+        }
+        if (jmeno.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
+            jmeno.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
+            auto u = NovyUzel(Uzel::Typ::Konstanta);
+            u->konstanta = Hodnota::Logicka(jmeno.size() == 4);
+            return u;
+        }
+        if (Znak(QLatin1Char('('))) {
+            auto u = NovyUzel(Uzel::Typ::Funkce, jmeno);
+            if (!Znak(QLatin1Char(')'))) {
+                do {
+                    UzelPtr a = Nebo();
+                    if (!a) return nullptr;
+                    u->deti.push_back(std::move(a));
+                } while (Znak(QLatin1Char(',')));
+                if (!Znak(QLatin1Char(')'))) {
+                    Chyba(QStringLiteral("chybí „)“ za argumenty funkce %1").arg(jmeno));
+                    return nullptr;
+                }
+            }
+            return u;
+        }
+        return NovyUzel(Uzel::Typ::Jmeno, jmeno);
     }
 
     const QString& s_;

@@ -147,8 +147,12 @@ private slots:
         QTest::newRow("999 minus signs") << Promenne{{a, QString(999, QLatin1Char('-')) + QStringLiteral("<B>")}, {QStringLiteral("B"), QStringLiteral("2")}}
                                          << QStringLiteral("-2") << QString();
         QTest::newRow("900 additions") << Promenne{{a, QStringLiteral("1") + QStringLiteral("+1").repeated(900)}} << QStringLiteral("901") << QString();
-        QTest::newRow("63 parentheses") << Promenne{{a, QString(63, QLatin1Char('(')) + QStringLiteral("1") + QString(63, QLatin1Char(')'))}}
+        QTest::newRow("31 parentheses") << Promenne{{a, QString(31, QLatin1Char('(')) + QStringLiteral("1") + QString(31, QLatin1Char(')'))}}
                                         << QStringLiteral("1") << QString();
+        QTest::newRow("31 functions") << Promenne{{a, QStringLiteral("Trim(").repeated(31) + QStringLiteral("'x'") + QString(31, QLatin1Char(')'))}}
+                                      << QStringLiteral("x") << QString();
+        QTest::newRow("32 parentheses") << Promenne{{a, QString(32, QLatin1Char('(')) + QStringLiteral("1") + QString(32, QLatin1Char(')'))}}
+                                        << QString() << QStringLiteral("(proměnná „A“: výraz je příliš dlouhý nebo vnořený).");
         QTest::newRow("too many unary minus signs") << Promenne{{a, QString(5000, QLatin1Char('-')) + QStringLiteral("1")}} << QString()
                                                     << QStringLiteral("(proměnná „A“: výraz je příliš dlouhý nebo vnořený).");
         Promenne retez{{a, QStringLiteral("<V0>")}};
