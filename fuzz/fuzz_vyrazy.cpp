@@ -4,8 +4,10 @@
 // most Czech warnings without control characters.
 #include <QByteArray>
 #include <QGuiApplication>
+#include <condition_variable>
 #include <cstdint>
 #include <cstdlib>
+#include <mutex>
 #include <pthread.h>
 
 #include "Fr3.h"
@@ -30,12 +32,7 @@ const QByteArray kSablona =
     "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxMasterData Name=\"MasterData1\" Height=\"20\" Top=\"10\" "
     "DataSetName=\"DS\"/></TfrxReportPage></TfrxReport>";
 
-struct Ukol {
-    const QByteArray* vstup;
-};
-
-void* Vyhodnotit(void* u) {
-    const QByteArray& vstup = *static_cast<Ukol*>(u)->vstup;
+void Vyhodnotit(const QByteArray& vstup) {
     const QList<QByteArray> radky = vstup.split('\n');
     const auto sestava = NacistFr3(kSablona);
     if (ZdrojDat* z = sestava->NajitZdroj(QStringLiteral("DS"))) z->pocet = 3;
@@ -55,6 +52,22 @@ void* Vyhodnotit(void* u) {
     const QString text = QString::fromUtf8(radky.value(0));
     for (const int zaznam : {-1, 0, 2}) RozvinoutText(p, text, zaznam, 0, &memo);
     for (const QString& v : p.varovani) Over(BezRidicichZnaku(v));
+}
+
+// One thread with the small stack takes each input in turn. Never destroyed: the thread still
+// waits on them when the fuzzer exits.
+std::mutex& zamek = *new std::mutex;
+std::condition_variable& zmena = *new std::condition_variable;
+const QByteArray* ukol = nullptr;
+
+void* Pracovat(void*) {
+    std::unique_lock z(zamek);
+    while (true) {
+        zmena.wait(z, [] { return ukol != nullptr; });
+        Vyhodnotit(*ukol);
+        ukol = nullptr;
+        zmena.notify_all();
+    }
     return nullptr;
 }
 
@@ -63,6 +76,13 @@ void* Vyhodnotit(void* u) {
 extern "C" int LLVMFuzzerInitialize(int* argc, char*** argv) {
     qputenv("QT_QPA_PLATFORM", "offscreen");
     static QGuiApplication aplikace(*argc, *argv);
+    pthread_attr_t atributy;
+    pthread_attr_init(&atributy);
+    pthread_attr_setstacksize(&atributy, 1 << 20);
+    pthread_t vlakno;
+    Over(pthread_create(&vlakno, &atributy, Pracovat, nullptr) == 0);
+    pthread_detach(vlakno);
+    pthread_attr_destroy(&atributy);
     return 0;
 }
 
@@ -70,13 +90,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     // Templates are capped; the memo and its variables need no more than this to go deep.
     if (size > 64 * 1024) return 0;
     const QByteArray vstup(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));
-    Ukol ukol{&vstup};
-    pthread_attr_t atributy;
-    pthread_attr_init(&atributy);
-    pthread_attr_setstacksize(&atributy, 1 << 20);
-    pthread_t vlakno;
-    Over(pthread_create(&vlakno, &atributy, Vyhodnotit, &ukol) == 0);
-    pthread_join(vlakno, nullptr);
-    pthread_attr_destroy(&atributy);
+    std::unique_lock z(zamek);
+    ukol = &vstup;
+    zmena.notify_all();
+    zmena.wait(z, [] { return ukol == nullptr; });
     return 0;
 }
