@@ -48,6 +48,7 @@ public:
                 if (it->vZaznamu) chyba = QStringLiteral("záznam %1: %2").arg(QString::number(it->r + 1), chyba);
             zasobnik_.clear();
             aktivni_.clear();
+            zivychUzlu_ = 0;
             return false;
         }
         v = std::move(hotovo_);
@@ -61,6 +62,8 @@ private:
         bool vSouhrnu = false;  // within an aggregate's expression
         int krok = 0;
         qint64 promenna = -1;  // the variable expanded here (its key while it is expanded)
+        std::shared_ptr<const Uzel> strom;  // its tree when it was read for this expansion only
+        std::size_t uzluStromu = 0;
         Hodnota a;             // a left operand
         // A function's arguments.
         const FunkceVyrazu* funkce = nullptr;
@@ -93,7 +96,9 @@ private:
     // The top frame is done with this value.
     bool Vratit(Hodnota v) {
         hotovo_ = std::move(v);
-        if (zasobnik_.back().promenna >= 0) aktivni_.remove(zasobnik_.back().promenna);
+        Ramec& f = zasobnik_.back();
+        if (f.promenna >= 0) aktivni_.remove(f.promenna);
+        zivychUzlu_ -= f.uzluStromu;
         zasobnik_.pop_back();
         return true;
     }
@@ -228,11 +233,10 @@ private:
         }
         if (!promenne_) {
             promenne_ = &Promenne(p);
-            nejviceRozvinuti_ = kNejviceRozvinuti + static_cast<int>(promenne_->promenne.size());
+            nejviceRozvinuti_ = kNejviceRozvinuti + static_cast<int>(promenne_->pocet);
         }
         if (const int i = promenne_->Najit(jmeno); i >= 0) {
-            const PromenneVyrazu::Promenna& pr = promenne_->promenne[static_cast<std::size_t>(i)];
-            if (pr.prazdna) return Vratit({});
+            if (promenne_->Prazdna(i)) return Vratit({});
             // The same variable for the same record within its own expansion never ends. (An
             // aggregate reads its records anew, so it may name the variable that holds it.)
             const qint64 klic = (static_cast<qint64>(i) << 33) | (static_cast<qint64>(f.vSouhrnu) << 32) |
@@ -240,13 +244,23 @@ private:
             if (aktivni_.contains(klic)) return Selhat(QStringLiteral("proměnné %1 se odkazují v kruhu").arg(Uvozit(jmeno)));
             if (++rozvinuti_ > nejviceRozvinuti_)
                 return Selhat(QStringLiteral("proměnná %1 se rozvíjí příliš mnohokrát").arg(Uvozit(jmeno)));
-            if (!pr.koren) return Selhat(QStringLiteral("proměnná %1: %2").arg(Uvozit(jmeno), pr.chyba));
-            if (zasobnik_.size() >= kNejviceRamcu)
+            QString duvod;
+            std::size_t uzlu = 0;
+            std::shared_ptr<const Uzel> strom = promenne_->Strom(i, duvod, uzlu);
+            if (!strom) return Selhat(QStringLiteral("proměnná %1: %2").arg(Uvozit(jmeno), duvod));
+            if (zasobnik_.size() >= kNejviceRamcu || zivychUzlu_ + uzlu > kNejviceUzluPromennych)
                 return Selhat(QStringLiteral("proměnná %1 se vnořuje příliš hluboko").arg(Uvozit(jmeno)));
             aktivni_.insert(klic);
             f.promenna = klic;
             f.krok = 1;
-            return Vlozit(*pr.koren, zaznam, f.vSouhrnu);
+            // A tree read anew lives as long as its expansion.
+            const Uzel& koren = *strom;
+            if (uzlu > 0) {
+                f.strom = std::move(strom);
+                f.uzluStromu = uzlu;
+                zivychUzlu_ += uzlu;
+            }
+            return Vlozit(koren, zaznam, f.vSouhrnu);
         }
         if (p.sestava->hodnota) {
             const QVariant h = p.sestava->hodnota(jmeno, zaznam);
@@ -421,6 +435,7 @@ private:
     int rozvinuti_ = 0;
     std::vector<Ramec> zasobnik_;
     QSet<qint64> aktivni_;  // variables being expanded, by variable, aggregate and record
+    std::size_t zivychUzlu_ = 0;  // nodes of the trees read for one expansion
     Hodnota hotovo_;        // the value of the frame last done
 };
 

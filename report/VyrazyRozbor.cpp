@@ -353,23 +353,51 @@ QString Slozit(const QString& jmeno) {
     return r;
 }
 
+// Nodes of a tree, counted without recursion.
+std::size_t PocetUzlu(const UzelVyrazu& koren) {
+    std::size_t n = 0;
+    std::vector<const UzelVyrazu*> zbyva{&koren};
+    while (!zbyva.empty()) {
+        const UzelVyrazu* u = zbyva.back();
+        zbyva.pop_back();
+        ++n;
+        for (const auto& d : u->deti) zbyva.push_back(d.get());
+    }
+    return n;
+}
+
 } // namespace
 
 PromenneVyrazu::PromenneVyrazu(const std::vector<std::pair<QString, QString>>& seznam)
-    : zdroj(&seznam), pocet(seznam.size()) {
-    promenne.reserve(seznam.size());
-    podleJmena.reserve(static_cast<qsizetype>(seznam.size()));
-    for (const auto& [jmeno, hodnota] : seznam) {
-        Promenna p;
-        p.jmeno = jmeno;
-        p.prazdna = hodnota.trimmed().isEmpty();
-        if (!p.prazdna) p.koren = RozebratVyraz(hodnota, p.chyba);
-        const QString klic = Slozit(jmeno);
-        if (!podleJmena.contains(klic)) podleJmena.insert(klic, static_cast<int>(promenne.size()));
-        promenne.push_back(std::move(p));
+    : zdroj(&seznam), pocet(seznam.size()), prazdne_(seznam.size()), prectene_(seznam.size()) {
+    podleJmena_.reserve(static_cast<qsizetype>(seznam.size()));
+    for (std::size_t i = 0; i < seznam.size(); ++i) {
+        prazdne_[i] = seznam[i].second.trimmed().isEmpty();
+        const QString klic = Slozit(seznam[i].first);
+        if (!podleJmena_.contains(klic)) podleJmena_.insert(klic, static_cast<int>(i));
     }
 }
 
-int PromenneVyrazu::Najit(const QString& jmeno) const { return podleJmena.value(Slozit(jmeno), -1); }
+int PromenneVyrazu::Najit(const QString& jmeno) const { return podleJmena_.value(Slozit(jmeno), -1); }
+
+std::shared_ptr<const UzelVyrazu> PromenneVyrazu::Strom(int i, QString& chyba, std::size_t& uzlu) const {
+    Prectena& p = prectene_[static_cast<std::size_t>(i)];
+    uzlu = 0;
+    if (p.hotova) {
+        chyba = p.chyba;
+        return p.koren;
+    }
+    QString duvod;
+    std::shared_ptr<const UzelVyrazu> koren = RozebratVyraz((*zdroj)[static_cast<std::size_t>(i)].second, duvod);
+    const std::size_t n = koren ? PocetUzlu(*koren) : 0;
+    chyba = duvod;
+    if (uzluVPameti_ + n > kNejviceUzluPromennych) {
+        uzlu = n;
+        return koren;
+    }
+    uzluVPameti_ += n;
+    p = {true, koren, duvod};
+    return koren;
+}
 
 } // namespace tabulon::report

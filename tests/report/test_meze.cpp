@@ -186,6 +186,26 @@ private slots:
         }
     }
 
+    // Many long variables, each used: the trees kept of them stay within their bound.
+    void mnohoDlouhychPromennych() {
+#ifdef TABULON_ASAN
+        QSKIP("the sanitizer holds freed memory back");
+#endif
+        const auto s = NacistFr3(Sablona({}));
+        QString text;
+        for (int i = 0; i < 6000; ++i) {
+            s->promenne.emplace_back(QStringLiteral("V%1").arg(i), QString(998, QLatin1Char('-')) + QStringLiteral("1"));
+            text += QStringLiteral("[V%1]").arg(i);
+        }
+        const PripravenaSestava p = Pripravit(*s);
+        rusage pred{}, po{};
+        getrusage(RUSAGE_SELF, &pred);
+        QCOMPARE(RozvinoutText(p, text, -1, 0, nullptr), QStringLiteral("1").repeated(6000));
+        getrusage(RUSAGE_SELF, &po);
+        // Kept whole, the 6,000,000 nodes would take some 900 MB.
+        QVERIFY2(po.ru_maxrss - pred.ru_maxrss < 300 * 1024, qPrintable(QString::number(po.ru_maxrss - pred.ru_maxrss)));
+    }
+
     // Sizes no report means are made drawable: no NaN, nothing negative, fonts and pens capped.
     void nesmyslneRozmery() {
         QStringList varovani;
