@@ -379,6 +379,8 @@ private slots:
 
     void formaty() {
         using D = FormatHodnoty::Druh;
+        const QByteArray nuly(100000, '0');
+        const QString tisicNul = QString(999, QLatin1Char('0')) + QLatin1Char('7');
         const struct {
             const char* nazev;
             Hodnota hodnota;
@@ -414,6 +416,10 @@ private slots:
             {"default date format", Hodnota::Datum(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), D::Datum, "", false, "05.03.2024"},
             {"boolean texts", Hodnota::Logicka(true), D::Logicka, "Ne,Ano", false, "Ano"},
             {"nothing is empty", Hodnota{}, D::Cislo, "%2.2f", false, ""},
+            // Leading zeros stop at a thousand digits.
+            {"%d of a huge precision", Hodnota::Cislo(7), D::Cislo, "%.100000d", false, tisicNul},
+            {"mask of many zeros", Hodnota::Cislo(7), D::Cislo, nuly.constData(), false, tisicNul},
+            {"grouped zeros", Hodnota::Cislo(1234), D::Cislo, "#,#000000", false, "001" + kNbsp + "234"},
         };
         for (const auto& c : pripady) {
             FormatHodnoty f;
