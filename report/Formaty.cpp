@@ -12,19 +12,31 @@ namespace tabulon::report {
 
 namespace {
 
+// Leading zeros a format may ask for: a precision or a mask asking for more is no report's,
+// and must not fill memory.
+constexpr int kNejviceCelych = 1000;
+
 // Digits of |v| with `desetin` decimals (at least `nejmeneDesetin` of them kept), grouped by
-// thousands when `tisice` is set; at least `celych` integer digits.
+// thousands when `tisice` is set; at least `celych` integer digits (at most kNejviceCelych).
 QString Cislice(double v, int desetin, int nejmeneDesetin, QChar desetinna, QChar tisice, bool seskupit, int celych) {
     desetin = std::clamp(desetin, 0, 15);
+    celych = std::clamp(celych, 0, kNejviceCelych);
     QString t = QString::number(std::fabs(v), 'f', desetin);
     const bool zaporne = v < 0 && t.contains(QRegularExpression(QStringLiteral("[1-9]")));
     QString cela = t.section(QLatin1Char('.'), 0, 0);
     QString zlomek = t.section(QLatin1Char('.'), 1);
     while (zlomek.size() > nejmeneDesetin && zlomek.endsWith(QLatin1Char('0'))) zlomek.chop(1);
-    while (cela.size() < celych) cela.prepend(QLatin1Char('0'));
+    if (cela.size() < celych) cela.prepend(QString(celych - cela.size(), QLatin1Char('0')));
     if (celych == 0 && cela == QLatin1String("0")) cela.clear();
-    if (seskupit)
-        for (qsizetype i = cela.size() - 3; i > 0; i -= 3) cela.insert(i, tisice);
+    if (seskupit && cela.size() > 3) {
+        QString skupiny;
+        skupiny.reserve(cela.size() + cela.size() / 3);
+        for (qsizetype i = 0; i < cela.size(); ++i) {
+            if (i > 0 && (cela.size() - i) % 3 == 0) skupiny += tisice;
+            skupiny += cela[i];
+        }
+        cela = skupiny;
+    }
     QString r = zaporne ? QStringLiteral("-") : QString();
     r += cela;
     if (!zlomek.isEmpty()) r += desetinna + zlomek;

@@ -126,6 +126,14 @@ QString Dekodovat(QByteArrayView bajty) {
     return text;
 }
 
+// What a reference's name or number may hold: letters, digits, '#', a sign and blanks around
+// the number.
+bool ZnakOdkazu(QChar z) {
+    const char16_t k = z.unicode();
+    return (k >= u'a' && k <= u'z') || (k >= u'A' && k <= u'Z') || (k >= u'0' && k <= u'9') || k == u'#' || k == u'+' ||
+           k == u'-' || z.isSpace();
+}
+
 // An attribute value, decoded, with its references replaced.
 QString Hodnota(QByteArrayView bajty) {
     const QString text = Dekodovat(bajty);
@@ -137,8 +145,12 @@ QString Hodnota(QByteArrayView bajty) {
             v += text[i];
             continue;
         }
-        const qsizetype konec = text.indexOf(QLatin1Char(';'), i);
-        if (konec < 0) {
+        // A reference holds only what a name or a number is written with, so the ';' is looked
+        // for no further than that: the scan stops at the next '&', and each character is looked
+        // at a bounded number of times however many '&' start nothing.
+        qsizetype konec = i + 1;
+        while (konec < text.size() && ZnakOdkazu(text[konec])) ++konec;
+        if (konec >= text.size() || text[konec] != QLatin1Char(';')) {
             v += text[i];
             continue;
         }

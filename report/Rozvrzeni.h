@@ -80,6 +80,8 @@ struct PripravenaStranka {
     }
 };
 
+struct PromenneVyrazu;
+
 /// A report laid out for output. It refers to the report, which must outlive it.
 struct PripravenaSestava {
     const Sestava* sestava = nullptr;
@@ -87,6 +89,8 @@ struct PripravenaSestava {
     QDateTime cas;  // [Date] and [Time]
     /// Expressions that could not be evaluated while the pages were drawn, each message once.
     mutable QStringList varovani;
+    /// The report's variables read once, on their first use.
+    mutable std::shared_ptr<const PromenneVyrazu> promenneVyrazu;
     /// When set, told by an output after each page (pages done, pages in all); false stops the
     /// output, which then throws PrerusenyVystup and leaves no file.
     mutable std::function<bool(int hotovo, int celkem)> prubehVystupu;

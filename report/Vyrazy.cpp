@@ -2,6 +2,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <QSet>
 #include <algorithm>
 #include <cmath>
 #include <memory>
@@ -10,358 +11,142 @@
 #include "Fr3.h"
 #include "FunkceVyrazu.h"
 #include "Rozvrzeni.h"
+#include "VyrazyStrom.h"
 #include "vypisy.h"
 
 namespace tabulon::report {
 
-struct UzelVyrazu {
-    enum class Typ { Konstanta, Pole, Jmeno, Minus, Ne, Operace, Funkce, Seznam } typ = Typ::Konstanta;
-    Hodnota konstanta;
-    QString jmeno;  // field reference, name, operator or function
-    std::vector<std::unique_ptr<UzelVyrazu>> deti;
-};
-
 namespace {
 
-// Report variables may name each other; a loop ends here.
-constexpr int kNejvetsiHloubka = 32;
-// Variables expanded for one value: variables that each name others many times would
-// otherwise multiply without end.
+// Report variables expanded for one value: variables that each name others many times would
+// otherwise multiply without end. A chain of variables takes one expansion for each, on top.
 constexpr int kNejviceRozvinuti = 10000;
+// Frames of one evaluation, each a node being evaluated: bounds the memory of variables that
+// nest deep expressions in each other without end.
+constexpr std::size_t kNejviceRamcu = 200000;
 
 using Uzel = UzelVyrazu;
-using UzelPtr = std::unique_ptr<Uzel>;
-
-UzelPtr NovyUzel(Uzel::Typ typ, const QString& jmeno = {}) {
-    auto u = std::make_unique<Uzel>();
-    u->typ = typ;
-    u->jmeno = jmeno;
-    return u;
-}
-
-bool ZnakJmena(QChar z) { return z.isLetterOrNumber() || z == QLatin1Char('_') || z == QLatin1Char('#'); }
 
 QString Uvozit(const QString& t) { return QStringLiteral("„%1“").arg(TextDoZpravy(t)); }
 
-// Nodes of one expression: evaluation and the tree's release recurse along it, so a
-// runaway expression must not grow it without end.
-constexpr int kNejviceUzlu = 1000;
-// Parentheses and arguments nested deeper are no report's.
-constexpr int kNejvetsiVnoreni = 64;
+bool Prazdna(const Hodnota& h) { return h.druh == Hodnota::Druh::Nic || (h.druh == Hodnota::Druh::Text && h.text.isEmpty()); }
 
-// A recursive descent over the text. Precedence, loosest first: or, and, not, comparison,
-// + -, * / div mod, unary minus; so both `a = 1 and b = 2` and `(a = 1) and (b = 2)` read.
-class Rozbor {
+// An evaluation on a stack of its own frames rather than the program's: a chain of variables
+// or of operators is as deep as it is long, and the program's stack may be small.
+class Vypocet {
 public:
-    explicit Rozbor(const QString& s) : s_(s) {}
+    explicit Vypocet(const KontextVyrazu& k) : k_(k) {}
+    QString chyba;
 
-    UzelPtr Cely(QString& chyba) {
-        UzelPtr u = Nebo();
-        Mezery();
-        if (u && i_ < s_.size()) Chyba(QStringLiteral("nečekaný znak %1").arg(Uvozit(QString(s_[i_]))));
-        if (!chyba_.isEmpty()) {
-            chyba = chyba_;
-            return nullptr;
+    bool Spocitat(const Uzel& koren, Hodnota& v) {
+        zasobnik_.clear();
+        Vlozit(koren, k_.zaznam, false);
+        while (!zasobnik_.empty()) {
+            if (Krok()) continue;
+            // An aggregate says at which record its expression failed.
+            for (auto it = zasobnik_.rbegin(); it != zasobnik_.rend(); ++it)
+                if (it->vZaznamu) chyba = QStringLiteral("záznam %1: %2").arg(QString::number(it->r + 1), chyba);
+            zasobnik_.clear();
+            aktivni_.clear();
+            zivychUzlu_ = 0;
+            return false;
         }
-        return u;
+        v = std::move(hotovo_);
+        return true;
     }
 
 private:
-    void Chyba(const QString& text) {
-        if (chyba_.isEmpty()) chyba_ = text;
-    }
-    void Mezery() {
-        while (i_ < s_.size() && s_[i_].isSpace()) ++i_;
-    }
-    bool Znak(QChar z) {
-        Mezery();
-        if (i_ < s_.size() && s_[i_] == z) {
-            ++i_;
-            return true;
-        }
-        return false;
-    }
-    bool Retezec(const char* t) {
-        Mezery();
-        if (QStringView(s_).sliced(i_).startsWith(QLatin1String(t))) {
-            i_ += qstrlen(t);
-            return true;
-        }
-        return false;
-    }
-    // A keyword as a whole word.
-    bool Slovo(const char* t) {
-        Mezery();
-        const qsizetype n = qstrlen(t);
-        if (QStringView(s_).sliced(i_).startsWith(QLatin1String(t), Qt::CaseInsensitive) &&
-            (i_ + n >= s_.size() || !ZnakJmena(s_[i_ + n]))) {
-            i_ += n;
-            return true;
-        }
-        return false;
-    }
-    UzelPtr Dvojice(const QString& op, UzelPtr a, UzelPtr b) {
-        if (!a || !b || ++uzlu_ > kNejviceUzlu) {
-            Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
-            return nullptr;
-        }
-        auto u = NovyUzel(Uzel::Typ::Operace, op);
-        u->deti.push_back(std::move(a));
-        u->deti.push_back(std::move(b));
-        return u;
+    struct Ramec {
+        const Uzel* u = nullptr;
+        int zaznam = -1;
+        bool vSouhrnu = false;  // within an aggregate's expression
+        int krok = 0;
+        qint64 promenna = -1;  // the variable expanded here (its key while it is expanded)
+        std::shared_ptr<const Uzel> strom;  // its tree when it was read for this expansion only
+        std::size_t uzluStromu = 0;
+        Hodnota a;             // a left operand
+        // A function's arguments.
+        const FunkceVyrazu* funkce = nullptr;
+        std::vector<const Uzel*> uzly;
+        std::vector<Hodnota> argumenty;
+        // An aggregate's run over its records.
+        bool pocet = false;
+        bool vZaznamu = false;  // evaluating record r
+        int r = 0, po = -1;
+        int rozvinuti = 0;
+        double soucet = 0, nejmene = 0, nejvice = 0;
+        long long hodnot = 0;
+    };
+
+    static const PromenneVyrazu& Promenne(const PripravenaSestava& p) {
+        const auto& seznam = p.sestava->promenne;
+        if (!p.promenneVyrazu || p.promenneVyrazu->zdroj != &seznam || p.promenneVyrazu->pocet != seznam.size())
+            p.promenneVyrazu = std::make_shared<const PromenneVyrazu>(seznam);
+        return *p.promenneVyrazu;
     }
 
-    UzelPtr Nebo() {
-        // Every nesting passes here or through Ne and Unarni; each makes a node.
-        if (++uzlu_ > kNejviceUzlu || hloubka_ >= kNejvetsiVnoreni) {
-            Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
-            return nullptr;
-        }
-        ++hloubka_;
-        UzelPtr a = A();
-        while (a && Slovo("or")) a = Dvojice(QStringLiteral("or"), std::move(a), A());
-        --hloubka_;
-        return a;
+    bool Vlozit(const Uzel& u, int zaznam, bool vSouhrnu) {
+        Ramec f;
+        f.u = &u;
+        f.zaznam = zaznam;
+        f.vSouhrnu = vSouhrnu;
+        zasobnik_.push_back(std::move(f));
+        return true;
     }
-    UzelPtr A() {
-        UzelPtr a = Ne();
-        while (a && Slovo("and")) a = Dvojice(QStringLiteral("and"), std::move(a), Ne());
-        return a;
-    }
-    UzelPtr Ne() {
-        if (Slovo("not")) {
-            if (++uzlu_ > kNejviceUzlu) {
-                Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
-                return nullptr;
-            }
-            UzelPtr a = Ne();
-            if (!a) return nullptr;
-            auto u = NovyUzel(Uzel::Typ::Ne);
-            u->deti.push_back(std::move(a));
-            return u;
-        }
-        return Porovnani();
-    }
-    UzelPtr Porovnani() {
-        UzelPtr a = Soucet();
-        if (!a) return nullptr;
-        for (const char* op : {"<>", "<=", ">=", "=", "<", ">"})
-            if (Retezec(op)) return Dvojice(QLatin1String(op), std::move(a), Soucet());
-        return a;
-    }
-    UzelPtr Soucet() {
-        UzelPtr a = Soucin();
-        while (a) {
-            if (Znak(QLatin1Char('+'))) a = Dvojice(QStringLiteral("+"), std::move(a), Soucin());
-            else if (Znak(QLatin1Char('-'))) a = Dvojice(QStringLiteral("-"), std::move(a), Soucin());
-            else break;
-        }
-        return a;
-    }
-    UzelPtr Soucin() {
-        UzelPtr a = Unarni();
-        while (a) {
-            if (Znak(QLatin1Char('*'))) a = Dvojice(QStringLiteral("*"), std::move(a), Unarni());
-            else if (Znak(QLatin1Char('/'))) a = Dvojice(QStringLiteral("/"), std::move(a), Unarni());
-            else if (Slovo("div")) a = Dvojice(QStringLiteral("div"), std::move(a), Unarni());
-            else if (Slovo("mod")) a = Dvojice(QStringLiteral("mod"), std::move(a), Unarni());
-            else break;
-        }
-        return a;
-    }
-    UzelPtr Unarni() {
-        if (Znak(QLatin1Char('-'))) {
-            if (++uzlu_ > kNejviceUzlu) {
-                Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
-                return nullptr;
-            }
-            UzelPtr a = Unarni();
-            if (!a) return nullptr;
-            auto u = NovyUzel(Uzel::Typ::Minus);
-            u->deti.push_back(std::move(a));
-            return u;
-        }
-        Znak(QLatin1Char('+'));
-        return Zaklad();
+    // The top frame is done with this value.
+    bool Vratit(Hodnota v) {
+        hotovo_ = std::move(v);
+        Ramec& f = zasobnik_.back();
+        if (f.promenna >= 0) aktivni_.remove(f.promenna);
+        zivychUzlu_ -= f.uzluStromu;
+        zasobnik_.pop_back();
+        return true;
     }
 
-    // A reference: `DS."Field"` is a data field, anything else a name.
-    static UzelPtr Odkaz(const QString& text) {
-        QString zdroj, pole;
-        if (RozdelitPoleDat(text, zdroj, pole)) return NovyUzel(Uzel::Typ::Pole, text);
-        return NovyUzel(Uzel::Typ::Jmeno, text);
-    }
-
-    UzelPtr Zaklad() {
-        Mezery();
-        if (i_ >= s_.size()) {
-            Chyba(QStringLiteral("výraz je neúplný"));
-            return nullptr;
-        }
-        const QChar z = s_[i_];
-        if (z == QLatin1Char('(')) {
-            ++i_;
-            UzelPtr u = Nebo();
-            if (u && !Znak(QLatin1Char(')'))) Chyba(QStringLiteral("chybí „)“"));
-            return chyba_.isEmpty() ? std::move(u) : nullptr;
-        }
-        if (z == QLatin1Char('\'')) {
-            // Pascal strings: a doubled quote stands for one.
-            QString t;
-            for (++i_; i_ < s_.size(); ++i_) {
-                if (s_[i_] == QLatin1Char('\'')) {
-                    if (i_ + 1 < s_.size() && s_[i_ + 1] == QLatin1Char('\'')) {
-                        t += QLatin1Char('\'');
-                        ++i_;
-                        continue;
-                    }
-                    ++i_;
-                    auto u = NovyUzel(Uzel::Typ::Konstanta);
-                    u->konstanta = Hodnota::Text(t);
-                    return u;
-                }
-                t += s_[i_];
-            }
-            Chyba(QStringLiteral("neukončený text"));
-            return nullptr;
-        }
-        if (z == QLatin1Char('[')) {
-            // A list of values, as Format takes them: [a, b].
-            ++i_;
-            auto u = NovyUzel(Uzel::Typ::Seznam);
-            if (!Znak(QLatin1Char(']'))) {
-                do {
-                    UzelPtr a = Nebo();
-                    if (!a) return nullptr;
-                    u->deti.push_back(std::move(a));
-                } while (Znak(QLatin1Char(',')));
-                if (!Znak(QLatin1Char(']'))) {
-                    Chyba(QStringLiteral("chybí „]“"));
-                    return nullptr;
-                }
-            }
-            return u;
-        }
-        if (z.isDigit()) {
-            const qsizetype od = i_;
-            while (i_ < s_.size() && (s_[i_].isDigit() || s_[i_] == QLatin1Char('.'))) ++i_;
-            bool ok = false;
-            const double v = QStringView(s_).sliced(od, i_ - od).toDouble(&ok);
-            if (!ok) {
-                Chyba(QStringLiteral("chybné číslo"));
-                return nullptr;
-            }
-            auto u = NovyUzel(Uzel::Typ::Konstanta);
-            u->konstanta = Hodnota::Cislo(v);
-            return u;
-        }
-        if (z == QLatin1Char('<')) {
-            // <DS."Field"> or <Variable>: up to the '>' outside the field's quotes.
-            bool uvnitr = false;
-            qsizetype k = i_ + 1;
-            for (; k < s_.size(); ++k) {
-                if (s_[k] == QLatin1Char('"')) uvnitr = !uvnitr;
-                else if (s_[k] == QLatin1Char('>') && !uvnitr) break;
-            }
-            if (k >= s_.size()) {
-                Chyba(QStringLiteral("chybí „>“"));
-                return nullptr;
-            }
-            const QString obsah = s_.mid(i_ + 1, k - i_ - 1).trimmed();
-            i_ = k + 1;
-            if (obsah.isEmpty()) {
-                Chyba(QStringLiteral("prázdný odkaz <>"));
-                return nullptr;
-            }
-            return Odkaz(obsah);
-        }
-        if (ZnakJmena(z)) {
-            const qsizetype od = i_;
-            while (i_ < s_.size() && ZnakJmena(s_[i_])) ++i_;
-            QString jmeno = s_.mid(od, i_ - od);
-            if (i_ + 1 < s_.size() && s_[i_] == QLatin1Char('.') && s_[i_ + 1] == QLatin1Char('"')) {
-                const qsizetype konec = s_.indexOf(QLatin1Char('"'), i_ + 2);
-                if (konec < 0) {
-                    Chyba(QStringLiteral("neukončený název pole"));
-                    return nullptr;
-                }
-                jmeno = s_.mid(od, konec + 1 - od);
-                i_ = konec + 1;
-                return NovyUzel(Uzel::Typ::Pole, jmeno);
-            }
-            if (jmeno.compare(QLatin1String("True"), Qt::CaseInsensitive) == 0 ||
-                jmeno.compare(QLatin1String("False"), Qt::CaseInsensitive) == 0) {
-                auto u = NovyUzel(Uzel::Typ::Konstanta);
-                u->konstanta = Hodnota::Logicka(jmeno.size() == 4);
-                return u;
-            }
-            if (Znak(QLatin1Char('('))) {
-                auto u = NovyUzel(Uzel::Typ::Funkce, jmeno);
-                if (!Znak(QLatin1Char(')'))) {
-                    do {
-                        UzelPtr a = Nebo();
-                        if (!a) return nullptr;
-                        u->deti.push_back(std::move(a));
-                    } while (Znak(QLatin1Char(',')));
-                    if (!Znak(QLatin1Char(')'))) {
-                        Chyba(QStringLiteral("chybí „)“ za argumenty funkce %1").arg(jmeno));
-                        return nullptr;
-                    }
-                }
-                return u;
-            }
-            return NovyUzel(Uzel::Typ::Jmeno, jmeno);
-        }
-        Chyba(QStringLiteral("nečekaný znak %1").arg(Uvozit(QString(z))));
-        return nullptr;
-    }
-
-    const QString& s_;
-    qsizetype i_ = 0;
-    int uzlu_ = 0;
-    int hloubka_ = 0;
-    QString chyba_;
-};
-
-bool Prazdna(const Hodnota& h) { return h.druh == Hodnota::Druh::Nic || (h.druh == Hodnota::Druh::Text && h.text.isEmpty()); }
-
-class Vypocet {
-public:
-    Vypocet(const KontextVyrazu& k, int hloubka, int& rozvinuti) : k_(k), hloubka_(hloubka), rozvinuti_(rozvinuti) {}
-    QString chyba;
-
-    bool Spocitat(const Uzel& u, int zaznam, Hodnota& v) {
+    // One step of the top frame: it either places a frame above itself or returns its value.
+    bool Krok() {
+        Ramec& f = zasobnik_.back();
+        const Uzel& u = *f.u;
         switch (u.typ) {
         case Uzel::Typ::Konstanta:
-            v = u.konstanta;
-            return true;
-        case Uzel::Typ::Pole:
-            return Pole(u.jmeno, zaznam, v);
+            return Vratit(u.konstanta);
+        case Uzel::Typ::Pole: {
+            Hodnota v;
+            return Pole(u.jmeno, f.zaznam, v) && Vratit(std::move(v));
+        }
         case Uzel::Typ::Jmeno:
-            return Jmeno(u.jmeno, zaznam, v);
+            return Jmeno(f);
         case Uzel::Typ::Minus: {
+            if (f.krok++ == 0) return Vlozit(*u.deti[0], f.zaznam, f.vSouhrnu);
             double a = 0;
-            if (!Spocitat(*u.deti[0], zaznam, v) || !Cislo(v, a)) return false;
-            v = Hodnota::Cislo(-a);
-            return true;
+            return Cislo(hotovo_, a) && Vratit(Hodnota::Cislo(-a));
         }
         case Uzel::Typ::Ne: {
+            if (f.krok++ == 0) return Vlozit(*u.deti[0], f.zaznam, f.vSouhrnu);
             bool a = false;
-            if (!Spocitat(*u.deti[0], zaznam, v) || !Logicka(v, a)) return false;
-            v = Hodnota::Logicka(!a);
-            return true;
+            return Logicka(hotovo_, a) && Vratit(Hodnota::Logicka(!a));
         }
-        case Uzel::Typ::Operace:
-            return Operace(u, zaznam, v);
+        case Uzel::Typ::Operace: {
+            if (f.krok == 0) {
+                f.krok = 1;
+                return Vlozit(*u.deti[0], f.zaznam, f.vSouhrnu);
+            }
+            if (f.krok == 1) {
+                f.a = std::move(hotovo_);
+                f.krok = 2;
+                return Vlozit(*u.deti[1], f.zaznam, f.vSouhrnu);
+            }
+            Hodnota v;
+            return Operace(u.jmeno, f.a, hotovo_, v) && Vratit(std::move(v));
+        }
         case Uzel::Typ::Funkce:
-            return Funkce(u, zaznam, v);
+            return Funkce(f);
         case Uzel::Typ::Seznam:
             return Selhat(QStringLiteral("seznam hodnot v [ ] patří jen do funkce Format"));
         }
         return false;
     }
 
-private:
     bool Selhat(const QString& text) {
         if (chyba.isEmpty()) chyba = text;
         return false;
@@ -428,77 +213,67 @@ private:
         }
     }
 
-    bool Jmeno(const QString& jmeno, int zaznam, Hodnota& v) {
+    bool Jmeno(Ramec& f) {
+        const QString& jmeno = f.u->jmeno;
+        const int zaznam = f.zaznam;
+        if (f.krok == 1) return Vratit(std::move(hotovo_));  // the variable's value
         auto je = [&jmeno](const char* a) { return jmeno.compare(QLatin1String(a), Qt::CaseInsensitive) == 0; };
         const PripravenaSestava& p = k_.p;
-        if (je("Date")) {
-            v = Hodnota::Datum(QDateTime(p.cas.date(), QTime(0, 0)));
-            return true;
-        }
-        if (je("Time")) {
-            v = Hodnota::Text(p.cas.time().toString(QStringLiteral("H:mm:ss")));
-            return true;
-        }
-        if (je("Now")) {
-            v = Hodnota::Datum(p.cas);
-            return true;
-        }
+        if (je("Date")) return Vratit(Hodnota::Datum(QDateTime(p.cas.date(), QTime(0, 0))));
+        if (je("Time")) return Vratit(Hodnota::Text(p.cas.time().toString(QStringLiteral("H:mm:ss"))));
+        if (je("Now")) return Vratit(Hodnota::Datum(p.cas));
         // Pages are never renumbered, so the logical and the physical numbers agree.
-        if (je("Page") || je("Page#")) {
-            v = Hodnota::Cislo(k_.stranka + 1);
-            return true;
-        }
-        if (je("TotalPages") || je("TotalPages#")) {
-            v = Hodnota::Cislo(static_cast<double>(p.stranky.size()));
-            return true;
-        }
+        if (je("Page") || je("Page#")) return Vratit(Hodnota::Cislo(k_.stranka + 1));
+        if (je("TotalPages") || je("TotalPages#")) return Vratit(Hodnota::Cislo(static_cast<double>(p.stranky.size())));
         if (zaznam >= 0 && (je("Line") || je("Line#"))) {
             // [Line] counts within the range the placement covers (its group), [Line#] throughout.
             const Umisteni* u = k_.umisteni;
             const int od = je("Line") && u && u->od >= 0 && zaznam >= u->od ? u->od : 0;
-            v = Hodnota::Cislo(zaznam - od + 1);
-            return true;
+            return Vratit(Hodnota::Cislo(zaznam - od + 1));
         }
-        for (const auto& [nazev, hodnota] : p.sestava->promenne) {
-            if (nazev.compare(jmeno, Qt::CaseInsensitive) != 0) continue;
-            if (hodnota.trimmed().isEmpty()) {
-                v = {};
-                return true;
-            }
-            if (hloubka_ >= kNejvetsiHloubka) return Selhat(QStringLiteral("proměnné %1 se odkazují v kruhu").arg(Uvozit(jmeno)));
-            if (++rozvinuti_ > kNejviceRozvinuti)
+        if (!promenne_) {
+            promenne_ = &Promenne(p);
+            nejviceRozvinuti_ = kNejviceRozvinuti + static_cast<int>(promenne_->pocet);
+        }
+        if (const int i = promenne_->Najit(jmeno); i >= 0) {
+            if (promenne_->Prazdna(i)) return Vratit({});
+            // The same variable for the same record within its own expansion never ends. (An
+            // aggregate reads its records anew, so it may name the variable that holds it.)
+            const qint64 klic = (static_cast<qint64>(i) << 33) | (static_cast<qint64>(f.vSouhrnu) << 32) |
+                                static_cast<quint32>(zaznam);
+            if (aktivni_.contains(klic)) return Selhat(QStringLiteral("proměnné %1 se odkazují v kruhu").arg(Uvozit(jmeno)));
+            if (++rozvinuti_ > nejviceRozvinuti_)
                 return Selhat(QStringLiteral("proměnná %1 se rozvíjí příliš mnohokrát").arg(Uvozit(jmeno)));
-            KontextVyrazu k = k_;
-            k.zaznam = zaznam;
             QString duvod;
-            Rozbor r(hodnota);
-            const UzelPtr u = r.Cely(duvod);
-            if (!u) return Selhat(QStringLiteral("proměnná %1: %2").arg(Uvozit(jmeno), duvod));
-            Vypocet vnitrni(k, hloubka_ + 1, rozvinuti_);
-            vnitrni.v_souhrnu_ = v_souhrnu_;  // an aggregate in a variable used within one is nested too
-            if (!vnitrni.Spocitat(*u, zaznam, v)) return Selhat(vnitrni.chyba);
-            return true;
+            std::size_t uzlu = 0;
+            std::shared_ptr<const Uzel> strom = promenne_->Strom(i, duvod, uzlu);
+            if (!strom) return Selhat(QStringLiteral("proměnná %1: %2").arg(Uvozit(jmeno), duvod));
+            if (zasobnik_.size() >= kNejviceRamcu || zivychUzlu_ + uzlu > kNejviceUzluPromennych)
+                return Selhat(QStringLiteral("proměnná %1 se vnořuje příliš hluboko").arg(Uvozit(jmeno)));
+            aktivni_.insert(klic);
+            f.promenna = klic;
+            f.krok = 1;
+            // A tree read anew lives as long as its expansion.
+            const Uzel& koren = *strom;
+            if (uzlu > 0) {
+                f.strom = std::move(strom);
+                f.uzluStromu = uzlu;
+                zivychUzlu_ += uzlu;
+            }
+            return Vlozit(koren, zaznam, f.vSouhrnu);
         }
         if (p.sestava->hodnota) {
             const QVariant h = p.sestava->hodnota(jmeno, zaznam);
-            if (h.isValid()) {
-                v = Prevest(h);
-                return true;
-            }
+            if (h.isValid()) return Vratit(Prevest(h));
         }
-        if (zaznam < 0 && (je("Line") || je("Line#"))) {
-            v = {};
-            return true;
-        }
+        if (zaznam < 0 && (je("Line") || je("Line#"))) return Vratit({});
         return Selhat(QStringLiteral("neznámá proměnná %1").arg(Uvozit(jmeno)));
     }
 
     static int Porovnat(double a, double b) { return a < b ? -1 : a > b ? 1 : 0; }
 
-    bool Operace(const Uzel& u, int zaznam, Hodnota& v) {
-        const QString& op = u.jmeno;
-        Hodnota a, b;
-        if (!Spocitat(*u.deti[0], zaznam, a) || !Spocitat(*u.deti[1], zaznam, b)) return false;
+    // Both operands are evaluated first, and both always.
+    bool Operace(const QString& op, const Hodnota& a, const Hodnota& b, Hodnota& v) {
         if (op == QLatin1String("and") || op == QLatin1String("or")) {
             bool x = false, y = false;
             if (!Logicka(a, x) || !Logicka(b, y)) return false;
@@ -556,116 +331,125 @@ private:
         return true;
     }
 
-    bool Funkce(const Uzel& u, int zaznam, Hodnota& v) {
-        const QString f = u.jmeno.toUpper();
+    bool Funkce(Ramec& f) {
+        const Uzel& u = *f.u;
+        const QString jmeno = u.jmeno.toUpper();
         const auto n = u.deti.size();
-        if (f == QLatin1String("IIF")) {
-            if (n != 3) return Selhat(QStringLiteral("IIF potřebuje tři argumenty"));
-            bool c = false;
-            if (!Spocitat(*u.deti[0], zaznam, v) || !Logicka(v, c)) return false;
-            return Spocitat(*u.deti[c ? 1 : 2], zaznam, v);
+        if (jmeno == QLatin1String("IIF")) {
+            if (f.krok == 0) {
+                if (n != 3) return Selhat(QStringLiteral("IIF potřebuje tři argumenty"));
+                f.krok = 1;
+                return Vlozit(*u.deti[0], f.zaznam, f.vSouhrnu);
+            }
+            if (f.krok == 1) {
+                bool c = false;
+                if (!Logicka(hotovo_, c)) return false;
+                f.krok = 2;
+                return Vlozit(*u.deti[c ? 1 : 2], f.zaznam, f.vSouhrnu);
+            }
+            return Vratit(std::move(hotovo_));
         }
         static const QStringList kSouhrny{QStringLiteral("SUM"), QStringLiteral("COUNT"), QStringLiteral("AVG"),
                                           QStringLiteral("MIN"), QStringLiteral("MAX")};
-        if (kSouhrny.contains(f)) return Souhrn(u, f, v);
-        const FunkceVyrazu* funkce = NajitFunkci(u.jmeno);
-        if (!funkce) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(u.jmeno)));
-        // Format's list of values counts as its further arguments.
-        std::vector<Hodnota> argumenty;
-        for (std::size_t i = 0; i < n; ++i) {
-            const Uzel& d = *u.deti[i];
-            const bool seznam = d.typ == Uzel::Typ::Seznam && f == QLatin1String("FORMAT") && i + 1 == n;
-            for (const UzelPtr& a : d.deti) {
-                if (!seznam) break;
-                argumenty.emplace_back();
-                if (!Spocitat(*a, zaznam, argumenty.back())) return false;
+        if (kSouhrny.contains(jmeno)) return Souhrn(f, jmeno);
+        if (f.krok == 0) {
+            f.funkce = NajitFunkci(u.jmeno);
+            if (!f.funkce) return Selhat(QStringLiteral("neznámá funkce %1").arg(Uvozit(u.jmeno)));
+            // Format's list of values counts as its further arguments.
+            for (std::size_t i = 0; i < n; ++i) {
+                const Uzel& d = *u.deti[i];
+                if (d.typ == Uzel::Typ::Seznam && jmeno == QLatin1String("FORMAT") && i + 1 == n)
+                    for (const auto& a : d.deti) f.uzly.push_back(a.get());
+                else
+                    f.uzly.push_back(&d);
             }
-            if (seznam) continue;
-            argumenty.emplace_back();
-            if (!Spocitat(d, zaznam, argumenty.back())) return false;
+            f.krok = 1;
+        } else {
+            f.argumenty.push_back(std::move(hotovo_));
         }
+        if (f.argumenty.size() < f.uzly.size()) return Vlozit(*f.uzly[f.argumenty.size()], f.zaznam, f.vSouhrnu);
+        Hodnota v;
         QString duvod;
-        if (!VolatFunkci(*funkce, u.jmeno, argumenty, k_.p.cas, v, duvod)) return Selhat(duvod);
-        return true;
+        if (!VolatFunkci(*f.funkce, u.jmeno, f.argumenty, k_.p.cas, v, duvod)) return Selhat(duvod);
+        return Vratit(std::move(v));
     }
 
     // An aggregate over the records of a data band: those of the placement (a group), else all.
-    bool Souhrn(const Uzel& u, const QString& f, Hodnota& v) {
-        const bool pocet = f == QLatin1String("COUNT");
-        const std::size_t n = u.deti.size();
-        const std::size_t pasArg = pocet && n == 1 ? 0 : 1;
-        if (n < pasArg + 1 || n > pasArg + 2) return Selhat(QStringLiteral("%1 má chybný počet argumentů").arg(f));
-        if (v_souhrnu_) return Selhat(QStringLiteral("souhrn uvnitř souhrnu"));
-        const Uzel& pasUzel = *u.deti[pasArg];
-        const Pas* pas = pasUzel.typ == Uzel::Typ::Jmeno ? k_.p.sestava->NajitPas(pasUzel.jmeno) : nullptr;
-        if (!pas || pas->druh != DruhPasu::Data)
-            return Selhat(QStringLiteral("%1 není datový pás").arg(Uvozit(pasUzel.typ == Uzel::Typ::Jmeno ? pasUzel.jmeno : QStringLiteral("?"))));
-        int od = 0, po = -1;
-        if (const Umisteni* um = k_.umisteni; um && um->od >= 0 && um->po >= um->od) {
-            od = um->od;
-            po = um->po;
-        } else if (const ZdrojDat* z = k_.p.sestava->NajitZdroj(pas->zdrojDat)) {
-            po = z->pocet - 1;
-        }
-        if (pocet && n == 1) {
-            v = Hodnota::Cislo(std::max(0, po - od + 1));
-            return true;
-        }
-        v_souhrnu_ = true;
-        double soucet = 0, nejmene = 0, nejvice = 0;
-        long long hodnot = 0;
-        for (int r = od; r <= po; ++r) {
-            Hodnota h;
-            double x = 0;
-            // Each record has the whole allowance of expansions.
-            const int rozvinuti = rozvinuti_;
-            bool ok = Spocitat(*u.deti[0], r, h);
-            rozvinuti_ = rozvinuti;
-            // Empty values are skipped, as in the editor's sums.
-            if (ok && Prazdna(h)) continue;
-            ++hodnot;
-            if (ok && !pocet) ok = Cislo(h, x);
-            if (!ok) {
-                v_souhrnu_ = false;
-                const QString duvod = chyba;
-                chyba = QStringLiteral("záznam %1: %2").arg(r + 1).arg(duvod);
-                return false;
+    bool Souhrn(Ramec& f, const QString& jmeno) {
+        const Uzel& u = *f.u;
+        if (f.krok == 0) {
+            f.pocet = jmeno == QLatin1String("COUNT");
+            const std::size_t n = u.deti.size();
+            const std::size_t pasArg = f.pocet && n == 1 ? 0 : 1;
+            if (n < pasArg + 1 || n > pasArg + 2) return Selhat(QStringLiteral("%1 má chybný počet argumentů").arg(jmeno));
+            if (f.vSouhrnu) return Selhat(QStringLiteral("souhrn uvnitř souhrnu"));
+            const Uzel& pasUzel = *u.deti[pasArg];
+            const Pas* pas = pasUzel.typ == Uzel::Typ::Jmeno ? k_.p.sestava->NajitPas(pasUzel.jmeno) : nullptr;
+            if (!pas || pas->druh != DruhPasu::Data)
+                return Selhat(QStringLiteral("%1 není datový pás").arg(Uvozit(pasUzel.typ == Uzel::Typ::Jmeno ? pasUzel.jmeno : QStringLiteral("?"))));
+            int od = 0, po = -1;
+            if (const Umisteni* um = k_.umisteni; um && um->od >= 0 && um->po >= um->od) {
+                od = um->od;
+                po = um->po;
+            } else if (const ZdrojDat* z = k_.p.sestava->NajitZdroj(pas->zdrojDat)) {
+                po = z->pocet - 1;
             }
-            if (pocet) continue;
-            soucet += x;
-            if (hodnot == 1 || x < nejmene) nejmene = x;
-            if (hodnot == 1 || x > nejvice) nejvice = x;
+            if (f.pocet && n == 1) return Vratit(Hodnota::Cislo(std::max(0, po - od + 1)));
+            f.r = od;
+            f.po = po;
+            f.krok = 1;
+        } else {
+            // Each record has the whole allowance of expansions.
+            rozvinuti_ = f.rozvinuti;
+            const Hodnota h = std::move(hotovo_);
+            // Empty values are skipped, as in the editor's sums.
+            if (!Prazdna(h)) {
+                ++f.hodnot;
+                double x = 0;
+                if (!f.pocet) {
+                    if (!Cislo(h, x)) return false;
+                    f.soucet += x;
+                    if (f.hodnot == 1 || x < f.nejmene) f.nejmene = x;
+                    if (f.hodnot == 1 || x > f.nejvice) f.nejvice = x;
+                }
+            }
+            f.vZaznamu = false;
+            ++f.r;
         }
-        v_souhrnu_ = false;
-        if (pocet) v = Hodnota::Cislo(static_cast<double>(hodnot));
-        else if (f == QLatin1String("SUM")) v = Hodnota::Cislo(soucet);
-        else if (f == QLatin1String("AVG")) v = Hodnota::Cislo(hodnot ? soucet / static_cast<double>(hodnot) : 0);
-        else if (hodnot == 0) v = {};
-        else v = Hodnota::Cislo(f == QLatin1String("MIN") ? nejmene : nejvice);
-        return true;
+        if (f.r <= f.po) {
+            f.rozvinuti = rozvinuti_;
+            f.vZaznamu = true;
+            return Vlozit(*u.deti[0], f.r, true);
+        }
+        const double hodnot = static_cast<double>(f.hodnot);
+        if (f.pocet) return Vratit(Hodnota::Cislo(hodnot));
+        if (jmeno == QLatin1String("SUM")) return Vratit(Hodnota::Cislo(f.soucet));
+        if (jmeno == QLatin1String("AVG")) return Vratit(Hodnota::Cislo(f.hodnot ? f.soucet / hodnot : 0));
+        if (f.hodnot == 0) return Vratit({});
+        return Vratit(Hodnota::Cislo(jmeno == QLatin1String("MIN") ? f.nejmene : f.nejvice));
     }
 
     const KontextVyrazu& k_;
-    int hloubka_ = 0;
-    int& rozvinuti_;
-    bool v_souhrnu_ = false;
+    const PromenneVyrazu* promenne_ = nullptr;  // on the first name that may be a variable
+    int nejviceRozvinuti_ = kNejviceRozvinuti;
+    int rozvinuti_ = 0;
+    std::vector<Ramec> zasobnik_;
+    QSet<qint64> aktivni_;  // variables being expanded, by variable, aggregate and record
+    std::size_t zivychUzlu_ = 0;  // nodes of the trees read for one expansion
+    Hodnota hotovo_;        // the value of the frame last done
 };
 
 } // namespace
 
-PripravenyVyraz::PripravenyVyraz(const QString& vyraz) {
-    Rozbor r(vyraz);
-    koren_ = r.Cely(chyba_);
-}
+PripravenyVyraz::PripravenyVyraz(const QString& vyraz) { koren_ = RozebratVyraz(vyraz, chyba_); }
 
 bool PripravenyVyraz::Vyhodnotit(const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) const {
     if (!koren_) {
         chyba = chyba_;
         return false;
     }
-    int rozvinuti = 0;
-    Vypocet v(k, 0, rozvinuti);
-    if (!v.Spocitat(*koren_, k.zaznam, vysledek)) {
+    Vypocet v(k);
+    if (!v.Spocitat(*koren_, vysledek)) {
         chyba = v.chyba;
         return false;
     }

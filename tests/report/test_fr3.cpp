@@ -97,6 +97,30 @@ private slots:
         QCOMPARE(varovani, QStringList());
     }
 
+    // References in attribute values; an '&' that starts none stays as it is, however many.
+    void odkazyVAtributech() {
+        const struct {
+            QByteArray zapis;
+            QString text;
+        } pripady[] = {
+            {"&#34;&quot;&amp;&lt;&gt;&apos;&#x41;&#X42;", QStringLiteral("\"\"&<>'AB")},
+            {"a & b; c &amp", QStringLiteral("a & b; c &amp")},
+            {"&&amp;&;&nbsp;&#;&#x;&#65", QStringLiteral("&&&;&nbsp;&#;&#x;&#65")},
+            {"&#0000000065;&#353;&#128512;", QStringLiteral("Aš") + QString::fromUcs4(U"\U0001F600", 1)},
+            {"[a&amp;b]&x", QStringLiteral("[a&b]&x")},
+            {QByteArray("a&b").repeated(400000) + "&amp;&#65;;", QStringLiteral("a&b").repeated(400000) + QStringLiteral("&A;")},
+            {QByteArray(400000, '&') + ";", QString(400000, QLatin1Char('&')) + QLatin1Char(';')},
+        };
+        for (const auto& p : pripady) {
+            const auto s = NacistFr3("<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+                                     "<TfrxMemoView Name=\"M\" Width=\"50\" Height=\"20\" Text=\"" + p.zapis +
+                                     "\"/></TfrxReportTitle></TfrxReportPage></TfrxReport>");
+            const auto* m = s->Najit<Memo>(QStringLiteral("M"));
+            QVERIFY(m);
+            QVERIFY2(m->text == p.text, qPrintable(p.zapis.left(60)));
+        }
+    }
+
     void chybnePredlohy_data() {
         QTest::addColumn<QByteArray>("obsah");
         QTest::newRow("empty") << QByteArray();

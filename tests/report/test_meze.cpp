@@ -8,6 +8,7 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QtMath>
+#include <pthread.h>
 #include <sys/resource.h>
 #include <sys/stat.h>
 
@@ -18,6 +19,9 @@
 
 using namespace tabulon;
 using namespace tabulon::report;
+
+using Promenne = std::vector<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Promenne)
 
 #if defined(__SANITIZE_ADDRESS__)
 #define TABULON_ASAN 1
@@ -88,6 +92,28 @@ QByteArray VelkyObrazek(QRgb vlevo, QRgb vpravo, int strana = 3000) {
 
 QByteArray ObjektObrazku(const QByteArray& jmeno, const QByteArray& atributy, const QByteArray& propData) {
     return "<TfrxPictureView Name=\"" + jmeno + "\" " + atributy + " Picture.PropData=\"" + propData + "\"/>";
+// Runs f on a thread with a stack of 1 MB, the main thread's of a Windows program.
+template <typename F>
+void NaMalemZasobniku(F&& f) {
+    pthread_attr_t atributy;
+    pthread_attr_init(&atributy);
+    pthread_attr_setstacksize(&atributy, 1 << 20);
+    pthread_t vlakno;
+    auto spustit = [](void* u) -> void* {
+        (*static_cast<std::remove_reference_t<F>*>(u))();
+        return nullptr;
+    };
+    if (pthread_create(&vlakno, &atributy, spustit, &f) != 0) qFatal("no thread");
+    pthread_join(vlakno, nullptr);
+    pthread_attr_destroy(&atributy);
+}
+
+// Variables V0 … V<n-1>, each `predpona` before the next; the last one holds `konec`.
+Promenne Retez(int n, const QString& predpona, const QString& konec) {
+    Promenne v;
+    for (int i = 0; i + 1 < n; ++i) v.emplace_back(QStringLiteral("V%1").arg(i), predpona + QStringLiteral("<V%1>").arg(i + 1));
+    v.emplace_back(QStringLiteral("V%1").arg(n - 1), konec);
+    return v;
 }
 
 } // namespace
@@ -194,6 +220,82 @@ private slots:
         const QString chyba = Chyba(obsah);
         QVERIFY2(chyba.contains(zprava), qPrintable(chyba));
         QVERIFY2(cas.elapsed() < 20000, "the reader took too long");
+    }
+
+    // Long chains of operators and of variables are read and evaluated on a small stack: they
+    // give their value, or a Czech message naming the memo, never a crash.
+    void hlubokeVyrazy_data() {
+        QTest::addColumn<Promenne>("promenne");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chyba");  // the warning's end; empty when none
+        const QString a = QStringLiteral("A");
+        const QString kruh = QStringLiteral("(proměnné „A“ se odkazují v kruhu).");
+        QTest::newRow("unary minus signs ending in itself") << Promenne{{a, QString(990, QLatin1Char('-')) + QStringLiteral("[A]")}}
+                                                            << QString() << QStringLiteral("patří jen do funkce Format).");
+        QTest::newRow("unary minus signs naming itself") << Promenne{{a, QString(990, QLatin1Char('-')) + a}} << QString() << kruh;
+        QTest::newRow("not naming itself") << Promenne{{a, QStringLiteral("not ").repeated(300) + a}} << QString() << kruh;
+        QTest::newRow("binary operators naming itself") << Promenne{{a, a + QStringLiteral("+1").repeated(490)}} << QString() << kruh;
+        QTest::newRow("binary operators after itself") << Promenne{{a, QStringLiteral("1*").repeated(490) + a}} << QString() << kruh;
+        QTest::newRow("999 minus signs") << Promenne{{a, QString(999, QLatin1Char('-')) + QStringLiteral("<B>")}, {QStringLiteral("B"), QStringLiteral("2")}}
+                                         << QStringLiteral("-2") << QString();
+        QTest::newRow("900 additions") << Promenne{{a, QStringLiteral("1") + QStringLiteral("+1").repeated(900)}} << QStringLiteral("901") << QString();
+        QTest::newRow("31 parentheses") << Promenne{{a, QString(31, QLatin1Char('(')) + QStringLiteral("1") + QString(31, QLatin1Char(')'))}}
+                                        << QStringLiteral("1") << QString();
+        QTest::newRow("31 functions") << Promenne{{a, QStringLiteral("Trim(").repeated(31) + QStringLiteral("'x'") + QString(31, QLatin1Char(')'))}}
+                                      << QStringLiteral("x") << QString();
+        QTest::newRow("32 parentheses") << Promenne{{a, QString(32, QLatin1Char('(')) + QStringLiteral("1") + QString(32, QLatin1Char(')'))}}
+                                        << QString() << QStringLiteral("(proměnná „A“: výraz je příliš dlouhý nebo vnořený).");
+        QTest::newRow("too many unary minus signs") << Promenne{{a, QString(5000, QLatin1Char('-')) + QStringLiteral("1")}} << QString()
+                                                    << QStringLiteral("(proměnná „A“: výraz je příliš dlouhý nebo vnořený).");
+        Promenne retez{{a, QStringLiteral("<V0>")}};
+        for (auto& v : Retez(20000, {}, QStringLiteral("3"))) retez.push_back(v);
+        QTest::newRow("a chain of 20000 variables") << retez << QStringLiteral("3") << QString();
+        retez = {{a, QStringLiteral("<V0>")}};
+        for (auto& v : Retez(100, QString(998, QLatin1Char('-')), QStringLiteral("3"))) retez.push_back(v);
+        QTest::newRow("100 variables of 998 minus signs") << retez << QStringLiteral("3") << QString();
+        retez = {{a, QStringLiteral("<V0>")}};
+        for (auto& v : Retez(1000, QString(998, QLatin1Char('-')), QStringLiteral("3"))) retez.push_back(v);
+        QTest::newRow("1000 variables of 998 minus signs") << retez << QString() << QStringLiteral("se vnořuje příliš hluboko).");
+    }
+    void hlubokeVyrazy() {
+        QFETCH(Promenne, promenne);
+        QFETCH(QString, text);
+        QFETCH(QString, chyba);
+        const auto s = NacistFr3(Sablona({}));
+        s->promenne = promenne;
+        const PripravenaSestava p = Pripravit(*s);
+        Memo memo;
+        memo.jmeno = QStringLiteral("Pokus");
+        QString vysledek;
+        NaMalemZasobniku([&] { vysledek = RozvinoutText(p, QStringLiteral("[A]"), -1, 0, &memo); });
+        QCOMPARE(vysledek, text);
+        if (chyba.isEmpty()) {
+            QCOMPARE(p.varovani, QStringList());
+        } else {
+            QCOMPARE(p.varovani.size(), 1);
+            QVERIFY2(p.varovani[0].startsWith(QStringLiteral("Objekt Pokus: výraz A nelze vyhodnotit ")), qPrintable(p.varovani[0]));
+            QVERIFY2(p.varovani[0].endsWith(chyba), qPrintable(p.varovani[0]));
+        }
+    }
+
+    // Many long variables, each used: the trees kept of them stay within their bound.
+    void mnohoDlouhychPromennych() {
+#ifdef TABULON_ASAN
+        QSKIP("the sanitizer holds freed memory back");
+#endif
+        const auto s = NacistFr3(Sablona({}));
+        QString text;
+        for (int i = 0; i < 6000; ++i) {
+            s->promenne.emplace_back(QStringLiteral("V%1").arg(i), QString(998, QLatin1Char('-')) + QStringLiteral("1"));
+            text += QStringLiteral("[V%1]").arg(i);
+        }
+        const PripravenaSestava p = Pripravit(*s);
+        rusage pred{}, po{};
+        getrusage(RUSAGE_SELF, &pred);
+        QCOMPARE(RozvinoutText(p, text, -1, 0, nullptr), QStringLiteral("1").repeated(6000));
+        getrusage(RUSAGE_SELF, &po);
+        // Kept whole, the 6,000,000 nodes would take some 900 MB.
+        QVERIFY2(po.ru_maxrss - pred.ru_maxrss < 300 * 1024, qPrintable(QString::number(po.ru_maxrss - pred.ru_maxrss)));
     }
 
     // Sizes no report means are made drawable: no NaN, nothing negative, fonts and pens capped.

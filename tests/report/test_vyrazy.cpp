@@ -15,6 +15,9 @@
 using namespace tabulon;
 using namespace tabulon::report;
 
+using Promenne = std::vector<std::pair<QString, QString>>;
+Q_DECLARE_METATYPE(Promenne)
+
 namespace {
 
 const QDateTime kCas(QDate(2026, 12, 15), QTime(9, 30));
@@ -79,6 +82,14 @@ void OveritVyraz() {
         QVERIFY2(p.varovani[0].startsWith(QStringLiteral("Objekt Pokus: výraz ")), qPrintable(p.varovani[0]));
         QVERIFY2(p.varovani[0].endsWith(chyba + QLatin1Char('.')), qPrintable(p.varovani[0]));
     }
+}
+
+// Variables V0 … V<n-1>, each naming the next; the last one holds `konec`.
+std::vector<std::pair<QString, QString>> Retez(int n, const QString& konec) {
+    std::vector<std::pair<QString, QString>> v;
+    for (int i = 0; i + 1 < n; ++i) v.emplace_back(QStringLiteral("V%1").arg(i), QStringLiteral("<V%1>").arg(i + 1));
+    v.emplace_back(QStringLiteral("V%1").arg(n - 1), konec);
+    return v;
 }
 
 } // namespace
@@ -160,6 +171,54 @@ private slots:
         radek("aggregate over no data band", "SUM(<Cena>,Neni)", 0, {}, QStringLiteral("(„Neni“ není datový pás)"));
         radek("aggregate within an aggregate", "SUM(SUM(<Cena>,MasterData1),MasterData1)", 0, {},
               QStringLiteral("(záznam 1: souhrn uvnitř souhrnu)"));
+    }
+
+    // Variables naming variables: a chain of any length evaluates, a loop is told wherever it
+    // closes, and an aggregate may read for each record the variable that holds it.
+    void retezyPromennych_data() {
+        QTest::addColumn<Promenne>("promenne");
+        QTest::addColumn<QString>("vyraz");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("chyba");
+        const QString kruh = QStringLiteral("se odkazují v kruhu)");
+        QTest::newRow("41 in a chain") << Retez(41, QStringLiteral("7")) << QStringLiteral("V0") << QStringLiteral("7") << QString();
+        QTest::newRow("1000 in a chain") << Retez(1000, QStringLiteral("'konec'")) << QStringLiteral("V0 + '!'")
+                                         << QStringLiteral("konec!") << QString();
+        QTest::newRow("20000 in a chain, in any case") << Retez(20000, QStringLiteral("2 * 3")) << QStringLiteral("v0")
+                                                       << QStringLiteral("6") << QString();
+        QTest::newRow("a chain named from its middle") << Retez(1000, QStringLiteral("1")) << QStringLiteral("V500 + V999")
+                                                       << QStringLiteral("2") << QString();
+        QTest::newRow("a variable naming itself") << Promenne{{QStringLiteral("A"), QStringLiteral("<A> + 1")}}
+                                                  << QStringLiteral("A") << QString() << kruh;
+        QTest::newRow("a loop closing after 1000") << Retez(1000, QStringLiteral("<V0>")) << QStringLiteral("V0") << QString() << kruh;
+        QTest::newRow("a loop below a chain") << Retez(1000, QStringLiteral("<V998>")) << QStringLiteral("V0") << QString() << kruh;
+        QTest::newRow("a loop in a branch not taken") << Promenne{{QStringLiteral("A"), QStringLiteral("IIF(1 = 2, <A>, 'a')")}}
+                                                      << QStringLiteral("A") << QStringLiteral("a") << QString();
+        // Outside the band the field is empty, so A sums its own value for each record: 3+1+1+0.
+        QTest::newRow("an aggregate of itself per record")
+            << Promenne{{QStringLiteral("A"), Pole(QStringLiteral("IIF(<Jmeno> = '', SUM(<A>, MasterData1), <Ks>)"))}}
+            << QStringLiteral("A") << QStringLiteral("5") << QString();
+        QTest::newRow("the first of equal names") << Promenne{{QStringLiteral("X"), QStringLiteral("1")}, {QStringLiteral("x"), QStringLiteral("2")}}
+                                                  << QStringLiteral("x") << QStringLiteral("1") << QString();
+    }
+    void retezyPromennych() {
+        QFETCH(Promenne, promenne);
+        QFETCH(QString, vyraz);
+        QFETCH(QString, text);
+        QFETCH(QString, chyba);
+        const auto s = rexor::VytvoritSestavu(Vystup("vyrazy.fr3"));
+        s->promenne = promenne;
+        const PripravenaSestava p = Pripravit(*s, kCas);
+        p.varovani.clear();
+        Memo memo;
+        memo.jmeno = QStringLiteral("Pokus");
+        QCOMPARE(RozvinoutText(p, QLatin1Char('[') + vyraz + QLatin1Char(']'), -1, 0, &memo), text);
+        if (chyba.isEmpty()) {
+            QCOMPARE(p.varovani, QStringList());
+        } else {
+            QCOMPARE(p.varovani.size(), 1);
+            QVERIFY2(p.varovani[0].endsWith(chyba + QLatin1Char('.')), qPrintable(p.varovani[0]));
+        }
     }
 
     // Functions by their names in any case; a wrong argument leaves the memo empty and says why.
@@ -320,6 +379,8 @@ private slots:
 
     void formaty() {
         using D = FormatHodnoty::Druh;
+        const QByteArray nuly(100000, '0');
+        const QString tisicNul = QString(999, QLatin1Char('0')) + QLatin1Char('7');
         const struct {
             const char* nazev;
             Hodnota hodnota;
@@ -355,6 +416,10 @@ private slots:
             {"default date format", Hodnota::Datum(QDateTime(QDate(2024, 3, 5), QTime(0, 0))), D::Datum, "", false, "05.03.2024"},
             {"boolean texts", Hodnota::Logicka(true), D::Logicka, "Ne,Ano", false, "Ano"},
             {"nothing is empty", Hodnota{}, D::Cislo, "%2.2f", false, ""},
+            // Leading zeros stop at a thousand digits.
+            {"%d of a huge precision", Hodnota::Cislo(7), D::Cislo, "%.100000d", false, tisicNul},
+            {"mask of many zeros", Hodnota::Cislo(7), D::Cislo, nuly.constData(), false, tisicNul},
+            {"grouped zeros", Hodnota::Cislo(1234), D::Cislo, "#,#000000", false, "001" + kNbsp + "234"},
         };
         for (const auto& c : pripady) {
             FormatHodnoty f;
