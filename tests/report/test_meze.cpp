@@ -92,6 +92,8 @@ QByteArray VelkyObrazek(QRgb vlevo, QRgb vpravo, int strana = 3000) {
 
 QByteArray ObjektObrazku(const QByteArray& jmeno, const QByteArray& atributy, const QByteArray& propData) {
     return "<TfrxPictureView Name=\"" + jmeno + "\" " + atributy + " Picture.PropData=\"" + propData + "\"/>";
+}
+
 // Runs f on a thread with a stack of 1 MB, the main thread's of a Windows program.
 template <typename F>
 void NaMalemZasobniku(F&& f) {
