@@ -380,7 +380,10 @@ void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool men
 
 std::unique_ptr<Dokument::Krok> Dokument::KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh) {
     std::unique_ptr<Krok> krok;
-    NaPozadi(prubeh, [&] { krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec); });
+    NaPozadi(prubeh, [&] {
+        tabulka_.PustitNepouziteBloky();  // the step then counts a file buffer only it still needs
+        krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec);
+    });
     return krok;
 }
 

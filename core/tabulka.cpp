@@ -285,7 +285,7 @@ Tabulka::KusRadku::~KusRadku() {
 
 Tabulka::KusRadku::KusRadku(KusRadku&& jiny) noexcept
     : radek_(std::exchange(jiny.radek_, {})), vychozichNazvu_(jiny.vychozichNazvu_),
-      nastavenyNazev_(std::move(jiny.nastavenyNazev_)) {}
+      nastavenyNazev_(std::move(jiny.nastavenyNazev_)), blok_(std::move(jiny.blok_)) {}
 
 Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
     if (this != &jiny) {
@@ -294,6 +294,7 @@ Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
         radek_ = std::exchange(jiny.radek_, {});
         vychozichNazvu_ = jiny.vychozichNazvu_;
         nastavenyNazev_ = std::move(jiny.nastavenyNazev_);
+        blok_ = std::move(jiny.blok_);
     }
     return *this;
 }
@@ -310,12 +311,14 @@ Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
     KusRadku kus;
     const Radek& radek = radky_[r];
     kus.radek_ = {radek.data, radek.delka, radek.cislo};
+    kus.blok_ = BlokRadku(radek);
     radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
     return kus;
 }
 
 void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
+    PrevzitBlok(kus.blok_);
     radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
     kus.radek_ = {};
 }
@@ -326,10 +329,12 @@ Tabulka::KusRadku Tabulka::KopieNazvu() const {
     kus.radek_ = {r.data, r.delka, r.cislo};
     kus.vychozichNazvu_ = vychozichNazvu_;
     kus.nastavenyNazev_ = nastavenyNazev_;
+    kus.blok_ = BlokRadku(r);
     return kus;
 }
 
 void Tabulka::VratitNazvy(const KusRadku& nazvy) {
+    PrevzitBlok(nazvy.blok_);
     const Radek novy = KopieRadku(Radek{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo});
     UvolnitRadek(radky_[0]);
     radky_[0] = novy;
@@ -389,7 +394,37 @@ std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
         }
     for (const Radek& r : radky_) OznacitBlok(r, kZapocten, false);
     for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, false);
+    for (const auto& b : bloky_)
+        if (std::find(jina.bloky_.begin(), jina.bloky_.end(), b) == jina.bloky_.end()) bajtu += b->size();
     return bajtu;
+}
+
+std::shared_ptr<const Buffer> Tabulka::BlokRadku(const Radek& r) const {
+    if (JeVlastni(r) || r.delka == 0) return nullptr;
+    for (const auto& b : bloky_)
+        if (r.data >= b->data() && r.data + r.delka <= b->data() + b->size()) return b;
+    return nullptr;
+}
+
+void Tabulka::PrevzitBlok(const std::shared_ptr<const Buffer>& blok) {
+    if (blok && std::find(bloky_.begin(), bloky_.end(), blok) == bloky_.end()) bloky_.push_back(blok);
+}
+
+void Tabulka::PustitNepouziteBloky() {
+    if (bloky_.empty()) return;
+    std::vector<bool> pouzit(bloky_.size());
+    std::size_t zbyva = bloky_.size();
+    for (const Radek& r : radky_) {
+        if (JeVlastni(r) || r.delka == 0) continue;
+        for (std::size_t i = 0; i < bloky_.size(); ++i)
+            if (!pouzit[i] && r.data >= bloky_[i]->data() && r.data + r.delka <= bloky_[i]->data() + bloky_[i]->size()) {
+                pouzit[i] = true;
+                --zbyva;
+            }
+        if (zbyva == 0) return;
+    }
+    for (std::size_t i = bloky_.size(); i-- > 0;)
+        if (!pouzit[i]) bloky_.erase(bloky_.begin() + static_cast<std::ptrdiff_t>(i));
 }
 
 // ---- cells ----

@@ -7,9 +7,12 @@
 // a file is a slice of the file's own buffer (its fields still joined by the separator), and is
 // copied into a block of its own only when one of its cells changes. A row costs 16 bytes
 // besides its text. Blocks are never written once made and are shared by copies of the table
-// (a reference count, not atomic: tables are used on one thread), so a copy costs 16 bytes a
-// row, which is what an undo step of a whole-table change keeps. Columns go through a map from grid position to stored field, so dragging,
-// adding and removing a column never rewrites the rows.
+// (a reference count, not atomic: tables are used on one thread at a time; a worker that counts
+// or frees a whole-table step runs while the window only repaints), so a copy costs 16 bytes a
+// row, which is what an undo step of a whole-table change keeps. A file buffer no row refers to
+// any more (every row rewritten) can be let go; whatever still holds rows into it holds it too.
+// Columns go through a map from grid position to stored field, so dragging, adding and removing
+// a column never rewrites the rows.
 //
 // A file read without a header line names its fields "Pole 1", "Pole 2", ... Those default
 // names are not stored: a line of millions of separators would need gigabytes for them. They
@@ -116,6 +119,8 @@ public:
         } radek_;
         std::uint32_t vychozichNazvu_ = 0;
         std::vector<bool> nastavenyNazev_;
+        // The file buffer a row slice points into: the table may have let go of it meanwhile.
+        std::shared_ptr<const Buffer> blok_;
     };
     /// Removes row r >= 1 and hands it out whole, record number included.
     KusRadku VyjmoutRadek(std::size_t r);
@@ -131,10 +136,13 @@ public:
     /// Puts a removed column back at position c >= 1 with the cells it had.
     void VratitSloupec(std::size_t c, std::uint32_t ulozene);
 
-    /// Bytes this table holds besides `jina` (another state of the same document): its row list
-    /// and the blocks `jina` does not refer to. Each block is counted once, however many rows
-    /// share it.
+    /// Bytes this table holds besides `jina` (another state of the same document): its row list,
+    /// the blocks `jina` does not refer to and the file buffers `jina` no longer holds. Each
+    /// block is counted once, however many rows share it.
     std::size_t PametMimo(const Tabulka& jina) const;
+    /// Lets go of the file buffers no row refers to any more, so that after a change that
+    /// rewrote every row only what still needs a buffer (an undo step) keeps it.
+    void PustitNepouziteBloky();
 
     /// True when the cells of row r (r >= 1 or the name row) are all empty.
     bool RadekPrazdny(std::size_t r) const;
@@ -175,6 +183,10 @@ private:
     /// Sets or clears bits of an own block's reference count (marks for PametMimo).
     static void OznacitBlok(const Radek& r, std::uint32_t znacka, bool nastavit);
     static bool MaZnacku(const Radek& r, std::uint32_t znacka);
+    /// The file buffer row slice r points into; null for an own block or an empty row.
+    std::shared_ptr<const Buffer> BlokRadku(const Radek& r) const;
+    /// Takes a buffer back that a row piece held (the table may have let go of it).
+    void PrevzitBlok(const std::shared_ptr<const Buffer>& blok);
     void KontrolaRadku(std::size_t r) const;
     void KontrolaSloupce(std::size_t c) const;
     void PrepocitatIdentitu();

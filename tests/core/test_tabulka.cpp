@@ -320,5 +320,69 @@ TEST(Dokument, ClosingReturnsToTheEmptyStateButKeepsTheSeparator) {
     EXPECT_EQ(test::Bunky(d.Data()), (test::Mrizka{{"", ""}, {"", ""}}));
 }
 
+
+// Records of three fields, about 60 bytes each: the file buffer outweighs the row list.
+std::string Zaznamy(std::size_t pocet) {
+    std::string text;
+    for (std::size_t r = 0; r < pocet; ++r)
+        text += "jmeno" + std::to_string(r) + "|obec-" + std::string(20, 'a' + r % 26) + "|pozn" + std::to_string(r) + "\r\n";
+    return text;
+}
+
+TEST(Tabulka, AFileBufferGoesWithTheLastRowThatPointsIntoIt) {
+    const std::string text = Zaznamy(500);
+    Tabulka t = Cist(text);
+    const Mrizka puvodni = Bunky(t);
+    // Rewrite every record and the (default) names; row 7 is taken out first, still a slice.
+    Tabulka::KusRadku kus = t.VyjmoutRadek(7);
+    Tabulka pred(t);
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) t.NastavitBunku(1, r, "x");
+    t.PustitNepouziteBloky();
+    // The buffer counts where it is still needed, and no longer in the table itself.
+    EXPECT_GE(pred.PametMimo(t), text.size());
+    EXPECT_EQ(t.PametMimo(pred), t.PametMimo(Tabulka()));
+    // The piece keeps its text though neither table holds the buffer any more.
+    pred = Tabulka();
+    t.VratitRadek(7, std::move(kus));
+    EXPECT_EQ(Bunky(t)[7], puvodni[7]);
+    EXPECT_EQ(test::Sloupec(t, 2), test::Sloupec(Cist(text), 2));
+
+    // One row left as read keeps the buffer in the table: a copy of the table costs rows only.
+    Tabulka u = Cist(text);
+    Tabulka kopie(u);
+    for (std::size_t r = 2; r < u.PocetRadku(); ++r) u.NastavitBunku(1, r, "x");
+    u.PustitNepouziteBloky();
+    EXPECT_LT(kopie.PametMimo(u), text.size());
+    EXPECT_EQ(Bunky(kopie), Bunky(Cist(text)));
+}
+
+TEST(Dokument, AWholeFieldStepCountsTheFileBufferOnlyItStillHolds) {
+    const std::string text = Zaznamy(2000);  // about 120 KB in the buffer, 32 KB of rows
+    struct Pripad {
+        const char* nazev;
+        bool prvniBeze;  // the first record already holds the value, so its row stays as read
+        bool vejdeSe;    // the step fits a cap between the row list and the buffer
+    };
+    for (const Pripad& p : {Pripad{"every row rewritten", false, false}, Pripad{"one row left as read", true, true}}) {
+        SCOPED_TRACE(p.nazev);
+        std::string obsah = text;
+        if (p.prvniBeze) obsah.replace(0, obsah.find('|'), "x");
+        Dokument d;
+        d.OtevritTabulku("a.txt", Cist(obsah));
+        const Mrizka pred = Bunky(d.Data());
+        d.VyplnitSloupec(1, "x");
+        EXPECT_EQ(d.PametHistorie() >= text.size(), !p.prvniBeze);
+        d.Zpet();
+        EXPECT_EQ(Bunky(d.Data()), pred);
+
+        d.NastavitMezPameti(text.size() / 2);
+        d.VyplnitSloupec(1, "x");
+        EXPECT_EQ(d.MuzeZpet(), p.vejdeSe);
+        EXPECT_EQ(d.VzitUpozorneni(), !p.vejdeSe);
+        EXPECT_LE(d.PametHistorie(), text.size() / 2);
+        EXPECT_EQ(test::Sloupec(d.Data(), 1), std::vector<std::string>(2000, "x"));
+    }
+}
+
 } // namespace
 } // namespace tabulon
