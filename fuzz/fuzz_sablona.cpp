@@ -6,22 +6,12 @@
 #include <cstdlib>
 
 #include "Fr3.h"
+#include "overeni_sablon.h"
 
 using namespace tabulon::report;
 
-namespace {
-
-void Over(bool podminka) {
-    if (!podminka) std::abort();
-}
-
-bool BezRidicichZnaku(const QString& text) {
-    for (const QChar z : text)
-        if (z.unicode() < 0x20 || (z.unicode() >= 0x7F && z.unicode() < 0xA0)) return false;
-    return true;
-}
-
-} // namespace
+using tabulon::fuzz::BezRidicichZnaku;
+using tabulon::fuzz::Over;
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const QByteArray obsah = QByteArray::fromRawData(reinterpret_cast<const char*>(data), static_cast<qsizetype>(size));

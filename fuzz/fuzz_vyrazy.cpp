@@ -11,21 +11,15 @@
 #include <pthread.h>
 
 #include "Fr3.h"
+#include "overeni_sablon.h"
 #include "Rozvrzeni.h"
 
 using namespace tabulon::report;
 
 namespace {
 
-void Over(bool podminka) {
-    if (!podminka) std::abort();
-}
-
-bool BezRidicichZnaku(const QString& text) {
-    for (const QChar z : text)
-        if (z.unicode() < 0x20 || (z.unicode() >= 0x7F && z.unicode() < 0xA0)) return false;
-    return true;
-}
+using tabulon::fuzz::BezRidicichZnaku;
+using tabulon::fuzz::Over;
 
 // A data band over three records of DS, for aggregates and [Line].
 const QByteArray kSablona =
