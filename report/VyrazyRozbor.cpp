@@ -119,23 +119,27 @@ private:
         while (a && Slovo("and")) a = Dvojice(QStringLiteral("and"), std::move(a), Ne());
         return a;
     }
-    // A run of "not" is counted rather than recursed into.
-    UzelPtr Ne() {
-        int ne = 0;
-        while (Slovo("not")) {
+    // A run of prefix operators is counted rather than recursed into: each wraps what follows.
+    template <class Znamenko, class Dalsi>
+    UzelPtr Predpony(Znamenko znamenko, Uzel::Typ typ, Dalsi dalsi) {
+        int pocet = 0;
+        while (znamenko()) {
             if (++uzlu_ > kNejviceUzlu) {
                 Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
                 return nullptr;
             }
-            ++ne;
+            ++pocet;
         }
-        UzelPtr a = Porovnani();
-        for (; a && ne > 0; --ne) {
-            auto u = NovyUzel(Uzel::Typ::Ne);
+        UzelPtr a = dalsi();
+        for (; a && pocet > 0; --pocet) {
+            auto u = NovyUzel(typ);
             u->deti.push_back(std::move(a));
             a = std::move(u);
         }
         return a;
+    }
+    UzelPtr Ne() {
+        return Predpony([this] { return Slovo("not"); }, Uzel::Typ::Ne, [this] { return Porovnani(); });
     }
     UzelPtr Porovnani() {
         UzelPtr a = Soucet();
@@ -164,24 +168,12 @@ private:
         }
         return a;
     }
-    // Minus signs, then at most one plus; a run of them is counted rather than recursed into.
+    // Minus signs, then at most one plus.
     UzelPtr Unarni() {
-        int minus = 0;
-        while (Znak(QLatin1Char('-'))) {
-            if (++uzlu_ > kNejviceUzlu) {
-                Chyba(QStringLiteral("výraz je příliš dlouhý nebo vnořený"));
-                return nullptr;
-            }
-            ++minus;
-        }
-        Znak(QLatin1Char('+'));
-        UzelPtr a = Zaklad();
-        for (; a && minus > 0; --minus) {
-            auto u = NovyUzel(Uzel::Typ::Minus);
-            u->deti.push_back(std::move(a));
-            a = std::move(u);
-        }
-        return a;
+        return Predpony([this] { return Znak(QLatin1Char('-')); }, Uzel::Typ::Minus, [this] {
+            Znak(QLatin1Char('+'));
+            return Zaklad();
+        });
     }
 
     // A reference: `DS."Field"` is a data field, anything else a name.
