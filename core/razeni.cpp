@@ -277,7 +277,7 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     // A stop asked for before the rows move ends the sort with the table untouched.
     auto hlasit = [&](std::size_t kolik) {
         hotovo += kolik;
-        if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
+        HlasitPrubeh(prubeh, hotovo, celkem);
     };
     // Once they have moved, the sort is done whatever the answer.
     auto hotovoVse = [&] {

@@ -21,10 +21,6 @@ using Klic = KlicRazeni;
 constexpr std::uint64_t kVahaTrideni = 4;
 constexpr std::size_t kKrokKlicu = 1 << 16;
 
-void Hlasit(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem) {
-    if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
-}
-
 std::size_t PocetCislic(std::uint64_t v) {
     std::size_t n = 1;
     while (v >= 10) {
@@ -44,14 +40,14 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
     klice.reserve(n);
     for (std::size_t r = prvni; r <= posledni; ++r) {
         klice.push_back(VytvoritKlicRazeni(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
-        if (klice.size() % kKrokKlicu == 0) Hlasit(prubeh, klice.size(), celkem);
+        if (klice.size() % kKrokKlicu == 0) HlasitPrubeh(prubeh, klice.size(), celkem);
     }
     TriditOmezene(klice.data(), n, [](const Klic& a, const Klic& b) { return PorovnatKlice(a, b); },
-                  [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
+                  [&](std::size_t hotovo) { HlasitPrubeh(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
     std::vector<Klic>().swap(klice);  // the rows move without the keys beside them
-    Hlasit(prubeh, celkem, celkem);  // the last chance to stop: no row has moved yet
+    HlasitPrubeh(prubeh, celkem, celkem);  // the last chance to stop: no row has moved yet
     t.PreusporadatRadky(prvni, poradi);
 }
 
@@ -70,7 +66,7 @@ void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
         std::uint64_t cislo = t.CisloZaznamu(r);
         for (std::size_t d = PocetCislic(cislo); d > w; --d) cislo /= 10;
         p[r - 1] = {cislo, static_cast<std::uint32_t>(r)};
-        if (r % kKrokKlicu == 0) Hlasit(prubeh, r, celkem);
+        if (r % kKrokKlicu == 0) HlasitPrubeh(prubeh, r, celkem);
     }
     auto text = [](std::uint32_t v, char (&buf)[16]) {
         const auto k = std::to_chars(buf, buf + sizeof buf, v).ptr;
@@ -84,11 +80,11 @@ void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
             char ba[16], bb[16];
             return text(a.radek, ba).compare(text(b.radek, bb));
         },
-        [&](std::size_t hotovo) { Hlasit(prubeh, n + kVahaTrideni * hotovo, celkem); });
+        [&](std::size_t hotovo) { HlasitPrubeh(prubeh, n + kVahaTrideni * hotovo, celkem); });
     std::vector<std::uint32_t> poradi(n);
     for (std::size_t k = 0; k < n; ++k) poradi[k] = p[k].radek - 1;
     std::vector<Polozka>().swap(p);  // the rows move without the keys beside them
-    Hlasit(prubeh, celkem, celkem);
+    HlasitPrubeh(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
 }
 

@@ -15,10 +15,6 @@ namespace {
 
 constexpr std::size_t kKrokPrubehu = 1 << 16;
 
-void Hlasit(const Prubeh& prubeh, std::uint64_t hotovo, std::uint64_t celkem) {
-    if (prubeh && !prubeh(hotovo, celkem)) throw Preruseno();
-}
-
 std::size_t PocetCislic(std::uint64_t v) {
     std::size_t n = 1;
     for (; v >= 10; v /= 10) ++n;
@@ -137,14 +133,14 @@ RadkyVypisu NajitDuplicity(const Tabulka& t, std::size_t c, const Prubeh& prubeh
             if (nova) vice.push_back(false);
             else vice[g] = true;
             skupina[r - 1] = g;
-            if (r % kKrokPrubehu == 0) Hlasit(prubeh, r, 2 * n);
+            if (r % kKrokPrubehu == 0) HlasitPrubeh(prubeh, r, 2 * n);
         }
         std::size_t pocet = 0;
         for (const std::uint32_t g : skupina) pocet += vice[g];
         v.radky.reserve(pocet);
         for (std::size_t r = 1; r <= n; ++r) {
             if (vice[skupina[r - 1]]) Zapsat(t, v, nejdelsi, r, t.Pole(c, r).size());
-            if (r % kKrokPrubehu == 0) Hlasit(prubeh, n + r, 2 * n);
+            if (r % kKrokPrubehu == 0) HlasitPrubeh(prubeh, n + r, 2 * n);
         }
     }
     v.nejdelsi = nejdelsi.Vysledek();
@@ -159,7 +155,7 @@ RadkyVypisu NajitJedinecne(const Tabulka& t, std::size_t c, const Prubeh& prubeh
     for (std::size_t r = 1; r <= n; ++r) {
         const std::string_view h = t.Pole(c, r);
         if (skupiny.Zaradit(h).second) Zapsat(t, v, nejdelsi, r, h.size());
-        if (r % kKrokPrubehu == 0) Hlasit(prubeh, r, n);
+        if (r % kKrokPrubehu == 0) HlasitPrubeh(prubeh, r, n);
     }
     v.radky.shrink_to_fit();
     v.nejdelsi = nejdelsi.Vysledek();
@@ -173,7 +169,7 @@ RadkyVypisu NajitPrekracDelku(const Tabulka& t, std::size_t c, std::uint32_t lim
     for (std::size_t r = 1; r <= n; ++r) {
         const std::size_t d = t.Pole(c, r).size();
         if (d > limit) Zapsat(t, v, nejdelsi, r, d);
-        if (r % kKrokPrubehu == 0) Hlasit(prubeh, r, n);
+        if (r % kKrokPrubehu == 0) HlasitPrubeh(prubeh, r, n);
     }
     v.radky.shrink_to_fit();
     v.nejdelsi = nejdelsi.Vysledek();
