@@ -1,6 +1,5 @@
 #include "razeni.h"
 
-#include "chyby.h"
 
 #include <algorithm>
 #include <array>

@@ -1,6 +1,5 @@
 #include "trideni.h"
 
-#include "chyby.h"
 #include "klic_razeni.h"
 #include "trideni_omezene.h"
 

@@ -6,7 +6,6 @@
 #include <utility>
 #include <vector>
 
-#include "chyby.h"
 #include "kodovani.h"
 #include "vypisy.h"
 
