@@ -186,7 +186,7 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
         // Default names are not stored in the names row.
         const bool vychoziNazvy = r == 0 && t.vychozichNazvu_ > 0;
         bool hotovo = false;
-        if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy) {
+        if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy && !t.PrekrytyRadek(r)) {
             // A row as read: its bytes already are its fields joined by the read separator.
             const std::size_t ma = t.PocetFyzPoli(radek);
             if (ma <= poli) {
@@ -204,7 +204,7 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
             }
         }
         if (!hotovo) {
-            t.FyzPoleRadku(radek, 0, fyz);
+            t.PoleRadku(r, 0, fyz);
             for (std::size_t c = 1; c <= poli; ++c) {
                 if (c > 1) davka.Pridat(oddelovac, 1);
                 const std::uint32_t f = t.sloupce_[c];

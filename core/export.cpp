@@ -119,7 +119,7 @@ void KontrolaXml(const Tabulka& t, const ZadaniExportu& z, const Prubeh& prubeh)
     const std::size_t n = t.PocetRadku();
     for (std::size_t r = 1; r < n; ++r) {
         if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-        if (PrvniZakazany(t.BajtyRadku(r)) == std::string_view::npos) continue;
+        if (PrvniZakazany(t.BajtyRadku(r)) == std::string_view::npos && !t.PrekrytyRadek(r)) continue;
         t.NacistRadek(r, pole);
         for (const std::size_t c : z.sloupce) {
             if (c < 1 || c > pole.size()) continue;

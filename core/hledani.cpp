@@ -53,17 +53,14 @@ std::size_t NahraditVse(Tabulka& t, const Hledac& hledac, std::size_t c, std::st
                         const Prubeh& prubeh) {
     std::size_t pocet = 0;
     const std::size_t n = t.PocetRadku();
-    std::string nova;
-    for (std::size_t r = 1; r < n; ++r) {
-        const std::string_view bunka = t.Pole(c, r);
-        const std::size_t p = hledac.Pozice(bunka);
-        if (p != std::string_view::npos) {
-            nova = Nahradit(bunka, p, hledac, nahrada);
-            t.NastavitBunku(c, r, nova);
-            ++pocet;
-        }
+    t.PrepsatPole(c, [&](std::size_t r, std::string_view bunka, std::string& nova) {
         if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, n + r, 2 * n);
-    }
+        const std::size_t p = hledac.Pozice(bunka);
+        if (p == std::string_view::npos) return false;
+        nova = Nahradit(bunka, p, hledac, nahrada);
+        ++pocet;
+        return true;
+    });
     return pocet;
 }
 

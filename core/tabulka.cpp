@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <charconv>
+#include <cstdlib>
 #include <cstring>
 #include <limits>
 #include <mutex>
@@ -38,6 +39,47 @@ struct Tabulka::KusyNazvu {
     std::vector<std::unique_ptr<Kus>> kusy;
 };
 
+// Values of a field kept apart. The bytes grow by realloc, which moves a large block by
+// remapping its pages, so building them never holds two copies.
+struct Tabulka::HodnotyPole {
+    HodnotyPole() = default;
+    ~HodnotyPole() { std::free(bajty); }
+    HodnotyPole(const HodnotyPole&) = delete;
+    HodnotyPole& operator=(const HodnotyPole&) = delete;
+
+    std::string_view Hodnota(std::uint32_t i) const {
+        const std::uint32_t zacatek = i == 0 ? 0 : konce[i - 1];
+        return {bajty + zacatek, konce[i] - zacatek};
+    }
+    /// Appends a value; false when the ends would pass 4 GiB (nothing appended).
+    bool Pridat(std::string_view h) {
+        if (h.size() > std::numeric_limits<std::uint32_t>::max() - pocet) return false;
+        if (pocet + h.size() > kapacita) ZvetsitNa(std::max({kapacita * 2, pocet + h.size(), std::size_t{4096}}));
+        if (!h.empty()) std::memcpy(bajty + pocet, h.data(), h.size());
+        pocet += h.size();
+        konce.push_back(static_cast<std::uint32_t>(pocet));
+        return true;
+    }
+    /// Lets go of the room not used.
+    void Dotahnout() {
+        if (kapacita > pocet && pocet > 0) ZvetsitNa(pocet);
+        if (konce.capacity() > konce.size() + konce.size() / 4) konce.shrink_to_fit();
+    }
+    std::size_t Pamet() const { return sizeof(*this) + kapacita + konce.capacity() * sizeof(std::uint32_t); }
+
+    char* bajty = nullptr;
+    std::size_t pocet = 0, kapacita = 0;
+    std::vector<std::uint32_t> konce;
+
+private:
+    void ZvetsitNa(std::size_t nova) {
+        void* p = std::realloc(bajty, nova);
+        if (!p) throw std::bad_alloc();
+        bajty = static_cast<char*>(p);
+        kapacita = nova;
+    }
+};
+
 Tabulka::Tabulka() { Vyprazdnit(); }
 
 Tabulka::~Tabulka() {
@@ -47,7 +89,7 @@ Tabulka::~Tabulka() {
 Tabulka::Tabulka(const Tabulka& jina)
     : sloupce_(jina.sloupce_), dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
       oddelovacBloku_(jina.oddelovacBloku_), bloky_(jina.bloky_), vychozichNazvu_(jina.vychozichNazvu_),
-      nastavenyNazev_(jina.nastavenyNazev_),
+      nastavenyNazev_(jina.nastavenyNazev_), prekryti_(jina.prekryti_),
       kusyNazvu_(jina.vychozichNazvu_ > 0 ? std::make_unique<KusyNazvu>() : nullptr) {
     radky_.reserve(jina.radky_.size());
     for (const auto& r : jina.radky_) radky_.push_back(KopieRadku(r));
@@ -66,11 +108,12 @@ Tabulka::Tabulka(Tabulka&& jina) noexcept
       dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
       oddelovacBloku_(jina.oddelovacBloku_), bloky_(std::move(jina.bloky_)),
       vychozichNazvu_(jina.vychozichNazvu_), nastavenyNazev_(std::move(jina.nastavenyNazev_)),
-      kusyNazvu_(std::move(jina.kusyNazvu_)) {
+      prekryti_(std::move(jina.prekryti_)), kusyNazvu_(std::move(jina.kusyNazvu_)) {
     // Leave the source a valid empty table without allocating (noexcept).
     jina.radky_.clear();
     jina.sloupce_.clear();
     jina.vychozichNazvu_ = 0;
+    jina.prekryti_.clear();
 }
 
 Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
@@ -84,10 +127,12 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
         bloky_ = std::move(jina.bloky_);
         vychozichNazvu_ = jina.vychozichNazvu_;
         nastavenyNazev_ = std::move(jina.nastavenyNazev_);
+        prekryti_ = std::move(jina.prekryti_);
         kusyNazvu_ = std::move(jina.kusyNazvu_);
         jina.radky_.clear();
         jina.sloupce_.clear();
         jina.vychozichNazvu_ = 0;
+        jina.prekryti_.clear();
     }
     return *this;
 }
@@ -103,6 +148,7 @@ void Tabulka::Vyprazdnit() {
     bloky_.clear();
     vychozichNazvu_ = 0;
     nastavenyNazev_ = {};
+    prekryti_.clear();
     kusyNazvu_.reset();
 }
 
@@ -276,6 +322,113 @@ std::size_t Tabulka::BajtyBloku(const Radek& r) {
     return kPocitadlo + sizeof(std::uint32_t) * (n + 1) + konec;
 }
 
+// ---- values kept apart ----
+
+std::string_view Tabulka::HodnotaPole(std::uint32_t f, std::size_t r) const {
+    for (const Prekryti& p : prekryti_)
+        if (p.pole == f) {
+            if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) return p.hodnoty->Hodnota(i);
+            break;
+        }
+    return FyzPole(radky_[r], f);
+}
+
+void Tabulka::PoleRadku(std::size_t r, std::uint32_t minimum, std::vector<std::string_view>& pole) const {
+    FyzPoleRadku(radky_[r], minimum, pole);
+    for (const Prekryti& p : prekryti_)
+        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
+            if (p.pole >= pole.size()) pole.resize(p.pole + std::size_t{1});
+            pole[p.pole] = p.hodnoty->Hodnota(i);
+        }
+}
+
+bool Tabulka::PrekrytyRadek(std::size_t r) const {
+    KontrolaRadku(r);
+    for (const Prekryti& p : prekryti_)
+        if ((*p.mapa)[r] != kBezPrekryti) return true;
+    return false;
+}
+
+template <class F> void Tabulka::ProKazdouMapu(F f, std::size_t rezerva) {
+    // Everything that can fail first, so that f changes every map or none.
+    for (Prekryti& p : prekryti_) {
+        if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+        if (p.mapa->capacity() < rezerva) p.mapa->reserve(std::max(rezerva, 2 * p.mapa->capacity()));
+    }
+    for (Prekryti& p : prekryti_) f(*p.mapa);
+}
+
+void Tabulka::Zhmotnit(std::size_t r) {
+    if (!PrekrytyRadek(r)) return;
+    std::vector<std::string_view> pole;
+    PoleRadku(r, 0, pole);
+    Radek novy = VytvoritBlok(pole, radky_[r].cislo);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
+    UvolnitRadek(radky_[r]);
+    radky_[r] = novy;
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m[r] = kBezPrekryti; });
+}
+
+void Tabulka::PrepsatPole(std::size_t c,
+                          const std::function<bool(std::size_t, std::string_view, std::string&)>& uprava) {
+    KontrolaSloupce(c);
+    if (c == 0) throw std::invalid_argument("column 0 holds record numbers");
+    const std::uint32_t f = sloupce_[c];
+    const std::size_t n = radky_.size();
+    // The new values, in pieces of under 4 GiB, and the rows they go to. Reserving for every
+    // record costs address space only: pages count once written.
+    std::vector<std::shared_ptr<HodnotyPole>> kusy{std::make_shared<HodnotyPole>()};
+    kusy[0]->konce.reserve(n);
+    std::vector<std::uint32_t> zmenene;
+    zmenene.reserve(n);
+    std::string nova;
+    for (std::size_t r = 1; r < n; ++r) {
+        const std::string_view x = HodnotaPole(f, r);
+        nova.clear();
+        if (!uprava(r, x, nova) || nova == x) continue;
+        if (!kusy.back()->Pridat(nova)) {
+            kusy.push_back(std::make_shared<HodnotyPole>());
+            if (!kusy.back()->Pridat(nova)) throw std::length_error("value too long");
+        }
+        zmenene.push_back(static_cast<std::uint32_t>(r));
+    }
+    const std::size_t k = zmenene.size();
+    const auto doRadku = [&] {
+        std::size_t kus = 0;
+        std::uint32_t j = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            while (j >= kusy[kus]->konce.size()) ++kus, j = 0;
+            NastavitBunku(c, zmenene[i], kusy[kus]->Hodnota(j++));
+        }
+    };
+    // A few values go into their rows, each row a block of its own as a cell edit makes it;
+    // kept apart they would cost a map entry for every row.
+    if (k == 0) return;
+    if (kusy.size() > 1 || k * 8 < n) return doRadku();
+
+    HodnotyPole& nove = *kusy[0];
+    auto mapa = std::make_shared<std::vector<std::uint32_t>>(n, kBezPrekryti);
+    for (std::uint32_t i = 0; i < k; ++i) (*mapa)[zmenene[i]] = i;
+    // The values kept apart before and left alone now move to the new ones, which replace them.
+    auto stare = std::find_if(prekryti_.begin(), prekryti_.end(), [f](const Prekryti& p) { return p.pole == f; });
+    if (stare != prekryti_.end()) {
+        for (std::size_t r = 1; r < n; ++r) {
+            const std::uint32_t i = (*stare->mapa)[r];
+            if ((*mapa)[r] != kBezPrekryti || i == kBezPrekryti) continue;
+            if (!nove.Pridat(stare->hodnoty->Hodnota(i))) return doRadku();
+            (*mapa)[r] = static_cast<std::uint32_t>(nove.konce.size() - 1);
+        }
+    }
+    std::vector<std::uint32_t>().swap(zmenene);
+    nove.Dotahnout();
+    if (stare == prekryti_.end()) {
+        prekryti_.push_back(Prekryti{f, std::move(kusy[0]), std::move(mapa)});
+    } else {
+        stare->hodnoty = std::move(kusy[0]);
+        stare->mapa = std::move(mapa);
+    }
+}
+
 // ---- pieces kept by undo steps ----
 
 Tabulka::KusRadku::~KusRadku() {
@@ -308,19 +461,25 @@ Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
+    // The piece holds the row whole, whatever the table may keep apart by the time it returns.
+    Zhmotnit(r);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     KusRadku kus;
     const Radek& radek = radky_[r];
     kus.radek_ = {radek.data, radek.delka, radek.cislo};
     kus.blok_ = BlokRadku(radek);
     radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.erase(m.begin() + static_cast<std::ptrdiff_t>(r)); });
     return kus;
 }
 
 void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky_.size() + 1);
     PrevzitBlok(kus.blok_);
     radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
     kus.radek_ = {};
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.insert(m.begin() + static_cast<std::ptrdiff_t>(r), kBezPrekryti); });
 }
 
 Tabulka::KusRadku Tabulka::KopieNazvu() const {
@@ -396,6 +555,16 @@ std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
     for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, false);
     for (const auto& b : bloky_)
         if (std::find(jina.bloky_.begin(), jina.bloky_.end(), b) == jina.bloky_.end()) bajtu += b->size();
+    bajtu += prekryti_.capacity() * sizeof(Prekryti);
+    for (const Prekryti& p : prekryti_) {
+        bool hodnoty = false, mapa = false;
+        for (const Prekryti& q : jina.prekryti_) {
+            hodnoty = hodnoty || q.hodnoty == p.hodnoty;
+            mapa = mapa || q.mapa == p.mapa;
+        }
+        if (!hodnoty) bajtu += p.hodnoty->Pamet();
+        if (!mapa) bajtu += p.mapa->capacity() * sizeof(std::uint32_t);
+    }
     return bajtu;
 }
 
@@ -442,7 +611,7 @@ std::string_view Tabulka::Pole(std::size_t c, std::size_t r) const {
     KontrolaSloupce(c);
     if (c == 0) throw std::invalid_argument("column 0 holds record numbers: use Bunka");
     if (r == 0 && JeVychoziNazev(sloupce_[c])) return VychoziNazev(sloupce_[c]);
-    return FyzPole(radky_[r], sloupce_[c]);
+    return HodnotaPole(sloupce_[c], r);
 }
 
 std::string Tabulka::Bunka(std::size_t c, std::size_t r) const {
@@ -466,16 +635,30 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
     Radek& radek = radky_[r];
     const std::uint32_t f = sloupce_[c];
     if (r == 0) OznacitNastaveny(f);
+    // A value kept apart: the row takes the new one and the map lets go of it.
+    std::vector<std::uint32_t>* mapa = nullptr;
+    for (Prekryti& p : prekryti_)
+        if (p.pole == f) {
+            if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
+                if (p.hodnoty->Hodnota(i) == text) return;
+                if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+                mapa = p.mapa.get();
+            }
+            break;
+        }
     const std::uint32_t n = PocetFyzPoli(radek);
-    if (f >= n && text.empty()) return;
     auto& pole = tPracovni;
-    FyzPoleRadku(radek, f + 1, pole);
-    if (pole[f] == text) return;
-    pole[f] = text;
-    // Build before freeing: `text` may point into this row.
-    Radek novy = VytvoritBlok(pole, radek.cislo);
-    UvolnitRadek(radek);
-    radek = novy;
+    if (f < n || !text.empty()) {
+        FyzPoleRadku(radek, f + 1, pole);
+        if (pole[f] != text) {
+            pole[f] = text;
+            // Build before freeing: `text` may point into this row.
+            Radek novy = VytvoritBlok(pole, radek.cislo);
+            UvolnitRadek(radek);
+            radek = novy;
+        }
+    }
+    if (mapa) (*mapa)[r] = kBezPrekryti;
 }
 
 std::uint32_t Tabulka::CisloZaznamu(std::size_t r) const {
@@ -493,11 +676,11 @@ void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) co
     KontrolaRadku(r);
     const std::size_t pocet = sloupce_.size() - 1;
     if (identita_) {
-        FyzPoleRadku(radky_[r], static_cast<std::uint32_t>(pocet), pole);
+        PoleRadku(r, static_cast<std::uint32_t>(pocet), pole);
         pole.resize(pocet);
     } else {
         auto& fyz = tPracovni;
-        FyzPoleRadku(radky_[r], 0, fyz);
+        PoleRadku(r, 0, fyz);
         pole.assign(pocet, std::string_view());
         for (std::size_t c = 1; c <= pocet; ++c)
             if (sloupce_[c] < fyz.size()) pole[c - 1] = fyz[sloupce_[c]];
@@ -528,8 +711,10 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
     std::vector<std::string_view> fyz(nejvic);
     for (std::size_t c = 1; c < sloupce_.size() && c - 1 < pole.size(); ++c) fyz[sloupce_[c]] = pole[c - 1];
     Radek novy = VytvoritBlok(fyz, radky_[r].cislo);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     UvolnitRadek(radky_[r]);
     radky_[r] = novy;
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m[r] = kBezPrekryti; });
     if (r == 0) {  // every reachable field now has a set name
         vychozichNazvu_ = 0;
         nastavenyNazev_ = {};
@@ -539,7 +724,7 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
 bool Tabulka::RadekPrazdny(std::size_t r) const {
     KontrolaRadku(r);
     auto& fyz = tPracovni;  // one pass over the row, not one per column
-    FyzPoleRadku(radky_[r], 0, fyz);
+    PoleRadku(r, 0, fyz);
     for (std::size_t c = 1; c < sloupce_.size(); ++c) {
         if (sloupce_[c] < fyz.size() && !fyz[sloupce_[c]].empty()) return false;
         if (r == 0 && JeVychoziNazev(sloupce_[c])) return false;
@@ -551,19 +736,25 @@ bool Tabulka::RadekPrazdny(std::size_t r) const {
 
 void Tabulka::NastavitPocetRadku(std::size_t pocet) {
     if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 rows");
+    if (pocet > radky_.size()) radky_.reserve(pocet);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
     for (std::size_t r = pocet; r < radky_.size(); ++r) UvolnitRadek(radky_[r]);
     radky_.resize(pocet, Radek{});
+    ProKazdouMapu([pocet](std::vector<std::uint32_t>& m) { m.resize(pocet, kBezPrekryti); });
 }
 
 void Tabulka::VlozitRadek(std::size_t r) {
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky_.size() + 1);
     radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{});
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.insert(m.begin() + static_cast<std::ptrdiff_t>(r), kBezPrekryti); });
 }
 
 void Tabulka::OdstranitRadek(std::size_t r) {
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
+    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.erase(m.begin() + static_cast<std::ptrdiff_t>(r)); });
     UvolnitRadek(radky_[r]);
     radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
 }
@@ -572,6 +763,10 @@ void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
     KontrolaRadku(a);
     KontrolaRadku(b);
     if (a == 0 || b == 0) UlozitVychoziNazvy();
+    // The names row keeps no values apart: a record moving there takes its own along.
+    if (a == 0) Zhmotnit(b);
+    if (b == 0) Zhmotnit(a);
+    ProKazdouMapu([a, b](std::vector<std::uint32_t>& m) { std::swap(m[a], m[b]); });
     std::swap(radky_[a], radky_[b]);
 }
 
@@ -579,9 +774,15 @@ void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
     KontrolaRadku(z);
     KontrolaRadku(na);
     if (z == 0 || na == 0) UlozitVychoziNazvy();
-    auto zacatek = radky_.begin();
-    if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
-    else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
+    if (na == 0) Zhmotnit(z);
+    if (z == 0 && na > 0) Zhmotnit(1);
+    const auto presun = [z, na](auto& v) {
+        auto zacatek = v.begin();
+        if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
+        else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
+    };
+    ProKazdouMapu(presun);
+    presun(radky_);
 }
 
 void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
@@ -589,9 +790,12 @@ void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
     KontrolaRadku(na);
     if (z == na) return;
     if (z == 0 || na == 0) UlozitVychoziNazvy();
+    if (na == 0) Zhmotnit(z);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     Radek kopie = KopieRadku(radky_[z]);
     UvolnitRadek(radky_[na]);
     radky_[na] = kopie;
+    ProKazdouMapu([z, na](std::vector<std::uint32_t>& m) { m[na] = m[z]; });
 }
 
 void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t> poradi) {
@@ -603,9 +807,19 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
         if (i >= poradi.size() || videno[i]) throw std::invalid_argument("not a permutation");
         videno[i] = true;
     }
+    if (prvni == 0 && !poradi.empty()) Zhmotnit(poradi[0]);
+    // The maps move with their rows: each is made anew first, so nothing fails half way.
+    std::vector<std::vector<std::uint32_t>> mapy(prekryti_.size());
+    for (std::size_t m = 0; m < prekryti_.size(); ++m) {
+        const std::vector<std::uint32_t>& stara = *prekryti_[m].mapa;
+        mapy[m] = stara;
+        for (std::size_t i = 0; i < poradi.size(); ++i) mapy[m][prvni + i] = stara[prvni + poradi[i]];
+    }
     std::vector<Radek> nove(poradi.size());
     for (std::size_t i = 0; i < poradi.size(); ++i) nove[i] = radky_[prvni + poradi[i]];
     std::copy(nove.begin(), nove.end(), radky_.begin() + static_cast<std::ptrdiff_t>(prvni));
+    for (std::size_t m = 0; m < prekryti_.size(); ++m)
+        prekryti_[m].mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(mapy[m]));
 }
 
 // ---- columns ----

@@ -12,7 +12,9 @@
 // row, which is what an undo step of a whole-table change keeps. A file buffer no row refers to
 // any more (every row rewritten) can be let go; whatever still holds rows into it holds it too.
 // Columns go through a map from grid position to stored field, so dragging, adding and removing
-// a column never rewrites the rows.
+// a column never rewrites the rows. A change of most values of one field (a bulk edit, replace
+// all) is kept apart from the rows: the field's new values back to back with a map from row to
+// value, 4 bytes a row besides the text, where rewriting every row would copy every row whole.
 //
 // A file read without a header line names its fields "Pole 1", "Pole 2", ... Those default
 // names are not stored: a line of millions of separators would need gigabytes for them. They
@@ -21,6 +23,7 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <functional>
 #include <memory>
 #include <span>
 #include <string>
@@ -63,10 +66,19 @@ public:
     void NacistRadek(std::size_t r, std::vector<std::string_view>& pole) const;
     /// Every stored byte of row r's values in one view: joined by the file's separator for a row
     /// as read, back to back for an edited one; it may hold fields no column shows. A scan for a
-    /// byte can pass over a whole row without splitting it.
+    /// byte can pass over a whole row without splitting it, unless PrekrytyRadek(r): then some
+    /// of the row's values are kept apart and not in the view.
     std::string_view BajtyRadku(std::size_t r) const;
+    /// True when a value of row r is kept apart from the row (a rewrite of a whole field).
+    bool PrekrytyRadek(std::size_t r) const;
     /// Replaces columns 1..C-1 of row r by `pole` (missing ones become empty).
     void NastavitRadek(std::size_t r, std::span<const std::string_view> pole);
+
+    /// Rewrites field column c >= 1 of every record: `uprava(r, value, nova)` returning true
+    /// puts `nova` (cleared before each call) in place of the value. Records are visited in
+    /// order; nothing is written until all were, so an exception leaves the table unchanged.
+    /// Most values changed are kept apart from the rows; a few are written into them.
+    void PrepsatPole(std::size_t c, const std::function<bool(std::size_t r, std::string_view hodnota, std::string& nova)>& uprava);
 
     /// Grows with empty rows or drops rows at the end; at least 2.
     void NastavitPocetRadku(std::size_t pocet);
@@ -199,6 +211,28 @@ private:
     /// Stores every default name in the names row (before a whole-row operation on it).
     void UlozitVychoziNazvy();
 
+    /// Value of stored field f in row r, a value kept apart included.
+    std::string_view HodnotaPole(std::uint32_t f, std::size_t r) const;
+    /// Stored fields of row r as FyzPoleRadku, with the values kept apart in their places.
+    void PoleRadku(std::size_t r, std::uint32_t minimum, std::vector<std::string_view>& pole) const;
+    /// Puts the values of row r kept apart into the row itself.
+    void Zhmotnit(std::size_t r);
+    /// Calls f(map) for every field's map of rows to values kept apart, after making each the
+    /// table's own and giving it room for `rezerva` rows, so f need not allocate.
+    template <class F> void ProKazdouMapu(F f, std::size_t rezerva = 0);
+
+    // The values of a field kept apart: value i is bajty[konce[i-1] .. konce[i]). Never changed
+    // once made, so table copies share them.
+    struct HodnotyPole;
+    struct Prekryti {
+        std::uint32_t pole = 0;  // the stored field
+        std::shared_ptr<const HodnotyPole> hodnoty;
+        // Row -> value index, kBezPrekryti where the row holds its own value. Shared by copies
+        // until one of them changes it.
+        std::shared_ptr<std::vector<std::uint32_t>> mapa;
+    };
+    static constexpr std::uint32_t kBezPrekryti = 0xFFFFFFFFu;
+
     std::vector<Radek> radky_;
     // sloupce_[c] is the stored field index of grid column c >= 1; sloupce_[0] is unused.
     std::vector<std::uint32_t> sloupce_;
@@ -211,6 +245,8 @@ private:
     // default name; the list stays empty until a name is set.
     std::uint32_t vychozichNazvu_ = 0;
     std::vector<bool> nastavenyNazev_;
+    // The fields with values kept apart, few (one per whole-field rewrite kept).
+    std::vector<Prekryti> prekryti_;
     struct KusyNazvu;
     mutable std::unique_ptr<KusyNazvu> kusyNazvu_;
 };

@@ -5,18 +5,16 @@
 namespace tabulon {
 namespace {
 
-// Rewrites each record's cell of column c with uprava(value, record); an unchanged value is
-// not written, so rows read from the file stay shared with it.
+// Rewrites each record's cell of column c with uprava(value, record) as one rewrite of the
+// field; an unchanged value is not written, so rows read from the file stay shared with it.
 template <class F>
 void ProKazdyZaznam(Tabulka& t, std::size_t c, const Prubeh& prubeh, F uprava) {
-    std::string nova;
     const std::size_t n = t.PocetRadku();
-    for (std::size_t r = 1; r < n; ++r) {
-        const std::string_view x = t.Pole(c, r);
-        nova = uprava(x, r);
-        if (nova != x) t.NastavitBunku(c, r, nova);
+    t.PrepsatPole(c, [&](std::size_t r, std::string_view x, std::string& nova) {
         if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-    }
+        nova = uprava(x, r);
+        return true;
+    });
 }
 
 std::size_t PocetCislic(std::uint64_t v) {

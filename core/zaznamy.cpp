@@ -89,10 +89,11 @@ bool OdstranitPole(Tabulka& t, std::size_t c) {
 
 void VyplnitSloupec(Tabulka& t, std::size_t c, std::string_view text, const Prubeh& prubeh) {
     const std::size_t n = t.PocetRadku();
-    for (std::size_t r = 1; r < n; ++r) {
-        t.NastavitBunku(c, r, text);
+    t.PrepsatPole(c, [&](std::size_t r, std::string_view, std::string& nova) {
         if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-    }
+        nova = text;
+        return true;
+    });
 }
 
 std::string_view BezMezer(std::string_view hodnota) { return Orezat(hodnota); }
@@ -108,18 +109,21 @@ std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)
     std::size_t zmeneno = 0;
     std::vector<std::string_view> pole;
     const std::size_t n = t.PocetRadku();
+    if (c != 0) {
+        t.PrepsatPole(c, [&](std::size_t r, std::string_view h, std::string& nova) {
+            if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
+            if (h.empty()) return false;
+            const std::string_view upravena = uprava(h);
+            // The result is a part of the value, so equal sizes mean nothing changed.
+            if (upravena.size() == h.size()) return false;
+            nova = upravena;
+            ++zmeneno;
+            return true;
+        });
+        return zmeneno;
+    }
     for (std::size_t r = 1; r < n; ++r) {
         if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-        if (c != 0) {
-            const std::string_view h = t.Pole(c, r);
-            if (h.empty()) continue;
-            const std::string_view nova = uprava(h);
-            // The result is a part of the value, so equal sizes mean nothing changed.
-            if (nova.size() == h.size()) continue;
-            t.NastavitBunku(c, r, nova);
-            ++zmeneno;
-            continue;
-        }
         // Whole rows at once: one rewrite per record, however many of its values change.
         t.NacistRadek(r, pole);
         std::size_t vRadku = 0;

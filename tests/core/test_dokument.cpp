@@ -433,14 +433,60 @@ TEST(Dokument, StepLargerThanTheCapEmptiesTheHistoryAndWarnsOncePerDocument) {
 TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
     Dokument d;
     d.OtevritTabulku("a.txt", Velka(1000, 4, 20));
-    d.VyplnitSloupec(1, "x");  // every row gets a block of its own (about 90 bytes)
+    // Cell by cell: every row gets a block of its own (about 90 bytes).
+    const auto vyplnit = [&](std::string_view text) {
+        d.ZmenitTabulku("x", 1, [text](Tabulka& t) {
+            for (std::size_t r = 1; r < t.PocetRadku(); ++r) t.NastavitBunku(1, r, text);
+        });
+    };
+    vyplnit("x");
     const std::size_t poVyplneni = d.PametHistorie();
     d.Setridit(2);  // the same blocks in another order: 16 bytes a row
     EXPECT_LT(d.PametHistorie() - poVyplneni, 1000 * 20u);
     const std::size_t poSetrideni = d.PametHistorie();
     // The filled rows leave the table now; the sort step holds them too, yet they count here.
-    d.VyplnitSloupec(1, "y");
+    vyplnit("y");
     EXPECT_GT(d.PametHistorie() - poSetrideni, 1000 * 80u);
+}
+
+// A command that rewrites most values of one field keeps the new values apart from the rows:
+// the step holds the values it replaced and a map of 4 bytes a row, not a copy of every row.
+TEST(Dokument, AWholeFieldRewriteCostsItsValuesNotItsRows) {
+    constexpr std::size_t kRadku = 4000;
+    Dokument d;
+    d.OtevritTabulku("a.txt", Velka(kRadku, 6, 20));  // rows of about 125 bytes
+    const test::Mrizka puvodni = test::Bunky(d.Data());
+    const std::string csv = test::Zapsat(d.Data());
+    d.VyplnitSloupec(2, "x");
+    const std::size_t poVyplneni = d.PametHistorie();
+    EXPECT_LT(poVyplneni, kRadku * 20);
+    d.ZmenitTabulku("kody", 3, [](Tabulka& t) { GenerovatKody(t, 3, "K", 5, 1); });
+    d.NahraditVse(Hledac("K0", false), 3, "Q");
+    d.Setridit(3);
+    // Each step below the rows' own size, and every state comes back whole.
+    EXPECT_LT(d.PametHistorie() - poVyplneni, kRadku * (3 * 20 + 16 + 8));
+    std::vector<std::string> kody = test::Sloupec(d.Data(), 3);
+    EXPECT_EQ(kody.front(), "Q0001");
+    EXPECT_TRUE(std::is_sorted(kody.begin(), kody.end()));
+    const test::Mrizka konec = test::Bunky(d.Data());
+    for (int i = 0; i < 4; ++i) d.Zpet();
+    EXPECT_EQ(Bunky(d.Data()), puvodni);
+    EXPECT_EQ(test::Zapsat(d.Data()), csv);
+    for (int i = 0; i < 4; ++i) d.Znovu();
+    EXPECT_EQ(Bunky(d.Data()), konec);
+    // A cell edit and a removed record afterwards touch those values alone.
+    d.UpravitBunku(2, 5, "jiná");
+    d.OdstranitZaznam(3);
+    EXPECT_EQ(d.Data().Pole(2, 5 - 1), "jiná");
+    d.Zpet();
+    d.Zpet();
+    EXPECT_EQ(Bunky(d.Data()), konec);
+    std::string ocekavane;
+    for (std::size_t r = 1; r < konec.size(); ++r) {
+        for (std::size_t c = 1; c < konec[r].size(); ++c) ocekavane += (c > 1 ? "|" : "") + konec[r][c];
+        ocekavane += "\r\n";
+    }
+    EXPECT_EQ(test::Zapsat(d.Data()), ocekavane);
 }
 
 TEST(Dokument, RestoringTheOrderAfterUndoKeepsTheSavedState) {

@@ -116,9 +116,14 @@ TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
 
     Tabulka t = Cist("id|jmeno|mesto\n1|Jan|Praha\n\n2|Eva\n3|Petr|Brno|navic\n", '|', true);
     Model m(t);
-    for (int krok = 0; krok < 4000; ++krok) {
+    // An earlier state kept aside, as an undo step keeps it: it shares rows and rewritten
+    // fields with the table and must not change with it.
+    Tabulka drive = t;
+    Mrizka driveM = m.m_;
+    std::size_t prekryto = 0;
+    for (int krok = 0; krok < 6000; ++krok) {
         const std::size_t R = m.Radku(), C = m.Sloupcu();
-        switch (cislo(14)) {
+        switch (cislo(17)) {
         case 0: case 1: case 2: {
             const std::size_t c = 1 + cislo(C - 1), r = cislo(R);
             std::string text = texty[cislo(std::size(texty))];
@@ -212,6 +217,47 @@ TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
             m.m_ = nove;
             break;
         }
+        case 14: {
+            // A rewrite of a whole field: all, most or a few of its values.
+            const std::size_t c = 1 + cislo(C - 1), podil = 1 + cislo(10);
+            const std::string pripona = texty[cislo(std::size(texty))];
+            std::size_t dalsi = 1;
+            t.PrepsatPole(c, [&](std::size_t r, std::string_view x, std::string& nova) {
+                EXPECT_EQ(r, dalsi++);  // every record once, in order, with its value
+                EXPECT_EQ(x, m.m_[r][c]);
+                if (cislo(10) >= podil) return false;
+                nova = std::string(x.substr(0, 3)) + pripona;
+                m.m_[r][c] = nova;
+                return true;
+            });
+            EXPECT_EQ(dalsi, R);
+            prekryto += t.PrekrytyRadek(1 + cislo(R - 1));
+            break;
+        }
+        case 15:
+            if (R > 3) {
+                const std::size_t z = 1 + cislo(R - 1);
+                Tabulka::KusRadku kus = t.VyjmoutRadek(z);
+                auto radek = m.m_[z];
+                m.m_.erase(m.m_.begin() + z);
+                if (cislo(2)) {  // meanwhile the field it came from is rewritten
+                    const std::size_t c = 1 + cislo(C - 1);
+                    t.PrepsatPole(c, [](std::size_t, std::string_view, std::string& nova) {
+                        nova = "p";
+                        return true;
+                    });
+                    for (std::size_t r = 1; r + 1 < R; ++r) m.m_[r][c] = "p";
+                }
+                const std::size_t na = 1 + cislo(R - 1);
+                t.VratitRadek(na, std::move(kus));
+                m.m_.insert(m.m_.begin() + na, radek);
+            }
+            break;
+        case 16:
+            ASSERT_EQ(Bunky(drive), driveM) << "after step " << krok;
+            drive = t;
+            driveM = m.m_;
+            break;
         }
         ASSERT_EQ(Bunky(t), m.m_) << "after step " << krok;
         if (krok % 50 == 0) {
@@ -219,8 +265,20 @@ TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
             ASSERT_EQ(test::Zapsat(t, ';', false), m.Csv(';', false)) << "after step " << krok;
             Tabulka kopie = t;  // copies stay equal and independent
             ASSERT_EQ(Bunky(kopie), m.m_);
+            std::vector<std::string_view> radek;
+            for (std::size_t r = 0; r < m.Radku(); ++r) {
+                t.NacistRadek(r, radek);
+                ASSERT_EQ(std::vector<std::string>(radek.begin(), radek.end()),
+                          std::vector<std::string>(m.m_[r].begin() + 1, m.m_[r].end()));
+                ASSERT_EQ(t.RadekPrazdny(r),
+                          std::all_of(m.m_[r].begin() + 1, m.m_[r].end(), [](const std::string& s) { return s.empty(); }));
+                // A row's own bytes hold all its values unless some are kept apart.
+                if (!t.PrekrytyRadek(r))
+                    for (const auto& h : radek) ASSERT_NE(t.BajtyRadku(r).find(h), std::string_view::npos);
+            }
         }
     }
+    EXPECT_GT(prekryto, 50u);  // the rewrites did keep values apart
 }
 
 TEST(Tabulka, RowReadsGiveFieldsInGridOrder) {
@@ -370,13 +428,19 @@ TEST(Dokument, AWholeFieldStepCountsTheFileBufferOnlyItStillHolds) {
         Dokument d;
         d.OtevritTabulku("a.txt", Cist(obsah));
         const Mrizka pred = Bunky(d.Data());
-        d.VyplnitSloupec(1, "x");
+        // Cell by cell, so every row changed gets a block of its own.
+        const auto vyplnit = [&] {
+            d.ZmenitTabulku("x", 1, [](Tabulka& t) {
+                for (std::size_t r = 1; r < t.PocetRadku(); ++r) t.NastavitBunku(1, r, "x");
+            });
+        };
+        vyplnit();
         EXPECT_EQ(d.PametHistorie() >= text.size(), !p.prvniBeze);
         d.Zpet();
         EXPECT_EQ(Bunky(d.Data()), pred);
 
         d.NastavitMezPameti(text.size() / 2);
-        d.VyplnitSloupec(1, "x");
+        vyplnit();
         EXPECT_EQ(d.MuzeZpet(), p.vejdeSe);
         EXPECT_EQ(d.VzitUpozorneni(), !p.vejdeSe);
         EXPECT_LE(d.PametHistorie(), text.size() / 2);
