@@ -56,7 +56,8 @@ Tabulka CteniCsv::Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prub
 
     const std::size_t pocetRadku = std::max<std::size_t>(2, jeZahlavi ? radku : radku + 1);
     Tabulka t;
-    t.radky_.assign(pocetRadku, Tabulka::Radek{});
+    std::vector<Tabulka::Radek>& radky = t.radky_.Zapis();
+    radky.assign(pocetRadku, Tabulka::Radek{});
     t.oddelovacBloku_ = oddelovac;
 
     std::size_t nejvicPoli = 0;
@@ -81,7 +82,7 @@ Tabulka CteniCsv::Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prub
             if (delka >= Tabulka::kVlastni) throw Chyba("Řádek " + std::to_string(k) + " souboru je příliš dlouhý.");
             const std::size_t poli = 1 + static_cast<std::size_t>(std::count(p, konec, oddelovac));
             nejvicPoli = std::max(nejvicPoli, poli);
-            auto& radek = t.radky_[t_radek];
+            auto& radek = radky[t_radek];
             radek.data = p;
             radek.delka = static_cast<std::uint32_t>(delka);
             radek.cislo = static_cast<std::uint32_t>(t_radek);

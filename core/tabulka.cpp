@@ -80,20 +80,37 @@ private:
     }
 };
 
+Tabulka::Radky::Seznam::~Seznam() {
+    for (auto& r : v) UvolnitRadek(r);
+}
+
+std::vector<Tabulka::Radek>& Tabulka::Radky::Zapis() {
+    if (!v_) {
+        v_ = std::make_shared<Seznam>();
+    } else if (v_.use_count() > 1) {
+        auto kopie = std::make_shared<Seznam>();
+        kopie->v.reserve(v_->v.size());
+        for (const Radek& r : v_->v) kopie->v.push_back(KopieRadku(r));
+        v_ = std::move(kopie);
+    }
+    return v_->v;
+}
+
+void Tabulka::Radky::Nahradit(std::vector<Radek> nove) {
+    auto seznam = std::make_shared<Seznam>();
+    seznam->v = std::move(nove);
+    v_ = std::move(seznam);
+}
+
 Tabulka::Tabulka() { Vyprazdnit(); }
 
-Tabulka::~Tabulka() {
-    for (auto& r : radky_) UvolnitRadek(r);
-}
+Tabulka::~Tabulka() = default;
 
 Tabulka::Tabulka(const Tabulka& jina)
-    : sloupce_(jina.sloupce_), dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
+    : radky_(jina.radky_), sloupce_(jina.sloupce_), dalsiFyzPole_(jina.dalsiFyzPole_), identita_(jina.identita_),
       oddelovacBloku_(jina.oddelovacBloku_), bloky_(jina.bloky_), vychozichNazvu_(jina.vychozichNazvu_),
       nastavenyNazev_(jina.nastavenyNazev_), prekryti_(jina.prekryti_),
-      kusyNazvu_(jina.vychozichNazvu_ > 0 ? std::make_unique<KusyNazvu>() : nullptr) {
-    radky_.reserve(jina.radky_.size());
-    for (const auto& r : jina.radky_) radky_.push_back(KopieRadku(r));
-}
+      kusyNazvu_(jina.vychozichNazvu_ > 0 ? std::make_unique<KusyNazvu>() : nullptr) {}
 
 Tabulka& Tabulka::operator=(const Tabulka& jina) {
     if (this != &jina) {
@@ -110,7 +127,7 @@ Tabulka::Tabulka(Tabulka&& jina) noexcept
       vychozichNazvu_(jina.vychozichNazvu_), nastavenyNazev_(std::move(jina.nastavenyNazev_)),
       prekryti_(std::move(jina.prekryti_)), kusyNazvu_(std::move(jina.kusyNazvu_)) {
     // Leave the source a valid empty table without allocating (noexcept).
-    jina.radky_.clear();
+    jina.radky_.Pustit();
     jina.sloupce_.clear();
     jina.vychozichNazvu_ = 0;
     jina.prekryti_.clear();
@@ -118,7 +135,6 @@ Tabulka::Tabulka(Tabulka&& jina) noexcept
 
 Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
     if (this != &jina) {
-        for (auto& r : radky_) UvolnitRadek(r);
         radky_ = std::move(jina.radky_);
         sloupce_ = std::move(jina.sloupce_);
         dalsiFyzPole_ = jina.dalsiFyzPole_;
@@ -129,7 +145,7 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
         nastavenyNazev_ = std::move(jina.nastavenyNazev_);
         prekryti_ = std::move(jina.prekryti_);
         kusyNazvu_ = std::move(jina.kusyNazvu_);
-        jina.radky_.clear();
+        jina.radky_.Pustit();
         jina.sloupce_.clear();
         jina.vychozichNazvu_ = 0;
         jina.prekryti_.clear();
@@ -138,9 +154,7 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
 }
 
 void Tabulka::Vyprazdnit() {
-    for (auto& r : radky_) UvolnitRadek(r);
-    radky_.assign(2, Radek{});
-    radky_.shrink_to_fit();
+    radky_.Nahradit(std::vector<Radek>(2));
     sloupce_.assign(2, 0);
     dalsiFyzPole_ = 1;
     identita_ = true;
@@ -202,9 +216,10 @@ void Tabulka::UlozitVychoziNazvy() {
     FyzPoleRadku(radky_[0], vychozichNazvu_, pole);
     for (std::uint32_t f = 0; f < vychozichNazvu_; ++f)
         if (JeVychoziNazev(f)) pole[f] = VychoziNazev(f);
+    std::vector<Radek>& radky = radky_.Zapis();
     Radek novy = VytvoritBlok(pole, 0);
-    UvolnitRadek(radky_[0]);
-    radky_[0] = novy;
+    UvolnitRadek(radky[0]);
+    radky[0] = novy;
     vychozichNazvu_ = 0;
     nastavenyNazev_ = {};
     // The cache stays: views handed out before remain valid.
@@ -362,10 +377,11 @@ void Tabulka::Zhmotnit(std::size_t r) {
     if (!PrekrytyRadek(r)) return;
     std::vector<std::string_view> pole;
     PoleRadku(r, 0, pole);
-    Radek novy = VytvoritBlok(pole, radky_[r].cislo);
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
-    UvolnitRadek(radky_[r]);
-    radky_[r] = novy;
+    Radek novy = VytvoritBlok(pole, radky[r].cislo);
+    UvolnitRadek(radky[r]);
+    radky[r] = novy;
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m[r] = kBezPrekryti; });
 }
 
@@ -463,21 +479,24 @@ Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
     // The piece holds the row whole, whatever the table may keep apart by the time it returns.
     Zhmotnit(r);
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     KusRadku kus;
-    const Radek& radek = radky_[r];
-    kus.radek_ = {radek.data, radek.delka, radek.cislo};
+    const Radek& radek = radky[r];
     kus.blok_ = BlokRadku(radek);
-    radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
+    kus.radek_ = {radek.data, radek.delka, radek.cislo};
+    radky.erase(radky.begin() + static_cast<std::ptrdiff_t>(r));
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.erase(m.begin() + static_cast<std::ptrdiff_t>(r)); });
     return kus;
 }
 
 void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
-    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky_.size() + 1);
+    std::vector<Radek>& radky = radky_.Zapis();
+    if (radky.size() == radky.capacity()) radky.reserve(2 * radky.size());
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky.size() + 1);
     PrevzitBlok(kus.blok_);
-    radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
+    radky.insert(radky.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
     kus.radek_ = {};
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.insert(m.begin() + static_cast<std::ptrdiff_t>(r), kBezPrekryti); });
 }
@@ -493,10 +512,11 @@ Tabulka::KusRadku Tabulka::KopieNazvu() const {
 }
 
 void Tabulka::VratitNazvy(const KusRadku& nazvy) {
+    std::vector<Radek>& radky = radky_.Zapis();
     PrevzitBlok(nazvy.blok_);
     const Radek novy = KopieRadku(Radek{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo});
-    UvolnitRadek(radky_[0]);
-    radky_[0] = novy;
+    UvolnitRadek(radky[0]);
+    radky[0] = novy;
     vychozichNazvu_ = nazvy.vychozichNazvu_;
     nastavenyNazev_ = nazvy.nastavenyNazev_;
     // Views handed out from the cache stay valid: it is only ever added to.
@@ -541,18 +561,20 @@ bool Tabulka::MaZnacku(const Radek& r, std::uint32_t znacka) {
 }
 
 std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
-    std::size_t bajtu = sizeof(Tabulka) + radky_.capacity() * sizeof(Radek) + sloupce_.capacity() * sizeof(std::uint32_t) +
-                        nastavenyNazev_.capacity() / 8;
-    // Linear and without allocating: mark what the other table holds, count the unmarked
-    // blocks once each, then take every mark off again.
-    for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, true);
-    for (const Radek& r : radky_)
-        if (JeVlastni(r) && !MaZnacku(r, kVJine | kZapocten)) {
-            bajtu += BajtyBloku(r);
-            OznacitBlok(r, kZapocten, true);
-        }
-    for (const Radek& r : radky_) OznacitBlok(r, kZapocten, false);
-    for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, false);
+    std::size_t bajtu = sizeof(Tabulka) + sloupce_.capacity() * sizeof(std::uint32_t) + nastavenyNazev_.capacity() / 8;
+    if (!radky_.SdiliS(jina.radky_)) {
+        bajtu += radky_.capacity() * sizeof(Radek);
+        // Linear and without allocating: mark what the other table holds, count the unmarked
+        // blocks once each, then take every mark off again.
+        for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, true);
+        for (const Radek& r : radky_)
+            if (JeVlastni(r) && !MaZnacku(r, kVJine | kZapocten)) {
+                bajtu += BajtyBloku(r);
+                OznacitBlok(r, kZapocten, true);
+            }
+        for (const Radek& r : radky_) OznacitBlok(r, kZapocten, false);
+        for (const Radek& r : jina.radky_) OznacitBlok(r, kVJine, false);
+    }
     for (const auto& b : bloky_)
         if (std::find(jina.bloky_.begin(), jina.bloky_.end(), b) == jina.bloky_.end()) bajtu += b->size();
     bajtu += prekryti_.capacity() * sizeof(Prekryti);
@@ -629,10 +651,9 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
     if (c == 0) {
         const std::uint32_t n = ZapsatCislo(text);
         if (r == 0 && n != 0) throw std::invalid_argument("cell (0, 0) stays empty");
-        radky_[r].cislo = n;
+        if (radky_[r].cislo != n) radky_.Zapis()[r].cislo = n;
         return;
     }
-    Radek& radek = radky_[r];
     const std::uint32_t f = sloupce_[c];
     if (r == 0) OznacitNastaveny(f);
     // A value kept apart: the row takes the new one and the map lets go of it.
@@ -646,13 +667,14 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
             }
             break;
         }
-    const std::uint32_t n = PocetFyzPoli(radek);
+    const std::uint32_t n = PocetFyzPoli(radky_[r]);
     auto& pole = tPracovni;
     if (f < n || !text.empty()) {
-        FyzPoleRadku(radek, f + 1, pole);
+        FyzPoleRadku(radky_[r], f + 1, pole);
         if (pole[f] != text) {
             pole[f] = text;
             // Build before freeing: `text` may point into this row.
+            Radek& radek = radky_.Zapis()[r];
             Radek novy = VytvoritBlok(pole, radek.cislo);
             UvolnitRadek(radek);
             radek = novy;
@@ -669,7 +691,7 @@ std::uint32_t Tabulka::CisloZaznamu(std::size_t r) const {
 void Tabulka::NastavitCisloZaznamu(std::size_t r, std::uint32_t cislo) {
     KontrolaRadku(r);
     if (r == 0 && cislo != 0) throw std::invalid_argument("cell (0, 0) stays empty");
-    radky_[r].cislo = cislo;
+    if (radky_[r].cislo != cislo) radky_.Zapis()[r].cislo = cislo;
 }
 
 void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) const {
@@ -710,10 +732,11 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
     for (std::size_t c = 1; c < sloupce_.size(); ++c) nejvic = std::max(nejvic, sloupce_[c] + 1);
     std::vector<std::string_view> fyz(nejvic);
     for (std::size_t c = 1; c < sloupce_.size() && c - 1 < pole.size(); ++c) fyz[sloupce_[c]] = pole[c - 1];
-    Radek novy = VytvoritBlok(fyz, radky_[r].cislo);
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
-    UvolnitRadek(radky_[r]);
-    radky_[r] = novy;
+    Radek novy = VytvoritBlok(fyz, radky[r].cislo);
+    UvolnitRadek(radky[r]);
+    radky[r] = novy;
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m[r] = kBezPrekryti; });
     if (r == 0) {  // every reachable field now has a set name
         vychozichNazvu_ = 0;
@@ -736,17 +759,21 @@ bool Tabulka::RadekPrazdny(std::size_t r) const {
 
 void Tabulka::NastavitPocetRadku(std::size_t pocet) {
     if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 rows");
-    if (pocet > radky_.size()) radky_.reserve(pocet);
+    if (pocet == radky_.size()) return;
+    std::vector<Radek>& radky = radky_.Zapis();
+    if (pocet > radky.size()) radky.reserve(pocet);
     ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
-    for (std::size_t r = pocet; r < radky_.size(); ++r) UvolnitRadek(radky_[r]);
-    radky_.resize(pocet, Radek{});
+    for (std::size_t r = pocet; r < radky.size(); ++r) UvolnitRadek(radky[r]);
+    radky.resize(pocet, Radek{});
     ProKazdouMapu([pocet](std::vector<std::uint32_t>& m) { m.resize(pocet, kBezPrekryti); });
 }
 
 void Tabulka::VlozitRadek(std::size_t r) {
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
-    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky_.size() + 1);
-    radky_.insert(radky_.begin() + static_cast<std::ptrdiff_t>(r), Radek{});
+    std::vector<Radek>& radky = radky_.Zapis();
+    if (radky.size() == radky.capacity()) radky.reserve(2 * radky.size());
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, radky.size() + 1);
+    radky.insert(radky.begin() + static_cast<std::ptrdiff_t>(r), Radek{});
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.insert(m.begin() + static_cast<std::ptrdiff_t>(r), kBezPrekryti); });
 }
 
@@ -754,9 +781,10 @@ void Tabulka::OdstranitRadek(std::size_t r) {
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.erase(m.begin() + static_cast<std::ptrdiff_t>(r)); });
-    UvolnitRadek(radky_[r]);
-    radky_.erase(radky_.begin() + static_cast<std::ptrdiff_t>(r));
+    UvolnitRadek(radky[r]);
+    radky.erase(radky.begin() + static_cast<std::ptrdiff_t>(r));
 }
 
 void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
@@ -766,8 +794,10 @@ void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
     // The names row keeps no values apart: a record moving there takes its own along.
     if (a == 0) Zhmotnit(b);
     if (b == 0) Zhmotnit(a);
+    if (a == b) return;
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([a, b](std::vector<std::uint32_t>& m) { std::swap(m[a], m[b]); });
-    std::swap(radky_[a], radky_[b]);
+    std::swap(radky[a], radky[b]);
 }
 
 void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
@@ -781,8 +811,10 @@ void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
         if (z < na) std::rotate(zacatek + z, zacatek + z + 1, zacatek + na + 1);
         else if (z > na) std::rotate(zacatek + na, zacatek + z, zacatek + z + 1);
     };
+    if (z == na) return;
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu(presun);
-    presun(radky_);
+    presun(radky);
 }
 
 void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
@@ -791,10 +823,11 @@ void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
     if (z == na) return;
     if (z == 0 || na == 0) UlozitVychoziNazvy();
     if (na == 0) Zhmotnit(z);
+    std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
-    Radek kopie = KopieRadku(radky_[z]);
-    UvolnitRadek(radky_[na]);
-    radky_[na] = kopie;
+    Radek kopie = KopieRadku(radky[z]);
+    UvolnitRadek(radky[na]);
+    radky[na] = kopie;
     ProKazdouMapu([z, na](std::vector<std::uint32_t>& m) { m[na] = m[z]; });
 }
 
@@ -815,9 +848,13 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
         mapy[m] = stara;
         for (std::size_t i = 0; i < poradi.size(); ++i) mapy[m][prvni + i] = stara[prvni + poradi[i]];
     }
-    std::vector<Radek> nove(poradi.size());
-    for (std::size_t i = 0; i < poradi.size(); ++i) nove[i] = radky_[prvni + poradi[i]];
-    std::copy(nove.begin(), nove.end(), radky_.begin() + static_cast<std::ptrdiff_t>(prvni));
+    // A new list of new shares: the one before may be kept by a copy of the table (an undo
+    // step); if not, letting it go takes its shares back.
+    std::vector<Radek> nove(radky_.size());
+    for (std::size_t i = 0; i < prvni; ++i) nove[i] = KopieRadku(radky_[i]);
+    for (std::size_t i = 0; i < poradi.size(); ++i) nove[prvni + i] = KopieRadku(radky_[prvni + poradi[i]]);
+    for (std::size_t i = prvni + poradi.size(); i < radky_.size(); ++i) nove[i] = KopieRadku(radky_[i]);
+    radky_.Nahradit(std::move(nove));
     for (std::size_t m = 0; m < prekryti_.size(); ++m)
         prekryti_[m].mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(mapy[m]));
 }

@@ -8,8 +8,9 @@
 // copied into a block of its own only when one of its cells changes. A row costs 16 bytes
 // besides its text. Blocks are never written once made and are shared by copies of the table
 // (a reference count, not atomic: tables are used on one thread at a time; a worker that counts
-// or frees a whole-table step runs while the window only repaints), so a copy costs 16 bytes a
-// row, which is what an undo step of a whole-table change keeps. A file buffer no row refers to
+// or frees a whole-table step runs while the window only repaints). The row list itself is
+// shared by copies until one of them changes a row; then that copy costs 16 bytes a row, which
+// is what an undo step of a change of rows keeps. A file buffer no row refers to
 // any more (every row rewritten) can be let go; whatever still holds rows into it holds it too.
 // Columns go through a map from grid position to stored field, so dragging, adding and removing
 // a column never rewrites the rows. A change of most values of one field (a bulk edit, replace
@@ -233,7 +234,34 @@ private:
     };
     static constexpr std::uint32_t kBezPrekryti = 0xFFFFFFFFu;
 
-    std::vector<Radek> radky_;
+    // The row list, shared by copies of the table until one of them changes a row: a copy kept
+    // for undo costs nothing until then. Each list holds one share of every own block in it.
+    class Radky {
+    public:
+        std::size_t size() const { return v_ ? v_->v.size() : 0; }
+        std::size_t capacity() const { return v_ ? v_->v.capacity() : 0; }
+        const Radek& operator[](std::size_t i) const { return v_->v[i]; }
+        const Radek* begin() const { return v_ ? v_->v.data() : nullptr; }
+        const Radek* end() const { return v_ ? v_->v.data() + v_->v.size() : nullptr; }
+        bool SdiliS(const Radky& jine) const { return v_ && v_ == jine.v_; }
+        /// The list to change, copied first when another table shares it.
+        std::vector<Radek>& Zapis();
+        /// Takes `nove` as the list; the rows in it must be shares of their own.
+        void Nahradit(std::vector<Radek> nove);
+        /// An empty list, without allocating.
+        void Pustit() noexcept { v_.reset(); }
+
+    private:
+        struct Seznam {
+            std::vector<Radek> v;
+            Seznam() = default;
+            Seznam(const Seznam&) = delete;
+            Seznam& operator=(const Seznam&) = delete;
+            ~Seznam();
+        };
+        std::shared_ptr<Seznam> v_;
+    };
+    Radky radky_;
     // sloupce_[c] is the stored field index of grid column c >= 1; sloupce_[0] is unused.
     std::vector<std::uint32_t> sloupce_;
     std::uint32_t dalsiFyzPole_ = 0;
