@@ -69,6 +69,30 @@ private:
     std::size_t pametTabulky_;
 };
 
+// A new order of the records kept as the order itself, 4 bytes a record: undoing puts every
+// row back where it came from.
+class KrokPoradi final : public Dokument::Krok {
+public:
+    KrokPoradi(std::vector<std::uint32_t> poradi, std::size_t sloupec) : poradi_(std::move(poradi)), sloupec_(sloupec) {}
+    MistoKroku Zpet(Dokument& d) override {
+        std::vector<std::uint32_t> zpet(poradi_.size());
+        for (std::size_t i = 0; i < poradi_.size(); ++i) zpet[poradi_[i]] = static_cast<std::uint32_t>(i);
+        return Presunout(d, zpet);
+    }
+    MistoKroku Znovu(Dokument& d) override { return Presunout(d, poradi_); }
+    std::size_t Pamet() const override {
+        return sizeof(*this) + nazev.capacity() + poradi_.capacity() * sizeof(std::uint32_t);
+    }
+
+private:
+    MistoKroku Presunout(Dokument& d, const std::vector<std::uint32_t>& poradi) {
+        d.Oznamit({Zmena::Druh::Data}, [&] { d.tabulka_.PreusporadatRadky(1, poradi); });
+        return {0, sloupec_};
+    }
+    std::vector<std::uint32_t> poradi_;
+    std::size_t sloupec_;
+};
+
 class KrokBunky final : public Dokument::Krok {
 public:
     KrokBunky(std::size_t c, std::size_t r, std::string puvodni, std::string nova)
@@ -410,9 +434,28 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
         std::move(nazev), c, true, [&](Tabulka& t) { tabulon::UpravitHodnoty(t, c, uprava, prubeh); }, prubeh);
 }
 
+void Dokument::ZmenaPoradi(std::string nazev, std::size_t sloupec, bool meni,
+                           const std::function<std::vector<std::uint32_t>(Tabulka&)>& zmena, const Prubeh& prubeh) {
+    DokoncitUpravu();
+    std::vector<std::uint32_t> poradi;
+    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
+    try {
+        poradi = zmena(tabulka_);
+    } catch (...) {
+        // A sort that stops has moved no row: nothing to put back.
+        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+        throw;
+    }
+    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+    auto krok = std::make_unique<KrokPoradi>(std::move(poradi), sloupec);
+    krok->nazev = std::move(nazev);
+    krok->meni = meni;
+    Pridat(std::move(krok), prubeh);
+}
+
 void Dokument::Setridit(std::size_t c, const Prubeh& prubeh) {
-    ZmenaCeleTabulky("Setřídit podle pole " + NazevPole(c), c, true,
-                     [&](Tabulka& t) { SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); }, prubeh);
+    ZmenaPoradi("Setřídit podle pole " + NazevPole(c), c, true,
+                [&](Tabulka& t) { return SetriditRadky(t, 1, t.PocetRadku() - 1, c, prubeh); }, prubeh);
     posledniRazeni_ = DruhRazeni::Bajty;
 }
 
@@ -421,15 +464,15 @@ void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prub
     nazev += druh == DruhRazeni::Cesky   ? " podle abecedy pole "
              : druh == DruhRazeni::Cisla ? " podle čísla pole "
                                          : " podle pole ";
-    ZmenaCeleTabulky(
+    ZmenaPoradi(
         std::move(nazev) + NazevPole(c), c, true,
-        [&](Tabulka& t) { SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh); }, prubeh);
+        [&](Tabulka& t) { return SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh); }, prubeh);
     posledniRazeni_ = druh;
 }
 
 void Dokument::ObnovitPoradi(const Prubeh& prubeh) {
-    ZmenaCeleTabulky(
-        "Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { tabulon::ObnovitPoradi(t, prubeh); }, prubeh);
+    ZmenaPoradi(
+        "Obnovit výchozí setřídění", 0, false, [&](Tabulka& t) { return tabulon::ObnovitPoradi(t, prubeh); }, prubeh);
 }
 
 void Dokument::ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi) {

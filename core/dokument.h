@@ -181,6 +181,9 @@ private:
     /// A whole-table change kept as the table before it (rows shared, 16 bytes each).
     void ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni, const std::function<void(Tabulka&)>& zmena,
                           const Prubeh& prubeh = {});
+    /// A change of the record order alone, kept as that order; `zmena` returns it.
+    void ZmenaPoradi(std::string nazev, std::size_t sloupec, bool meni,
+                     const std::function<std::vector<std::uint32_t>(Tabulka&)>& zmena, const Prubeh& prubeh);
     /// The step of a whole-table change: its memory is counted on a worker while the caller
     /// keeps reporting, as that walks every row.
     std::unique_ptr<Krok> KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh);
@@ -209,6 +212,7 @@ private:
     } uprava_;
 
     friend class KrokTabulky;
+    friend class KrokPoradi;
     friend class KrokBunky;
     friend class KrokRadku;
     friend class KrokSloupce;

@@ -265,9 +265,9 @@ void PridatCiselnyKlic(std::string_view text, std::string& klic) {
     klic.resize(zacatek + ZapsatCiselnyKlic(text, klic.data() + zacatek));
 }
 
-void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, DruhRazeni druh,
-                  bool sestupne, const Prubeh& prubeh) {
-    if (posledni < prvni) return;
+std::vector<std::uint32_t> SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c,
+                                        DruhRazeni druh, bool sestupne, const Prubeh& prubeh) {
+    if (posledni < prvni) return {};
     const std::size_t n = posledni - prvni + 1;
     // Progress: finding the distinct values, their keys, sorting the blocks, each merge pass,
     // ordering and moving the rows (the sort's parts for the distinct values counted as rows).
@@ -355,7 +355,7 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
         hlasit(0);
         t.PreusporadatRadky(prvni, poradi);
         hotovoVse();
-        return;
+        return poradi;
     }
     SeraditKlice<false>(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
 
@@ -376,6 +376,7 @@ void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size
     hlasit(0);
     t.PreusporadatRadky(prvni, poradi);
     hotovoVse();
+    return poradi;
 }
 
 } // namespace tabulon

@@ -6,6 +6,7 @@
 #include <cstddef>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "csv.h"
 #include "tabulka.h"
@@ -29,8 +30,8 @@ void PridatCiselnyKlic(std::string_view text, std::string& klic);
 /// Sorts rows prvni..posledni by column c in the given order, ascending or descending. Stable:
 /// rows with equal keys keep their relative order in both directions. Reports progress while
 /// building the keys and between the parts of the sort; when it asks to stop, throws Preruseno
-/// with no row moved.
-void SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, DruhRazeni druh,
-                  bool sestupne, const Prubeh& prubeh = {});
+/// with no row moved. Returns the order the rows took, as PreusporadatRadky takes it.
+std::vector<std::uint32_t> SeraditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c,
+                                        DruhRazeni druh, bool sestupne, const Prubeh& prubeh = {});
 
 } // namespace tabulon

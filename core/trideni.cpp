@@ -31,8 +31,9 @@ std::size_t PocetCislic(std::uint64_t v) {
 
 } // namespace
 
-void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c, const Prubeh& prubeh) {
-    if (posledni < prvni) return;
+std::vector<std::uint32_t> SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::size_t c,
+                                         const Prubeh& prubeh) {
+    if (posledni < prvni) return {};
     const std::size_t n = posledni - prvni + 1;
     const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
     std::vector<Klic> klice;
@@ -48,11 +49,12 @@ void SetriditRadky(Tabulka& t, std::size_t prvni, std::size_t posledni, std::siz
     std::vector<Klic>().swap(klice);  // the rows move without the keys beside them
     HlasitPrubeh(prubeh, celkem, celkem);  // the last chance to stop: no row has moved yet
     t.PreusporadatRadky(prvni, poradi);
+    return poradi;
 }
 
-void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
+std::vector<std::uint32_t> ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
     const std::size_t n = t.PocetRadku() - 1;
-    if (n == 0) return;
+    if (n == 0) return {};
     const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
     // The key is the record number padded or cut to W digits, then the row position as text.
     const std::size_t w = PocetCislic(n + 1);
@@ -85,6 +87,7 @@ void ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
     std::vector<Polozka>().swap(p);  // the rows move without the keys beside them
     HlasitPrubeh(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
+    return poradi;
 }
 
 } // namespace tabulon

@@ -441,12 +441,17 @@ TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
     };
     vyplnit("x");
     const std::size_t poVyplneni = d.PametHistorie();
-    d.Setridit(2);  // the same blocks in another order: 16 bytes a row
+    // One cell: the step keeps the row list before it (16 bytes a row), sharing its blocks.
+    d.ZmenitTabulku("jedna", 2, [](Tabulka& t) { t.NastavitBunku(2, 1, "q"); });
     EXPECT_LT(d.PametHistorie() - poVyplneni, 1000 * 20u);
-    const std::size_t poSetrideni = d.PametHistorie();
-    // The filled rows leave the table now; the sort step holds them too, yet they count here.
+    const std::size_t poJedne = d.PametHistorie();
+    // The filled rows leave the table now; that step holds them too, yet they count here.
     vyplnit("y");
-    EXPECT_GT(d.PametHistorie() - poSetrideni, 1000 * 80u);
+    EXPECT_GT(d.PametHistorie() - poJedne, 1000 * 80u);
+    // A sort keeps its order alone: 4 bytes a row.
+    const std::size_t poDruhem = d.PametHistorie();
+    d.Setridit(2);
+    EXPECT_LT(d.PametHistorie() - poDruhem, 1000 * 5u);
 }
 
 // A command that rewrites most values of one field keeps the new values apart from the rows:
