@@ -43,30 +43,29 @@ public:
     std::size_t pamet = 0;
 };
 
-// A change of the whole table kept as the other table: before the change while it is done,
-// after it while it is undone. The two share every row the change left alone.
-class KrokTabulky final : public Dokument::Krok {
+// A change of cells kept as what it replaced: undoing swaps that back in, redoing swaps the
+// change in again. Rows it left alone cost nothing.
+class KrokDeniku final : public Dokument::Krok {
 public:
-    /// `jina` is the table before the change, `nyni` the one after it.
-    KrokTabulky(Tabulka jina, const Tabulka& nyni, std::size_t sloupec)
-        : jina_(std::move(jina)), sloupec_(sloupec), pametTabulky_(jina_.PametMimo(nyni)) {}
-    MistoKroku Zpet(Dokument& d) override { return Vymenit(d); }
-    MistoKroku Znovu(Dokument& d) override { return Vymenit(d); }
-    // The rows the change replaced are counted here, when they left the table, even if an
-    // older step holds them too: counted once, never missed.
-    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + pametTabulky_; }
+    KrokDeniku(std::unique_ptr<Tabulka::Denik> denik, const Tabulka& nyni, std::size_t sloupec)
+        : denik_(std::move(denik)), sloupec_(sloupec), pametDeniku_(denik_->Pamet(nyni)) {}
+    MistoKroku Zpet(Dokument& d) override { return Pouzit(d); }
+    MistoKroku Znovu(Dokument& d) override { return Pouzit(d); }
+    // What the change replaced is counted here, when it left the table, even if an older step
+    // holds it too: counted once, never missed.
+    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + pametDeniku_; }
 
 private:
-    MistoKroku Vymenit(Dokument& d) {
+    MistoKroku Pouzit(Dokument& d) {
         // A paste may have added records: the view learns the other row count.
-        const Zmena zmena = jina_.PocetRadku() == d.tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data}
-                                                                         : Zmena{Zmena::Druh::Radky, jina_.PocetRadku()};
-        d.Oznamit(zmena, [&] { std::swap(d.tabulka_, jina_); });
+        const std::size_t pocet = denik_->PocetPoPouziti(d.tabulka_.PocetRadku());
+        const Zmena zmena = pocet == d.tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data} : Zmena{Zmena::Druh::Radky, pocet};
+        d.Oznamit(zmena, [&] { d.tabulka_.Pouzit(*denik_); });
         return {0, sloupec_};
     }
-    Tabulka jina_;
+    std::unique_ptr<Tabulka::Denik> denik_;
     std::size_t sloupec_;
-    std::size_t pametTabulky_;
+    std::size_t pametDeniku_;
 };
 
 // A new order of the records kept as the order itself, 4 bytes a record: undoing puts every
@@ -93,21 +92,32 @@ private:
     std::size_t sloupec_;
 };
 
+// A cell edit. A record's row is put back exactly as it was stored (a value kept apart stays
+// so), which the steps recorded before it rely on; a field name is written back.
 class KrokBunky final : public Dokument::Krok {
 public:
-    KrokBunky(std::size_t c, std::size_t r, std::string puvodni, std::string nova)
-        : c_(c), r_(r), puvodni_(std::move(puvodni)), nova_(std::move(nova)) {}
+    KrokBunky(std::size_t c, std::size_t r, std::string puvodni, std::string nova, std::shared_ptr<Tabulka::Denik> radek,
+              const Tabulka& nyni)
+        : c_(c), r_(r), puvodni_(radek ? std::string() : std::move(puvodni)), nova_(radek ? std::string() : std::move(nova)),
+          radek_(std::move(radek)), pametRadku_(radek_ ? radek_->Pamet(nyni) : 0) {}
     MistoKroku Zpet(Dokument& d) override { return Zapsat(d, puvodni_); }
     MistoKroku Znovu(Dokument& d) override { return Zapsat(d, nova_); }
-    std::size_t Pamet() const override { return sizeof(*this) + nazev.capacity() + puvodni_.capacity() + nova_.capacity(); }
+    std::size_t Pamet() const override {
+        return sizeof(*this) + nazev.capacity() + puvodni_.capacity() + nova_.capacity() + pametRadku_;
+    }
 
 private:
     MistoKroku Zapsat(Dokument& d, const std::string& text) {
-        d.Oznamit({Zmena::Druh::Bunka, r_, c_}, [&] { d.tabulka_.NastavitBunku(c_, r_, text); });
+        d.Oznamit({Zmena::Druh::Bunka, r_, c_}, [&] {
+            if (radek_) d.tabulka_.Pouzit(*radek_);
+            else d.tabulka_.NastavitBunku(c_, r_, text);
+        });
         return {r_, c_};
     }
     std::size_t c_, r_;
     std::string puvodni_, nova_;
+    std::shared_ptr<Tabulka::Denik> radek_;
+    std::size_t pametRadku_;
 };
 
 // A record added at the end, or a record removed with the rows below renumbered.
@@ -295,7 +305,11 @@ void Dokument::Zavrit() {
 
 void Dokument::ZahajitUpravu(std::size_t c, std::size_t r) {
     DokoncitUpravu();
-    uprava_ = {true, c, r, std::string(tabulka_.Pole(c, r))};
+    uprava_ = {true, c, r, std::string(tabulka_.Pole(c, r)), nullptr};
+    if (r > 0) {
+        uprava_.radek = std::make_shared<Tabulka::Denik>();
+        tabulka_.ZachytitRadek(r, *uprava_.radek);
+    }
 }
 
 void Dokument::PsatDoBunky(std::size_t c, std::size_t r, std::string_view text) {
@@ -309,8 +323,15 @@ void Dokument::DokoncitUpravu() {
     uprava_.aktivni = false;
     const std::size_t c = uprava_.c, r = uprava_.r;
     const std::string_view nova = tabulka_.Pole(c, r);
-    if (nova == uprava_.puvodni) return;
-    auto krok = std::make_unique<KrokBunky>(c, r, std::move(uprava_.puvodni), std::string(nova));
+    if (nova == uprava_.puvodni) {
+        // Typed and typed back: the row goes back to how it was stored, which the steps
+        // before rely on (a value kept apart stays so).
+        if (uprava_.radek) tabulka_.Pouzit(*uprava_.radek);
+        uprava_.radek.reset();
+        return;
+    }
+    auto krok = std::make_unique<KrokBunky>(c, r, std::move(uprava_.puvodni), std::string(nova), std::move(uprava_.radek),
+                                            tabulka_);
     krok->nazev = "Upravit pole " + NazevPole(c) + " záznamu " + NazevZaznamu(tabulka_, r);
     Pridat(std::move(krok));
 }
@@ -382,31 +403,49 @@ void Dokument::PresunoutSloupec(std::size_t z, std::size_t na) {
     Pridat(std::move(krok));
 }
 
+std::unique_ptr<Tabulka::Denik> Dokument::Zaznamenat(const Zmena& zmena, const std::function<void()>& provest,
+                                                     const std::function<void(Tabulka::Denik&)>& priChybe) {
+    auto denik = std::make_unique<Tabulka::Denik>();
+    if (posluchac_) posluchac_->PredZmenou(zmena);
+    tabulka_.ZahajitDenik(*denik);
+    try {
+        provest();
+    } catch (...) {
+        // Cancelled or failed half way: what it replaced goes back, and the table is the one
+        // before, whole.
+        if (!priChybe) {
+            tabulka_.UkoncitDenik();
+            tabulka_.Pouzit(*denik);
+            if (posluchac_) posluchac_->PoZmene(zmena);
+            throw;
+        }
+        priChybe(*denik);
+        tabulka_.UkoncitDenik();
+        if (posluchac_) posluchac_->PoZmene(zmena);
+        Oznamit({Zmena::Druh::Radky, denik->PocetPoPouziti(tabulka_.PocetRadku())}, [&] { tabulka_.Pouzit(*denik); });
+        throw;
+    }
+    tabulka_.UkoncitDenik();
+    if (posluchac_) posluchac_->PoZmene(zmena);
+    return denik;
+}
+
 void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni,
                                 const std::function<void(Tabulka&)>& zmena, const Prubeh& prubeh) {
     DokoncitUpravu();
-    Tabulka pred(tabulka_);  // shares every row: 16 bytes each
-    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
-    try {
-        zmena(tabulka_);
-    } catch (...) {
-        // Cancelled or failed half way: the table is the one before, whole.
-        tabulka_ = std::move(pred);
-        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
-        throw;
-    }
-    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
-    auto krok = KrokCeleTabulky(std::move(pred), sloupec, prubeh);
+    auto denik = Zaznamenat({Zmena::Druh::Data}, [&] { zmena(tabulka_); }, {});
+    auto krok = KrokCeleTabulky(std::move(denik), sloupec, prubeh);
     krok->nazev = std::move(nazev);
     krok->meni = meni;
     Pridat(std::move(krok), prubeh);
 }
 
-std::unique_ptr<Dokument::Krok> Dokument::KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh) {
+std::unique_ptr<Dokument::Krok> Dokument::KrokCeleTabulky(std::unique_ptr<Tabulka::Denik> denik, std::size_t sloupec,
+                                                          const Prubeh& prubeh) {
     std::unique_ptr<Krok> krok;
     NaPozadi(prubeh, [&] {
         tabulka_.PustitNepouziteBloky();  // the step then counts a file buffer only it still needs
-        krok = std::make_unique<KrokTabulky>(std::move(pred), tabulka_, sloupec);
+        krok = std::make_unique<KrokDeniku>(std::move(denik), tabulka_, sloupec);
     });
     return krok;
 }
@@ -497,20 +536,12 @@ std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blo
     if (blok.PocetRadku() == 0) return 0;
     const std::size_t radku = std::max(tabulka_.PocetRadku(), r + blok.PocetRadku());
     const Zmena zmena = radku == tabulka_.PocetRadku() ? Zmena{Zmena::Druh::Data} : Zmena{Zmena::Druh::Radky, radku};
-    Tabulka pred(tabulka_);
     std::size_t vynechano = 0;
-    if (posluchac_) posluchac_->PredZmenou(zmena);
-    try {
-        vynechano = VlozitBlok(tabulka_, c, r, blok, prubeh);
-    } catch (...) {
-        // The view is told of the rows it was promised, then of the table as it was before.
-        tabulka_.NastavitPocetRadku(radku);
-        if (posluchac_) posluchac_->PoZmene(zmena);
-        Oznamit({Zmena::Druh::Radky, pred.PocetRadku()}, [&] { tabulka_ = std::move(pred); });
-        throw;
-    }
-    if (posluchac_) posluchac_->PoZmene(zmena);
-    auto krok = KrokCeleTabulky(std::move(pred), c, prubeh);
+    // On a failure the view is told of the rows it was promised, then of the table as before.
+    auto denik = Zaznamenat(
+        zmena, [&] { vynechano = VlozitBlok(tabulka_, c, r, blok, prubeh); },
+        [&](Tabulka::Denik&) { tabulka_.NastavitPocetRadku(radku); });
+    auto krok = KrokCeleTabulky(std::move(denik), c, prubeh);
     krok->nazev = "Vložit ze schránky do pole " + NazevPole(c) + " od záznamu " + NazevZaznamu(tabulka_, r);
     Pridat(std::move(krok), prubeh);
     return vynechano;
@@ -518,19 +549,11 @@ std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blo
 
 std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh) {
     DokoncitUpravu();
-    Tabulka pred(tabulka_);
     std::size_t pocet = 0;
-    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
-    try {
-        pocet = tabulon::NahraditVse(tabulka_, hledac, c, nahrada, prubeh);
-    } catch (...) {
-        tabulka_ = std::move(pred);
-        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
-        throw;
-    }
-    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+    auto denik = Zaznamenat(
+        {Zmena::Druh::Data}, [&] { pocet = tabulon::NahraditVse(tabulka_, hledac, c, nahrada, prubeh); }, {});
     if (pocet == 0) return 0;
-    auto krok = KrokCeleTabulky(std::move(pred), c, prubeh);
+    auto krok = KrokCeleTabulky(std::move(denik), c, prubeh);
     krok->nazev = "Nahradit vše v poli " + NazevPole(c);
     Pridat(std::move(krok), prubeh);
     return pocet;

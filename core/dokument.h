@@ -178,7 +178,12 @@ private:
     /// With `prubeh`, the steps it lets go are freed on a worker while the caller keeps reporting.
     void Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh = {});
     void VyprazdnitHistorii();
-    /// A whole-table change kept as the table before it (rows shared, 16 bytes each).
+    /// Runs `provest`, a change of cells announced as `zmena`, recording what it replaces. When it
+    /// throws, everything recorded is put back before the view hears of the end; with `priChybe`,
+    /// that runs first, still recorded, the view hears of the end, then of the putting back.
+    std::unique_ptr<Tabulka::Denik> Zaznamenat(const Zmena& zmena, const std::function<void()>& provest,
+                                               const std::function<void(Tabulka::Denik&)>& priChybe);
+    /// A whole-table change kept as what it replaced.
     void ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni, const std::function<void(Tabulka&)>& zmena,
                           const Prubeh& prubeh = {});
     /// A change of the record order alone, kept as that order; `zmena` returns it.
@@ -186,7 +191,7 @@ private:
                      const std::function<std::vector<std::uint32_t>(Tabulka&)>& zmena, const Prubeh& prubeh);
     /// The step of a whole-table change: its memory is counted on a worker while the caller
     /// keeps reporting, as that walks every row.
-    std::unique_ptr<Krok> KrokCeleTabulky(Tabulka pred, std::size_t sloupec, const Prubeh& prubeh);
+    std::unique_ptr<Krok> KrokCeleTabulky(std::unique_ptr<Tabulka::Denik> denik, std::size_t sloupec, const Prubeh& prubeh);
 
     Tabulka tabulka_;
     char oddelovac_ = '|';
@@ -209,9 +214,11 @@ private:
         bool aktivni = false;
         std::size_t c = 0, r = 0;
         std::string puvodni;
+        // The record's row as stored when the edit began, to put back exactly.
+        std::shared_ptr<Tabulka::Denik> radek;
     } uprava_;
 
-    friend class KrokTabulky;
+    friend class KrokDeniku;
     friend class KrokPoradi;
     friend class KrokBunky;
     friend class KrokRadku;

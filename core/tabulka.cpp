@@ -154,6 +154,7 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
 }
 
 void Tabulka::Vyprazdnit() {
+    BezDeniku();
     radky_.Nahradit(std::vector<Radek>(2));
     sloupce_.assign(2, 0);
     dalsiFyzPole_ = 1;
@@ -169,6 +170,7 @@ void Tabulka::Vyprazdnit() {
 // ---- default field names ----
 
 void Tabulka::NastavitVychoziNazvy(std::size_t pocet) {
+    BezDeniku();
     if (PocetFyzPoli(radky_[0]) != 0 || pocet > std::numeric_limits<std::uint32_t>::max())
         throw std::logic_error("default names need an empty names row");
     vychozichNazvu_ = static_cast<std::uint32_t>(pocet);
@@ -437,12 +439,173 @@ void Tabulka::PrepsatPole(std::size_t c,
     }
     std::vector<std::uint32_t>().swap(zmenene);
     nove.Dotahnout();
+    if (denik_) {
+        MistoVDeniku(1);
+        denik_->prekryti_.push_back(stare == prekryti_.end() ? Prekryti{} : *stare);
+        denik_->zaznamy_.push_back(Denik::Zaznam{Radek{}, static_cast<std::uint32_t>(denik_->prekryti_.size() - 1),
+                                                 Denik::Zaznam::kPrekryti,
+                                                 static_cast<std::uint32_t>(stare - prekryti_.begin())});
+    }
     if (stare == prekryti_.end()) {
         prekryti_.push_back(Prekryti{f, std::move(kusy[0]), std::move(mapa)});
     } else {
         stare->hodnoty = std::move(kusy[0]);
         stare->mapa = std::move(mapa);
     }
+}
+
+// ---- the journal of a change ----
+
+Tabulka::Denik::~Denik() {
+    for (Zaznam& z : zaznamy_)
+        if (z.druh == Zaznam::kRadek) UvolnitRadek(z.radek);
+    for (auto& p : pocty_)
+        for (Radek& r : p.radky) UvolnitRadek(r);
+}
+
+std::size_t Tabulka::Denik::Pamet(const Tabulka& tabulka) const {
+    std::size_t bajtu = sizeof(*this) + zaznamy_.capacity() * sizeof(Zaznam);
+    for (const Zaznam& z : zaznamy_)
+        if (z.druh == Zaznam::kRadek) bajtu += BajtyBloku(z.radek);
+    for (const Prekryti& p : prekryti_)
+        if (p.hodnoty) {
+            bool sdilene = false;
+            for (const Prekryti& q : tabulka.prekryti_) sdilene = sdilene || q.hodnoty == p.hodnoty;
+            if (!sdilene) bajtu += p.hodnoty->Pamet() + p.mapa->capacity() * sizeof(std::uint32_t);
+        }
+    for (const auto& p : pocty_) {
+        bajtu += p.radky.capacity() * sizeof(Radek);
+        for (const Radek& r : p.radky) bajtu += BajtyBloku(r);
+        for (const auto& m : p.mapy) bajtu += m.capacity() * sizeof(std::uint32_t);
+    }
+    for (const auto& b : bloky_)
+        if (std::find(tabulka.bloky_.begin(), tabulka.bloky_.end(), b) == tabulka.bloky_.end()) bajtu += b->size();
+    return bajtu;
+}
+
+std::size_t Tabulka::Denik::PocetPoPouziti(std::size_t nyni) const {
+    // Undoing ends with the first change of the count, redoing with the last.
+    const auto jePocet = [](const Zaznam& z) { return z.druh == Zaznam::kPocet; };
+    if (!zpet_) {
+        const auto z = std::find_if(zaznamy_.begin(), zaznamy_.end(), jePocet);
+        return z == zaznamy_.end() ? nyni : z->r;
+    }
+    const auto z = std::find_if(zaznamy_.rbegin(), zaznamy_.rend(), jePocet);
+    return z == zaznamy_.rend() ? nyni : z->r;
+}
+
+void Tabulka::BezDeniku() const {
+    if (denik_) throw std::logic_error("a journal cannot record this change");
+}
+
+void Tabulka::ZahajitDenik(Denik& denik) {
+    BezDeniku();
+    denik.bloky_ = bloky_;  // rows put back may point into buffers the table lets go meanwhile
+    denik_ = &denik;
+}
+
+void Tabulka::UkoncitDenik() {
+    if (!denik_) return;
+    // The room reserved ahead would otherwise stay with the undo step.
+    auto& z = denik_->zaznamy_;
+    if (z.capacity() > z.size() + z.size() / 8) z.shrink_to_fit();
+    denik_ = nullptr;
+}
+
+void Tabulka::MistoVDeniku(std::size_t kolik) {
+    if (!denik_) return;
+    auto& z = denik_->zaznamy_;
+    if (z.capacity() - z.size() < kolik) z.reserve(std::max(z.size() + kolik, 2 * z.capacity()));
+}
+
+void Tabulka::OdlozitRadek(std::size_t r, Radek& radek) {
+    if (!denik_) return UvolnitRadek(radek);
+    Denik::Zaznam z{radek, static_cast<std::uint32_t>(r), Denik::Zaznam::kRadek, 0};
+    denik_->zaznamy_.push_back(z);  // the share moves into the journal
+    radek = Radek{};
+}
+
+void Tabulka::PustitHodnotu(std::size_t index, std::size_t r) {
+    std::uint32_t& i = (*prekryti_[index].mapa)[r];
+    if (denik_)
+        denik_->zaznamy_.push_back(Denik::Zaznam{Radek{nullptr, i, 0}, static_cast<std::uint32_t>(r), Denik::Zaznam::kMapa,
+                                                 static_cast<std::uint32_t>(index)});
+    i = kBezPrekryti;
+}
+
+void Tabulka::ZmenitPocet(std::size_t pocet, std::vector<Radek>& ulozene, std::vector<std::vector<std::uint32_t>>& mapy) {
+    std::vector<Radek>& radky = radky_.Zapis();
+    const std::size_t n = radky.size();
+    if (pocet < n) {
+        mapy.resize(prekryti_.size());
+        for (std::size_t m = 0; m < prekryti_.size(); ++m) mapy[m].assign(prekryti_[m].mapa->begin() + pocet, prekryti_[m].mapa->end());
+        ulozene.assign(radky.begin() + pocet, radky.end());  // the shares move
+        radky.resize(pocet);
+        ProKazdouMapu([pocet](std::vector<std::uint32_t>& m) { m.resize(pocet); });
+        return;
+    }
+    radky.reserve(pocet);
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
+    ulozene.resize(pocet - n);
+    radky.insert(radky.end(), ulozene.begin(), ulozene.end());
+    ulozene.clear();
+    for (std::size_t m = 0; m < prekryti_.size(); ++m) {
+        std::vector<std::uint32_t>& mapa = *prekryti_[m].mapa;
+        if (m < mapy.size()) mapa.insert(mapa.end(), mapy[m].begin(), mapy[m].end());
+        mapa.resize(pocet, kBezPrekryti);
+    }
+    mapy.clear();
+}
+
+void Tabulka::ZachytitRadek(std::size_t r, Denik& denik) const {
+    KontrolaRadku(r);
+    if (r == 0) throw std::invalid_argument("row 0 holds the field names");
+    denik.bloky_ = bloky_;
+    denik.zaznamy_.reserve(1 + prekryti_.size());
+    const auto radek = static_cast<std::uint32_t>(r);
+    denik.zaznamy_.push_back(Denik::Zaznam{KopieRadku(radky_[r]), radek, Denik::Zaznam::kRadek, 0});
+    for (std::size_t m = 0; m < prekryti_.size(); ++m)
+        denik.zaznamy_.push_back(Denik::Zaznam{Radek{nullptr, (*prekryti_[m].mapa)[r], 0}, radek, Denik::Zaznam::kMapa,
+                                               static_cast<std::uint32_t>(m)});
+}
+
+void Tabulka::Pouzit(Denik& d) {
+    BezDeniku();
+    for (const auto& b : d.bloky_) PrevzitBlok(b);
+    const auto pouzit = [&](Denik::Zaznam& z) {
+        switch (z.druh) {
+        case Denik::Zaznam::kRadek: std::swap(radky_.Zapis()[z.r], z.radek); break;
+        case Denik::Zaznam::kMapa: {
+            Prekryti& p = prekryti_[z.index];
+            if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+            std::swap((*p.mapa)[z.r], z.radek.delka);
+            break;
+        }
+        case Denik::Zaznam::kPrekryti: {
+            Prekryti& bokem = d.prekryti_[z.r];
+            if (!bokem.hodnoty) {  // the change added it
+                bokem = std::move(prekryti_[z.index]);
+                prekryti_.erase(prekryti_.begin() + z.index);
+            } else if (z.index == prekryti_.size()) {
+                prekryti_.push_back(std::move(bokem));
+                bokem = {};
+            } else {
+                std::swap(prekryti_[z.index], bokem);
+            }
+            break;
+        }
+        case Denik::Zaznam::kPocet: {
+            Denik::Pocet& p = d.pocty_[z.index];
+            const auto pred = static_cast<std::uint32_t>(radky_.size());
+            ZmenitPocet(z.r, p.radky, p.mapy);
+            z.r = pred;
+            break;
+        }
+        }
+    };
+    if (!d.zpet_) std::for_each(d.zaznamy_.rbegin(), d.zaznamy_.rend(), pouzit);
+    else std::for_each(d.zaznamy_.begin(), d.zaznamy_.end(), pouzit);
+    d.zpet_ = !d.zpet_;
 }
 
 // ---- pieces kept by undo steps ----
@@ -454,7 +617,8 @@ Tabulka::KusRadku::~KusRadku() {
 
 Tabulka::KusRadku::KusRadku(KusRadku&& jiny) noexcept
     : radek_(std::exchange(jiny.radek_, {})), vychozichNazvu_(jiny.vychozichNazvu_),
-      nastavenyNazev_(std::move(jiny.nastavenyNazev_)), blok_(std::move(jiny.blok_)) {}
+      nastavenyNazev_(std::move(jiny.nastavenyNazev_)), blok_(std::move(jiny.blok_)),
+      prekryte_(std::move(jiny.prekryte_)) {}
 
 Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
     if (this != &jiny) {
@@ -464,6 +628,7 @@ Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
         vychozichNazvu_ = jiny.vychozichNazvu_;
         nastavenyNazev_ = std::move(jiny.nastavenyNazev_);
         blok_ = std::move(jiny.blok_);
+        prekryte_ = std::move(jiny.prekryte_);
     }
     return *this;
 }
@@ -474,14 +639,15 @@ std::size_t Tabulka::KusRadku::Pamet() const {
 }
 
 Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
+    BezDeniku();
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
-    // The piece holds the row whole, whatever the table may keep apart by the time it returns.
-    Zhmotnit(r);
     std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     KusRadku kus;
+    for (const Prekryti& p : prekryti_)
+        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) kus.prekryte_.push_back({p.pole, p.hodnoty, i});
     const Radek& radek = radky[r];
     kus.blok_ = BlokRadku(radek);
     kus.radek_ = {radek.data, radek.delka, radek.cislo};
@@ -491,6 +657,7 @@ Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
 }
 
 void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
+    BezDeniku();
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
     std::vector<Radek>& radky = radky_.Zapis();
     if (radky.size() == radky.capacity()) radky.reserve(2 * radky.size());
@@ -499,6 +666,23 @@ void Tabulka::VratitRadek(std::size_t r, KusRadku kus) {
     radky.insert(radky.begin() + static_cast<std::ptrdiff_t>(r), Radek{kus.radek_.data, kus.radek_.delka, kus.radek_.cislo});
     kus.radek_ = {};
     ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m.insert(m.begin() + static_cast<std::ptrdiff_t>(r), kBezPrekryti); });
+    // Values kept apart go back into their maps; values the table no longer keeps apart (the
+    // table changed meanwhile) into the row.
+    std::vector<std::string_view> pole;
+    for (const KusRadku::Prekryta& k : kus.prekryte_) {
+        const auto p = std::find_if(prekryti_.begin(), prekryti_.end(), [&](const Prekryti& q) { return q.hodnoty == k.hodnoty; });
+        if (p != prekryti_.end()) {
+            (*p->mapa)[r] = k.index;
+            continue;
+        }
+        if (pole.empty()) PoleRadku(r, 0, pole);
+        if (k.pole >= pole.size()) pole.resize(k.pole + std::size_t{1});
+        pole[k.pole] = k.hodnoty->Hodnota(k.index);
+    }
+    if (pole.empty()) return;
+    Radek novy = VytvoritBlok(pole, radky[r].cislo);
+    UvolnitRadek(radky[r]);
+    radky[r] = novy;
 }
 
 Tabulka::KusRadku Tabulka::KopieNazvu() const {
@@ -512,6 +696,7 @@ Tabulka::KusRadku Tabulka::KopieNazvu() const {
 }
 
 void Tabulka::VratitNazvy(const KusRadku& nazvy) {
+    BezDeniku();
     std::vector<Radek>& radky = radky_.Zapis();
     PrevzitBlok(nazvy.blok_);
     const Radek novy = KopieRadku(Radek{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo});
@@ -530,6 +715,7 @@ std::uint32_t Tabulka::UlozenePole(std::size_t c) const {
 }
 
 void Tabulka::VratitSloupec(std::size_t c, std::uint32_t ulozene) {
+    BezDeniku();
     if (c == 0 || c > sloupce_.size()) throw std::out_of_range("column index out of range");
     if (ulozene >= dalsiFyzPole_ || std::find(sloupce_.begin() + 1, sloupce_.end(), ulozene) != sloupce_.end())
         throw std::invalid_argument("not a removed column of this table");
@@ -651,22 +837,25 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
     if (c == 0) {
         const std::uint32_t n = ZapsatCislo(text);
         if (r == 0 && n != 0) throw std::invalid_argument("cell (0, 0) stays empty");
-        if (radky_[r].cislo != n) radky_.Zapis()[r].cislo = n;
+        if (radky_[r].cislo != n) ZmenitCislo(r, n);
         return;
     }
+    if (r == 0) BezDeniku();
     const std::uint32_t f = sloupce_[c];
     if (r == 0) OznacitNastaveny(f);
     // A value kept apart: the row takes the new one and the map lets go of it.
-    std::vector<std::uint32_t>* mapa = nullptr;
-    for (Prekryti& p : prekryti_)
-        if (p.pole == f) {
-            if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
-                if (p.hodnoty->Hodnota(i) == text) return;
-                if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
-                mapa = p.mapa.get();
-            }
-            break;
+    std::size_t mapa = prekryti_.size();
+    for (std::size_t m = 0; m < prekryti_.size(); ++m) {
+        Prekryti& p = prekryti_[m];
+        if (p.pole != f) continue;
+        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
+            if (p.hodnoty->Hodnota(i) == text) return;
+            if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+            mapa = m;
         }
+        break;
+    }
+    MistoVDeniku(2);
     const std::uint32_t n = PocetFyzPoli(radky_[r]);
     auto& pole = tPracovni;
     if (f < n || !text.empty()) {
@@ -676,11 +865,21 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
             // Build before freeing: `text` may point into this row.
             Radek& radek = radky_.Zapis()[r];
             Radek novy = VytvoritBlok(pole, radek.cislo);
-            UvolnitRadek(radek);
+            OdlozitRadek(r, radek);
             radek = novy;
         }
     }
-    if (mapa) (*mapa)[r] = kBezPrekryti;
+    if (mapa < prekryti_.size()) PustitHodnotu(mapa, r);
+}
+
+void Tabulka::ZmenitCislo(std::size_t r, std::uint32_t cislo) {
+    MistoVDeniku(1);
+    Radek& radek = radky_.Zapis()[r];
+    if (denik_) {
+        Radek stary = KopieRadku(radek);
+        OdlozitRadek(r, stary);
+    }
+    radek.cislo = cislo;
 }
 
 std::uint32_t Tabulka::CisloZaznamu(std::size_t r) const {
@@ -691,7 +890,7 @@ std::uint32_t Tabulka::CisloZaznamu(std::size_t r) const {
 void Tabulka::NastavitCisloZaznamu(std::size_t r, std::uint32_t cislo) {
     KontrolaRadku(r);
     if (r == 0 && cislo != 0) throw std::invalid_argument("cell (0, 0) stays empty");
-    if (radky_[r].cislo != cislo) radky_.Zapis()[r].cislo = cislo;
+    if (radky_[r].cislo != cislo) ZmenitCislo(r, cislo);
 }
 
 void Tabulka::NacistRadek(std::size_t r, std::vector<std::string_view>& pole) const {
@@ -732,12 +931,15 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
     for (std::size_t c = 1; c < sloupce_.size(); ++c) nejvic = std::max(nejvic, sloupce_[c] + 1);
     std::vector<std::string_view> fyz(nejvic);
     for (std::size_t c = 1; c < sloupce_.size() && c - 1 < pole.size(); ++c) fyz[sloupce_[c]] = pole[c - 1];
+    if (r == 0) BezDeniku();
     std::vector<Radek>& radky = radky_.Zapis();
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
+    MistoVDeniku(1 + prekryti_.size());
     Radek novy = VytvoritBlok(fyz, radky[r].cislo);
-    UvolnitRadek(radky[r]);
+    OdlozitRadek(r, radky[r]);
     radky[r] = novy;
-    ProKazdouMapu([r](std::vector<std::uint32_t>& m) { m[r] = kBezPrekryti; });
+    for (std::size_t m = 0; m < prekryti_.size(); ++m)
+        if ((*prekryti_[m].mapa)[r] != kBezPrekryti) PustitHodnotu(m, r);
     if (r == 0) {  // every reachable field now has a set name
         vychozichNazvu_ = 0;
         nastavenyNazev_ = {};
@@ -760,6 +962,16 @@ bool Tabulka::RadekPrazdny(std::size_t r) const {
 void Tabulka::NastavitPocetRadku(std::size_t pocet) {
     if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 rows");
     if (pocet == radky_.size()) return;
+    if (denik_) {
+        MistoVDeniku(1);
+        denik_->pocty_.emplace_back();
+        Denik::Pocet& p = denik_->pocty_.back();
+        const auto pred = static_cast<std::uint32_t>(radky_.size());
+        ZmenitPocet(pocet, p.radky, p.mapy);
+        denik_->zaznamy_.push_back(
+            Denik::Zaznam{Radek{}, pred, Denik::Zaznam::kPocet, static_cast<std::uint32_t>(denik_->pocty_.size() - 1)});
+        return;
+    }
     std::vector<Radek>& radky = radky_.Zapis();
     if (pocet > radky.size()) radky.reserve(pocet);
     ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
@@ -769,6 +981,7 @@ void Tabulka::NastavitPocetRadku(std::size_t pocet) {
 }
 
 void Tabulka::VlozitRadek(std::size_t r) {
+    BezDeniku();
     if (r > radky_.size() || r == 0) throw std::out_of_range("row index out of range");
     std::vector<Radek>& radky = radky_.Zapis();
     if (radky.size() == radky.capacity()) radky.reserve(2 * radky.size());
@@ -778,6 +991,7 @@ void Tabulka::VlozitRadek(std::size_t r) {
 }
 
 void Tabulka::OdstranitRadek(std::size_t r) {
+    BezDeniku();
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
     if (radky_.size() <= 2) throw std::logic_error("the table keeps at least one record row");
@@ -788,6 +1002,7 @@ void Tabulka::OdstranitRadek(std::size_t r) {
 }
 
 void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
+    BezDeniku();
     KontrolaRadku(a);
     KontrolaRadku(b);
     if (a == 0 || b == 0) UlozitVychoziNazvy();
@@ -801,6 +1016,7 @@ void Tabulka::VymenitRadky(std::size_t a, std::size_t b) {
 }
 
 void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
+    BezDeniku();
     KontrolaRadku(z);
     KontrolaRadku(na);
     if (z == 0 || na == 0) UlozitVychoziNazvy();
@@ -818,6 +1034,7 @@ void Tabulka::PresunoutRadek(std::size_t z, std::size_t na) {
 }
 
 void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
+    BezDeniku();
     KontrolaRadku(z);
     KontrolaRadku(na);
     if (z == na) return;
@@ -832,6 +1049,7 @@ void Tabulka::KopirovatRadek(std::size_t z, std::size_t na) {
 }
 
 void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t> poradi) {
+    BezDeniku();
     if (prvni > radky_.size() || poradi.size() > radky_.size() - prvni)
         throw std::out_of_range("row range out of range");
     if (prvni == 0 && !poradi.empty()) UlozitVychoziNazvy();
@@ -841,22 +1059,27 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
         videno[i] = true;
     }
     if (prvni == 0 && !poradi.empty()) Zhmotnit(poradi[0]);
-    // The maps move with their rows: each is made anew first, so nothing fails half way.
-    std::vector<std::vector<std::uint32_t>> mapy(prekryti_.size());
-    for (std::size_t m = 0; m < prekryti_.size(); ++m) {
-        const std::vector<std::uint32_t>& stara = *prekryti_[m].mapa;
-        mapy[m] = stara;
-        for (std::size_t i = 0; i < poradi.size(); ++i) mapy[m][prvni + i] = stara[prvni + poradi[i]];
+    // In place, cycle by cycle, the maps with their rows: nothing beside the list is needed,
+    // and nothing fails once the first row moves. A list an undo step shares is copied first.
+    std::vector<Radek>& radky = radky_.Zapis();
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
+    std::vector<std::uint32_t> drzene(prekryti_.size());
+    for (std::size_t zacatek = 0; zacatek < poradi.size(); ++zacatek) {
+        if (!videno[zacatek]) continue;  // moved already
+        const Radek radek = radky[prvni + zacatek];
+        for (std::size_t m = 0; m < prekryti_.size(); ++m) drzene[m] = (*prekryti_[m].mapa)[prvni + zacatek];
+        std::size_t i = zacatek;
+        for (;;) {
+            videno[i] = false;
+            const std::size_t z = poradi[i];
+            if (z == zacatek) break;
+            radky[prvni + i] = radky[prvni + z];
+            for (const Prekryti& p : prekryti_) (*p.mapa)[prvni + i] = (*p.mapa)[prvni + z];
+            i = z;
+        }
+        radky[prvni + i] = radek;
+        for (std::size_t m = 0; m < prekryti_.size(); ++m) (*prekryti_[m].mapa)[prvni + i] = drzene[m];
     }
-    // A new list of new shares: the one before may be kept by a copy of the table (an undo
-    // step); if not, letting it go takes its shares back.
-    std::vector<Radek> nove(radky_.size());
-    for (std::size_t i = 0; i < prvni; ++i) nove[i] = KopieRadku(radky_[i]);
-    for (std::size_t i = 0; i < poradi.size(); ++i) nove[prvni + i] = KopieRadku(radky_[prvni + poradi[i]]);
-    for (std::size_t i = prvni + poradi.size(); i < radky_.size(); ++i) nove[i] = KopieRadku(radky_[i]);
-    radky_.Nahradit(std::move(nove));
-    for (std::size_t m = 0; m < prekryti_.size(); ++m)
-        prekryti_[m].mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(mapy[m]));
 }
 
 // ---- columns ----
@@ -871,6 +1094,7 @@ void Tabulka::PrepocitatIdentitu() {
 }
 
 void Tabulka::NastavitPocetSloupcu(std::size_t pocet) {
+    BezDeniku();
     if (pocet < 2) throw std::invalid_argument("the table keeps at least 2 columns");
     if (pocet < sloupce_.size()) sloupce_.resize(pocet);
     while (sloupce_.size() < pocet) sloupce_.push_back(dalsiFyzPole_++);
@@ -878,12 +1102,14 @@ void Tabulka::NastavitPocetSloupcu(std::size_t pocet) {
 }
 
 void Tabulka::VlozitSloupec(std::size_t c) {
+    BezDeniku();
     if (c == 0 || c > sloupce_.size()) throw std::out_of_range("column index out of range");
     sloupce_.insert(sloupce_.begin() + static_cast<std::ptrdiff_t>(c), dalsiFyzPole_++);
     PrepocitatIdentitu();
 }
 
 void Tabulka::OdstranitSloupec(std::size_t c) {
+    BezDeniku();
     KontrolaSloupce(c);
     if (c == 0) throw std::invalid_argument("column 0 holds record numbers");
     if (sloupce_.size() <= 2) throw std::logic_error("the table keeps at least one field");
@@ -894,6 +1120,7 @@ void Tabulka::OdstranitSloupec(std::size_t c) {
 }
 
 void Tabulka::PresunoutSloupec(std::size_t z, std::size_t na) {
+    BezDeniku();
     KontrolaSloupce(z);
     KontrolaSloupce(na);
     if (z == 0 || na == 0) throw std::invalid_argument("column 0 cannot be moved");

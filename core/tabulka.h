@@ -110,6 +110,7 @@ public:
     /// Back to the empty state.
     void Vyprazdnit();
 
+    struct HodnotyPole;
     /// A row taken out of the table, or the names row with its default-name state: holds a
     /// share of the row's text, to be put back as it was (an undo step keeps these).
     class KusRadku {
@@ -134,6 +135,14 @@ public:
         std::vector<bool> nastavenyNazev_;
         // The file buffer a row slice points into: the table may have let go of it meanwhile.
         std::shared_ptr<const Buffer> blok_;
+        // The row's values kept apart, by the values they belong to: put back into the same
+        // maps, so that the row is stored exactly as before.
+        struct Prekryta {
+            std::uint32_t pole;
+            std::shared_ptr<const HodnotyPole> hodnoty;
+            std::uint32_t index;
+        };
+        std::vector<Prekryta> prekryte_;
     };
     /// Removes row r >= 1 and hands it out whole, record number included.
     KusRadku VyjmoutRadek(std::size_t r);
@@ -156,6 +165,20 @@ public:
     /// Lets go of the file buffers no row refers to any more, so that after a change that
     /// rewrote every row only what still needs a buffer (an undo step) keeps it.
     void PustitNepouziteBloky();
+
+    /// What a change of record cells replaced (see below).
+    class Denik;
+    /// Records the changes of cells, record numbers and the row count into `denik` until
+    /// UkoncitDenik. Meanwhile nothing else may change the table (std::logic_error): no rows
+    /// moved, inserted or removed one by one, no columns, no names.
+    void ZahajitDenik(Denik& denik);
+    void UkoncitDenik();
+    /// Puts row r >= 1 as stored into `denik`: applied after changes of that row's cells alone,
+    /// it puts the row back exactly, values kept apart included (and applied again, the change).
+    void ZachytitRadek(std::size_t r, Denik& denik) const;
+    /// Undoes what `denik` recorded (the table must be as the change left it); applied again,
+    /// redoes it.
+    void Pouzit(Denik& denik);
 
     /// True when the cells of row r (r >= 1 or the name row) are all empty.
     bool RadekPrazdny(std::size_t r) const;
@@ -218,13 +241,25 @@ private:
     void PoleRadku(std::size_t r, std::uint32_t minimum, std::vector<std::string_view>& pole) const;
     /// Puts the values of row r kept apart into the row itself.
     void Zhmotnit(std::size_t r);
+    /// Throws std::logic_error while a journal records: the change is not one it can record.
+    void BezDeniku() const;
+    /// Record number of row r becomes `cislo`.
+    void ZmenitCislo(std::size_t r, std::uint32_t cislo);
+    /// Room in the journal for `kolik` more entries, so that recording never fails.
+    void MistoVDeniku(std::size_t kolik);
+    /// The share of a row that leaves the table: into the journal, or let go.
+    void OdlozitRadek(std::size_t r, Radek& radek);
+    /// Sets map entry r of prekryti_[index] to kBezPrekryti, recording the value it had.
+    void PustitHodnotu(std::size_t index, std::size_t r);
+    /// Row count to `pocet`: the rows dropped go to `ulozene` (and their map entries to
+    /// `mapy`), the rows added come from them (empty where they hold none).
+    void ZmenitPocet(std::size_t pocet, std::vector<Radek>& ulozene, std::vector<std::vector<std::uint32_t>>& mapy);
     /// Calls f(map) for every field's map of rows to values kept apart, after making each the
     /// table's own and giving it room for `rezerva` rows, so f need not allocate.
     template <class F> void ProKazdouMapu(F f, std::size_t rezerva = 0);
 
     // The values of a field kept apart: value i is bajty[konce[i-1] .. konce[i]). Never changed
     // once made, so table copies share them.
-    struct HodnotyPole;
     struct Prekryti {
         std::uint32_t pole = 0;  // the stored field
         std::shared_ptr<const HodnotyPole> hodnoty;
@@ -275,8 +310,49 @@ private:
     std::vector<bool> nastavenyNazev_;
     // The fields with values kept apart, few (one per whole-field rewrite kept).
     std::vector<Prekryti> prekryti_;
+    Denik* denik_ = nullptr;  // not copied: a copy records nothing
     struct KusyNazvu;
     mutable std::unique_ptr<KusyNazvu> kusyNazvu_;
+};
+
+/// What a change of record cells replaced, recorded while it ran: the rows and values it
+/// replaced, the row count it changed. Applying it swaps those with the table's, so it
+/// undoes the change, and applying it again redoes it. It costs what the change replaced,
+/// where a copy of the table kept for undo would cost 16 bytes for every row.
+class Tabulka::Denik {
+public:
+    Denik() = default;
+    ~Denik();
+    Denik(const Denik&) = delete;
+    Denik& operator=(const Denik&) = delete;
+    bool Prazdny() const { return zaznamy_.empty(); }
+    /// Bytes of the entries, of the blocks and values they hold and of the file buffers
+    /// `tabulka` (the table it belongs to) no longer holds.
+    std::size_t Pamet(const Tabulka& tabulka) const;
+    /// The row count the table will have once this is applied to a table of `nyni` rows.
+    std::size_t PocetPoPouziti(std::size_t nyni) const;
+
+private:
+    friend class Tabulka;
+    // An entry is small because a change of many rows records one for each: a row (its other
+    // share), a map value, or (rarely, kept beside) a field's values kept apart or a row count.
+    struct Zaznam {
+        enum Druh : std::uint32_t { kRadek, kMapa, kPrekryti, kPocet };
+        Radek radek;          // kRadek: the other row; kMapa: delka holds the other value index
+        std::uint32_t r = 0;  // kRadek, kMapa: the row; kPocet: the other row count
+        std::uint32_t druh : 2;
+        std::uint32_t index : 30;  // kMapa, kPrekryti: position in prekryti_; kPocet: in pocty
+    };
+    struct Pocet {
+        std::vector<Radek> radky;
+        std::vector<std::vector<std::uint32_t>> mapy;
+    };
+    std::vector<Zaznam> zaznamy_;
+    // What entries of the rare kinds point to: a field's values kept apart, a row count's rows.
+    std::vector<Prekryti> prekryti_;
+    std::vector<Pocet> pocty_;
+    std::vector<std::shared_ptr<const Buffer>> bloky_;
+    bool zpet_ = false;  // applied once: the next application goes forward
 };
 
 } // namespace tabulon

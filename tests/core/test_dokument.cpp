@@ -694,10 +694,14 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
 
 // Random commands, undos, redos and saves; after each, the table must be the state the model
 // of the history says, and the changed flag what the steps between it and the saved state say.
-TEST(Dokument, RandomHistoryMatchesSnapshots) {
+// Several seeds: an undo that puts back values but not how they were stored shows only when a
+// step further back is undone after it.
+class NahodnaHistorie : public ::testing::TestWithParam<unsigned> {};
+
+TEST_P(NahodnaHistorie, MatchesSnapshots) {
     const test::DocasnaSlozka slozka;
     const std::vector<std::string> hodnoty = {"", " a ", "\"q\"", W("Žluťoučký kůň"), "x", "1", "10", W("čáp "), "  "};
-    std::mt19937 nahoda(14);
+    std::mt19937 nahoda(GetParam());
     const auto cislo = [&](std::size_t od, std::size_t po) {
         return std::uniform_int_distribution<std::size_t>(od, po)(nahoda);
     };
@@ -797,9 +801,14 @@ TEST(Dokument, RandomHistoryMatchesSnapshots) {
                 zmeneno = zmeneno || meni[i];
         ASSERT_EQ(d.Zmeneno(), zmeneno);
     }
-    // The whole way back to the file as read.
-    while (d.MuzeZpet()) d.Zpet();
+    // The whole way back to the file as read, through every state.
+    while (d.MuzeZpet()) {
+        d.Zpet();
+        ASSERT_EQ(Snimek(d), stavy[--pozice]) << "undone to " << pozice;
+    }
     EXPECT_EQ(Snimek(d).bajty, obsah);
 }
+
+INSTANTIATE_TEST_SUITE_P(Dokument, NahodnaHistorie, ::testing::Values(14u, 15u, 16u, 17u, 18u, 19u));
 
 } // namespace

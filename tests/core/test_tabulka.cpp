@@ -415,11 +415,11 @@ TEST(Tabulka, AFileBufferGoesWithTheLastRowThatPointsIntoIt) {
 }
 
 TEST(Dokument, AWholeFieldStepCountsTheFileBufferOnlyItStillHolds) {
-    const std::string text = Zaznamy(2000);  // about 120 KB in the buffer, 32 KB of rows
+    const std::string text = Zaznamy(2000);  // about 92 KB in the buffer, 32 KB of rows
     struct Pripad {
         const char* nazev;
         bool prvniBeze;  // the first record already holds the value, so its row stays as read
-        bool vejdeSe;    // the step fits a cap between the row list and the buffer
+        bool vejdeSe;    // the step fits a cap between what it replaced (24 bytes a row) and the buffer
     };
     for (const Pripad& p : {Pripad{"every row rewritten", false, false}, Pripad{"one row left as read", true, true}}) {
         SCOPED_TRACE(p.nazev);
@@ -439,11 +439,11 @@ TEST(Dokument, AWholeFieldStepCountsTheFileBufferOnlyItStillHolds) {
         d.Zpet();
         EXPECT_EQ(Bunky(d.Data()), pred);
 
-        d.NastavitMezPameti(text.size() / 2);
+        d.NastavitMezPameti(text.size() * 3 / 4);
         vyplnit();
         EXPECT_EQ(d.MuzeZpet(), p.vejdeSe);
         EXPECT_EQ(d.VzitUpozorneni(), !p.vejdeSe);
-        EXPECT_LE(d.PametHistorie(), text.size() / 2);
+        EXPECT_LE(d.PametHistorie(), text.size() * 3 / 4);
         EXPECT_EQ(test::Sloupec(d.Data(), 1), std::vector<std::string>(2000, "x"));
     }
 }
