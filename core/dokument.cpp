@@ -273,6 +273,7 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
     VyprazdnitHistorii();
     upozorneno_ = upozornit_ = false;
     Oznamit({Zmena::Druh::Vse}, [&] { tabulka_ = std::move(tabulka); });
+    if (!pevnaMez_) mez_ = MezPametiPro(tabulka_.PametMimo(Tabulka()));
     kodovani_ = tabulon::Kodovani::Windows1250;
     cesta_ = cesta.string();
     otevren_ = true;

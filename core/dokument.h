@@ -3,6 +3,7 @@
 // table is a command on the document and a step that can be undone and redone; nothing else
 // writes to the table. A view follows the changes through a listener.
 
+#include <algorithm>
 #include <cstddef>
 #include <deque>
 #include <filesystem>
@@ -57,8 +58,13 @@ struct MistoKroku {
 
 class Dokument {
 public:
-    /// The default cap of the history's memory.
+    /// The cap of the history's memory: a tenth of what the table opened holds, at least 32 MB
+    /// and at most 256 MB, so that undo of a large file does not take more than the file.
     static constexpr std::size_t kMezPameti = 256u << 20;
+    static constexpr std::size_t kNejmensiMezPameti = 32u << 20;
+    static std::size_t MezPametiPro(std::size_t pametTabulky) {
+        return std::min(kMezPameti, std::max(kNejmensiMezPameti, pametTabulky / 10));
+    }
 
     Dokument();
     ~Dokument();
@@ -163,7 +169,9 @@ public:
     /// Memory the history holds, by its own estimate.
     std::size_t PametHistorie() const { return pamet_; }
     std::size_t PocetKroku() const { return kroky_.size(); }
-    void NastavitMezPameti(std::size_t bajtu) { mez_ = bajtu; }
+    /// A cap of its own instead of the one the table sets.
+    void NastavitMezPameti(std::size_t bajtu) { mez_ = pevnaMez_ = bajtu; }
+    std::size_t MezPameti() const { return mez_; }
     /// True once per document, right after a change that was too large for the history: the
     /// history was emptied and that change cannot be undone.
     bool VzitUpozorneni();
@@ -206,7 +214,8 @@ private:
     std::size_t pozice_ = 0;   // steps applied
     long long ulozeno_ = 0;    // pozice_ of the saved state; -1 when it can no longer be reached
     std::size_t pamet_ = 0;
-    std::size_t mez_ = kMezPameti;
+    std::size_t mez_ = kNejmensiMezPameti;
+    std::size_t pevnaMez_ = 0;  // set by NastavitMezPameti; 0 while the table sets the cap
     bool upozornit_ = false;
     bool upozorneno_ = false;
 

@@ -425,19 +425,29 @@ void Tabulka::PrepsatPole(std::size_t c,
     if (kusy.size() > 1 || k * 8 < n) return doRadku();
 
     HodnotyPole& nove = *kusy[0];
-    auto mapa = std::make_shared<std::vector<std::uint32_t>>(n, kBezPrekryti);
-    for (std::uint32_t i = 0; i < k; ++i) (*mapa)[zmenene[i]] = i;
+    // The list of rows becomes the map in its own room (reserved for every row): from the end,
+    // each row's place lies at or after the entries not read yet.
+    zmenene.resize(n);
+    for (std::size_t r = n, j = k; r-- > 0;) {
+        if (j > 0 && zmenene[j - 1] == r) zmenene[r] = static_cast<std::uint32_t>(--j);
+        else zmenene[r] = kBezPrekryti;
+    }
+    auto mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(zmenene));
     // The values kept apart before and left alone now move to the new ones, which replace them.
     auto stare = std::find_if(prekryti_.begin(), prekryti_.end(), [f](const Prekryti& p) { return p.pole == f; });
     if (stare != prekryti_.end()) {
         for (std::size_t r = 1; r < n; ++r) {
             const std::uint32_t i = (*stare->mapa)[r];
             if ((*mapa)[r] != kBezPrekryti || i == kBezPrekryti) continue;
-            if (!nove.Pridat(stare->hodnoty->Hodnota(i))) return doRadku();
+            if (!nove.Pridat(stare->hodnoty->Hodnota(i))) {
+                // Past 4 GiB: the new values go into their rows after all.
+                for (std::size_t q = 1; q < n; ++q)
+                    if (const std::uint32_t id = (*mapa)[q]; id < k) NastavitBunku(c, q, nove.Hodnota(id));
+                return;
+            }
             (*mapa)[r] = static_cast<std::uint32_t>(nove.konce.size() - 1);
         }
     }
-    std::vector<std::uint32_t>().swap(zmenene);
     nove.Dotahnout();
     if (denik_) {
         MistoVDeniku(1);

@@ -454,6 +454,19 @@ TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
     EXPECT_LT(d.PametHistorie() - poDruhem, 1000 * 5u);
 }
 
+TEST(Dokument, TheHistoryCapFollowsTheTableOpened) {
+    constexpr std::size_t MB = 1u << 20;
+    for (const auto& [tabulka, mez] : {std::pair{std::size_t{0}, 32 * MB}, {320 * MB, 32 * MB}, {1000 * MB, 100 * MB},
+                                       {4000 * MB, 256 * MB}})
+        EXPECT_EQ(Dokument::MezPametiPro(tabulka), mez) << tabulka;
+    Dokument d;
+    d.OtevritTabulku("a.txt", Velka(100, 3, 4));
+    EXPECT_EQ(d.MezPameti(), 32 * MB);
+    d.NastavitMezPameti(5000);  // a cap of its own stays through the next open
+    d.OtevritTabulku("b.txt", Velka(100, 3, 4));
+    EXPECT_EQ(d.MezPameti(), 5000u);
+}
+
 // A command that rewrites most values of one field keeps the new values apart from the rows:
 // the step holds the values it replaced and a map of 4 bytes a row, not a copy of every row.
 TEST(Dokument, AWholeFieldRewriteCostsItsValuesNotItsRows) {
