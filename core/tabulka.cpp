@@ -341,10 +341,26 @@ std::size_t Tabulka::BajtyBloku(const Radek& r) {
 
 // ---- values kept apart ----
 
+std::uint32_t Tabulka::Prekryti::Index(std::size_t r) const {
+    if (mapa) return (*mapa)[r];
+    return r >= 1 && r <= hodnoty->konce.size() ? static_cast<std::uint32_t>(r - 1) : kBezPrekryti;
+}
+
+std::vector<std::uint32_t>& Tabulka::VlastniMapa(Prekryti& p) {
+    if (!p.mapa) {
+        auto mapa = std::make_shared<std::vector<std::uint32_t>>(radky_.size());
+        for (std::size_t r = 0; r < mapa->size(); ++r) (*mapa)[r] = p.Index(r);
+        p.mapa = std::move(mapa);
+    } else if (p.mapa.use_count() > 1) {
+        p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+    }
+    return *p.mapa;
+}
+
 std::string_view Tabulka::HodnotaPole(std::uint32_t f, std::size_t r) const {
     for (const Prekryti& p : prekryti_)
         if (p.pole == f) {
-            if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) return p.hodnoty->Hodnota(i);
+            if (const std::uint32_t i = p.Index(r); i != kBezPrekryti) return p.hodnoty->Hodnota(i);
             break;
         }
     return FyzPole(radky_[r], f);
@@ -353,7 +369,7 @@ std::string_view Tabulka::HodnotaPole(std::uint32_t f, std::size_t r) const {
 void Tabulka::PoleRadku(std::size_t r, std::uint32_t minimum, std::vector<std::string_view>& pole) const {
     FyzPoleRadku(radky_[r], minimum, pole);
     for (const Prekryti& p : prekryti_)
-        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
+        if (const std::uint32_t i = p.Index(r); i != kBezPrekryti) {
             if (p.pole >= pole.size()) pole.resize(p.pole + std::size_t{1});
             pole[p.pole] = p.hodnoty->Hodnota(i);
         }
@@ -362,15 +378,15 @@ void Tabulka::PoleRadku(std::size_t r, std::uint32_t minimum, std::vector<std::s
 bool Tabulka::PrekrytyRadek(std::size_t r) const {
     KontrolaRadku(r);
     for (const Prekryti& p : prekryti_)
-        if ((*p.mapa)[r] != kBezPrekryti) return true;
+        if (p.Index(r) != kBezPrekryti) return true;
     return false;
 }
 
 template <class F> void Tabulka::ProKazdouMapu(F f, std::size_t rezerva) {
     // Everything that can fail first, so that f changes every map or none.
     for (Prekryti& p : prekryti_) {
-        if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
-        if (p.mapa->capacity() < rezerva) p.mapa->reserve(std::max(rezerva, 2 * p.mapa->capacity()));
+        std::vector<std::uint32_t>& mapa = VlastniMapa(p);
+        if (mapa.capacity() < rezerva) mapa.reserve(std::max(rezerva, 2 * mapa.capacity()));
     }
     for (Prekryti& p : prekryti_) f(*p.mapa);
 }
@@ -427,17 +443,22 @@ void Tabulka::PrepsatPole(std::size_t c,
     HodnotyPole& nove = *kusy[0];
     // The list of rows becomes the map in its own room (reserved for every row): from the end,
     // each row's place lies at or after the entries not read yet.
-    zmenene.resize(n);
-    for (std::size_t r = n, j = k; r-- > 0;) {
-        if (j > 0 && zmenene[j - 1] == r) zmenene[r] = static_cast<std::uint32_t>(--j);
-        else zmenene[r] = kBezPrekryti;
+    // Every record rewritten: record r holds value r - 1, and there is no map.
+    std::shared_ptr<std::vector<std::uint32_t>> mapa;
+    if (k + 1 < n) {
+        zmenene.resize(n);
+        for (std::size_t r = n, j = k; r-- > 0;) {
+            if (j > 0 && zmenene[j - 1] == r) zmenene[r] = static_cast<std::uint32_t>(--j);
+            else zmenene[r] = kBezPrekryti;
+        }
+        mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(zmenene));
     }
-    auto mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(zmenene));
+    std::vector<std::uint32_t>().swap(zmenene);
     // The values kept apart before and left alone now move to the new ones, which replace them.
     auto stare = std::find_if(prekryti_.begin(), prekryti_.end(), [f](const Prekryti& p) { return p.pole == f; });
-    if (stare != prekryti_.end()) {
+    if (stare != prekryti_.end() && mapa) {
         for (std::size_t r = 1; r < n; ++r) {
-            const std::uint32_t i = (*stare->mapa)[r];
+            const std::uint32_t i = stare->Index(r);
             if ((*mapa)[r] != kBezPrekryti || i == kBezPrekryti) continue;
             if (!nove.Pridat(stare->hodnoty->Hodnota(i))) {
                 // Past 4 GiB: the new values go into their rows after all.
@@ -481,7 +502,7 @@ std::size_t Tabulka::Denik::Pamet(const Tabulka& tabulka) const {
         if (p.hodnoty) {
             bool sdilene = false;
             for (const Prekryti& q : tabulka.prekryti_) sdilene = sdilene || q.hodnoty == p.hodnoty;
-            if (!sdilene) bajtu += p.hodnoty->Pamet() + p.mapa->capacity() * sizeof(std::uint32_t);
+            if (!sdilene) bajtu += p.hodnoty->Pamet() + (p.mapa ? p.mapa->capacity() * sizeof(std::uint32_t) : 0);
         }
     for (const auto& p : pocty_) {
         bajtu += p.radky.capacity() * sizeof(Radek);
@@ -536,7 +557,7 @@ void Tabulka::OdlozitRadek(std::size_t r, Radek& radek) {
 }
 
 void Tabulka::PustitHodnotu(std::size_t index, std::size_t r) {
-    std::uint32_t& i = (*prekryti_[index].mapa)[r];
+    std::uint32_t& i = VlastniMapa(prekryti_[index])[r];
     if (denik_)
         denik_->zaznamy_.push_back(Denik::Zaznam{Radek{nullptr, i, 0}, static_cast<std::uint32_t>(r), Denik::Zaznam::kMapa,
                                                  static_cast<std::uint32_t>(index)});
@@ -545,6 +566,7 @@ void Tabulka::PustitHodnotu(std::size_t index, std::size_t r) {
 
 void Tabulka::ZmenitPocet(std::size_t pocet, std::vector<Radek>& ulozene, std::vector<std::vector<std::uint32_t>>& mapy) {
     std::vector<Radek>& radky = radky_.Zapis();
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     const std::size_t n = radky.size();
     if (pocet < n) {
         mapy.resize(prekryti_.size());
@@ -575,7 +597,7 @@ void Tabulka::ZachytitRadek(std::size_t r, Denik& denik) const {
     const auto radek = static_cast<std::uint32_t>(r);
     denik.zaznamy_.push_back(Denik::Zaznam{KopieRadku(radky_[r]), radek, Denik::Zaznam::kRadek, 0});
     for (std::size_t m = 0; m < prekryti_.size(); ++m)
-        denik.zaznamy_.push_back(Denik::Zaznam{Radek{nullptr, (*prekryti_[m].mapa)[r], 0}, radek, Denik::Zaznam::kMapa,
+        denik.zaznamy_.push_back(Denik::Zaznam{Radek{nullptr, prekryti_[m].Index(r), 0}, radek, Denik::Zaznam::kMapa,
                                                static_cast<std::uint32_t>(m)});
 }
 
@@ -586,9 +608,7 @@ void Tabulka::Pouzit(Denik& d) {
         switch (z.druh) {
         case Denik::Zaznam::kRadek: std::swap(radky_.Zapis()[z.r], z.radek); break;
         case Denik::Zaznam::kMapa: {
-            Prekryti& p = prekryti_[z.index];
-            if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
-            std::swap((*p.mapa)[z.r], z.radek.delka);
+            std::swap(VlastniMapa(prekryti_[z.index])[z.r], z.radek.delka);
             break;
         }
         case Denik::Zaznam::kPrekryti: {
@@ -657,7 +677,7 @@ Tabulka::KusRadku Tabulka::VyjmoutRadek(std::size_t r) {
     ProKazdouMapu([](std::vector<std::uint32_t>&) {});
     KusRadku kus;
     for (const Prekryti& p : prekryti_)
-        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) kus.prekryte_.push_back({p.pole, p.hodnoty, i});
+        if (const std::uint32_t i = p.Index(r); i != kBezPrekryti) kus.prekryte_.push_back({p.pole, p.hodnoty, i});
     const Radek& radek = radky[r];
     kus.blok_ = BlokRadku(radek);
     kus.radek_ = {radek.data, radek.delka, radek.cislo};
@@ -778,7 +798,7 @@ std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
         bool hodnoty = false, mapa = false;
         for (const Prekryti& q : jina.prekryti_) {
             hodnoty = hodnoty || q.hodnoty == p.hodnoty;
-            mapa = mapa || q.mapa == p.mapa;
+            mapa = mapa || !p.mapa || q.mapa == p.mapa;
         }
         if (!hodnoty) bajtu += p.hodnoty->Pamet();
         if (!mapa) bajtu += p.mapa->capacity() * sizeof(std::uint32_t);
@@ -858,9 +878,9 @@ void Tabulka::NastavitBunku(std::size_t c, std::size_t r, std::string_view text)
     for (std::size_t m = 0; m < prekryti_.size(); ++m) {
         Prekryti& p = prekryti_[m];
         if (p.pole != f) continue;
-        if (const std::uint32_t i = (*p.mapa)[r]; i != kBezPrekryti) {
+        if (const std::uint32_t i = p.Index(r); i != kBezPrekryti) {
             if (p.hodnoty->Hodnota(i) == text) return;
-            if (p.mapa.use_count() > 1) p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+            VlastniMapa(p);
             mapa = m;
         }
         break;
@@ -949,7 +969,7 @@ void Tabulka::NastavitRadek(std::size_t r, std::span<const std::string_view> pol
     OdlozitRadek(r, radky[r]);
     radky[r] = novy;
     for (std::size_t m = 0; m < prekryti_.size(); ++m)
-        if ((*prekryti_[m].mapa)[r] != kBezPrekryti) PustitHodnotu(m, r);
+        if (prekryti_[m].Index(r) != kBezPrekryti) PustitHodnotu(m, r);
     if (r == 0) {  // every reachable field now has a set name
         vychozichNazvu_ = 0;
         nastavenyNazev_ = {};

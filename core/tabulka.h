@@ -264,9 +264,13 @@ private:
         std::uint32_t pole = 0;  // the stored field
         std::shared_ptr<const HodnotyPole> hodnoty;
         // Row -> value index, kBezPrekryti where the row holds its own value. Shared by copies
-        // until one of them changes it.
+        // until one of them changes it. None while record k holds value k - 1, every record a
+        // value (a rewrite of the whole field), until the rows change.
         std::shared_ptr<std::vector<std::uint32_t>> mapa;
+        std::uint32_t Index(std::size_t r) const;
     };
+    /// The map of `p` for this table to change: made when there is none, copied when shared.
+    std::vector<std::uint32_t>& VlastniMapa(Prekryti& p);
     static constexpr std::uint32_t kBezPrekryti = 0xFFFFFFFFu;
 
     // The row list, shared by copies of the table until one of them changes a row: a copy kept
