@@ -15,6 +15,7 @@
 #include "Umisteni.h"
 #include "Zasuvky.h"
 #include "Zpravy.h"
+#include "alokator.h"
 
 namespace {
 
@@ -63,6 +64,7 @@ void ZkouskaStartu(tabulon::THlavni& okno) {
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tabulon::NastavitAlokator();
     if (argc == 2 && std::strcmp(argv[1], "--cesty") == 0) return VypsatCesty(argc, argv);
     if (DisplejChybi()) {
         std::fputs("Tabulon potřebuje grafické prostředí, ale žádný displej není k dispozici (proměnná DISPLAY není "

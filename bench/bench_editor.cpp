@@ -24,6 +24,7 @@
 #include <sys/resource.h>
 
 #include "Dialogy.h"
+#include "alokator.h"
 #include "pamet.h"
 #include "sonda.h"
 #include "Hlavni_f.h"
@@ -111,6 +112,7 @@ public:
 } // namespace
 
 int main(int argc, char* argv[]) {
+    tabulon::NastavitAlokator();  // as the editor does
     if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
     QApplication aplikace(argc, argv);
     QApplication::setApplicationName(QStringLiteral("Tabulon"));

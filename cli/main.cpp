@@ -5,6 +5,7 @@
 #include <string>
 #include <vector>
 
+#include "alokator.h"
 #include "chyby.h"
 #include "prikazy.h"
 #include "soubory.h"
@@ -104,6 +105,7 @@ int ChybaVolani(const std::string& zprava) {
 } // namespace
 
 int main(int argc, char** argv) {
+    tabulon::NastavitAlokator();
     if (argc < 2) return ChybaVolani("Chybí příkaz.");
     // "-", pipes and FIFOs as inputs and outputs, as scripts use them.
     tabulon::PovolitProudy(true);

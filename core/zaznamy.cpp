@@ -1,5 +1,6 @@
 #include "zaznamy.h"
 
+#include <algorithm>
 #include <cstdint>
 #include <vector>
 
@@ -106,35 +107,53 @@ std::string_view BezUvozovek(std::string_view hodnota) {
 
 std::size_t UpravitHodnoty(Tabulka& t, std::size_t c, std::string_view (*uprava)(std::string_view),
                            const Prubeh& prubeh) {
-    std::size_t zmeneno = 0;
-    std::vector<std::string_view> pole;
     const std::size_t n = t.PocetRadku();
-    if (c != 0) {
-        t.PrepsatPole(c, [&](std::size_t r, std::string_view h, std::string& nova) {
-            if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-            if (h.empty()) return false;
-            const std::string_view upravena = uprava(h);
-            // The result is a part of the value, so equal sizes mean nothing changed.
-            if (upravena.size() == h.size()) return false;
-            nova = upravena;
+    // The result is a part of the value, so equal sizes mean nothing changed.
+    const auto zmeni = [uprava](std::string_view h) { return !h.empty() && uprava(h).size() != h.size(); };
+    const std::size_t poli = c != 0 ? 1 : t.PocetSloupcu() - 1;
+    // Every field: first how many of its values change, then a field where many do is rewritten
+    // as a field (its values kept apart) and the others row by row, each row once.
+    std::vector<std::size_t> zmen(poli, 0);
+    std::vector<std::string_view> pole;
+    std::uint64_t hotovo = 0;
+    const std::uint64_t celkem = std::uint64_t(n) * (2 + poli);
+    const auto hlasit = [&](std::size_t r) {
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, hotovo + r, celkem);
+    };
+    if (c == 0) {
+        for (std::size_t r = 1; r < n; ++r) {
+            hlasit(r);
+            t.NacistRadek(r, pole);
+            for (std::size_t i = 0; i < poli; ++i) zmen[i] += zmeni(pole[i]);
+        }
+        hotovo += n;
+    }
+    std::size_t zmeneno = 0;
+    std::vector<bool> poRadcich(poli, false);
+    for (std::size_t i = 0; i < poli; ++i) {
+        if (c == 0 && zmen[i] * 8 < n) {
+            poRadcich[i] = zmen[i] > 0;
+            continue;
+        }
+        t.PrepsatPole(c != 0 ? c : i + 1, [&](std::size_t r, std::string_view h, std::string& nova) {
+            hlasit(r);
+            if (!zmeni(h)) return false;
+            nova = uprava(h);
             ++zmeneno;
             return true;
         });
-        return zmeneno;
+        hotovo += n;
     }
+    if (std::find(poRadcich.begin(), poRadcich.end(), true) == poRadcich.end()) return zmeneno;
     for (std::size_t r = 1; r < n; ++r) {
-        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, n);
-        // Whole rows at once: one rewrite per record, however many of its values change.
+        hlasit(r);
         t.NacistRadek(r, pole);
         std::size_t vRadku = 0;
-        for (auto& h : pole) {
-            if (h.empty()) continue;
-            const std::string_view nova = uprava(h);
-            if (nova.size() != h.size()) {
-                h = nova;
+        for (std::size_t i = 0; i < poli; ++i)
+            if (poRadcich[i] && zmeni(pole[i])) {
+                pole[i] = uprava(pole[i]);
                 ++vRadku;
             }
-        }
         if (vRadku) t.NastavitRadek(r, pole);
         zmeneno += vRadku;
     }

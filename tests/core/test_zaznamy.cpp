@@ -128,6 +128,20 @@ TEST(Zaznamy, EditsTouchOneFieldOrTheWholeTableButNeverNames) {
     EXPECT_EQ(Bunky(v), (Mrizka{{"", " N1 ", " N2 "}, {"1", " a ", "\"b\""}, {"2", " c", " "}}));
 }
 
+// Trimming every field: one where most values change is rewritten as a field, the others row
+// by row; the values and the count are the same either way.
+TEST(Zaznamy, TrimmingEveryFieldGivesEachValueTrimmedOnce) {
+    std::string soubor;
+    for (int r = 0; r < 40; ++r)
+        soubor += " a" + std::to_string(r) + " |" + (r % 13 == 0 ? " b " : "b") + "|c|" + (r == 39 ? "d " : "d") + "\r\n";
+    Tabulka t = Cist(soubor);
+    const Mrizka pred = Bunky(t);
+    EXPECT_EQ(UpravitHodnoty(t, 0, BezMezer), 40u + 4u + 1u);
+    const Mrizka po = Bunky(t);
+    for (std::size_t r = 1; r < po.size(); ++r)
+        for (std::size_t c = 1; c < po[r].size(); ++c) EXPECT_EQ(po[r][c], BezMezer(pred[r][c])) << r << " " << c;
+}
+
 TEST(Zaznamy, LineEndsAndTheFilesSeparatorCannotBeStored) {
     const std::string konecRadku = "Text nesmí obsahovat konec řádku.";
     struct Pripad {
