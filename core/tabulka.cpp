@@ -1089,27 +1089,21 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
         videno[i] = true;
     }
     if (prvni == 0 && !poradi.empty()) Zhmotnit(poradi[0]);
-    // In place, cycle by cycle, the maps with their rows: nothing beside the list is needed,
-    // and nothing fails once the first row moves. A list an undo step shares is copied first.
-    std::vector<Radek>& radky = radky_.Zapis();
-    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
-    std::vector<std::uint32_t> drzene(prekryti_.size());
-    for (std::size_t zacatek = 0; zacatek < poradi.size(); ++zacatek) {
-        if (!videno[zacatek]) continue;  // moved already
-        const Radek radek = radky[prvni + zacatek];
-        for (std::size_t m = 0; m < prekryti_.size(); ++m) drzene[m] = (*prekryti_[m].mapa)[prvni + zacatek];
-        std::size_t i = zacatek;
-        for (;;) {
-            videno[i] = false;
-            const std::size_t z = poradi[i];
-            if (z == zacatek) break;
-            radky[prvni + i] = radky[prvni + z];
-            for (const Prekryti& p : prekryti_) (*p.mapa)[prvni + i] = (*p.mapa)[prvni + z];
-            i = z;
-        }
-        radky[prvni + i] = radek;
-        for (std::size_t m = 0; m < prekryti_.size(); ++m) (*prekryti_[m].mapa)[prvni + i] = drzene[m];
+    // Gathered into new lists, the maps with their rows (in place it would take several times
+    // as long: every move a jump). The list before may be kept by an undo step; if not,
+    // letting it go takes its shares back.
+    const std::size_t n = radky_.size();
+    const auto zdroj = [&](std::size_t i) { return i >= prvni && i - prvni < poradi.size() ? prvni + poradi[i - prvni] : i; };
+    std::vector<std::vector<std::uint32_t>> mapy(prekryti_.size());
+    for (std::size_t m = 0; m < prekryti_.size(); ++m) {
+        mapy[m].resize(n);
+        for (std::size_t i = 0; i < n; ++i) mapy[m][i] = prekryti_[m].Index(zdroj(i));
     }
+    std::vector<Radek> nove(n);
+    for (std::size_t i = 0; i < n; ++i) nove[i] = KopieRadku(radky_[zdroj(i)]);
+    radky_.Nahradit(std::move(nove));
+    for (std::size_t m = 0; m < prekryti_.size(); ++m)
+        prekryti_[m].mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(mapy[m]));
 }
 
 // ---- columns ----
