@@ -1,7 +1,7 @@
 #pragma once
-// The key both sorts compare: a value's bytes with their first eight held as a big-endian
-// number, which decides most comparisons without touching the bytes. After the first moves the
-// values lie scattered over memory. 24 bytes, as there is one for every record being sorted.
+// The key both sorts compare: a value's bytes with their first sixteen held as two big-endian
+// numbers, which decide most comparisons without touching the bytes. After the first moves the
+// values lie scattered over memory.
 
 #include <algorithm>
 #include <cstdint>
@@ -11,7 +11,7 @@
 namespace tabulon {
 
 struct KlicRazeni {
-    std::uint64_t predpona;
+    std::uint64_t predpona[2];
     const char* data;
     std::uint32_t delka;
     std::uint32_t radek;
@@ -19,16 +19,18 @@ struct KlicRazeni {
 
 inline KlicRazeni VytvoritKlicRazeni(std::string_view text, std::uint32_t radek) {
     constexpr std::size_t kPredpona = sizeof(KlicRazeni::predpona);
-    KlicRazeni k{0, text.data(), static_cast<std::uint32_t>(text.size()), radek};
+    KlicRazeni k{{0, 0}, text.data(), static_cast<std::uint32_t>(text.size()), radek};
     const std::size_t n = std::min(text.size(), kPredpona);
-    for (std::size_t i = 0; i < kPredpona; ++i) k.predpona = (k.predpona << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
+    for (std::size_t i = 0; i < kPredpona; ++i)
+        k.predpona[i / 8] = (k.predpona[i / 8] << 8) | (i < n ? static_cast<unsigned char>(text[i]) : 0u);
     return k;
 }
 
 /// Unsigned bytes, the shorter first on a common beginning: negative, zero or positive.
 inline int PorovnatKlice(const KlicRazeni& a, const KlicRazeni& b) {
     constexpr std::size_t kPredpona = sizeof(KlicRazeni::predpona);
-    if (a.predpona != b.predpona) return a.predpona < b.predpona ? -1 : 1;
+    if (a.predpona[0] != b.predpona[0]) return a.predpona[0] < b.predpona[0] ? -1 : 1;
+    if (a.predpona[1] != b.predpona[1]) return a.predpona[1] < b.predpona[1] ? -1 : 1;
     const std::size_t n = std::min(a.delka, b.delka);
     if (n > kPredpona) {
         const int r = std::memcmp(a.data + kPredpona, b.data + kPredpona, n - kPredpona);
