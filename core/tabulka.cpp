@@ -426,7 +426,7 @@ void Tabulka::PrepsatPole(std::size_t c,
         }
         zmenene.push_back(static_cast<std::uint32_t>(r));
     }
-    std::size_t k = zmenene.size();
+    const std::size_t k = zmenene.size();
     const auto doRadku = [&] {
         std::size_t kus = 0;
         std::uint32_t j = 0;
@@ -440,23 +440,10 @@ void Tabulka::PrepsatPole(std::size_t c,
     if (k == 0) return;
     if (kusy.size() > 1 || k * 8 < n) return doRadku();
 
-    // Most records rewritten: the others' values join them, so that record r holds value r - 1
-    // and no map is needed (it would cost 4 bytes a row, the values left alone rarely as much).
-    if (k + 1 < n && k * 2 >= n) {
-        auto vse = std::make_shared<HodnotyPole>();
-        vse->konce.reserve(n - 1);
-        bool vejde = true;
-        for (std::size_t r = 1, j = 0; r < n && vejde; ++r)
-            vejde = vse->Pridat(j < k && zmenene[j] == r ? kusy[0]->Hodnota(static_cast<std::uint32_t>(j++)) : HodnotaPole(f, r));
-        if (vejde) {
-            kusy[0] = std::move(vse);
-            k = n - 1;
-        }
-    }
     HodnotyPole& nove = *kusy[0];
-    // Every record rewritten: record r holds value r - 1, and there is no map. Otherwise the
-    // list of rows becomes the map in its own room (reserved for every row): from the end, each
-    // row's place lies at or after the entries not read yet.
+    // The list of rows becomes the map in its own room (reserved for every row): from the end,
+    // each row's place lies at or after the entries not read yet.
+    // Every record rewritten: record r holds value r - 1, and there is no map.
     std::shared_ptr<std::vector<std::uint32_t>> mapa;
     if (k + 1 < n) {
         zmenene.resize(n);
