@@ -540,6 +540,19 @@ void Tabulka::UkoncitDenik() {
     // The room reserved ahead would otherwise stay with the undo step.
     auto& z = denik_->zaznamy_;
     if (z.capacity() > z.size() + z.size() / 8) z.shrink_to_fit();
+    // Only the file buffers the rows it kept point into: a buffer held for nothing would stay
+    // with the undo step after the table let it go.
+    const auto vBloku = [](const Radek& r, const Buffer& b) {
+        return !JeVlastni(r) && r.delka > 0 && r.data >= b.data() && r.data + r.delka <= b.data() + b.size();
+    };
+    std::erase_if(denik_->bloky_, [&](const std::shared_ptr<const Buffer>& b) {
+        for (const Denik::Zaznam& e : z)
+            if (e.druh == Denik::Zaznam::kRadek && vBloku(e.radek, *b)) return false;
+        for (const Denik::Pocet& p : denik_->pocty_)
+            for (const Radek& r : p.radky)
+                if (vBloku(r, *b)) return false;
+        return true;
+    });
     denik_ = nullptr;
 }
 
@@ -592,7 +605,7 @@ void Tabulka::ZmenitPocet(std::size_t pocet, std::vector<Radek>& ulozene, std::v
 void Tabulka::ZachytitRadek(std::size_t r, Denik& denik) const {
     KontrolaRadku(r);
     if (r == 0) throw std::invalid_argument("row 0 holds the field names");
-    denik.bloky_ = bloky_;
+    if (auto blok = BlokRadku(radky_[r])) denik.bloky_ = {std::move(blok)};
     denik.zaznamy_.reserve(1 + prekryti_.size());
     const auto radek = static_cast<std::uint32_t>(r);
     denik.zaznamy_.push_back(Denik::Zaznam{KopieRadku(radky_[r]), radek, Denik::Zaznam::kRadek, 0});
