@@ -171,6 +171,18 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
     const std::size_t radku = t.radky_.size();
     std::vector<std::string_view> fyz;
     std::vector<char> prevod;
+    // The shown fields with values kept apart, in field order: a row as read is written as its
+    // bytes with those values spliced in, not field by field.
+    std::vector<const Tabulka::Prekryti*> prekryte;
+    for (const auto& p : t.prekryti_)
+        if (p.pole < poli) prekryte.push_back(&p);
+    std::sort(prekryte.begin(), prekryte.end(), [](const auto* a, const auto* b) { return a->pole < b->pole; });
+    const char odd = t.oddelovacBloku_;
+    // The field after the kolik-th separator from `od`.
+    const auto zaOddelovaci = [odd](const char* od, const char* konec, std::size_t kolik) {
+        for (; kolik > 0; --kolik) od = static_cast<const char*>(std::memchr(od, odd, static_cast<std::size_t>(konec - od))) + 1;
+        return od;
+    };
     for (std::size_t r = prvni; r < radku; ++r) {
         const Tabulka::Radek& radek = t.radky_[r];
 #if defined(__GNUC__)
@@ -187,7 +199,37 @@ void ZapisCsv::Zapsat(const Tabulka& t, char oddelovac, bool jeZahlavi, const Vy
         // Default names are not stored in the names row.
         const bool vychoziNazvy = r == 0 && t.vychozichNazvu_ > 0;
         bool hotovo = false;
-        if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy && !t.PrekrytyRadek(r)) {
+        if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy && t.PrekrytyRadek(r)) {
+            const std::size_t ma = t.PocetFyzPoli(radek);
+            if (ma <= poli && oddelovac == odd) {
+                // n fields are written; p is where the row's bytes go on: its start, or the
+                // separator after field n - 1.
+                const char* p = radek.data;
+                const char* const konec = radek.data + radek.delka;
+                std::size_t n = 0;
+                for (const Tabulka::Prekryti* k : prekryte) {
+                    const std::size_t f = k->pole;
+                    if (k->Index(r) == Tabulka::kBezPrekryti) continue;
+                    if (f < ma) {
+                        const char* zacatek = zaOddelovaci(p, konec, n == 0 ? f : f - n + 1);
+                        davka.Pridat(p, static_cast<std::size_t>(zacatek - p));
+                        const void* s = std::memchr(zacatek, odd, static_cast<std::size_t>(konec - zacatek));
+                        p = s ? static_cast<const char*>(s) : konec;
+                    } else {
+                        davka.Pridat(p, static_cast<std::size_t>(konec - p));
+                        p = konec;
+                        n = std::max(n, ma);
+                        davka.Pridat(oddelovac, n == 0 ? f : f - n + 1);
+                    }
+                    const std::string_view h = t.HodnotaPole(k->pole, r);
+                    davka.Pridat(h.data(), h.size());
+                    n = f + 1;
+                }
+                davka.Pridat(p, static_cast<std::size_t>(konec - p));
+                davka.Pridat(oddelovac, poli - std::max<std::size_t>({n, ma, 1}));
+                hotovo = true;
+            }
+        } else if (t.identita_ && !Tabulka::JeVlastni(radek) && !vychoziNazvy) {
             // A row as read: its bytes already are its fields joined by the read separator.
             const std::size_t ma = t.PocetFyzPoli(radek);
             if (ma <= poli) {

@@ -159,6 +159,31 @@ TEST(Zapis, ShortRowsArePaddedToEveryColumn) {
     EXPECT_EQ(test::Zapsat(t, ';'), "a;;\r\nb;c;d\r\n;;\r\n");
 }
 
+// Values kept apart from the rows (a field rewritten in every record) are written in their
+// places, in rows of every length: none, fewer fields than the one rewritten, more, blank.
+TEST(Zapis, FieldsRewrittenWholeGoIntoTheirPlacesInRowsOfEveryLength) {
+    const std::string soubor = "a|b|c|d\nx\n\n1|2|3|4\n|q\np|q|r\n";
+    const std::vector<std::vector<std::size_t>> pripady = {{1}, {3}, {4}, {1, 3}, {2, 4}, {1, 2, 3, 4}};
+    for (const auto& pole : pripady)
+        for (const char odd : {'|', ';'}) {
+            Tabulka t = Cist(soubor);
+            for (const std::size_t c : pole)
+                t.PrepsatPole(c, [c](std::size_t r, std::string_view, std::string& nova) {
+                    nova = "n" + std::to_string(c) + "_" + std::to_string(r);
+                    return true;
+                });
+            std::string ocekavano;
+            const Mrizka bunky = Bunky(t);
+            for (std::size_t r = 1; r < bunky.size(); ++r) {  // the names row is not written
+                const auto& radek = bunky[r];
+                for (std::size_t c = 1; c < radek.size(); ++c) ocekavano += (c > 1 ? std::string(1, odd) : "") + radek[c];
+                ocekavano += "\r\n";
+            }
+            EXPECT_EQ(test::Zapsat(t, odd), ocekavano) << pole.size() << " fields, separator " << odd;
+            EXPECT_EQ(Bunky(t)[2][pole[0]], "n" + std::to_string(pole[0]) + "_2");
+        }
+}
+
 TEST(Zapis, ChangingTheSeparatorKeepsCellsHoldingTheNewOne) {
     const Tabulka t = Cist("a;b|c\n");
     EXPECT_EQ(test::Zapsat(t, ';'), "a;b;c\r\n");
