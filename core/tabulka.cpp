@@ -96,10 +96,10 @@ std::vector<Tabulka::Radek>& Tabulka::Radky::Zapis() {
     return v_->v;
 }
 
-void Tabulka::Radky::Nahradit(std::vector<Radek> nove) {
+std::shared_ptr<Tabulka::Radky::Seznam> Tabulka::Radky::Novy(std::size_t n) {
     auto seznam = std::make_shared<Seznam>();
-    seznam->v = std::move(nove);
-    v_ = std::move(seznam);
+    seznam->v.resize(n);
+    return seznam;
 }
 
 Tabulka::Tabulka() { Vyprazdnit(); }
@@ -155,7 +155,7 @@ Tabulka& Tabulka::operator=(Tabulka&& jina) noexcept {
 
 void Tabulka::Vyprazdnit() {
     BezDeniku();
-    radky_.Nahradit(std::vector<Radek>(2));
+    radky_.Nahradit(Radky::Novy(2));
     sloupce_.assign(2, 0);
     dalsiFyzPole_ = 1;
     identita_ = true;
@@ -348,7 +348,8 @@ std::uint32_t Tabulka::Prekryti::Index(std::size_t r) const {
 
 std::vector<std::uint32_t>& Tabulka::VlastniMapa(Prekryti& p) {
     if (!p.mapa) {
-        auto mapa = std::make_shared<std::vector<std::uint32_t>>(radky_.size());
+        // Without a map the values are one a record: the table has a row more.
+        auto mapa = std::make_shared<std::vector<std::uint32_t>>(p.hodnoty->konce.size() + 1);
         for (std::size_t r = 0; r < mapa->size(); ++r) (*mapa)[r] = p.Index(r);
         p.mapa = std::move(mapa);
     } else if (p.mapa.use_count() > 1) {
@@ -470,6 +471,10 @@ void Tabulka::PrepsatPole(std::size_t c,
         }
     }
     nove.Dotahnout();
+    if (stare == prekryti_.end()) {
+        prekryti_.reserve(prekryti_.size() + 1);  // recorded below as added: it must be
+        stare = prekryti_.end();
+    }
     if (denik_) {
         MistoVDeniku(1);
         denik_->prekryti_.push_back(stare == prekryti_.end() ? Prekryti{} : *stare);
@@ -616,7 +621,20 @@ void Tabulka::ZachytitRadek(std::size_t r, Denik& denik) const {
 
 void Tabulka::Pouzit(Denik& d) {
     BezDeniku();
+    // What can fail comes first, so that an undo fails whole or not at all: then the entries
+    // only swap (a change of the row count, which only a paste records, aside).
     for (const auto& b : d.bloky_) PrevzitBlok(b);
+    bool radky = false;
+    std::size_t pridanych = 0;
+    for (const Denik::Zaznam& z : d.zaznamy_) {
+        radky = radky || z.druh == Denik::Zaznam::kRadek;
+        pridanych += z.druh == Denik::Zaznam::kPrekryti;
+    }
+    if (radky) radky_.Zapis();
+    ProKazdouMapu([](std::vector<std::uint32_t>&) {});
+    for (Prekryti& p : d.prekryti_)
+        if (p.hodnoty) VlastniMapa(p);
+    prekryti_.reserve(prekryti_.size() + pridanych);
     const auto pouzit = [&](Denik::Zaznam& z) {
         switch (z.druh) {
         case Denik::Zaznam::kRadek: std::swap(radky_.Zapis()[z.r], z.radek); break;
@@ -1103,20 +1121,20 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
     }
     if (prvni == 0 && !poradi.empty()) Zhmotnit(poradi[0]);
     // Gathered into new lists, the maps with their rows (in place it would take several times
-    // as long: every move a jump). The list before may be kept by an undo step; if not,
-    // letting it go takes its shares back.
+    // as long: every move a jump). All are made before any is put in place, so a failure leaves
+    // the table as it was. The list before may be kept by an undo step; if not, letting it go
+    // takes its shares back.
     const std::size_t n = radky_.size();
     const auto zdroj = [&](std::size_t i) { return i >= prvni && i - prvni < poradi.size() ? prvni + poradi[i - prvni] : i; };
-    std::vector<std::vector<std::uint32_t>> mapy(prekryti_.size());
+    std::vector<std::shared_ptr<std::vector<std::uint32_t>>> mapy(prekryti_.size());
     for (std::size_t m = 0; m < prekryti_.size(); ++m) {
-        mapy[m].resize(n);
-        for (std::size_t i = 0; i < n; ++i) mapy[m][i] = prekryti_[m].Index(zdroj(i));
+        mapy[m] = std::make_shared<std::vector<std::uint32_t>>(n);
+        for (std::size_t i = 0; i < n; ++i) (*mapy[m])[i] = prekryti_[m].Index(zdroj(i));
     }
-    std::vector<Radek> nove(n);
-    for (std::size_t i = 0; i < n; ++i) nove[i] = KopieRadku(radky_[zdroj(i)]);
+    auto nove = Radky::Novy(n);
+    for (std::size_t i = 0; i < n; ++i) nove->v[i] = KopieRadku(radky_[zdroj(i)]);
     radky_.Nahradit(std::move(nove));
-    for (std::size_t m = 0; m < prekryti_.size(); ++m)
-        prekryti_[m].mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(mapy[m]));
+    for (std::size_t m = 0; m < prekryti_.size(); ++m) prekryti_[m].mapa = std::move(mapy[m]);
 }
 
 // ---- columns ----

@@ -285,12 +285,10 @@ private:
         bool SdiliS(const Radky& jine) const { return v_ && v_ == jine.v_; }
         /// The list to change, copied first when another table shares it.
         std::vector<Radek>& Zapis();
-        /// Takes `nove` as the list; the rows in it must be shares of their own.
-        void Nahradit(std::vector<Radek> nove);
         /// An empty list, without allocating.
         void Pustit() noexcept { v_.reset(); }
 
-    private:
+        // A list holds one share of every own block in it.
         struct Seznam {
             std::vector<Radek> v;
             Seznam() = default;
@@ -298,6 +296,12 @@ private:
             Seznam& operator=(const Seznam&) = delete;
             ~Seznam();
         };
+        /// A new list of `n` empty rows to fill with shares of their own; one given up lets its
+        /// shares go. Nahradit puts it in place without failing.
+        static std::shared_ptr<Seznam> Novy(std::size_t n);
+        void Nahradit(std::shared_ptr<Seznam> novy) noexcept { v_ = std::move(novy); }
+
+    private:
         std::shared_ptr<Seznam> v_;
     };
     Radky radky_;
