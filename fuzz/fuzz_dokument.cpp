@@ -1,6 +1,6 @@
 // Document fuzz target: the input is a small table and a sequence of commands on it (cell edits,
 // typing, fills, replace all, trimming, bulk edits, pastes, sorts, records and fields added and
-// removed, undo and redo). Every state a step leads to is kept as a grid of text; undo and redo
+// removed, field names, undo and redo), some of them stopped as by Esc. Every state a step leads to is kept as a grid of text; undo and redo
 // must give those grids back exactly, and the table written out must be the grid's text.
 // This holds the table's storage to its word: values kept apart from the rows, row lists shared
 // by steps, and undo steps that keep only what a change replaced.
@@ -90,8 +90,11 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         const std::size_t c = v.Cislo(1, t.PocetSloupcu() - 1), r = v.Cislo(1, t.PocetRadku() - 1);
         const std::size_t kroku = d.PocetKroku();
         bool prikaz = true;
+        // Some commands are stopped as Esc stops them: the table must be as before, no step.
+        const bool zastavit = v.Bajt() % 5 == 0;
+        const Prubeh p = [zastavit](std::uint64_t, std::uint64_t) { return !zastavit; };
         try {
-            switch (v.Bajt() % 17) {
+            switch (v.Bajt() % 19) {
             case 0: d.UpravitBunku(c, r, v.Hodnota()); break;
             case 1: {
                 d.ZahajitUpravu(c, r);
@@ -99,10 +102,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 d.DokoncitUpravu();
                 break;
             }
-            case 2: d.VyplnitSloupec(c, v.Hodnota()); break;
-            case 3: d.VyprazdnitSloupec(c); break;
-            case 4: d.NahraditVse(Hledac(v.Hodnota(), v.Bajt() % 2 == 1), c, v.Hodnota()); break;
-            case 5: d.UpravitHodnoty(v.Bajt() % 2 ? c : 0, v.Bajt() % 2 ? BezMezer : BezUvozovek, "Odstranit"); break;
+            case 2: d.VyplnitSloupec(c, v.Hodnota(), p); break;
+            case 3: d.VyprazdnitSloupec(c, p); break;
+            case 4: d.NahraditVse(Hledac(v.Hodnota(), v.Bajt() % 2 == 1), c, v.Hodnota(), p); break;
+            case 5: d.UpravitHodnoty(v.Bajt() % 2 ? c : 0, v.Bajt() % 2 ? BezMezer : BezUvozovek, "Odstranit", p); break;
             case 6: {
                 // Appending fields to each other again and again would grow the text without end.
                 const std::size_t druh = v.Bajt() % (Zapsat(t).size() < 20000 ? 5 : 4);
@@ -115,7 +118,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     case 3: Cislovat(tt, c, 7); break;
                     default: PripojitSloupec(tt, c, 1); break;
                     }
-                });
+                }, p);
                 break;
             }
             case 7: {
@@ -125,12 +128,12 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                     for (std::size_t j = v.Cislo(1, 3); j > 0; --j) text += v.Hodnota() + (j > 1 ? "\t" : "");
                     text += "\r\n";
                 }
-                d.Vlozit(c, r, CistTabulatory(text));
+                d.Vlozit(c, r, CistTabulatory(text), p);
                 break;
             }
-            case 8: d.Setridit(c); break;
-            case 9: d.Seradit(c, v.Bajt() % 2 ? DruhRazeni::Cesky : DruhRazeni::Cisla, v.Bajt() % 2 == 1); break;
-            case 10: d.ObnovitPoradi(); break;
+            case 8: d.Setridit(c, p); break;
+            case 9: d.Seradit(c, v.Bajt() % 2 ? DruhRazeni::Cesky : DruhRazeni::Cisla, v.Bajt() % 2 == 1, p); break;
+            case 10: d.ObnovitPoradi(p); break;
             case 11:
                 if (t.PocetRadku() < 60) d.NovyZaznam();
                 else d.OdstranitZaznam(r);
@@ -141,7 +144,14 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 else if (v.Bajt() % 2) d.OdstranitSloupec(c);
                 else d.PresunoutSloupec(c, v.Cislo(1, t.PocetSloupcu() - 1));
                 break;
-            case 14: case 15:
+            case 14: d.UpravitBunku(c, 0, v.Hodnota() + "n"); break;
+            case 15: {
+                std::vector<std::string> nazvy;
+                for (std::size_t i = 1; i < t.PocetSloupcu(); ++i) nazvy.push_back(v.Hodnota() + std::to_string(i));
+                d.ZmenitNazvy(nazvy, true);
+                break;
+            }
+            case 16: case 17:
                 prikaz = false;
                 Over(d.MuzeZpet() == (pozice > 0));
                 if (pozice > 0) {
@@ -158,7 +168,7 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
                 }
             }
         } catch (const Chyba&) {
-            // A paste the file cannot hold is refused whole.
+            // A paste the file cannot hold is refused whole; a stopped command leaves nothing.
             Over(d.PocetKroku() == kroku);
         }
         if (prikaz && !d.MuzeZnovu() && d.PocetKroku() == pozice + 1) {
