@@ -678,7 +678,7 @@ Tabulka::KusRadku::~KusRadku() {
 
 Tabulka::KusRadku::KusRadku(KusRadku&& jiny) noexcept
     : radek_(std::exchange(jiny.radek_, {})), vychozichNazvu_(jiny.vychozichNazvu_),
-      nastavenyNazev_(std::move(jiny.nastavenyNazev_)), blok_(std::move(jiny.blok_)),
+      nastavenyNazev_(std::move(jiny.nastavenyNazev_)), poli_(jiny.poli_), blok_(std::move(jiny.blok_)),
       prekryte_(std::move(jiny.prekryte_)) {}
 
 Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
@@ -688,6 +688,7 @@ Tabulka::KusRadku& Tabulka::KusRadku::operator=(KusRadku&& jiny) noexcept {
         radek_ = std::exchange(jiny.radek_, {});
         vychozichNazvu_ = jiny.vychozichNazvu_;
         nastavenyNazev_ = std::move(jiny.nastavenyNazev_);
+        poli_ = jiny.poli_;
         blok_ = std::move(jiny.blok_);
         prekryte_ = std::move(jiny.prekryte_);
     }
@@ -752,6 +753,7 @@ Tabulka::KusRadku Tabulka::KopieNazvu() const {
     kus.radek_ = {r.data, r.delka, r.cislo};
     kus.vychozichNazvu_ = vychozichNazvu_;
     kus.nastavenyNazev_ = nastavenyNazev_;
+    kus.poli_ = dalsiFyzPole_;
     kus.blok_ = BlokRadku(r);
     return kus;
 }
@@ -760,7 +762,20 @@ void Tabulka::VratitNazvy(const KusRadku& nazvy) {
     BezDeniku();
     std::vector<Radek>& radky = radky_.Zapis();
     PrevzitBlok(nazvy.blok_);
-    const Radek novy = KopieRadku(Radek{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo});
+    const Radek kus{nazvy.radek_.data, nazvy.radek_.delka, nazvy.radek_.cislo};
+    // Fields added after the copy keep the names they have now (an undo of the names must not
+    // take the name of a field added later, which its own redo brings back).
+    Radek novy;
+    if (PocetFyzPoli(radky[0]) > nazvy.poli_) {
+        std::vector<std::string_view> pole, nyni;
+        FyzPoleRadku(kus, nazvy.poli_, pole);
+        pole.resize(nazvy.poli_);
+        FyzPoleRadku(radky[0], 0, nyni);
+        pole.insert(pole.end(), nyni.begin() + nazvy.poli_, nyni.end());
+        novy = VytvoritBlok(pole, 0);
+    } else {
+        novy = KopieRadku(kus);
+    }
     UvolnitRadek(radky[0]);
     radky[0] = novy;
     vychozichNazvu_ = nazvy.vychozichNazvu_;

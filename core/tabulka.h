@@ -133,6 +133,8 @@ public:
         } radek_;
         std::uint32_t vychozichNazvu_ = 0;
         std::vector<bool> nastavenyNazev_;
+        // Names row: the stored fields there were; names of fields added since are not its own.
+        std::uint32_t poli_ = 0;
         // The file buffer a row slice points into: the table may have let go of it meanwhile.
         std::shared_ptr<const Buffer> blok_;
         // The row's values kept apart, by the values they belong to: put back into the same

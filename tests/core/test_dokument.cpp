@@ -454,6 +454,23 @@ TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
     EXPECT_LT(d.PametHistorie() - poDruhem, 1000 * 5u);
 }
 
+// Undoing the names puts back the names the fields had then; a field added afterwards keeps
+// its own, which redoing its addition brings back with it.
+TEST(Dokument, UndoingTheNamesKeepsTheNameOfAFieldAddedLater) {
+    Dokument d;
+    d.OtevritTabulku("a.txt", test::Cist("a\r\nb\r\n", '|', true));
+    d.ZmenitNazvy({"jmeno"}, true);
+    d.PridatSloupec("x");
+    const test::Mrizka po = Bunky(d.Data());
+    d.Zpet();
+    d.Zpet();
+    EXPECT_EQ(Bunky(d.Data())[0], (std::vector<std::string>{"", "a"}));
+    d.Znovu();
+    d.Znovu();
+    EXPECT_EQ(Bunky(d.Data()), po);
+    EXPECT_EQ(d.Data().Pole(2, 0), "x");
+}
+
 TEST(Dokument, TheHistoryCapFollowsTheTableOpened) {
     constexpr std::size_t MB = 1u << 20;
     for (const auto& [tabulka, mez] : {std::pair{std::size_t{0}, 32 * MB}, {320 * MB, 32 * MB}, {1000 * MB, 100 * MB},
