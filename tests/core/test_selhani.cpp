@@ -37,6 +37,19 @@ test::Mrizka Bunky(const Tabulka& t) {
     return m;
 }
 
+// Runs `akce` with the k-th allocation failing: true when it ran through.
+bool SelhaniPo(long k, const std::function<void()>& akce) {
+    gOdpocet = k;
+    bool probehlo = false;
+    try {
+        akce();
+        probehlo = true;
+    } catch (const std::bad_alloc&) {
+    }
+    gOdpocet = -1;
+    return probehlo;
+}
+
 // Twenty records, field 1 rewritten as a field (values kept apart) in most of them.
 void Priprava(Dokument& d) {
     std::string soubor;
@@ -93,13 +106,7 @@ TEST(Selhani, AChangeOrUndoThatRunsOutOfMemoryLeavesOneWholeState) {
             Priprava(d);
             p.priprava(d);
             const test::Mrizka pred = Bunky(d.Data());
-            gOdpocet = k;
-            try {
-                p.akce(d);
-                probehlo = true;
-            } catch (const std::bad_alloc&) {
-            }
-            gOdpocet = -1;
+            probehlo = SelhaniPo(k, [&] { p.akce(d); });
             if (probehlo) break;
             const test::Mrizka nyni = Bunky(d.Data());
             ASSERT_TRUE(nyni == pred || nyni == po) << p.nazev << ", allocation " << k << " failing";
@@ -132,13 +139,7 @@ TEST(Selhani, AJournalAppliedWithoutMemoryLeavesTheTableAsItWas) {
         t.UkoncitDenik();
         const test::Mrizka po = Bunky(t);
         const Tabulka kopie = t;  // shares the list and the maps
-        gOdpocet = k;
-        try {
-            t.Pouzit(denik);
-            probehlo = true;
-        } catch (const std::bad_alloc&) {
-        }
-        gOdpocet = -1;
+        probehlo = SelhaniPo(k, [&] { t.Pouzit(denik); });
         ASSERT_EQ(Bunky(t), probehlo ? pred : po) << "allocation " << k << " failing";
         ASSERT_EQ(Bunky(kopie), po);
     }
