@@ -1,5 +1,7 @@
 #include "Prace.h"
 
+#include "alokator.h"
+
 #include <QApplication>
 #include <QKeyEvent>
 #include <QProgressBar>
@@ -26,6 +28,7 @@ DlouhaPrace::~DlouhaPrace() {
     if (ukazatel_) ukazatel_->hide();
     QApplication::restoreOverrideCursor();
     bezi_ = false;
+    VratitPamet();
 }
 
 Prubeh DlouhaPrace::Zpetne() {

@@ -297,8 +297,12 @@ int main(int argc, char* argv[]) {
         vysledky.emplace_back(m.nazev, Sekundy(t));
         if (bezDialogu.rssOkna > 0) std::printf("%s window held %.1f MB\n", m.nazev, bezDialogu.rssOkna - rssPred);
         if (std::getenv("TABULON_BENCH_RSS"))
-            std::printf("rss %s %.1f MB, history %.1f MB, peak so far %.1f MB\n", m.nazev, Rezidentni(),
-                        okno.Dok.PametHistorie() / 1e6, static_cast<double>(SpickaKiB()) * 1024 / 1e6);
+        {
+            const struct mallinfo2 mi = mallinfo2();
+            std::printf("rss %s %.1f MB, history %.1f MB, peak so far %.1f MB (heap used %.1f, free %.1f, mmapped %.1f)\n", m.nazev, Rezidentni(),
+                        okno.Dok.PametHistorie() / 1e6, static_cast<double>(SpickaKiB()) * 1024 / 1e6,
+                        mi.uordblks / 1e6, mi.fordblks / 1e6, mi.hblkhd / 1e6);
+        }
     }
     // A listing of a million lines (one common first name throughout), as its window shows it.
     double radkyOkno = 0, radkyText = 0, radkyDrzeno = 0;

@@ -8,4 +8,9 @@ namespace tabulon {
 /// table of millions of records would keep every command's working memory after it.
 void NastavitAlokator();
 
+/// Gives the free pages among small blocks back to the system. A command over millions of
+/// records leaves tens of MB free in the heap between blocks still used, which would otherwise
+/// stay resident; called when long work ends.
+void VratitPamet();
+
 } // namespace tabulon
