@@ -57,6 +57,7 @@ Tabulka CteniCsv::Nacist(Buffer data, char oddelovac, bool jeZahlavi, const Prub
     const std::size_t pocetRadku = std::max<std::size_t>(2, jeZahlavi ? radku : radku + 1);
     Tabulka t;
     std::vector<Tabulka::Radek>& radky = t.radky_.Zapis();
+    Tabulka::SRezervou(radky, pocetRadku);
     radky.assign(pocetRadku, Tabulka::Radek{});
     t.oddelovacBloku_ = oddelovac;
 

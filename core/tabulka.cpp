@@ -40,44 +40,93 @@ struct Tabulka::KusyNazvu {
 };
 
 // Values of a field kept apart. The bytes grow by realloc, which moves a large block by
-// remapping its pages, so building them never holds two copies.
+// remapping its pages, so building them never holds two copies. A value costs a byte of length
+// besides its text, with the start of every kSkupina-th value: most field values are short, and
+// millions of them each with a 4-byte end would add a quarter to the text they hold.
 struct Tabulka::HodnotyPole {
     HodnotyPole() = default;
     ~HodnotyPole() { std::free(bajty); }
     HodnotyPole(const HodnotyPole&) = delete;
     HodnotyPole& operator=(const HodnotyPole&) = delete;
 
-    std::string_view Hodnota(std::uint32_t i) const {
-        const std::uint32_t zacatek = i == 0 ? 0 : konce[i - 1];
-        return {bajty + zacatek, konce[i] - zacatek};
+    static constexpr std::uint32_t kSkupina = 16;
+    // A length of kDlouha or more is kept in `dlouhe`.
+    static constexpr std::uint8_t kDlouha = 255;
+
+    std::size_t Pocet() const { return delky.size(); }
+    std::string_view Hodnota(std::size_t i) const {
+        const std::size_t prvni = i - i % kSkupina;
+        std::size_t zacatek = zacatky[i / kSkupina];
+        for (std::size_t j = prvni; j < i; ++j) zacatek += Delka(j);
+        return {bajty + zacatek, Delka(i)};
     }
-    /// Appends a value; false when the ends would pass 4 GiB (nothing appended).
+    /// Room for `pocet` values, without touching its pages.
+    void Rezervovat(std::size_t pocet) {
+        delky.reserve(pocet);
+        zacatky.reserve(pocet / kSkupina + 1);
+    }
+    /// Appends a value; false when the bytes would pass 4 GiB (nothing appended).
     bool Pridat(std::string_view h) {
         if (h.size() > std::numeric_limits<std::uint32_t>::max() - pocet) return false;
         if (pocet + h.size() > kapacita) ZvetsitNa(std::max({kapacita * 2, pocet + h.size(), std::size_t{4096}}));
+        if (delky.size() % kSkupina == 0) zacatky.push_back(static_cast<std::uint32_t>(pocet));
+        if (h.size() >= kDlouha) dlouhe.emplace_back(static_cast<std::uint32_t>(delky.size()), static_cast<std::uint32_t>(h.size()));
+        delky.push_back(static_cast<std::uint8_t>(std::min<std::size_t>(h.size(), kDlouha)));
         if (!h.empty()) std::memcpy(bajty + pocet, h.data(), h.size());
         pocet += h.size();
-        konce.push_back(static_cast<std::uint32_t>(pocet));
         return true;
+    }
+    /// Keeps only the values i with ponechat(i), in order; in place, without allocating.
+    template <class P> void Ponechat(P ponechat) {
+        std::size_t w = 0, cil = 0, zdroj = 0, d = 0, dw = 0;
+        for (std::size_t i = 0; i < delky.size(); ++i) {
+            const std::size_t delka = Delka(i, d);
+            if (ponechat(i)) {
+                if (w % kSkupina == 0) zacatky[w / kSkupina] = static_cast<std::uint32_t>(cil);
+                if (delky[i] == kDlouha) dlouhe[dw++] = {static_cast<std::uint32_t>(w), static_cast<std::uint32_t>(delka)};
+                if (cil != zdroj && delka > 0) std::memmove(bajty + cil, bajty + zdroj, delka);
+                delky[w++] = delky[i];
+                cil += delka;
+            }
+            zdroj += delka;
+        }
+        delky.resize(w);
+        zacatky.resize((w + kSkupina - 1) / kSkupina);
+        dlouhe.resize(dw);
+        pocet = cil;
     }
     /// Lets go of the room not used.
     void Dotahnout() {
         if (kapacita > pocet && pocet > 0) ZvetsitNa(pocet);
-        if (konce.capacity() > konce.size() + konce.size() / 4) konce.shrink_to_fit();
+        if (delky.capacity() > delky.size() + delky.size() / 4) delky.shrink_to_fit();
+        if (zacatky.capacity() > zacatky.size() + zacatky.size() / 4) zacatky.shrink_to_fit();
+        dlouhe.shrink_to_fit();
     }
-    std::size_t Pamet() const { return sizeof(*this) + kapacita + konce.capacity() * sizeof(std::uint32_t); }
-
-    char* bajty = nullptr;
-    std::size_t pocet = 0, kapacita = 0;
-    std::vector<std::uint32_t> konce;
+    std::size_t Pamet() const {
+        return sizeof(*this) + kapacita + delky.capacity() + zacatky.capacity() * sizeof(std::uint32_t) +
+               dlouhe.capacity() * sizeof(dlouhe[0]);
+    }
 
 private:
+    std::size_t Delka(std::size_t i) const {
+        if (delky[i] < kDlouha) return delky[i];
+        const auto d = std::lower_bound(dlouhe.begin(), dlouhe.end(), std::pair<std::uint32_t, std::uint32_t>(static_cast<std::uint32_t>(i), 0));
+        return d->second;
+    }
+    // As Delka, for a walk in order: `d` is the next entry of `dlouhe`.
+    std::size_t Delka(std::size_t i, std::size_t& d) const { return delky[i] < kDlouha ? delky[i] : dlouhe[d++].second; }
     void ZvetsitNa(std::size_t nova) {
         void* p = std::realloc(bajty, nova);
         if (!p) throw std::bad_alloc();
         bajty = static_cast<char*>(p);
         kapacita = nova;
     }
+
+    char* bajty = nullptr;
+    std::size_t pocet = 0, kapacita = 0;
+    std::vector<std::uint8_t> delky;
+    std::vector<std::uint32_t> zacatky;
+    std::vector<std::pair<std::uint32_t, std::uint32_t>> dlouhe;  // (value, length), by value
 };
 
 Tabulka::Radky::Seznam::~Seznam() {
@@ -89,7 +138,7 @@ std::vector<Tabulka::Radek>& Tabulka::Radky::Zapis() {
         v_ = std::make_shared<Seznam>();
     } else if (v_.use_count() > 1) {
         auto kopie = std::make_shared<Seznam>();
-        kopie->v.reserve(v_->v.size());
+        SRezervou(kopie->v, v_->v.size());
         for (const Radek& r : v_->v) kopie->v.push_back(KopieRadku(r));
         v_ = std::move(kopie);
     }
@@ -98,6 +147,7 @@ std::vector<Tabulka::Radek>& Tabulka::Radky::Zapis() {
 
 std::shared_ptr<Tabulka::Radky::Seznam> Tabulka::Radky::Novy(std::size_t n) {
     auto seznam = std::make_shared<Seznam>();
+    SRezervou(seznam->v, n);
     seznam->v.resize(n);
     return seznam;
 }
@@ -343,17 +393,22 @@ std::size_t Tabulka::BajtyBloku(const Radek& r) {
 
 std::uint32_t Tabulka::Prekryti::Index(std::size_t r) const {
     if (mapa) return (*mapa)[r];
-    return r >= 1 && r <= hodnoty->konce.size() ? static_cast<std::uint32_t>(r - 1) : kBezPrekryti;
+    return r >= 1 && r <= hodnoty->Pocet() ? static_cast<std::uint32_t>(r - 1) : kBezPrekryti;
 }
 
 std::vector<std::uint32_t>& Tabulka::VlastniMapa(Prekryti& p) {
     if (!p.mapa) {
         // Without a map the values are one a record: the table has a row more.
-        auto mapa = std::make_shared<std::vector<std::uint32_t>>(p.hodnoty->konce.size() + 1);
+        auto mapa = std::make_shared<std::vector<std::uint32_t>>();
+        SRezervou(*mapa, p.hodnoty->Pocet() + 1);
+        mapa->resize(p.hodnoty->Pocet() + 1);
         for (std::size_t r = 0; r < mapa->size(); ++r) (*mapa)[r] = p.Index(r);
         p.mapa = std::move(mapa);
     } else if (p.mapa.use_count() > 1) {
-        p.mapa = std::make_shared<std::vector<std::uint32_t>>(*p.mapa);
+        auto mapa = std::make_shared<std::vector<std::uint32_t>>();
+        SRezervou(*mapa, p.mapa->size());
+        mapa->assign(p.mapa->begin(), p.mapa->end());
+        p.mapa = std::move(mapa);
     }
     return *p.mapa;
 }
@@ -410,51 +465,70 @@ void Tabulka::PrepsatPole(std::size_t c,
     if (c == 0) throw std::invalid_argument("column 0 holds record numbers");
     const std::uint32_t f = sloupce_[c];
     const std::size_t n = radky_.size();
-    // The new values, in pieces of under 4 GiB, and the rows they go to. Reserving for every
-    // record costs address space only: pages count once written.
+    // The values, in pieces of under 4 GiB. While the values left alone cost less than a map of
+    // rows to values would, every record's value goes in, changed or not, and no map is needed;
+    // past that only the changed ones are kept, with a map. Reserving for every record costs
+    // address space only: pages count once written.
     std::vector<std::shared_ptr<HodnotyPole>> kusy{std::make_shared<HodnotyPole>()};
-    kusy[0]->konce.reserve(n);
-    std::vector<std::uint32_t> zmenene;
-    zmenene.reserve(n);
+    kusy[0]->Rezervovat(n);
+    std::vector<bool> zmeneno(n);
+    std::size_t k = 0, cenaStejnych = 0;
+    bool vse = true;
+    const auto pridat = [&](std::string_view h) {
+        if (kusy.back()->Pridat(h)) return;
+        kusy.push_back(std::make_shared<HodnotyPole>());
+        if (!kusy.back()->Pridat(h)) throw std::length_error("value too long");
+    };
     std::string nova;
     for (std::size_t r = 1; r < n; ++r) {
         const std::string_view x = HodnotaPole(f, r);
         nova.clear();
-        if (!uprava(r, x, nova) || nova == x) continue;
-        if (!kusy.back()->Pridat(nova)) {
-            kusy.push_back(std::make_shared<HodnotyPole>());
-            if (!kusy.back()->Pridat(nova)) throw std::length_error("value too long");
+        const bool zmena = uprava(r, x, nova) && nova != x;
+        if (zmena) {
+            zmeneno[r] = true;
+            ++k;
+            pridat(nova);
+            continue;
         }
-        zmenene.push_back(static_cast<std::uint32_t>(r));
+        if (!vse) continue;
+        cenaStejnych += x.size() + 1;
+        if (cenaStejnych <= n * sizeof(std::uint32_t)) {
+            pridat(x);
+            continue;
+        }
+        // Only the changed values from here on: the ones left alone so far go.
+        std::size_t q = 1;
+        for (auto& kus : kusy)
+            kus->Ponechat([&](std::size_t) { return zmeneno[q++]; });
+        vse = false;
     }
-    const std::size_t k = zmenene.size();
-    const auto doRadku = [&] {
-        std::size_t kus = 0;
-        std::uint32_t j = 0;
-        for (std::size_t i = 0; i < k; ++i) {
-            while (j >= kusy[kus]->konce.size()) ++kus, j = 0;
-            NastavitBunku(c, zmenene[i], kusy[kus]->Hodnota(j++));
+    // Record r's value in kusy, in order: every record's while `vse`, else the changed ones'.
+    const auto proHodnoty = [&](auto udelat) {
+        std::size_t kus = 0, j = 0;
+        for (std::size_t r = 1; r < n; ++r) {
+            if (!vse && !zmeneno[r]) continue;
+            while (j >= kusy[kus]->Pocet()) ++kus, j = 0;
+            udelat(r, kusy[kus]->Hodnota(j++));
         }
     };
     // A few values go into their rows, each row a block of its own as a cell edit makes it;
-    // kept apart they would cost a map entry for every row.
+    // kept apart they would cost a value or a map entry for every row.
     if (k == 0) return;
-    if (kusy.size() > 1 || k * 8 < n) return doRadku();
+    if (kusy.size() > 1 || k * 8 < n)
+        return proHodnoty([&](std::size_t r, std::string_view h) {
+            if (zmeneno[r]) NastavitBunku(c, r, h);
+        });
 
     HodnotyPole& nove = *kusy[0];
-    // The list of rows becomes the map in its own room (reserved for every row): from the end,
-    // each row's place lies at or after the entries not read yet.
-    // Every record rewritten: record r holds value r - 1, and there is no map.
+    // Every record a value: record r holds value r - 1, and there is no map.
     std::shared_ptr<std::vector<std::uint32_t>> mapa;
-    if (k + 1 < n) {
-        zmenene.resize(n);
-        for (std::size_t r = n, j = k; r-- > 0;) {
-            if (j > 0 && zmenene[j - 1] == r) zmenene[r] = static_cast<std::uint32_t>(--j);
-            else zmenene[r] = kBezPrekryti;
-        }
-        mapa = std::make_shared<std::vector<std::uint32_t>>(std::move(zmenene));
+    if (!vse) {
+        mapa = std::make_shared<std::vector<std::uint32_t>>();
+        SRezervou(*mapa, n);
+        mapa->assign(n, kBezPrekryti);
+        for (std::uint32_t r = 1, j = 0; r < n; ++r)
+            if (zmeneno[r]) (*mapa)[r] = j++;
     }
-    std::vector<std::uint32_t>().swap(zmenene);
     // The values kept apart before and left alone now move to the new ones, which replace them.
     auto stare = std::find_if(prekryti_.begin(), prekryti_.end(), [f](const Prekryti& p) { return p.pole == f; });
     if (stare != prekryti_.end() && mapa) {
@@ -467,7 +541,7 @@ void Tabulka::PrepsatPole(std::size_t c,
                     if (const std::uint32_t id = (*mapa)[q]; id < k) NastavitBunku(c, q, nove.Hodnota(id));
                 return;
             }
-            (*mapa)[r] = static_cast<std::uint32_t>(nove.konce.size() - 1);
+            (*mapa)[r] = static_cast<std::uint32_t>(nove.Pocet() - 1);
         }
     }
     nove.Dotahnout();
@@ -594,7 +668,7 @@ void Tabulka::ZmenitPocet(std::size_t pocet, std::vector<Radek>& ulozene, std::v
         ProKazdouMapu([pocet](std::vector<std::uint32_t>& m) { m.resize(pocet); });
         return;
     }
-    radky.reserve(pocet);
+    SRezervou(radky, pocet);
     ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
     ulozene.resize(pocet - n);
     radky.insert(radky.end(), ulozene.begin(), ulozene.end());
@@ -841,14 +915,23 @@ std::size_t Tabulka::PametMimo(const Tabulka& jina) const {
         if (std::find(jina.bloky_.begin(), jina.bloky_.end(), b) == jina.bloky_.end()) bajtu += b->size();
     bajtu += prekryti_.capacity() * sizeof(Prekryti);
     for (const Prekryti& p : prekryti_) {
-        bool hodnoty = false, mapa = false;
+        bool hodnoty = false, mapa = !p.mapa;  // no map: nothing to count
         for (const Prekryti& q : jina.prekryti_) {
             hodnoty = hodnoty || q.hodnoty == p.hodnoty;
-            mapa = mapa || !p.mapa || q.mapa == p.mapa;
+            mapa = mapa || q.mapa == p.mapa;
         }
         if (!hodnoty) bajtu += p.hodnoty->Pamet();
         if (!mapa) bajtu += p.mapa->capacity() * sizeof(std::uint32_t);
     }
+    return bajtu;
+}
+
+std::size_t Tabulka::PametHodnotMimo(std::size_t c) const {
+    KontrolaSloupce(c);
+    std::size_t bajtu = 0;
+    for (const Prekryti& p : prekryti_)
+        if (c == 0 || p.pole == sloupce_[c])
+            bajtu += p.hodnoty->Pamet() + (p.mapa ? p.mapa->capacity() * sizeof(std::uint32_t) : 0);
     return bajtu;
 }
 
@@ -1049,7 +1132,7 @@ void Tabulka::NastavitPocetRadku(std::size_t pocet) {
         return;
     }
     std::vector<Radek>& radky = radky_.Zapis();
-    if (pocet > radky.size()) radky.reserve(pocet);
+    SRezervou(radky, pocet);
     ProKazdouMapu([](std::vector<std::uint32_t>&) {}, pocet);
     for (std::size_t r = pocet; r < radky.size(); ++r) UvolnitRadek(radky[r]);
     radky.resize(pocet, Radek{});
@@ -1143,7 +1226,9 @@ void Tabulka::PreusporadatRadky(std::size_t prvni, std::span<const std::uint32_t
     const auto zdroj = [&](std::size_t i) { return i >= prvni && i - prvni < poradi.size() ? prvni + poradi[i - prvni] : i; };
     std::vector<std::shared_ptr<std::vector<std::uint32_t>>> mapy(prekryti_.size());
     for (std::size_t m = 0; m < prekryti_.size(); ++m) {
-        mapy[m] = std::make_shared<std::vector<std::uint32_t>>(n);
+        mapy[m] = std::make_shared<std::vector<std::uint32_t>>();
+        SRezervou(*mapy[m], n);
+        mapy[m]->resize(n);
         for (std::size_t i = 0; i < n; ++i) (*mapy[m])[i] = prekryti_[m].Index(zdroj(i));
     }
     auto nove = Radky::Novy(n);

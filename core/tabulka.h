@@ -164,6 +164,8 @@ public:
     /// the blocks `jina` does not refer to and the file buffers `jina` no longer holds. Each
     /// block is counted once, however many rows share it.
     std::size_t PametMimo(const Tabulka& jina) const;
+    /// Bytes of the values of column c kept apart from the rows (of every column for c = 0).
+    std::size_t PametHodnotMimo(std::size_t c) const;
     /// Lets go of the file buffers no row refers to any more, so that after a change that
     /// rewrote every row only what still needs a buffer (an undo step) keeps it.
     void PustitNepouziteBloky();
@@ -207,6 +209,11 @@ private:
     static constexpr std::size_t kPocitadlo = sizeof(std::uint32_t);
 
     static bool JeVlastni(const Radek& r) { return (r.delka & kVlastni) != 0; }
+    /// Room for `n` items and a quarter more: pages never written cost no memory, and records
+    /// added later (a paste, new records) then grow the list without a copy of it beside.
+    template <class T> static void SRezervou(std::vector<T>& v, std::size_t n) {
+        if (v.capacity() < n) v.reserve(n + n / 4);
+    }
     std::uint32_t PocetFyzPoli(const Radek& r) const;
     std::string_view FyzPole(const Radek& r, std::uint32_t index) const;
     /// Stored fields of row r up to at least `minimum` fields.

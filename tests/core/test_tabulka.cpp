@@ -112,7 +112,9 @@ public:
 TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
     std::mt19937 nahoda(20261215);
     auto cislo = [&](std::size_t n) { return std::uniform_int_distribution<std::size_t>(0, n - 1)(nahoda); };
-    const char* texty[] = {"", "a", "Žluťoučký", "x|y", " b ", "dlouhý text pole", "\t"};
+    // Lengths around 255 too: a value's length is kept in a byte below that.
+    const std::string dlouhe[] = {std::string(252, 'd'), std::string(300, 'e')};
+    const char* texty[] = {"", "a", "Žluťoučký", "x|y", " b ", "dlouhý text pole", "\t", dlouhe[0].c_str(), dlouhe[1].c_str()};
 
     Tabulka t = Cist("id|jmeno|mesto\n1|Jan|Praha\n\n2|Eva\n3|Petr|Brno|navic\n", '|', true);
     Model m(t);
@@ -273,8 +275,9 @@ TEST(Tabulka, BehavesLikeAPlainGridUnderRandomEdits) {
                 ASSERT_EQ(t.RadekPrazdny(r),
                           std::all_of(m.m_[r].begin() + 1, m.m_[r].end(), [](const std::string& s) { return s.empty(); }));
                 // A row's own bytes hold all its values unless some are kept apart.
-                if (!t.PrekrytyRadek(r))
+                if (!t.PrekrytyRadek(r)) {
                     for (const auto& h : radek) ASSERT_NE(t.BajtyRadku(r).find(h), std::string_view::npos);
+                }
             }
         }
     }
@@ -412,6 +415,47 @@ TEST(Tabulka, AFileBufferGoesWithTheLastRowThatPointsIntoIt) {
     u.PustitNepouziteBloky();
     EXPECT_LT(kopie.PametMimo(u), text.size());
     EXPECT_EQ(Bunky(kopie), Bunky(Cist(text)));
+}
+
+TEST(Tabulka, AFieldRewriteCostsItsValuesAndAMapOnlyWhereThatIsLess) {
+    // Field 3 holds "poznN"; every `krok`-th record is left alone, the others get a value of
+    // `delka` or one byte less (around 255 a length no longer fits a byte).
+    const std::size_t n = 2000;
+    const std::string text = Zaznamy(n);
+    struct Pripad {
+        std::size_t krok;  // 0: every record changes
+        std::size_t delka;
+    };
+    for (const Pripad& p : {Pripad{0, 3}, Pripad{100, 3}, Pripad{2, 12}, Pripad{0, 255}, Pripad{100, 256},
+                            Pripad{2, 256}, Pripad{7, 3000}}) {
+        SCOPED_TRACE(testing::Message() << "every " << p.krok << "th alone, values of " << p.delka);
+        Tabulka t = Cist(text);
+        const Tabulka pred(t);
+        Mrizka ocekavane = Bunky(t);
+        std::size_t zmenenych = 0, noveho = 0, stareho = 0, dlouhych = 0;
+        t.PrepsatPole(3, [&](std::size_t r, std::string_view x, std::string& nova) {
+            if (p.krok && r % p.krok == 0) {
+                stareho += x.size();
+                return false;
+            }
+            // Each value differs at its start: a value read from a wrong place shows.
+            nova = std::to_string(r) + std::string(p.delka, static_cast<char>('a' + r % 26));
+            nova.resize(p.delka - r % 2);
+            ocekavane[r][3] = nova;
+            noveho += nova.size();
+            dlouhych += nova.size() >= 255;
+            ++zmenenych;
+            return true;
+        });
+        ASSERT_EQ(Bunky(t), ocekavane);
+        const Tabulka kopie(t);
+        EXPECT_EQ(Bunky(Cist(test::Zapsat(kopie, '|', false))), ocekavane);
+        // Every value with about a byte besides its text (a long one 8 more), or the changed
+        // ones with a map of 4 bytes a row, whichever costs less.
+        const std::size_t vse = noveho + stareho + 2 * n + 8 * dlouhych;
+        const std::size_t zmenene = noveho + 2 * zmenenych + 8 * dlouhych + 4 * n;
+        EXPECT_LT(t.PametMimo(pred), std::min(vse, zmenene) + 4096);
+    }
 }
 
 TEST(Dokument, AWholeFieldStepCountsTheFileBufferOnlyItStillHolds) {
