@@ -434,6 +434,8 @@ std::unique_ptr<Tabulka::Denik> Dokument::Zaznamenat(const Zmena& zmena, const s
 void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni,
                                 const std::function<void(Tabulka&)>& zmena, const Prubeh& prubeh) {
     DokoncitUpravu();
+    // Rewriting a field kept apart keeps its values so far in the step.
+    UdelatMisto(tabulka_.PametHodnotMimo(sloupec), prubeh);
     auto denik = Zaznamenat({Zmena::Druh::Data}, [&] { zmena(tabulka_); }, {});
     auto krok = KrokCeleTabulky(std::move(denik), sloupec, prubeh);
     krok->nazev = std::move(nazev);
@@ -477,6 +479,7 @@ void Dokument::UpravitHodnoty(std::size_t c, std::string_view (*uprava)(std::str
 void Dokument::ZmenaPoradi(std::string nazev, std::size_t sloupec, bool meni,
                            const std::function<std::vector<std::uint32_t>(Tabulka&)>& zmena, const Prubeh& prubeh) {
     DokoncitUpravu();
+    UdelatMisto(sizeof(std::uint32_t) * (tabulka_.PocetRadku() - 1), prubeh);
     std::vector<std::uint32_t> poradi;
     if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
     try {
@@ -569,21 +572,44 @@ void Dokument::VyprazdnitHistorii() {
     pamet_ = 0;
 }
 
-void Dokument::Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh) {
-    // Steps let go are freed at the end, on a worker when there is progress to report.
-    std::vector<std::unique_ptr<Krok>> pryc;
-    struct Uvolnit {
-        std::vector<std::unique_ptr<Krok>>& kroky;
-        const Prubeh& prubeh;
-        ~Uvolnit() {
-            if (kroky.empty()) return;
-            try {
-                NaPozadi(prubeh, [this] { kroky.clear(); });
-            } catch (...) {
-                kroky.clear();
-            }
+namespace {
+
+// Steps let go are freed at the end of the scope, on a worker when there is progress to report.
+struct UvolnitKroky {
+    std::vector<std::unique_ptr<Dokument::Krok>> kroky;
+    const Prubeh& prubeh;
+    ~UvolnitKroky() {
+        if (kroky.empty()) return;
+        try {
+            NaPozadi(prubeh, [this] { kroky.clear(); });
+        } catch (...) {
+            kroky.clear();
         }
-    } uvolnit{pryc, prubeh};
+    }
+};
+
+} // namespace
+
+void Dokument::PustitNejstarsi(std::vector<std::unique_ptr<Krok>>& pryc) {
+    const Krok& nejstarsi = *kroky_.front();
+    if (ulozeno_ > 0) --ulozeno_;
+    else if (ulozeno_ == 0 && nejstarsi.meni) ulozeno_ = -1;
+    pamet_ -= nejstarsi.pamet;
+    pryc.push_back(std::move(kroky_.front()));
+    kroky_.pop_front();
+    --pozice_;
+}
+
+void Dokument::UdelatMisto(std::size_t bajtu, const Prubeh& prubeh) {
+    // A step over the cap clears the history once made; until then the history stays.
+    if (bajtu > mez_) return;
+    UvolnitKroky uvolnit{{}, prubeh};
+    while (pozice_ > 0 && pamet_ + bajtu > mez_) PustitNejstarsi(uvolnit.kroky);
+}
+
+void Dokument::Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh) {
+    UvolnitKroky uvolnit{{}, prubeh};
+    std::vector<std::unique_ptr<Krok>>& pryc = uvolnit.kroky;
     if (ulozeno_ > static_cast<long long>(pozice_)) {
         // The saved state is among the steps about to go: this state still counts as it when
         // only steps that do not count as changes lie between.
@@ -610,15 +636,7 @@ void Dokument::Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh) {
     pamet_ += krok->pamet;
     kroky_.push_back(std::move(krok));
     ++pozice_;
-    while (pamet_ > mez_ && kroky_.size() > 1) {
-        const Krok& nejstarsi = *kroky_.front();
-        if (ulozeno_ > 0) --ulozeno_;
-        else if (ulozeno_ == 0 && nejstarsi.meni) ulozeno_ = -1;
-        pamet_ -= nejstarsi.pamet;
-        pryc.push_back(std::move(kroky_.front()));
-        kroky_.pop_front();
-        --pozice_;
-    }
+    while (pamet_ > mez_ && kroky_.size() > 1) PustitNejstarsi(pryc);
 }
 
 std::string Dokument::NazevZpet() const { return MuzeZpet() ? kroky_[pozice_ - 1]->nazev : std::string(); }

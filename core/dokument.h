@@ -186,6 +186,12 @@ private:
     /// With `prubeh`, the steps it lets go are freed on a worker while the caller keeps reporting.
     void Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh = {});
     void VyprazdnitHistorii();
+    /// Lets the oldest step go, into `pryc`.
+    void PustitNejstarsi(std::vector<std::unique_ptr<Krok>>& pryc);
+    /// Before a change whose step will keep about `bajtu`: lets the oldest steps go until it fits
+    /// under the cap. They would go once the step is made, and meanwhile stand beside the work
+    /// that makes it. A step over the cap leaves the history alone (it clears it once made).
+    void UdelatMisto(std::size_t bajtu, const Prubeh& prubeh);
     /// Runs `provest`, a change of cells announced as `zmena`, recording what it replaces. When it
     /// throws, everything recorded is put back before the view hears of the end; with `priChybe`,
     /// that runs first, still recorded, the view hears of the end, then of the putting back.

@@ -430,6 +430,51 @@ TEST(Dokument, StepLargerThanTheCapEmptiesTheHistoryAndWarnsOncePerDocument) {
     EXPECT_TRUE(d.Zmeneno());
 }
 
+TEST(Dokument, AWholeTableChangeMakesRoomInTheHistoryBeforeItsWork) {
+    // The steps the new one pushes out are gone while its work runs, not beside it.
+    Dokument d;
+    const std::size_t n = 2000;
+    d.OtevritTabulku("velka.txt", Velka(n, 3, 6));
+    d.Setridit(1);
+    const std::size_t trideni = d.PametHistorie();  // about 4 bytes a record
+    d.NastavitMezPameti(2 * trideni + trideni / 2);
+    d.Setridit(2);
+    d.Ulozit(test::DocasnaSlozka() / "a.txt");
+    ASSERT_EQ(d.PocetKroku(), 2u);
+    std::size_t nejvic = 0;
+    const Prubeh sledovat = [&](std::uint64_t, std::uint64_t) {
+        nejvic = std::max(nejvic, d.PametHistorie());
+        return true;
+    };
+    d.Setridit(3, sledovat);
+    EXPECT_LE(nejvic + sizeof(std::uint32_t) * n, d.MezPameti());
+    EXPECT_EQ(d.PocetKroku(), 2u);
+    d.Zpet();
+    EXPECT_FALSE(d.Zmeneno());  // the saved state is still the step before
+    d.Znovu();
+
+    // A rewrite of a field kept apart keeps its values so far: room is made for them.
+    const auto prepsat = [&](const char* text, const Prubeh& prubeh) {
+        d.ZmenitTabulku("x", 2, [&](Tabulka& t) {
+            if (prubeh) prubeh(0, 1);  // as a bulk edit reports while it works
+            t.PrepsatPole(2, [text](std::size_t, std::string_view, std::string& nova) {
+                nova = text;
+                return true;
+            });
+        }, prubeh);
+    };
+    d.NastavitMezPameti(1 << 20);
+    prepsat("prvni", {});
+    const std::size_t hodnot = d.Data().PametHodnotMimo(2);
+    d.NastavitMezPameti(d.PametHistorie() / 2 + hodnot);
+    nejvic = 0;
+    prepsat("druha", [&](std::uint64_t a, std::uint64_t b) { return sledovat(a, b); });
+    EXPECT_LE(nejvic + hodnot, d.MezPameti());
+    ASSERT_TRUE(d.MuzeZpet());
+    d.Zpet();
+    EXPECT_EQ(d.Data().Pole(2, n / 2), "prvni");
+}
+
 TEST(Dokument, RowsAStepReplacedAreCountedOnceThoughOlderStepsShareThem) {
     Dokument d;
     d.OtevritTabulku("a.txt", Velka(1000, 4, 20));
