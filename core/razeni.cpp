@@ -8,6 +8,7 @@
 #include <cstring>
 #include <memory>
 #include <functional>
+#include <iterator>
 #include <string_view>
 #include <vector>
 
@@ -147,24 +148,35 @@ template <bool Sestupne> struct Mensi {
 };
 
 // Sorts blocks, then merges them pairwise, reporting after each block and each merge; the
-// comparison is a total order, so the result is the one a single sort would give.
-template <bool Sestupne> void SeraditKlice(std::vector<Klic>& a, const std::function<void(std::size_t)>& hotovo) {
+// comparison is a total order, so the result is the one a single sort would give. A merge copies
+// the shorter of its two runs aside and fills the place of both, so the room beside the keys is
+// half of them, not as many again.
+template <bool Sestupne> void SeraditKlice(Klic* a, std::size_t n, const std::function<void(std::size_t)>& hotovo) {
     const Mensi<Sestupne> mensi;
-    const std::size_t n = a.size();
     for (std::size_t z = 0; z < n; z += kBlok) {
-        std::sort(a.begin() + std::ptrdiff_t(z), a.begin() + std::ptrdiff_t(std::min(n, z + kBlok)), mensi);
+        std::sort(a + z, a + std::min(n, z + kBlok), mensi);
         hotovo(std::min(n, z + kBlok) - z);
     }
-    std::vector<Klic> b(n > kBlok ? n : 0);
+    std::vector<Klic> b(n > kBlok ? n / 2 + 1 : 0);
     for (std::size_t sirka = kBlok; sirka < n; sirka *= 2) {
         for (std::size_t z = 0; z < n; z += 2 * sirka) {
-            const auto od = a.begin() + std::ptrdiff_t(z);
-            const auto stred = a.begin() + std::ptrdiff_t(std::min(n, z + sirka));
-            const auto konec = a.begin() + std::ptrdiff_t(std::min(n, z + 2 * sirka));
-            std::merge(od, stred, stred, konec, b.begin() + std::ptrdiff_t(z), mensi);
+            Klic* const od = a + z;
+            Klic* const stred = a + std::min(n, z + sirka);
+            Klic* const konec = a + std::min(n, z + 2 * sirka);
+            if (stred - od <= konec - stred) {
+                // The left run aside; the merge fills from the front, never past the right run's
+                // next key.
+                const auto kopie = std::copy(od, stred, b.begin());
+                std::merge(b.begin(), kopie, stred, konec, od, mensi);
+            } else {
+                // The right run aside; the merge fills from the back.
+                const auto kopie = std::copy(stred, konec, b.begin());
+                const auto vetsi = [&mensi](const Klic& x, const Klic& y) { return mensi(y, x); };
+                std::merge(std::reverse_iterator(stred), std::reverse_iterator(od), std::reverse_iterator(kopie),
+                           std::reverse_iterator(b.begin()), std::reverse_iterator(konec), vetsi);
+            }
             hotovo(std::size_t(konec - od));
         }
-        a.swap(b);
     }
 }
 
@@ -315,7 +327,7 @@ std::vector<std::uint32_t> SeraditRadky(Tabulka& t, std::size_t prvni, std::size
     const std::size_t d = sdruzit ? hodnoty.size() : n;
     auto hodnota = [&](std::size_t i) { return sdruzit ? hodnoty[i] : t.Pole(c, prvni + i); };
 
-    std::vector<Klic> klice(d);
+    BlokKlicu<Klic> klice(d);
     // The keys lie in one arena reserved for the longest keys the values can give: growing it
     // would copy every key made so far, and memory reserved but never written costs nothing.
     std::unique_ptr<char[]> arena;
@@ -347,17 +359,18 @@ std::vector<std::uint32_t> SeraditRadky(Tabulka& t, std::size_t prvni, std::size
     hotovo = 2 * std::uint64_t(n);
     hlasit(0);
 
-    std::vector<std::uint32_t> poradi(n);
     if (!sdruzit) {
-        if (sestupne) SeraditKlice<true>(klice, hlasit);
-        else SeraditKlice<false>(klice, hlasit);
-        for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
+        if (sestupne) SeraditKlice<true>(klice.data(), d, hlasit);
+        else SeraditKlice<false>(klice.data(), d, hlasit);
+        // The rows move without the keys (nor the values' keys) beside them.
+        std::vector<std::uint32_t> poradi = klice.Poradi([](const Klic& k) { return k.radek; });
+        arena.reset();
         hlasit(0);
         t.PreusporadatRadky(prvni, poradi);
         hotovoVse();
         return poradi;
     }
-    SeraditKlice<false>(klice, [&](std::size_t kolik) { hlasit(kolik * n / d); });
+    SeraditKlice<false>(klice.data(), d, [&](std::size_t kolik) { hlasit(kolik * n / d); });
 
     // Equal keys (numbers written differently) share a rank; descending reverses the ranks.
     std::vector<std::uint32_t> rad(d);
@@ -369,6 +382,7 @@ std::vector<std::uint32_t> SeraditRadky(Tabulka& t, std::size_t prvni, std::size
     if (sestupne)
         for (std::uint32_t& x : rad) x = r - x;
     // Rows placed by rank, in their own order within a rank: stable in both directions.
+    std::vector<std::uint32_t> poradi(n);
     std::vector<std::uint32_t> zacatek(std::size_t{r} + 2, 0);
     for (const std::uint32_t h : hodnotaRadku) ++zacatek[rad[h] + 1];
     for (std::size_t i = 1; i < zacatek.size(); ++i) zacatek[i] += zacatek[i - 1];

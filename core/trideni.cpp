@@ -36,17 +36,15 @@ std::vector<std::uint32_t> SetriditRadky(Tabulka& t, std::size_t prvni, std::siz
     if (posledni < prvni) return {};
     const std::size_t n = posledni - prvni + 1;
     const std::uint64_t celkem = std::uint64_t(n) * (1 + kVahaTrideni);
-    std::vector<Klic> klice;
-    klice.reserve(n);
-    for (std::size_t r = prvni; r <= posledni; ++r) {
-        klice.push_back(VytvoritKlicRazeni(t.Pole(c, r), static_cast<std::uint32_t>(r - prvni)));
-        if (klice.size() % kKrokKlicu == 0) HlasitPrubeh(prubeh, klice.size(), celkem);
+    BlokKlicu<Klic> klice(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        klice[i] = VytvoritKlicRazeni(t.Pole(c, prvni + i), static_cast<std::uint32_t>(i));
+        if ((i + 1) % kKrokKlicu == 0) HlasitPrubeh(prubeh, i + 1, celkem);
     }
     TriditOmezene(klice.data(), n, [](const Klic& a, const Klic& b) { return PorovnatKlice(a, b); },
                   [&](std::size_t hotovo) { HlasitPrubeh(prubeh, n + kVahaTrideni * hotovo, celkem); });
-    std::vector<std::uint32_t> poradi(n);
-    for (std::size_t i = 0; i < n; ++i) poradi[i] = klice[i].radek;
-    std::vector<Klic>().swap(klice);  // the rows move without the keys beside them
+    // The rows move without the keys beside them.
+    std::vector<std::uint32_t> poradi = klice.Poradi([](const Klic& k) { return k.radek; });
     HlasitPrubeh(prubeh, celkem, celkem);  // the last chance to stop: no row has moved yet
     t.PreusporadatRadky(prvni, poradi);
     return poradi;
@@ -62,7 +60,7 @@ std::vector<std::uint32_t> ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
         std::uint64_t cislo;
         std::uint32_t radek;
     };
-    std::vector<Polozka> p(n);
+    BlokKlicu<Polozka> p(n);
     for (std::size_t r = 1; r <= n; ++r) {
         std::uint64_t cislo = t.CisloZaznamu(r);
         for (std::size_t d = PocetCislic(cislo); d > w; --d) cislo /= 10;
@@ -82,9 +80,8 @@ std::vector<std::uint32_t> ObnovitPoradi(Tabulka& t, const Prubeh& prubeh) {
             return text(a.radek, ba).compare(text(b.radek, bb));
         },
         [&](std::size_t hotovo) { HlasitPrubeh(prubeh, n + kVahaTrideni * hotovo, celkem); });
-    std::vector<std::uint32_t> poradi(n);
-    for (std::size_t k = 0; k < n; ++k) poradi[k] = p[k].radek - 1;
-    std::vector<Polozka>().swap(p);  // the rows move without the keys beside them
+    // The rows move without the keys beside them.
+    std::vector<std::uint32_t> poradi = p.Poradi([](const Polozka& k) { return k.radek - 1; });
     HlasitPrubeh(prubeh, celkem, celkem);
     t.PreusporadatRadky(1, poradi);
     return poradi;
