@@ -26,32 +26,41 @@ public:
 
 constexpr std::size_t kMerenychRadku = 32;
 
-// One string and the start of every line, then the text's end.
+// One string and the start of every kKrok-th line: a line is found from the one before it that
+// has its start kept, a few dozen short lines of scanning, where a start kept for every line of
+// a listing of millions would take about as much as the window's own list.
 class TextRadku final : public ZdrojRadku {
 public:
     explicit TextRadku(QString text) : text_(std::move(text)) {
-        const qsizetype delka = text_.size();
-        zacatky_.reserve(static_cast<std::size_t>(text_.count(QLatin1Char('\n'))) + 2);
         zacatky_.push_back(0);
+        qsizetype zlomu = 0;
         for (qsizetype i = text_.indexOf(QLatin1Char('\n')); i >= 0; i = text_.indexOf(QLatin1Char('\n'), i + 1))
-            zacatky_.push_back(i + 1);
-        naKonciZlom_ = zacatky_.size() > 1 && zacatky_.back() == delka;
-        if (!naKonciZlom_) zacatky_.push_back(delka + 1);  // as if a break followed the last line
+            if (++zlomu % kKrok == 0) zacatky_.push_back(i + 1);
+        naKonciZlom_ = zlomu > 0 && text_.endsWith(QLatin1Char('\n'));
+        pocet_ = static_cast<int>(naKonciZlom_ ? zlomu : zlomu + 1);
+        if (naKonciZlom_ && zlomu % kKrok == 0) zacatky_.pop_back();  // the start of no line
     }
 
-    int Pocet() const override { return static_cast<int>(zacatky_.size() - 1); }
+    int Pocet() const override { return pocet_; }
 
     QString Radek(int r) const override {
-        const qsizetype od = zacatky_[static_cast<std::size_t>(r)];
-        qsizetype konec = zacatky_[static_cast<std::size_t>(r) + 1] - 1;  // at the LF
-        if (konec > od && konec <= text_.size() && text_.at(konec - 1) == QLatin1Char('\r')) --konec;
+        qsizetype od = zacatky_[static_cast<std::size_t>(r / kKrok)];
+        for (int k = r % kKrok; k > 0; --k) od = text_.indexOf(QLatin1Char('\n'), od) + 1;
+        qsizetype konec = text_.indexOf(QLatin1Char('\n'), od);
+        if (konec < 0) konec = text_.size();
+        if (konec > od && text_.at(konec - 1) == QLatin1Char('\r')) --konec;
         return text_.mid(od, konec - od);
     }
 
     std::vector<int> NejdelsiRadky(std::size_t pocet) const override {
         std::vector<std::pair<qsizetype, int>> delky;  // a heap with the shortest in front
-        for (int r = 0; r < Pocet(); ++r) {
-            const qsizetype d = zacatky_[static_cast<std::size_t>(r) + 1] - zacatky_[static_cast<std::size_t>(r)];
+        qsizetype od = 0;
+        for (int r = 0; r < pocet_; ++r) {
+            // A line's length with its break, the last one's as if a break followed.
+            const qsizetype zlom = text_.indexOf(QLatin1Char('\n'), od);
+            const qsizetype dalsi = zlom < 0 ? text_.size() + 1 : zlom + 1;
+            const qsizetype d = dalsi - od;
+            od = dalsi;
             if (delky.size() == pocet && d <= delky.front().first) continue;
             if (delky.size() == pocet) {
                 std::pop_heap(delky.begin(), delky.end(), std::greater<>());
@@ -68,8 +77,10 @@ public:
     bool ZlomNaKonci() const override { return naKonciZlom_; }
 
 private:
+    static constexpr int kKrok = 64;
     QString text_;
     std::vector<qsizetype> zacatky_;
+    int pocet_ = 0;
     bool naKonciZlom_ = false;
 };
 

@@ -1,5 +1,6 @@
 // Message boxes, text windows, the About window and the Czech standard buttons.
 
+#include <algorithm>
 #include <QAbstractButton>
 #include <QClipboard>
 #include <QDir>
@@ -196,6 +197,39 @@ private slots:
         QVERIFY(kratky->findChild<QPlainTextEdit*>());
         auto zalomeny = VytvoritTextoveOkno(QString(), text, 400, 550, true, 3, false, true);
         QVERIFY(zalomeny->findChild<QPlainTextEdit*>());
+    }
+
+    void radkyTextu() {
+        // Lines are found from every 64th: texts around those places, with and without a
+        // break at the end, CR LF or LF, and empty lines.
+        const auto radky = [](int pocet, const QString& zlom, bool naKonci) {
+            QString text;
+            for (int i = 0; i < pocet; ++i) {
+                text += i % 7 == 3 ? QString() : QStringLiteral("ř%1").arg(QString(i % 13, QLatin1Char('x')));
+                if (i + 1 < pocet || naKonci) text += zlom;
+            }
+            return text;
+        };
+        QStringList texty = {QString(), QStringLiteral("a"), QStringLiteral("a\n"), QStringLiteral("a\r\nb\r"),
+                             QStringLiteral("\n\n")};
+        for (const int pocet : {63, 64, 65, 128, 129, 1000})
+            for (const bool naKonci : {false, true}) texty << radky(pocet, QStringLiteral("\r\n"), naKonci) << radky(pocet, QStringLiteral("\n"), naKonci);
+        for (const QString& text : texty) {
+            QStringList cekane = text.split(QLatin1Char('\n'));
+            if (cekane.size() > 1 && text.endsWith(QLatin1Char('\n'))) cekane.removeLast();
+            for (QString& r : cekane)
+                if (r.endsWith(QLatin1Char('\r'))) r.chop(1);
+            const auto zdroj = RadkyTextu(text);
+            QCOMPARE(zdroj->Pocet(), cekane.size());
+            for (int r = 0; r < zdroj->Pocet(); ++r) QCOMPARE(zdroj->Radek(r), cekane[r]);
+            QCOMPARE(zdroj->ZlomNaKonci(), text.endsWith(QLatin1Char('\n')));
+            // The longest line is among the few measured.
+            int nejdelsi = 0;
+            for (int r = 0; r < cekane.size(); ++r)
+                if (cekane[r].size() > cekane[nejdelsi].size()) nejdelsi = r;
+            const std::vector<int> nej = zdroj->NejdelsiRadky(3);
+            QVERIFY(std::any_of(nej.begin(), nej.end(), [&](int r) { return cekane[r].size() == cekane[nejdelsi].size(); }));
+        }
     }
 
     void verze() { QCOMPARE(VerzeSouboru(), QStringLiteral("1.1")); }
