@@ -4,6 +4,7 @@
 // two progress reports (what the editor's window waits without repainting). The folder comes
 // from TABULON_BENCH_DATA or defaults to bench-data/ in the source tree; the file name may be
 // given as the argument. Prints a table; it is not a test.
+#include "alokator.h"
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
@@ -61,6 +62,7 @@ Mereni Zmerit(const Tabulka& puvodni, const std::function<void(Tabulka&, const P
 } // namespace
 
 int main(int argc, char** argv) {
+    NastavitAlokator();  // as the editor and the CLI do: each sort's keys come fresh from the system
     const char* env = std::getenv("TABULON_BENCH_DATA");
     const std::filesystem::path slozka = env ? env : TABULON_BENCH_DATA_DEFAULT;
     const std::filesystem::path soubor = argc > 1 ? std::filesystem::path(argv[1]) : slozka / "records-1m.csv";
