@@ -682,7 +682,11 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 {QStringLiteral("TfrxPageFooter"), DruhPasu::PatickaStranky}};
             const auto druh = kDruhy.find(p->nazev);
             if (druh == kDruhy.end()) {
-                varovat(QStringLiteral("Pás %1 (%2) se přeskakuje.").arg(TextDoZpravy(p->Atribut("Name")), TextDoZpravy(p->nazev)));
+                // A band of a second data set (detail, subdetail) names it: the table is one.
+                const QString sada = p->Atribut("DataSetName", p->Atribut("DataSet"));
+                varovat(sada.isEmpty() ? QStringLiteral("Pás %1 (%2) se přeskakuje.").arg(TextDoZpravy(p->Atribut("Name")), TextDoZpravy(p->nazev))
+                                       : QStringLiteral("Pás %1 (%2) s datovou sadou „%3“ se přeskakuje.")
+                                             .arg(TextDoZpravy(p->Atribut("Name")), TextDoZpravy(p->nazev), TextDoZpravy(sada)));
                 continue;
             }
             Pas& pas = st.Pridat(p->Atribut("Name"), *druh, Rozmer(p->Atribut("Height")));

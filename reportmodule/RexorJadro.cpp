@@ -6,6 +6,9 @@
 #include <QDir>
 #include <QElapsedTimer>
 #include <QFile>
+#include <QHash>
+#include <QRegularExpression>
+#include <QSet>
 #include <QProgressDialog>
 #include <QStandardPaths>
 #include <QTimer>
@@ -29,17 +32,105 @@ namespace {
 
 constexpr quint32 kZnacka = 0x52585633;  // "RXV3"
 
-// A value request of a template: `DS."Field"` of our data set; an inline format after " #"
-// is not applied.
-QVariant HodnotaSablony(const DataSestavy& data, QString vyraz, int zaznam) {
-    if (vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'))) vyraz = vyraz.mid(1, vyraz.size() - 2);
-    if (const qsizetype format = vyraz.indexOf(QLatin1String(" #")); format > 0) vyraz.truncate(format);
-    QString zdroj, pole;
-    if (zaznam < 0 || !report::RozdelitPoleDat(vyraz.trimmed(), zdroj, pole)) return {};
-    if (zdroj.compare(QLatin1String(kZdrojDat), Qt::CaseInsensitive) != 0) return {};
-    for (int s = 0; s < data.pole.size(); ++s)
-        if (data.pole[s].compare(pole, Qt::CaseInsensitive) == 0) return data.Bunka(zaznam, s);
-    return {};
+// A name as the user reads it: without case and diacritics ("Příjmení" finds "PRIJMENI").
+QString BezRozdilu(const QString& text) {
+    const QString rozlozeny = text.normalized(QString::NormalizationForm_D);
+    QString v;
+    v.reserve(rozlozeny.size());
+    for (const QChar z : rozlozeny)
+        if (z.category() != QChar::Mark_NonSpacing) v += z;
+    return v.toCaseFolded();
+}
+
+// The table as the data set a template reads. Templates made for other programs name their
+// data set as those did (Customers, frxDBDataset1, ...): the set of the first master data band
+// is the table, whatever its name. A field is the table's field of that name, else one that
+// differs only in case and diacritics.
+struct VazbaDat {
+    std::shared_ptr<const DataSestavy> data;
+    QString zdroj;
+    QStringList bezRozdilu;          // the table's field names, BezRozdilu
+    QHash<QString, int> sloupce;     // a field as asked for -> its column, -1: none
+
+    int Sloupec(const QString& pole) {
+        if (const auto s = sloupce.constFind(pole); s != sloupce.constEnd()) return *s;
+        int sloupec = static_cast<int>(data->pole.indexOf(pole));
+        if (sloupec < 0) sloupec = static_cast<int>(bezRozdilu.indexOf(BezRozdilu(pole)));
+        sloupce.insert(pole, sloupec);
+        return sloupec;
+    }
+    // A value request of a template: `DS."Field"` of the table's data set; an inline format
+    // after " #" is not applied. A field the table lacks, and a field of another data set, is
+    // empty: HlasitNevazane has said so once.
+    QVariant Hodnota(QString vyraz, int zaznam) {
+        if (vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'))) vyraz = vyraz.mid(1, vyraz.size() - 2);
+        if (const qsizetype format = vyraz.indexOf(QLatin1String(" #")); format > 0) vyraz.truncate(format);
+        QString z, pole;
+        if (zaznam < 0 || !report::RozdelitPoleDat(vyraz.trimmed(), z, pole)) return {};
+        if (z.compare(zdroj, Qt::CaseInsensitive) != 0) return QString();
+        const int s = Sloupec(pole);
+        return s < 0 ? QString() : data->Bunka(zaznam, s);
+    }
+};
+
+// The data set a template's table is: that of its first master data band (bands read by their
+// record count alone have none).
+QString HlavniZdroj(const report::Sestava& sestava) {
+    for (const auto& st : sestava.stranky)
+        for (const auto& pas : st->pasy)
+            if (pas->druh == report::DruhPasu::Data && !pas->zdrojDat.isEmpty() && !pas->zdrojDat.startsWith(QLatin1Char('#')))
+                return pas->zdrojDat;
+    return QString::fromLatin1(kZdrojDat);
+}
+
+// Says once what of the template the table cannot feed: master data bands of another data set
+// (they print nothing), fields the table lacks and other data sets' fields (they print empty).
+void HlasitNevazane(const report::Sestava& sestava, VazbaDat& vazba, QStringList& varovani) {
+    // Every `DS."Field"` the printed bands, their conditions and the variables read.
+    QStringList texty;
+    for (const auto& st : sestava.stranky)
+        for (const auto& pas : st->pasy) {
+            if (pas->druh == report::DruhPasu::Data && !pas->zdrojDat.startsWith(QLatin1Char('#')) &&
+                pas->zdrojDat.compare(vazba.zdroj, Qt::CaseInsensitive) != 0) {
+                varovani << QStringLiteral("Pás %1: datová sada „%2“ není tabulkou sestavy, pás se netiskne.")
+                                .arg(report::TextDoZpravy(pas->jmeno), report::TextDoZpravy(pas->zdrojDat));
+                continue;
+            }
+            texty << pas->podminka;
+            for (const auto& o : pas->objekty)
+                if (const auto* m = dynamic_cast<const report::Memo*>(o.get()); m && m->vyrazy && !m->otevreni.isEmpty()) {
+                    // The expressions only: the text between them is printed as written.
+                    for (qsizetype i = m->text.indexOf(m->otevreni); i >= 0; i = m->text.indexOf(m->otevreni, i)) {
+                        i += m->otevreni.size();
+                        const qsizetype konec = m->text.indexOf(m->zavreni, i);
+                        texty << m->text.mid(i, konec < 0 ? -1 : konec - i);
+                        if (konec < 0) break;
+                    }
+                }
+        }
+    for (const auto& [jmeno, hodnota] : sestava.promenne) texty << hodnota;
+    QSet<QString> hlaseno;
+    static const QRegularExpression kPole(QStringLiteral(R"re(\."([^"]*)")re"));
+    for (const QString& text : texty)
+        for (auto shoda = kPole.globalMatch(text); shoda.hasNext();) {
+            const auto s = shoda.next();
+            // The data set's name runs back to what opens the field (it may hold blanks).
+            qsizetype od = s.capturedStart();
+            static const QString kZacatky = QStringLiteral("<[(,;+-*/=!&|{}\"'");
+            while (od > 0 && !kZacatky.contains(text[od - 1])) --od;
+            const QString zdroj = text.mid(od, s.capturedStart() - od).trimmed(), pole = s.captured(1);
+            if (zdroj.isEmpty()) continue;
+            if (zdroj.compare(vazba.zdroj, Qt::CaseInsensitive) == 0) {
+                if (vazba.Sloupec(pole) < 0 && !hlaseno.contains(pole)) {
+                    hlaseno.insert(pole);
+                    varovani << QStringLiteral("Pole „%1“ v tabulce není.").arg(report::TextDoZpravy(pole));
+                }
+            } else if (const QString klic = QLatin1Char('\n') + zdroj.toCaseFolded(); !hlaseno.contains(klic)) {
+                hlaseno.insert(klic);
+                varovani << QStringLiteral("Datová sada „%1“ není tabulkou sestavy, její pole zůstanou prázdná.")
+                                .arg(report::TextDoZpravy(zdroj));
+            }
+        }
 }
 
 } // namespace
@@ -104,9 +195,13 @@ std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringLi
         sestava = VytvoritTextovouSestavu(vystup.titulek, vystup.radky);
     } else {
         sestava = report::NacistFr3(vystup.sablona, varovani);
-        auto data = std::make_shared<DataSestavy>(vystup.data);
-        if (report::ZdrojDat* zdroj = sestava->NajitZdroj(QString::fromLatin1(kZdrojDat))) zdroj->pocet = data->zaznamu;
-        sestava->hodnota = [data](const QString& promenna, int zaznam) { return HodnotaSablony(*data, promenna, zaznam); };
+        auto vazba = std::make_shared<VazbaDat>();
+        vazba->data = std::make_shared<const DataSestavy>(vystup.data);
+        vazba->zdroj = HlavniZdroj(*sestava);
+        for (const QString& pole : vazba->data->pole) vazba->bezRozdilu << BezRozdilu(pole);
+        if (report::ZdrojDat* zdroj = sestava->NajitZdroj(vazba->zdroj)) zdroj->pocet = vazba->data->zaznamu;
+        if (varovani) HlasitNevazane(*sestava, *vazba, *varovani);
+        sestava->hodnota = [vazba](const QString& promenna, int zaznam) { return vazba->Hodnota(promenna, zaznam); };
     }
     sestava->nazev = vystup.titulek;
     return sestava;

@@ -493,20 +493,61 @@ private slots:
         }
     }
 
+    // A template made for another program names its data set as that did: the set of its first
+    // master data band is the table whatever its name, fields match by name, else without case
+    // and diacritics; what the table cannot feed prints empty and is named once.
+    void vazbaDat() {
+        const Obce obce{{QStringLiteral("Brno"), 2}, {QStringLiteral("Praha"), 1}};
+        const QByteArray puvodni = Sablona("skupiny.fr3");
+        const Beh vzor = Spustit(puvodni, kPole, Osoby(obce));
+        QCOMPARE(vzor.varovani, QStringList());
+        const QStringList osoby = Texty(vzor.p, QStringLiteral("Osoba"));
+        QCOMPARE(osoby.size(), 3);
+        for (const QByteArray& jmeno : {QByteArray("Customers"), QByteArray("frxDBDataset1"), QByteArray("Moje adresy")}) {
+            const Beh b = Spustit(Upravit(puvodni, {{"frxUserDataSet1", jmeno}}), kPole, Osoby(obce));
+            QCOMPARE(b.varovani, QStringList());
+            QCOMPARE(Texty(b.p, QStringLiteral("Osoba")), osoby);
+            QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupHeader1")), Rozsahy(vzor.p, QStringLiteral("GroupHeader1")));
+        }
+        // Fields by another case and without diacritics; one the table lacks (read twice), one
+        // of another data set, a second master band on that set and a detail band of a third.
+        const QByteArray jina = Upravit(puvodni, {
+            {"frxUserDataSet1", "Customers"},
+            {"[Customers.&#34;Jméno&#34;]", "[Customers.&#34;JMENO&#34;][Customers.&#34;Email&#34;]"},
+            {"[Customers.&#34;Telefon&#34;]", "[customers.&#34;telefon&#34;][Orders.&#34;Cislo&#34;][Customers.&#34;Email&#34;]"},
+            {"  </TfrxReportPage>", "    <TfrxMasterData Name=\"Objednavky\" Height=\"20\" Left=\"0\" Top=\"300\" Width=\"718\" "
+                                  "DataSet=\"Orders\" DataSetName=\"Orders\"/>\n"
+                                  "    <TfrxDetailData Name=\"Polozky\" Height=\"20\" Left=\"0\" Top=\"330\" Width=\"718\" "
+                                  "DataSet=\"Items\" DataSetName=\"Items\"/>\n  </TfrxReportPage>"}});
+        const Beh b = Spustit(jina, kPole, Osoby(obce));
+        QCOMPARE(b.varovani, (QStringList{QStringLiteral("Pás Polozky (TfrxDetailData) s datovou sadou „Items“ se přeskakuje."),
+                                          QStringLiteral("Pás Objednavky: datová sada „Orders“ není tabulkou sestavy, pás se netiskne."),
+                                          QStringLiteral("Pole „Email“ v tabulce není."),
+                                          QStringLiteral("Datová sada „Orders“ není tabulkou sestavy, její pole zůstanou prázdná.")}));
+        QCOMPARE(Texty(b.p, QStringLiteral("Osoba")), osoby);
+        QCOMPARE(Texty(b.p, QStringLiteral("60000000")).size(), 3);
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("Objednavky")), QStringList());
+        QCOMPARE(b.p.varovani, QStringList());
+    }
+
     // Any expression as a group's condition: the group breaks where its text changes. One that
     // cannot be evaluated is told once by the band's name and the group stops breaking.
     void podminkySkupin_data() {
         QTest::addColumn<QByteArray>("podminka");
         QTest::addColumn<QStringList>("skupiny");
         QTest::addColumn<QStringList>("varovani");
-        const auto radek = [](const char* nazev, const char* podminka, const QStringList& skupiny, const QString& varovani = {}) {
-            QTest::newRow(nazev) << QByteArray(podminka) << skupiny << (varovani.isEmpty() ? QStringList() : QStringList{varovani});
+        QTest::addColumn<QStringList>("priNacteni");
+        const auto radek = [](const char* nazev, const char* podminka, const QStringList& skupiny, const QString& varovani = {},
+                              const QStringList& priNacteni = {}) {
+            QTest::newRow(nazev) << QByteArray(podminka) << skupiny << (varovani.isEmpty() ? QStringList() : QStringList{varovani})
+                                 << priNacteni;
         };
         // Towns: Brno, Brno, BRNO, Brno-venkov, Praha, Praha.
         radek("bare field", "frxUserDataSet1.&#34;Obec&#34;", {"0-1", "2-2", "3-3", "4-5"});
         radek("field in square brackets", "[&lt;frxUserDataSet1.&#34;Obec&#34;&gt;]", {"0-1", "2-2", "3-3", "4-5"});
         // A data set's name may hold blanks: read as a field at load time as in the layout.
-        radek("field of another data set", "Moje data.&#34;Obec&#34;", {"0-5"});
+        radek("field of another data set", "Moje data.&#34;Obec&#34;", {"0-5"}, {},
+              {QStringLiteral("Datová sada „Moje data“ není tabulkou sestavy, její pole zůstanou prázdná.")});
         radek("UpperCase", "UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;)", {"0-2", "3-3", "4-5"});
         radek("Copy of UpperCase", "Copy(UpperCase(&lt;frxUserDataSet1.&#34;Obec&#34;&gt;),1,4)", {"0-3", "4-5"});
         radek("two fields joined", "&lt;frxUserDataSet1.&#34;Obec&#34;&gt; + &lt;frxUserDataSet1.&#34;Jméno&#34;&gt;",
@@ -527,10 +568,11 @@ private slots:
         QFETCH(QByteArray, podminka);
         QFETCH(QStringList, skupiny);
         QFETCH(QStringList, varovani);
+        QFETCH(QStringList, priNacteni);
         const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {{"Condition=\"frxUserDataSet1.&#34;Obec&#34;\"", "Condition=\"" + podminka + "\""}});
         const Obce obce{{QStringLiteral("Brno"), 2}, {QStringLiteral("BRNO"), 1}, {QStringLiteral("Brno-venkov"), 1}, {QStringLiteral("Praha"), 2}};
         const Beh b = Spustit(sablona, kPole, Osoby(obce));
-        QCOMPARE(b.varovani, QStringList());
+        QCOMPARE(b.varovani, priNacteni);
         QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupHeader1")), skupiny);
         QCOMPARE(b.p.varovani, varovani);
         // The check before the preview tries the first record only.

@@ -151,7 +151,8 @@ private slots:
         radek("empty cell in arithmetic", "<Cena> + 1", 2, {}, QStringLiteral("(„“ není číslo)"));
         radek("unknown variable", "Nezname", 0, {}, QStringLiteral("(neznámá proměnná „Nezname“)"));
         radek("unknown function", "Zkratit(<Jmeno>)", 0, {}, QStringLiteral("(neznámá funkce „Zkratit“)"));
-        radek("unknown field", "<frxUserDataSet1.\"Nepole\">", 0, {}, QStringLiteral("neexistuje)"));
+        // A field the table lacks is empty (the template's load names it once).
+        radek("field the table lacks", "<frxUserDataSet1.\"Nepole\"> + 'x'", 0, QStringLiteral("x"), {});
         radek("incomplete", "1 +", 0, {}, QStringLiteral("(výraz je neúplný)"));
         radek("unclosed parenthesis", "(1 + 2", 0, {}, QStringLiteral("(chybí „)“)"));
         radek("division by zero", "1 / 0", 0, {}, QStringLiteral("(dělení nulou)"));
