@@ -667,8 +667,33 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                             .arg(TextDoZpravy(st.jmeno), QLatin1String(jmeno), TextDoZpravy(h)));
         }
         st.sloupce = SloupceStranky(s, sirkaPasu);
+        const auto cistObjekt = [&](const Uzel& o, Pas& pas, const PismoRodice& pismo) {
+            if (o.nazev == QLatin1String("TfrxMemoView") || o.nazev == QLatin1String("TfrxSysMemoView")) {
+                CistMemo(o, pas, sirkaPasu, pismo);
+                CistVzhledMema(o, static_cast<Memo&>(*pas.objekty.back()), varovat);
+            } else if (o.nazev == QLatin1String("TfrxLineView")) {
+                CistCaru(o, pas, sirkaPasu, varovat);
+            } else if (o.nazev == QLatin1String("TfrxShapeView")) {
+                CistTvar(o, pas, sirkaPasu, varovat);
+            } else if (o.nazev == QLatin1String("TfrxPictureView")) {
+                CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
+            } else {
+                varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
+                return;
+            }
+            for (const Uzel& d : o.deti)
+                varovat(QStringLiteral("Objekt %1: prvek %2 se nepoužije.").arg(JmenoObjektu(o), TextDoZpravy(d.nazev)));
+        };
+        // A view or other object right on the page is no band.
+        const auto jeObjekt = [](const Uzel& u) {
+            return u.nazev.endsWith(QLatin1String("View")) || u.nazev.endsWith(QLatin1String("Object"));
+        };
+        std::vector<const Uzel*> naStrance;
+        for (const Uzel& p : s.deti)
+            if (jeObjekt(p)) naStrance.push_back(&p);
         std::vector<std::pair<Pas*, const Uzel*>> cteni;
         for (const Uzel* p : pasy) {
+            if (jeObjekt(*p)) continue;
             static const QHash<QString, DruhPasu> kDruhy{
                 {QStringLiteral("TfrxReportTitle"), DruhPasu::TitulSestavy},
                 {QStringLiteral("TfrxHeader"), DruhPasu::HlavickaDat},
@@ -706,23 +731,14 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 }
             }
             const PismoRodice pismoPasu = CistPismo(*p, pismoStranky);
-            for (const Uzel& o : p->deti) {
-                if (o.nazev == QLatin1String("TfrxMemoView") || o.nazev == QLatin1String("TfrxSysMemoView")) {
-                    CistMemo(o, pas, sirkaPasu, pismoPasu);
-                    CistVzhledMema(o, static_cast<Memo&>(*pas.objekty.back()), varovat);
-                } else if (o.nazev == QLatin1String("TfrxLineView")) {
-                    CistCaru(o, pas, sirkaPasu, varovat);
-                } else if (o.nazev == QLatin1String("TfrxShapeView")) {
-                    CistTvar(o, pas, sirkaPasu, varovat);
-                } else if (o.nazev == QLatin1String("TfrxPictureView")) {
-                    CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
-                } else {
-                    varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
-                    continue;
-                }
-                for (const Uzel& d : o.deti)
-                    varovat(QStringLiteral("Objekt %1: prvek %2 se nepoužije.").arg(JmenoObjektu(o), TextDoZpravy(d.nazev)));
-            }
+            for (const Uzel& o : p->deti) cistObjekt(o, pas, pismoPasu);
+        }
+        // Objects placed on the page outside any band print on every page at their place, in
+        // their designed order (the later one above).
+        if (!naStrance.empty()) {
+            const double vyska = (st.vyskaMm - st.okrajNahore - st.okrajDole) * kJednotekNaMm;
+            Pas& pas = st.Pridat(st.jmeno, DruhPasu::NaStrance, std::max(0.0, vyska));
+            for (const Uzel* o : naStrance) cistObjekt(*o, pas, pismoStranky);
         }
         PropojitPasy(cteni, varovat);
     }

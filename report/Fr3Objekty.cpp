@@ -198,7 +198,8 @@ void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodi
     Umistit(u, m, sirkaPasu, pas.vyska);
     const QString pole = u.Atribut("DataField");
     const QString zdroj = u.Atribut("DataSetName", u.Atribut("DataSet"));
-    m.text = !pole.isEmpty() && !zdroj.isEmpty() ? QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole) : u.Atribut("Text");
+    // Templates of the older 3.x form keep the text as Memo.Text.
+    m.text = !pole.isEmpty() && !zdroj.isEmpty() ? QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole) : u.Atribut("Text", u.Atribut("Memo.Text"));
     const PismoRodice p = CistPismo(u, rodic);
     m.pismo = Pismo(p);
     m.barva = p.barva;

@@ -66,6 +66,7 @@ public:
             if (!pas->viditelny) continue;
             if (pas->druh == DruhPasu::HlavickaStranky && !hlavicka_) hlavicka_ = pas.get();
             if (pas->druh == DruhPasu::PatickaStranky && !paticka_ && pas->vyska > 0) paticka_ = pas.get();
+            if (pas->druh == DruhPasu::NaStrance && !naStrance_) naStrance_ = pas.get();
         }
         nahore_ = s.okrajNahore * kJednotekNaMm;
         dole_ = s.Vyska() - s.okrajDole * kJednotekNaMm;
@@ -290,6 +291,7 @@ private:
         if (static_cast<long long>(p_.stranky.size()) >= meze_.stranek) PrilisStranek(meze_, pas);
         DokoncitStranku(false);
         p_.stranky.push_back({&s_, {}});
+        if (naStrance_) p_.stranky.back().pasy.push_back({naStrance_, -1, 1, nahore_, naStrance_->vyska, 0});
         pasuNaStrance_ = 0;
         y_ = nahore_;
         x_ = 0;
@@ -397,6 +399,7 @@ private:
     Meze& meze_;
     const Pas* hlavicka_ = nullptr;
     const Pas* paticka_ = nullptr;
+    const Pas* naStrance_ = nullptr;  // the objects placed on the page outside any band
     std::size_t prvni_;  // first page of this page template
     double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0, sirkaTisku_ = 0;
     int faze_ = 0;  // 0 not started, 1 data bands, 2 done

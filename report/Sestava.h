@@ -16,10 +16,12 @@ namespace tabulon::report {
 inline constexpr double kJednotekNaMm = 96.0 / 25.4;
 
 // HlavickaDat/PatickaDat and the group bands print only through the data band that links
-// them; Podrizeny only after the band whose `potomek` it is.
+// them; Podrizeny only after the band whose `potomek` it is. NaStrance holds the objects placed
+// on the page outside any band: it prints on every page of its page template, at the top of
+// the printable area, beneath the bands.
 enum class DruhPasu {
     TitulSestavy, HlavickaStranky, Data, PatickaStranky, Souhrn,
-    HlavickaDat, PatickaDat, HlavickaSkupiny, PatickaSkupiny, Podrizeny
+    HlavickaDat, PatickaDat, HlavickaSkupiny, PatickaSkupiny, Podrizeny, NaStrance
 };
 
 enum class StylCary { Plna, Carkovana, Teckovana, CarkaTecka, CarkaTeckaTecka, Dvojita };

@@ -162,8 +162,8 @@ private:
         return true;
     }
 
-    // Title, page header and a data band's header read the first record of the field's data
-    // set; so do their child bands, which print with them.
+    // Title, page header, a data band's header and the objects on the page read the first
+    // record of the field's data set; so do their child bands, which print with them.
     bool PrvniZaznam() const {
         const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
         for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
@@ -174,7 +174,7 @@ private:
                     if (q->potomek == dite) pas = q.get();
         }
         return pas && (pas->druh == DruhPasu::TitulSestavy || pas->druh == DruhPasu::HlavickaStranky ||
-                       pas->druh == DruhPasu::HlavickaDat);
+                       pas->druh == DruhPasu::HlavickaDat || pas->druh == DruhPasu::NaStrance);
     }
 
     bool Pole(const QString& odkaz, int zaznam, Hodnota& v) {

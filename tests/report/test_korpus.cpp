@@ -64,13 +64,17 @@ private slots:
         const Tabulka tabulka = NacistSoubor((koren + QStringLiteral("data/") + jmeno + QStringLiteral(".csv")).toStdString(), '|', true);
         QVERIFY(tabulka.PocetRadku() > 2);
         const Vysledek ulozena = Spustit(Precist(koren + jmeno + QStringLiteral(".fr3")), tabulka);
-        const Vysledek navazana = Spustit(Precist(koren + QStringLiteral("bound/") + jmeno + QStringLiteral(".fr3")), tabulka);
+        const QByteArray vazana = Precist(koren + QStringLiteral("bound/") + jmeno + QStringLiteral(".fr3"));
+        const Vysledek navazana = Spustit(vazana, tabulka);
         QCOMPARE(ulozena.chyba, navazana.chyba);
         // The warnings may quote the data set's name, which is what differs.
         QCOMPARE(ulozena.varovani.size(), navazana.varovani.size());
         QCOMPARE(ulozena.texty, navazana.texty);
-        // Whatever prints, a record's value among it, or a word why not.
+        // Something prints, or a word why not; a template that reads the table prints a record's
+        // value, or says why not.
         if (!ulozena.chyba.isEmpty()) return;
+        QVERIFY2(!ulozena.texty.isEmpty() || !ulozena.varovani.isEmpty(), "nothing prints and no warning says why");
+        if (!vazana.contains("frxUserDataSet1.&#34;")) return;
         std::vector<std::string_view> prvni;
         tabulka.NacistRadek(1, prvni);
         const bool zaznam = std::any_of(prvni.begin(), prvni.end(), [&](std::string_view h) {

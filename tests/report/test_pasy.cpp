@@ -493,6 +493,35 @@ private slots:
         }
     }
 
+    // Objects placed on the page outside any band print on every page at their place, beneath
+    // the bands; a memo there reads the first record as a page header does. The older form
+    // keeps a memo's text as Memo.Text.
+    void objektyNaStrance() {
+        const QByteArray sablona = Upravit(Sablona("zahlavi.fr3"), {{"  </TfrxReportPage>",
+            "    <TfrxShapeView Name=\"Ramecek\" Left=\"0\" Top=\"0\" Width=\"718\" Height=\"1000\"/>\n"
+            "    <TfrxMemoView Name=\"Razitko\" Left=\"500\" Top=\"900\" Width=\"200\" Height=\"20\" "
+            "Text=\"Kopie [Page#] pro [frxUserDataSet1.&#34;Jméno&#34;]\"/>\n"
+            "    <TfrxMemoView Name=\"Stare\" Left=\"0\" Top=\"950\" Width=\"200\" Height=\"20\" Memo.Text=\"Starý tvar\"/>\n"
+            "  </TfrxReportPage>"}});
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 25}}));
+        QCOMPARE(b.varovani, QStringList());
+        QCOMPARE(b.p.stranky.size(), std::size_t{3});
+        for (const PripravenaStranka& s : b.p.stranky) {
+            const Umisteni prvni = s.Rozbalene().front();
+            QCOMPARE(prvni.pas->druh, DruhPasu::NaStrance);
+            QCOMPARE(prvni.y, 10 * kMm);
+            QCOMPARE(prvni.x, 0.0);
+        }
+        QCOMPARE(Texty(b.p, QStringLiteral("Kopie")),
+                 (QStringList{QStringLiteral("Kopie 1 pro Osoba 1"), QStringLiteral("Kopie 2 pro Osoba 1"), QStringLiteral("Kopie 3 pro Osoba 1")}));
+        QCOMPARE(Texty(b.p, QStringLiteral("Starý")).size(), 3);
+        // The bands are laid out as without the objects.
+        const Beh bez = Spustit(Sablona("zahlavi.fr3"), kPole, Osoby({{QStringLiteral("Brno"), 25}}));
+        QStringList stranky = Stranky(b.p);
+        for (QString& st : stranky) st.remove(QStringLiteral("Page1 "));
+        QCOMPARE(stranky, Stranky(bez.p));
+    }
+
     // A template made for another program names its data set as that did: the set of its first
     // master data band is the table whatever its name, fields match by name, else without case
     // and diacritics; what the table cannot feed prints empty and is named once.
