@@ -73,10 +73,32 @@ QString FormatDelphi(double v, const FormatHodnoty& f) {
     return m.left(z) + cislo + m.mid(i + 1);
 }
 
+// The sections of a FormatFloat mask, split at semicolons outside quotes.
+QStringList SekceMasky(const QString& maska) {
+    QStringList sekce{QString()};
+    QChar uvozovka;
+    for (const QChar z : maska) {
+        if (uvozovka.isNull() && z == QLatin1Char(';')) {
+            sekce << QString();
+            continue;
+        }
+        if (z == QLatin1Char('"') || z == QLatin1Char('\'')) uvozovka = uvozovka.isNull() ? z : uvozovka == z ? QChar() : uvozovka;
+        sekce.back() += z;
+    }
+    return sekce;
+}
+
 // Delphi's FormatFloat: # and 0 place digits, ',' groups thousands, '.' marks the decimals;
-// text before and after the placeholders is kept (quotes removed). Only the first section.
+// text before and after the placeholders is kept (quotes removed). A second section is for
+// negative numbers (without their sign), a third for zero; an empty one leaves the first.
 QString FormatMaska(double v, const FormatHodnoty& f) {
-    QString m = f.maska.section(QLatin1Char(';'), 0, 0);
+    const QStringList sekce = SekceMasky(f.maska);
+    QString m = sekce[0];
+    if (v < 0 && sekce.size() > 1 && !sekce[1].isEmpty()) {
+        m = sekce[1];
+        v = -v;
+    }
+    if (v == 0 && sekce.size() > 2 && !sekce[2].isEmpty()) m = sekce[2];
     auto misto = [](QChar z) { return z == QLatin1Char('#') || z == QLatin1Char('0') || z == QLatin1Char(',') || z == QLatin1Char('.'); };
     qsizetype zacatek = 0;
     while (zacatek < m.size() && !misto(m[zacatek])) ++zacatek;

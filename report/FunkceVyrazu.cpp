@@ -5,6 +5,7 @@
 #include <limits>
 
 #include "Fr3.h"
+#include "Prevod.h"
 #include "vypisy.h"
 
 namespace tabulon::report {
@@ -243,6 +244,107 @@ bool CasNaText(ArgumentyFunkce& a, Hodnota& v) {
     v = Hodnota::Text(d.time().toString(QStringLiteral("H:mm:ss")));
     return true;
 }
+bool DatumACasNaText(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(0, d)) return false;
+    v = Hodnota::Text(d.date().toString(QStringLiteral("dd.MM.yyyy")) +
+                      (d.time() == QTime(0, 0) ? QString() : d.time().toString(QStringLiteral(" H:mm:ss"))));
+    return true;
+}
+bool NaDatum(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(0, d)) return false;
+    v = Hodnota::Datum(d);
+    return true;
+}
+bool JeDatum(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Logicka(DatumZTextu(a.Text(0)).has_value() || a[0].druh == Hodnota::Druh::Datum); return true; }
+// EncodeDate(year, month, day): a day that does not exist is an error, as in the templates' language.
+bool SlozitDatum(ArgumentyFunkce& a, Hodnota& v) {
+    long long r = 0, m = 0, d = 0;
+    if (!a.Cele(0, r) || !a.Cele(1, m) || !a.Cele(2, d)) return false;
+    const QDate datum(static_cast<int>(r), static_cast<int>(m), static_cast<int>(d));
+    if (!datum.isValid() || r < 1) return a.Selhat(QStringLiteral("datum %1.%2.%3 neexistuje").arg(d).arg(m).arg(r));
+    v = Hodnota::Datum(QDateTime(datum, QTime(0, 0)));
+    return true;
+}
+// DayOf, MonthOf, YearOf; DayOfWeek counts from Sunday as 1.
+template <int (*F)(const QDate&)>
+bool CastData(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    if (!a.Datum(0, d)) return false;
+    v = Hodnota::Cislo(F(d.date()));
+    return true;
+}
+int Den(const QDate& d) { return d.day(); }
+int Mesic(const QDate& d) { return d.month(); }
+int Rok(const QDate& d) { return d.year(); }
+int DenTydne(const QDate& d) { return d.dayOfWeek() % 7 + 1; }
+int DniMesice(const QDate& d) { return d.daysInMonth(); }
+// IncMonth(date, n): the same day n months on, the month's last day where it is shorter.
+bool PridatMesice(ArgumentyFunkce& a, Hodnota& v) {
+    QDateTime d;
+    long long n = 1;
+    if (!a.Datum(0, d) || (a.Pocet() > 1 && !a.Cele(1, n))) return false;
+    v = Hodnota::Datum(QDateTime(d.date().addMonths(static_cast<int>(n)), d.time()));
+    return true;
+}
+bool Prestupny(ArgumentyFunkce& a, Hodnota& v) {
+    long long r = 0;
+    if (!a.Cele(0, r)) return false;
+    v = Hodnota::Logicka(QDate::isLeapYear(static_cast<int>(r)));
+    return true;
+}
+
+// Chr(n): the character of a windows-1250 code; Ord: the code of a text's first character.
+bool Znak(ArgumentyFunkce& a, Hodnota& v) {
+    long long n = 0;
+    if (!a.Cele(0, n)) return false;
+    if (n < 0 || n > 255) return a.Selhat(QStringLiteral("kód znaku %1 je mimo 0 až 255").arg(n));
+    const char b = static_cast<char>(n);
+    v = Hodnota::Text(n < 0x80 ? QString(QChar(static_cast<char16_t>(n))) : NaText(std::string_view(&b, 1)));
+    return true;
+}
+bool KodZnaku(ArgumentyFunkce& a, Hodnota& v) {
+    const QString t = a.Text(0);
+    if (t.isEmpty()) return a.Selhat(QStringLiteral("prázdný text nemá znak"));
+    std::string b;
+    if (t[0].unicode() < 0x80 || !NaBajty(t.left(1), b) || b.size() != 1) {
+        v = Hodnota::Cislo(t[0].unicode());
+        return true;
+    }
+    v = Hodnota::Cislo(static_cast<unsigned char>(b[0]));
+    return true;
+}
+// CompareText: without case, negative, zero or positive.
+bool PorovnatTexty(ArgumentyFunkce& a, Hodnota& v) {
+    const int c = QString::compare(a.Text(0), a.Text(1), Qt::CaseInsensitive);
+    v = Hodnota::Cislo(c < 0 ? -1 : c > 0 ? 1 : 0);
+    return true;
+}
+// StringReplace(s, old, new): every occurrence (the flags of the templates' language are not read).
+bool Nahradit(ArgumentyFunkce& a, Hodnota& v) {
+    const QString co = a.Text(1);
+    v = Hodnota::Text(co.isEmpty() ? a.Text(0) : a.Text(0).replace(co, a.Text(2)));
+    return true;
+}
+
+// Sqrt, Power. (MIN and MAX are the aggregates over a band.)
+bool Odmocnina(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0;
+    if (!a.Cislo(0, x)) return false;
+    if (x < 0) return a.Selhat(QStringLiteral("odmocnina záporného čísla"));
+    v = Hodnota::Cislo(std::sqrt(x));
+    return true;
+}
+bool Mocnina(ArgumentyFunkce& a, Hodnota& v) {
+    double x = 0, y = 0;
+    if (!a.Cislo(0, x) || !a.Cislo(1, y)) return false;
+    const double r = std::pow(x, y);
+    if (!std::isfinite(r)) return a.Selhat(QStringLiteral("mocnina nemá výsledek"));
+    v = Hodnota::Cislo(r);
+    return true;
+}
+
 bool Ted(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Datum(a.Cas()); return true; }
 bool Dnes(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Datum(QDateTime(a.Cas().date(), QTime(0, 0))); return true; }
 bool Cas(ArgumentyFunkce& a, Hodnota& v) { v = Hodnota::Text(a.Cas().time().toString(QStringLiteral("H:mm:ss"))); return true; }
@@ -271,6 +373,15 @@ constexpr FunkceVyrazu kFunkce[] = {
     {"Int", 1, 1, Zaokrouhleni<Oriznuti>},    {"Frac", 1, 1, Zaokrouhleni<Zlomek>},
     {"Abs", 1, 1, Zaokrouhleni<Absolutni>},   {"Now", 0, 0, Ted},
     {"Date", 0, 0, Dnes},                {"Time", 0, 0, Cas},
+    {"DateTimeToStr", 1, 1, DatumACasNaText}, {"StrToDate", 1, 1, NaDatum},
+    {"StrToDateTime", 1, 1, NaDatum},    {"ValidDate", 1, 1, JeDatum},
+    {"EncodeDate", 3, 3, SlozitDatum},   {"DayOf", 1, 1, CastData<Den>},
+    {"MonthOf", 1, 1, CastData<Mesic>},  {"YearOf", 1, 1, CastData<Rok>},
+    {"DayOfWeek", 1, 1, CastData<DenTydne>}, {"DaysInMonth", 1, 1, CastData<DniMesice>},
+    {"IncMonth", 1, 2, PridatMesice},    {"IsLeapYear", 1, 1, Prestupny},
+    {"Chr", 1, 1, Znak},                 {"Ord", 1, 1, KodZnaku},
+    {"CompareText", 2, 2, PorovnatTexty}, {"StringReplace", 3, 4, Nahradit},
+    {"Sqrt", 1, 1, Odmocnina},           {"Power", 2, 2, Mocnina},
 };
 
 QString Argumentu(int n) {

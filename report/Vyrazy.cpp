@@ -374,19 +374,67 @@ private:
         return Vratit(std::move(v));
     }
 
+    // A data set other than `sada` whose field the expression reads; empty when there is none.
+    static QString JinaSada(const Uzel& koren, const QString& sada) {
+        std::vector<const Uzel*> zbyva{&koren};
+        while (!zbyva.empty()) {
+            const Uzel* u = zbyva.back();
+            zbyva.pop_back();
+            QString zdroj, pole;
+            if (u->typ == Uzel::Typ::Pole && RozdelitPoleDat(u->jmeno, zdroj, pole) && zdroj.compare(sada, Qt::CaseInsensitive) != 0)
+                return zdroj;
+            for (const auto& d : u->deti) zbyva.push_back(d.get());
+        }
+        return {};
+    }
+
+    // The data band the placement belongs to: the band itself, the one whose header, footer or
+    // group it is, or that of the band whose child it is.
+    const Pas* DatovyPas() const {
+        const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
+        for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
+            const Pas* dite = pas;
+            pas = nullptr;
+            for (const auto& st : k_.p.sestava->stranky)
+                for (const auto& q : st->pasy)
+                    if (q->potomek == dite) pas = q.get();
+        }
+        if (!pas || pas->druh == DruhPasu::Data) return pas;
+        for (const auto& st : k_.p.sestava->stranky)
+            for (const auto& d : st->pasy) {
+                if (d->druh != DruhPasu::Data) continue;
+                bool patri = d->hlavicka == pas || d->paticka == pas;
+                for (const Pas* h : d->skupiny) patri = patri || h == pas || h->paticka == pas;
+                if (patri) return d.get();
+            }
+        return nullptr;
+    }
+
     // An aggregate over the records of a data band: those of the placement (a group), else all.
+    // SUM, AVG, MIN and MAX of one argument run over the band they are printed with.
     bool Souhrn(Ramec& f, const QString& jmeno) {
         const Uzel& u = *f.u;
         if (f.krok == 0) {
             f.pocet = jmeno == QLatin1String("COUNT");
             const std::size_t n = u.deti.size();
+            const bool bezPasu = !f.pocet && n == 1;
             const std::size_t pasArg = f.pocet && n == 1 ? 0 : 1;
-            if (n < pasArg + 1 || n > pasArg + 2) return Selhat(QStringLiteral("%1 má chybný počet argumentů").arg(jmeno));
+            if (!bezPasu && (n < pasArg + 1 || n > pasArg + 2)) return Selhat(QStringLiteral("%1 má chybný počet argumentů").arg(jmeno));
             if (f.vSouhrnu) return Selhat(QStringLiteral("souhrn uvnitř souhrnu"));
-            const Uzel& pasUzel = *u.deti[pasArg];
-            const Pas* pas = pasUzel.typ == Uzel::Typ::Jmeno ? k_.p.sestava->NajitPas(pasUzel.jmeno) : nullptr;
-            if (!pas || pas->druh != DruhPasu::Data)
-                return Selhat(QStringLiteral("%1 není datový pás").arg(Uvozit(pasUzel.typ == Uzel::Typ::Jmeno ? pasUzel.jmeno : QStringLiteral("?"))));
+            const Pas* pas = nullptr;
+            if (bezPasu) {
+                pas = DatovyPas();
+                if (!pas) return Selhat(QStringLiteral("%1 bez datového pásu se tiskne jen u datového pásu, jeho hlavičky, patičky nebo skupiny").arg(jmeno));
+                // Its records are the band's: fields of another data set have none of them.
+                if (const QString jina = JinaSada(*u.deti[0], pas->zdrojDat); !jina.isEmpty())
+                    return Selhat(QStringLiteral("%1 čte datovou sadu %2, pás %3 tiskne %4")
+                                      .arg(jmeno, Uvozit(jina), Uvozit(pas->jmeno), Uvozit(pas->zdrojDat)));
+            } else {
+                const Uzel& pasUzel = *u.deti[pasArg];
+                pas = pasUzel.typ == Uzel::Typ::Jmeno ? k_.p.sestava->NajitPas(pasUzel.jmeno) : nullptr;
+                if (!pas || pas->druh != DruhPasu::Data)
+                    return Selhat(QStringLiteral("%1 není datový pás").arg(Uvozit(pasUzel.typ == Uzel::Typ::Jmeno ? pasUzel.jmeno : QStringLiteral("?"))));
+            }
             int od = 0, po = -1;
             if (const Umisteni* um = k_.umisteni; um && um->od >= 0 && um->po >= um->od) {
                 od = um->od;

@@ -445,6 +445,33 @@ private slots:
         QCOMPARE(paticky[2].y, paticky[1].y + paticky[1].vyska + 20 + 20);
     }
 
+    // SUM, AVG, MIN and MAX of one argument run over the band they print with: a group's
+    // records in its footer, all records in the data band's footer; outside a data band's
+    // company they say why.
+    void souhrnBezPasu() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"10\" TopMargin=\"10\">"
+            "<TfrxReportTitle Name=\"T\" Height=\"20\" Top=\"0\"><TfrxMemoView Name=\"Titul\" Width=\"300\" Height=\"20\" "
+            "Text=\"titul [SUM(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;)]\"/></TfrxReportTitle>"
+            "<TfrxGroupHeader Name=\"G\" Height=\"20\" Top=\"10\" Condition=\"frxUserDataSet1.&#34;Obec&#34;\"/>"
+            "<TfrxMasterData Name=\"MasterData1\" Height=\"20\" Top=\"40\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\"/>"
+            "<TfrxGroupFooter Name=\"GF\" Height=\"22\" Top=\"70\"><TfrxMemoView Name=\"Skupina\" Width=\"300\" Height=\"22\" "
+            "Text=\"skupina [Sum(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;)] [MAX(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;)]\"/></TfrxGroupFooter>"
+            "<TfrxFooter Name=\"F\" Height=\"22\" Top=\"100\"><TfrxMemoView Name=\"Vse\" Width=\"300\" Height=\"22\" "
+            "Text=\"celkem [SUM(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;)] [AVG(&lt;frxUserDataSet1.&#34;Cena&#34;&gt;)]\"/>"
+            "<TfrxMemoView Name=\"Jinde\" Top=\"0\" Left=\"400\" Width=\"100\" Height=\"22\" Text=\"[SUM(&lt;Orders.&#34;Ks&#34;&gt;)]\"/></TfrxFooter>"
+            "</TfrxReportPage></TfrxReport>";
+        const Beh b = Spustit(sablona, {QStringLiteral("Obec"), QStringLiteral("Cena")},
+                              {{"Brno", "1"}, {"Brno", "3"}, {"Praha", "10"}});
+        QCOMPARE(Texty(b.p, QStringLiteral("skupina")), (QStringList{QStringLiteral("skupina 4 3"), QStringLiteral("skupina 10 10")}));
+        QCOMPARE(Texty(b.p, QStringLiteral("celkem")), QStringList{QStringLiteral("celkem 14 4,66666666666667")});
+        QCOMPARE(Texty(b.p, QStringLiteral("titul")), QStringList{QStringLiteral("titul ")});
+        QCOMPARE(b.p.varovani.size(), 2);
+        QVERIFY2(b.p.varovani[0].contains(QStringLiteral("SUM bez datového pásu")), qPrintable(b.p.varovani[0]));
+        QVERIFY2(b.p.varovani[1].endsWith(QStringLiteral("(SUM čte datovou sadu „Orders“, pás „MasterData1“ tiskne „frxUserDataSet1“).")),
+                 qPrintable(b.p.varovani[1]));
+    }
+
     // Every label of a band of several columns has its child band below it in its column.
     void potomciStitku() {
         const Zmeny zmeny{{"RowCount=\"0\" Columns=\"3\"", "RowCount=\"0\" Child=\"Pod\" Columns=\"3\""},

@@ -261,6 +261,27 @@ private slots:
         radek("Trunc, Int, Frac, Abs", "FloatToStr(Trunc(-2.7)) + ' ' + FloatToStr(Int(2.7)) + ' ' + FloatToStr(Frac(2.75)) + ' ' + FloatToStr(Abs(-<Cena>))",
               0, QStringLiteral("-2 2 0,75 1234,5"));
 
+        radek("EncodeDate", "FormatDateTime('d.m.yyyy', EncodeDate(2019, 06, 12))", 0, QStringLiteral("12.6.2019"));
+        radek("DayOf, MonthOf, YearOf", "IntToStr(DayOf('5.3.2024')) + ' ' + IntToStr(MonthOf('5.3.2024')) + ' ' + IntToStr(YearOf(EncodeDate(2024, 3, 5)))",
+              0, QStringLiteral("5 3 2024"));
+        radek("DayOfWeek from Sunday, DaysInMonth, IsLeapYear",
+              "IntToStr(DayOfWeek('5.3.2024')) + IntToStr(DayOfWeek('10.3.2024')) + ' ' + IntToStr(DaysInMonth('5.2.2024')) + "
+              "IIF(IsLeapYear(2023), ' ano', ' ne')", 0, QStringLiteral("31 29 ne"));
+        radek("IncMonth to a shorter month", "DateToStr(IncMonth('31.1.2024', 1)) + ' ' + DateToStr(IncMonth('15.3.2024', -3))", 0,
+              QStringLiteral("29.02.2024 15.12.2023"));
+        radek("StrToDate, DateTimeToStr, ValidDate",
+              "DateTimeToStr(StrToDate('5.3.2024')) + ' ' + DateTimeToStr('5.3.2024 8:07:09') + IIF(ValidDate('31.2.2024'), ' ano', ' ne')",
+              0, QStringLiteral("05.03.2024 05.03.2024 8:07:09 ne"));
+        radek("Chr and Ord in windows-1250", "Chr(65) + Chr(138) + IntToStr(Ord('Š')) + IntToStr(Ord('A'))", 0, QStringLiteral("AŠ13865"));
+        radek("CompareText, StringReplace", "IntToStr(CompareText('abc', 'ABC')) + StringReplace('a(09)b(09)', '(09)', '-')", 0,
+              QStringLiteral("0a-b-"));
+        radek("Sqrt, Power", "FloatToStr(Sqrt(16)) + ' ' + FloatToStr(Power(2, 10))", 0, QStringLiteral("4 1024"));
+        radek("FormatFloat sections", "FormatFloat('#,##0.00;(#,##0.00);nula', -1234.5) + ' ' + FormatFloat('0.00;(0.00);nula', 0) + ' ' + "
+              "FormatFloat('0.0;;x', -2) + ' ' + FormatFloat('0.0 \"a;b\";(0)', 3)", 0,
+              QStringLiteral("(1") + kNbsp + QStringLiteral("234,50) nula -2,0 3,0 a;b"));
+        radek("a day that does not exist", "EncodeDate(2019, 2, 30)", 0, {}, QStringLiteral("(funkce EncodeDate: datum 30.2.2019 neexistuje)"));
+        radek("a character code past a byte", "Chr(300)", 0, {}, QStringLiteral("(funkce Chr: kód znaku 300 je mimo 0 až 255)"));
+        radek("Sqrt of a negative number", "Sqrt(-1)", 0, {}, QStringLiteral("(funkce Sqrt: odmocnina záporného čísla)"));
         radek("too few arguments", "Copy(<Jmeno>, 1)", 0, {}, QStringLiteral("(funkce Copy potřebuje 3 argumenty)"));
         radek("one argument expected", "UpperCase()", 0, {}, QStringLiteral("(funkce UpperCase potřebuje 1 argument)"));
         radek("no arguments expected", "Now(1)", 0, {}, QStringLiteral("(funkce Now nemá argumenty)"));
