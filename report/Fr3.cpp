@@ -458,6 +458,7 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         break;
     case DruhPasu::Data:
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
+        pas.filtr = u.Atribut("Filter").trimmed();
         pas.sloupcu = PocetSloupcu(u);
         // Clamped to the largest paper: columns beyond it would only put texts out of reach.
         pas.sirkaSloupce = std::min(Rozmer(u.Atribut("ColumnWidth")), kNejvetsiPapir * kJednotekNaMm);
@@ -478,9 +479,11 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         break;
     }
     static const char* const kNepouzite[][2] = {
-        {"Filter", ""}, {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
+        {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
         {"FooterAfterEach", "False"}, {"ResetPageNumbers", "False"}, {"PrintChildIfInvisible", "False"},
         {"PrintIfDetailEmpty", "False"}, {"Vertical", "False"}, {"OutlineText", ""}};
+    if (pas.druh != DruhPasu::Data && u.Ma("Filter") && !u.Atribut("Filter").isEmpty())
+        varovat(QStringLiteral("Pás %1: vlastnost Filter=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("Filter"))));
     for (const auto& [jmeno, vychozi] : kNepouzite) {
         const QString h = u.Atribut(jmeno);
         if (!u.Ma(jmeno) || h.compare(QLatin1String(vychozi), Qt::CaseInsensitive) == 0) continue;

@@ -126,6 +126,8 @@ public:
     bool lzeDelit = false;
     /// For a data band: the name of its data source.
     QString zdrojDat;
+    /// For a data band: an expression; the records where it is not true are left out.
+    QString filtr;
     /// A data band's header and footer; a group header's footer.
     const Pas* hlavicka = nullptr;
     const Pas* paticka = nullptr;

@@ -49,6 +49,9 @@ QString BezRozdilu(const QString& text) {
 struct VazbaDat {
     std::shared_ptr<const DataSestavy> data;
     QString zdroj;
+    // The records a band's filter keeps, the report's record i being zaznamy[i].
+    bool filtrovano = false;
+    std::vector<int> zaznamy;
     QStringList bezRozdilu;          // the table's field names, BezRozdilu
     QHash<QString, int> sloupce;     // a field as asked for -> its column, -1: none
 
@@ -69,6 +72,10 @@ struct VazbaDat {
         if (zaznam < 0 || !report::RozdelitPoleDat(vyraz.trimmed(), z, pole)) return {};
         if (z.compare(zdroj, Qt::CaseInsensitive) != 0) return QString();
         const int s = Sloupec(pole);
+        if (filtrovano) {
+            if (static_cast<std::size_t>(zaznam) >= zaznamy.size()) return QString();
+            zaznam = zaznamy[static_cast<std::size_t>(zaznam)];
+        }
         return s < 0 ? QString() : data->Bunka(zaznam, s);
     }
 };
@@ -81,6 +88,52 @@ QString HlavniZdroj(const report::Sestava& sestava) {
             if (pas->druh == report::DruhPasu::Data && !pas->zdrojDat.isEmpty() && !pas->zdrojDat.startsWith(QLatin1Char('#')))
                 return pas->zdrojDat;
     return QString::fromLatin1(kZdrojDat);
+}
+
+// The Filter of the first master data band of the table: the records where it is not true are
+// not the report's. The table is one, so that filter is the table's for every band; another
+// band's is named in the warnings.
+void Filtrovat(report::Sestava& sestava, VazbaDat& vazba, QStringList& varovani) {
+    const report::Pas* hlavni = nullptr;
+    for (const auto& st : sestava.stranky)
+        for (const auto& pas : st->pasy) {
+            if (pas->druh != report::DruhPasu::Data || pas->zdrojDat.compare(vazba.zdroj, Qt::CaseInsensitive) != 0) continue;
+            if (!hlavni) hlavni = pas.get();
+            else if (!pas->filtr.isEmpty())
+                varovani << QStringLiteral("Pás %1: filtr se nepoužije, tabulku filtruje pás %2.")
+                                .arg(report::TextDoZpravy(pas->jmeno), report::TextDoZpravy(hlavni->jmeno));
+        }
+    if (!hlavni || hlavni->filtr.isEmpty()) return;
+    const report::PripravenyVyraz filtr(hlavni->filtr);
+    const QString popis = QStringLiteral("Pás %1: filtr „%2“").arg(report::TextDoZpravy(hlavni->jmeno), report::TextDoZpravy(hlavni->filtr));
+    if (!filtr.Platny()) {
+        varovani << popis + QStringLiteral(" nelze přečíst (%1), tisknou se všechny záznamy.").arg(filtr.Chyba());
+        return;
+    }
+    report::PripravenaSestava p;
+    p.sestava = &sestava;
+    p.cas = QDateTime::currentDateTime();
+    report::Umisteni u;
+    u.pas = hlavni;
+    bool hlaseno = false;
+    for (int r = 0; r < vazba.data->zaznamu; ++r) {
+        u.zaznam = r;
+        report::Hodnota h;
+        QString chyba;
+        if (!filtr.Vyhodnotit({p, r, 0, &u}, h, chyba) || h.druh != report::Hodnota::Druh::Logicka) {
+            if (!hlaseno)
+                varovani << popis + QStringLiteral(" nelze vyhodnotit (záznam %1: %2), takové záznamy se netisknou.")
+                                        .arg(r + 1)
+                                        .arg(chyba.isEmpty() ? QStringLiteral("výsledek není pravda ani nepravda") : chyba);
+            hlaseno = true;
+            continue;
+        }
+        if (h.logicka) vazba.zaznamy.push_back(r);
+    }
+    vazba.filtrovano = true;
+    // An empty report says why.
+    if (vazba.zaznamy.empty() && vazba.data->zaznamu > 0 && !hlaseno)
+        varovani << popis + QStringLiteral(" nepropustil žádný záznam.");
 }
 
 // Says once what of the template the table cannot feed: master data bands of another data set
@@ -199,9 +252,14 @@ std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringLi
         vazba->data = std::make_shared<const DataSestavy>(vystup.data);
         vazba->zdroj = HlavniZdroj(*sestava);
         for (const QString& pole : vazba->data->pole) vazba->bezRozdilu << BezRozdilu(pole);
-        if (report::ZdrojDat* zdroj = sestava->NajitZdroj(vazba->zdroj)) zdroj->pocet = vazba->data->zaznamu;
-        if (varovani) HlasitNevazane(*sestava, *vazba, *varovani);
+        report::ZdrojDat* zdroj = sestava->NajitZdroj(vazba->zdroj);
+        if (zdroj) zdroj->pocet = vazba->data->zaznamu;
         sestava->hodnota = [vazba](const QString& promenna, int zaznam) { return vazba->Hodnota(promenna, zaznam); };
+        QStringList zVazby;
+        HlasitNevazane(*sestava, *vazba, zVazby);
+        Filtrovat(*sestava, *vazba, zVazby);
+        if (zdroj && vazba->filtrovano) zdroj->pocet = static_cast<int>(vazba->zaznamy.size());
+        if (varovani) *varovani << zVazby;
     }
     sestava->nazev = vystup.titulek;
     return sestava;

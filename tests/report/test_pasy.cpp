@@ -445,6 +445,41 @@ private slots:
         QCOMPARE(paticky[2].y, paticky[1].y + paticky[1].vyska + 20 + 20);
     }
 
+    // A master band's Filter leaves out the records where it is not true, before groups and
+    // totals see them; one that gives no truth value is told once and prints no record.
+    void filtrPasu_data() {
+        QTest::addColumn<QByteArray>("filtr");
+        QTest::addColumn<QStringList>("osoby");
+        QTest::addColumn<QStringList>("skupiny");
+        QTest::addColumn<QStringList>("varovani");
+        QTest::newRow("a town") << QByteArray("&lt;frxUserDataSet1.&#34;Obec&#34;&gt; = 'Brno'")
+                                << QStringList{"Osoba 1", "Osoba 4"} << QStringList{"0-1"} << QStringList();
+        QTest::newRow("several conditions") << QByteArray("(&lt;frxUserDataSet1.&#34;Obec&#34;&gt; &lt;&gt; 'Brno') or (&lt;frxUserDataSet1.&#34;Jméno&#34;&gt; = 'Osoba 1')")
+                                            << QStringList{"Osoba 1", "Osoba 2", "Osoba 3", "Osoba 5"} << QStringList{"0-0", "1-1", "2-2", "3-3"}
+                                            << QStringList();
+        QTest::newRow("no record passes") << QByteArray("1 = 2") << QStringList() << QStringList()
+                                          << QStringList{QStringLiteral("Pás MasterData1: filtr „1 = 2“ nepropustil žádný záznam.")};
+        QTest::newRow("not a truth value") << QByteArray("&lt;frxUserDataSet1.&#34;Obec&#34;&gt;") << QStringList() << QStringList()
+                                           << QStringList{QStringLiteral("Pás MasterData1: filtr „<frxUserDataSet1.\"Obec\">“ nelze vyhodnotit "
+                                                                         "(záznam 1: výsledek není pravda ani nepravda), takové záznamy se netisknou.")};
+    }
+    void filtrPasu() {
+        QFETCH(QByteArray, filtr);
+        QFETCH(QStringList, osoby);
+        QFETCH(QStringList, skupiny);
+        QFETCH(QStringList, varovani);
+        const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {{"DataSetName=\"frxUserDataSet1\" RowCount=\"0\"",
+                                                                    "DataSetName=\"frxUserDataSet1\" RowCount=\"0\" Filter=\"" + filtr + "\""}});
+        // Brno, Praha, Olomouc, Brno, Praha.
+        QList<QStringList> zaznamy;
+        for (const char* obec : {"Brno", "Praha", "Olomouc", "Brno", "Praha"})
+            zaznamy << QStringList{QStringLiteral("Osoba %1").arg(zaznamy.size() + 1), QStringLiteral("60000000%1").arg(zaznamy.size()), QString::fromUtf8(obec)};
+        const Beh b = Spustit(sablona, kPole, zaznamy);
+        QCOMPARE(b.varovani, varovani);
+        QCOMPARE(Texty(b.p, QStringLiteral("Osoba")), osoby);
+        QCOMPARE(Rozsahy(b.p, QStringLiteral("GroupHeader1")), skupiny);
+    }
+
     // SUM, AVG, MIN and MAX of one argument run over the band they print with: a group's
     // records in its footer, all records in the data band's footer; outside a data band's
     // company they say why.
@@ -678,8 +713,8 @@ private slots:
         const QByteArray sablona =
             "<TfrxReport><TfrxReportPage Name=\"P\" EndlessHeight=\"True\" MirrorMode=\"0\">"
             "<TfrxGroupFooter Name=\"SamotnaPaticka\" Height=\"20\" Top=\"10\"/>"
-            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Filter=\"x&gt;1\" Child=\"Nikdo\"/>"
-            "<TfrxFooter Name=\"F1\" Height=\"20\" Top=\"50\"/>"
+            "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Child=\"Nikdo\"/>"
+            "<TfrxFooter Name=\"F1\" Height=\"20\" Top=\"50\" Filter=\"x&gt;1\"/>"
             "<TfrxFooter Name=\"F2\" Height=\"20\" Top=\"60\"/>"
             "<TfrxChild Name=\"A\" Height=\"20\" Top=\"70\" Child=\"B\"/>"
             "<TfrxChild Name=\"B\" Height=\"20\" Top=\"80\" Child=\"A\"/>"
@@ -690,7 +725,7 @@ private slots:
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
                                "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
-                               "Pás M: vlastnost Filter=„x>1“ se nepoužívá.",
+                               "Pás F1: vlastnost Filter=„x>1“ se nepoužívá.",  // a data band's own filters
                                "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1“ nelze vyhodnotit (chybí „)“ za argumenty funkce Copy), skupina se nedělí.",
                                "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
                                "Pás F2 nepatří k žádnému datovému pásu a netiskne se.",
