@@ -481,7 +481,7 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     static const char* const kNepouzite[][2] = {
         {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
         {"FooterAfterEach", "False"}, {"ResetPageNumbers", "False"}, {"PrintChildIfInvisible", "False"},
-        {"PrintIfDetailEmpty", "False"}, {"Vertical", "False"}, {"OutlineText", ""}};
+        {"PrintIfDetailEmpty", "False"}, {"OutlineText", ""}};
     if (pas.druh != DruhPasu::Data && u.Ma("Filter") && !u.Atribut("Filter").isEmpty())
         varovat(QStringLiteral("Pás %1: vlastnost Filter=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("Filter"))));
     for (const auto& [jmeno, vychozi] : kNepouzite) {
@@ -709,6 +709,12 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 {QStringLiteral("TfrxReportSummary"), DruhPasu::Souhrn},
                 {QStringLiteral("TfrxPageFooter"), DruhPasu::PatickaStranky}};
             const auto druh = kDruhy.find(p->nazev);
+            // A vertical band runs across the page, which this layout does not do: it is left
+            // out by name, rather than laid out down the page where it does not fit.
+            if (druh != kDruhy.end() && Pravda(p->Atribut("Vertical"), false)) {
+                varovat(QStringLiteral("Pás %1 je svislý; svislé pásy se netisknou.").arg(TextDoZpravy(p->Atribut("Name"))));
+                continue;
+            }
             if (druh == kDruhy.end()) {
                 // A band of a second data set (detail, subdetail) names it: the table is one.
                 const QString sada = p->Atribut("DataSetName", p->Atribut("DataSet"));

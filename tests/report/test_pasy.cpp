@@ -713,6 +713,7 @@ private slots:
         const QByteArray sablona =
             "<TfrxReport><TfrxReportPage Name=\"P\" EndlessHeight=\"True\" MirrorMode=\"0\">"
             "<TfrxGroupFooter Name=\"SamotnaPaticka\" Height=\"20\" Top=\"10\"/>"
+            "<TfrxMasterData Name=\"Svisly\" Height=\"5000\" Top=\"20\" Vertical=\"True\" DataSetName=\"frxUserDataSet1\"/>"
             "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Child=\"Nikdo\"/>"
             "<TfrxFooter Name=\"F1\" Height=\"20\" Top=\"50\" Filter=\"x&gt;1\"/>"
             "<TfrxFooter Name=\"F2\" Height=\"20\" Top=\"60\"/>"
@@ -725,6 +726,7 @@ private slots:
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
                                "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
+                               "Pás Svisly je svislý; svislé pásy se netisknou.",
                                "Pás F1: vlastnost Filter=„x>1“ se nepoužívá.",  // a data band's own filters
                                "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1“ nelze vyhodnotit (chybí „)“ za argumenty funkce Copy), skupina se nedělí.",
                                "Pás SamotnaPaticka nepatří k žádnému datovému pásu a netiskne se.",
