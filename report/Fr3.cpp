@@ -360,8 +360,42 @@ private:
             return;
         }
         case 0x14: texty << QString::fromUtf8(Bajty(Cele(4))); return;
+        case 0x0B:  // a set: names up to an empty one
+            while (ok_ && !KratkyRetezec().isEmpty()) {}
+            return;
+        case 0x0D: return;
+        case 0x0F: Bajty(4); return;
+        case 0x10: case 0x11: case 0x13: case 0x15: Bajty(8); return;
+        case 0x0E: Kolekce(texty, hloubka); return;
         default: ok_ = false; return;
         }
+    }
+
+    // A collection: items, each perhaps after its order number, of named properties. An item
+    // comes out as the text of a list item, its text properties as attributes (Name="…").
+    void Kolekce(QStringList& texty, int hloubka) {
+        while (ok_ && i_ < b_.size() && b_[i_] != 0) {
+            if (const quint8 z = static_cast<quint8>(b_[i_]); z >= 0x02 && z <= 0x04) {
+                QStringList poradi;
+                Hodnota(poradi, hloubka + 1);
+            }
+            const QByteArray zacatek = Bajty(1);
+            if (!ok_ || zacatek[0] != 0x01) {
+                ok_ = false;
+                return;
+            }
+            QString polozka;
+            while (ok_ && i_ < b_.size() && b_[i_] != 0) {
+                const QByteArray jmeno = KratkyRetezec();
+                QStringList hodnota;
+                Hodnota(hodnota, hloubka + 1);
+                if (hodnota.size() == 1)
+                    polozka += QStringLiteral(" %1=\"%2\"").arg(QString::fromLatin1(jmeno), hodnota[0].toHtmlEscaped());
+            }
+            Bajty(1);
+            texty << polozka;
+        }
+        Bajty(1);
     }
 
     QByteArray b_;

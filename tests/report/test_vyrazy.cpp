@@ -479,7 +479,16 @@ private slots:
             QCOMPARE(varovani, QStringList());
             QVERIFY(r->promenne.empty());
         }
-        for (const char* zla : {"0956617269", "095661726961626C6573010C", "XYZ", "095661726961626C657301FF00"}) {
+        // Older builds keep the variables as a collection: items of named properties, an item
+        // perhaps after its order number; a set and other values on the way are passed over.
+        varovani.clear();
+        const auto kolekce = NacistFr3("<TfrxReport PropData=\"044C6566740388000844617461736574730E00044F7074730B02616200095661726961626C65730E01044E"
+                                       "616D650605536C6576610556616C7565060627612226622700020501044E616D6506014E0000\"><TfrxReportPage Name=\"P\"/></TfrxReport>",
+                                       &varovani);
+        QCOMPARE(varovani, QStringList());
+        const std::vector<std::pair<QString, QString>> zKolekce{{QStringLiteral("Sleva"), QStringLiteral("'a\"&b'")}, {QStringLiteral("N"), QString()}};
+        QCOMPARE(kolekce->promenne, zKolekce);
+        for (const char* zla : {"0956617269", "095661726961626C6573010C", "XYZ", "095661726961626C657301FF00", "095661726961626C65730E0200"}) {
             varovani.clear();
             NacistFr3(QByteArray("<TfrxReport PropData=\"") + zla + "\"><TfrxReportPage Name=\"P\"/></TfrxReport>", &varovani);
             QCOMPARE(varovani, QStringList{QStringLiteral("Údaje PropData předlohy jsou poškozené; proměnné sestavy z nich chybí.")});
