@@ -677,10 +677,17 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
     for (const Uzel& s : koren.deti) {
         if (s.nazev == QLatin1String("TfrxDataPage")) continue;
         if (s.nazev == QLatin1String("Variables") || s.nazev == QLatin1String("Datasets") || s.nazev == QLatin1String("Styles")) continue;
-        if (s.nazev != QLatin1String("TfrxReportPage")) {
-            varovat(QStringLiteral("Prvek %1 se přeskakuje.").arg(TextDoZpravy(s.nazev)));
+        // A page for a dot-matrix printer prints as a page of fixed-pitch text.
+        const bool jehlickova = s.nazev == QLatin1String("TfrxDMPPage");
+        if (s.nazev != QLatin1String("TfrxReportPage") && !jehlickova) {
+            varovat(s.nazev == QLatin1String("TfrxDialogPage")
+                        ? QStringLiteral("Dialogová stránka %1 se přeskakuje (dialogy předlohy se nezobrazují).").arg(TextDoZpravy(s.Atribut("Name")))
+                        : QStringLiteral("Prvek %1 se přeskakuje.").arg(TextDoZpravy(s.nazev)));
             continue;
         }
+        if (jehlickova)
+            varovat(QStringLiteral("Stránka %1 je pro jehličkovou tiskárnu; tiskne se jako text pevné šířky (10 znaků na palec).")
+                        .arg(TextDoZpravy(s.Atribut("Name"))));
         Stranka& st = sestava->PridatStranku(s.Atribut("Name"));
         st.sirkaMm = Cislo(s.Atribut("PaperWidth"), 210);
         st.vyskaMm = Cislo(s.Atribut("PaperHeight"), 297);
@@ -708,6 +715,19 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
             if (o.nazev == QLatin1String("TfrxMemoView") || o.nazev == QLatin1String("TfrxSysMemoView")) {
                 CistMemo(o, pas, sirkaPasu, pismo);
                 CistVzhledMema(o, static_cast<Memo&>(*pas.objekty.back()), varovat);
+            } else if (o.nazev == QLatin1String("TfrxDMPMemoView")) {
+                // The printer's own font: 10 characters an inch; FontStyle's bits are bold,
+                // italic and underline.
+                CistMemo(o, pas, sirkaPasu, pismo);
+                Memo& m = static_cast<Memo&>(*pas.objekty.back());
+                CistVzhledMema(o, m, varovat);
+                const int styl = o.Atribut("FontStyle").toInt();
+                m.pismo = PismoJednotky(QStringLiteral("Courier New"), 12);
+                m.pismo.setStyleHint(QFont::Monospace);
+                m.pismo.setBold(styl & 1);
+                m.pismo.setItalic(styl & 2);
+                m.pismo.setUnderline(styl & 4);
+                m.barva = Qt::black;
             } else if (o.nazev == QLatin1String("TfrxLineView")) {
                 CistCaru(o, pas, sirkaPasu, varovat);
             } else if (o.nazev == QLatin1String("TfrxShapeView")) {

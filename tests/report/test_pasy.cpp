@@ -584,6 +584,26 @@ private slots:
         QCOMPARE(stranky, Stranky(bez.p));
     }
 
+    // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
+    void jehlickovaStranka() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxDialogPage Name=\"Dotaz\"/>"
+            "<TfrxDMPPage Name=\"Page1\" PaperWidth=\"210\" PaperHeight=\"297\" LeftMargin=\"0\" TopMargin=\"0\">"
+            "<TfrxMasterData Name=\"MasterData1\" Height=\"18,1052\" Top=\"20\" DataSet=\"Zakaznici\" DataSetName=\"Zakaznici\">"
+            "<TfrxDMPMemoView Name=\"Jmeno\" Left=\"9,6\" Top=\"0\" Width=\"240\" Height=\"18,1052\" FontStyle=\"1\" "
+            "Memo.Text=\"[Zakaznici.&#34;Jméno&#34;]\"/></TfrxMasterData></TfrxDMPPage></TfrxReport>";
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 3}}));
+        QCOMPARE(b.varovani, (QStringList{QStringLiteral("Dialogová stránka Dotaz se přeskakuje (dialogy předlohy se nezobrazují)."),
+                                          QStringLiteral("Stránka Page1 je pro jehličkovou tiskárnu; tiskne se jako text pevné šířky (10 znaků na palec).")}));
+        QCOMPARE(Texty(b.p, QStringLiteral("Osoba")).size(), 3);
+        const auto* memo = b.sestava->Najit<Memo>(QStringLiteral("Jmeno"));
+        QVERIFY(memo);
+        QVERIFY(memo->pismo.bold());
+        QVERIFY(!memo->pismo.italic());
+        QCOMPARE(memo->pismo.family(), QStringLiteral("Courier New"));
+        QCOMPARE(memo->pismo.pixelSize(), 16);
+    }
+
     // A template made for another program names its data set as that did: the set of its first
     // master data band is the table whatever its name, fields match by name, else without case
     // and diacritics; what the table cannot feed prints empty and is named once.
