@@ -732,6 +732,8 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 CistCaru(o, pas, sirkaPasu, varovat);
             } else if (o.nazev == QLatin1String("TfrxShapeView")) {
                 CistTvar(o, pas, sirkaPasu, varovat);
+            } else if (o.nazev == QLatin1String("TfrxGradientView")) {
+                CistPrechod(o, pas, sirkaPasu, varovat);
             } else if (o.nazev == QLatin1String("TfrxPictureView")) {
                 CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
             } else {

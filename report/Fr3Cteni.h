@@ -58,6 +58,7 @@ void CistFormat(const Uzel& u, FormatHodnoty& f);
 void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat);
 void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat);
 void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat);
+void CistPrechod(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat);
 /// The picture file's bytes in a picture's PropData, and the graphic's class name.
 QByteArray SouborZPropData(const QString& hex, QString& trida);
 void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obrazky, const Varovat& varovat);

@@ -108,6 +108,26 @@ void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat)
     }
 }
 
+// A gradient's colours default to white and grey, as the format declares them.
+void CistPrechod(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
+    Prechod& p = pas.Pridat<Prechod>(QString());
+    Umistit(u, p, sirkaPasu, pas.vyska);
+    static const QHash<QString, Prechod::Styl> kStyly{{QStringLiteral("gsHorizontal"), Prechod::Styl::Vodorovny},
+                                                      {QStringLiteral("gsVertical"), Prechod::Styl::Svisly},
+                                                      {QStringLiteral("gsElliptic"), Prechod::Styl::Elipsa},
+                                                      {QStringLiteral("gsRectangle"), Prechod::Styl::Obdelnik},
+                                                      {QStringLiteral("gsVertCenter"), Prechod::Styl::SvisleOdStredu},
+                                                      {QStringLiteral("gsHorizCenter"), Prechod::Styl::VodorovneOdStredu}};
+    const QString styl = u.Atribut("Style", QStringLiteral("gsHorizontal"));
+    const auto it = kStyly.find(styl);
+    if (it == kStyly.end())
+        varovat(QStringLiteral("Objekt %1: přechod %2 není znám, kreslí se vodorovný.").arg(JmenoObjektu(u), TextDoZpravy(styl)));
+    else p.styl = *it;
+    p.zacatek = Barva(u.Atribut("BeginColor"), QColor(Qt::white));
+    p.konec = Barva(u.Atribut("EndColor"), QColor(128, 128, 128));
+    p.ramecek = CistRamecek(u);
+}
+
 void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
     Tvar& t = pas.Pridat<Tvar>(QString());
     Umistit(u, t, sirkaPasu, pas.vyska);

@@ -100,6 +100,17 @@ public:
     double zaobleni = 0;  // corner radius of a rounded rectangle; 0: a quarter of the shorter side
 };
 
+/// A colour gradient over the object's rectangle, from `zacatek` to `konec`.
+class Prechod final : public Objekt {
+public:
+    /// Left to right, top to bottom, from the centre out as an ellipse or a rectangle, and
+    /// from the middle out to the top and bottom or to the left and right edges.
+    enum class Styl { Vodorovny, Svisly, Elipsa, Obdelnik, SvisleOdStredu, VodorovneOdStredu };
+    Styl styl = Styl::Vodorovny;
+    QColor zacatek = Qt::white, konec = Qt::gray;
+    Ramecek ramecek;
+};
+
 class Obrazek final : public Objekt {
 public:
     QImage obraz;

@@ -241,6 +241,43 @@ void KreslitTvar(QPainter& malir, const Tvar& t, const QRectF& r) {
     malir.setBrush(Qt::NoBrush);
 }
 
+} // namespace
+
+QBrush StetecPrechodu(const Prechod& p, const QRectF& r) {
+    using S = Prechod::Styl;
+    switch (p.styl) {
+    case S::Elipsa:
+    case S::Obdelnik: {
+        // From the centre out; the rectangle as a circle scaled to it, the ellipse the same.
+        QRadialGradient g(0.5, 0.5, 0.5);
+        g.setCoordinateMode(QGradient::ObjectMode);
+        g.setColorAt(0, p.zacatek);
+        g.setColorAt(1, p.konec);
+        return g;
+    }
+    default: {
+        const bool svisle = p.styl == S::Svisly || p.styl == S::SvisleOdStredu;
+        QLinearGradient g(r.topLeft(), svisle ? r.bottomLeft() : r.topRight());
+        if (p.styl == S::SvisleOdStredu || p.styl == S::VodorovneOdStredu) {
+            g.setColorAt(0, p.konec);
+            g.setColorAt(0.5, p.zacatek);
+            g.setColorAt(1, p.konec);
+        } else {
+            g.setColorAt(0, p.zacatek);
+            g.setColorAt(1, p.konec);
+        }
+        return g;
+    }
+    }
+}
+
+namespace {
+
+void KreslitPrechod(QPainter& malir, const Prechod& p, const QRectF& r) {
+    if (!r.isEmpty()) malir.fillRect(r, StetecPrechodu(p, r));
+    KreslitRamecek(malir, p.ramecek, r);
+}
+
 void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
     if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
     if (!o.obraz.isNull() && !r.isEmpty()) {
@@ -286,6 +323,8 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
                 KreslitTvar(malir, *tvar, r);
             } else if (const auto* obrazek = dynamic_cast<const Obrazek*>(&o)) {
                 KreslitObrazek(malir, *obrazek, r);
+            } else if (const auto* prechod = dynamic_cast<const Prechod*>(&o)) {
+                KreslitPrechod(malir, *prechod, r);
             }
         });
         malir.restore();

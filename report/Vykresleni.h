@@ -1,6 +1,7 @@
 #pragma once
 // Draws a prepared page: the one paint routine of the preview, the printer and PDF.
 
+#include <QBrush>
 #include <QLineF>
 #include <QRectF>
 #include <QStringList>
@@ -24,6 +25,9 @@ struct TextNaStrance {
     /// The index of the text's first line among the memo's lines: it is split over pages.
     qsizetype prvniRadek = 0;
 };
+/// The brush of a gradient over its rectangle on the page.
+QBrush StetecPrechodu(const Prechod& p, const QRectF& r);
+
 /// The texts of a page in the order they are drawn.
 std::vector<TextNaStrance> TextyStranky(const PripravenaSestava& p, int stranka);
 

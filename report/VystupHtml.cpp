@@ -162,6 +162,26 @@ void Svg(QTextStream& out, const ObjektNaStrance& o, const QSizeF& papir) {
         const double d = 2 * w;
         if (tvar->styl == StylCary::Dvojita && o.obdelnik.width() > 2 * d && o.obdelnik.height() > 2 * d)
             obsah += Obrys(*tvar, o.obdelnik.adjusted(d, d, -d, -d), QStringLiteral("none"), tah);
+    } else if (const auto* prechod = dynamic_cast<const Prechod*>(o.objekt)) {
+        // The gradient as the page draws it, as SVG stops; named by its place, so that the same
+        // export gives the same file.
+        const QRectF r = o.obdelnik;
+        const QString id = QStringLiteral("p%1_%2_%3_%4").arg(qRound(r.x() * 10)).arg(qRound(r.y() * 10)).arg(qRound(r.width() * 10)).arg(qRound(r.height() * 10));
+        const QBrush stetec = StetecPrechodu(*prechod, r);
+        const QGradient* g = stetec.gradient();
+        QString zastavky;
+        for (const auto& [kde, barva] : g->stops())
+            zastavky += QStringLiteral("<stop offset=\"%1\" stop-color=\"%2\"/>").arg(Cislo(kde), Barva(barva));
+        if (g->type() == QGradient::RadialGradient) {
+            obsah = QStringLiteral("<defs><radialGradient id=\"%1\">%2</radialGradient></defs>").arg(id, zastavky);
+        } else {
+            const auto* l = static_cast<const QLinearGradient*>(g);
+            obsah = QStringLiteral("<defs><linearGradient id=\"%1\" gradientUnits=\"userSpaceOnUse\" x1=\"%2\" y1=\"%3\" x2=\"%4\" y2=\"%5\">%6</linearGradient></defs>")
+                        .arg(id, Cislo(l->start().x()), Cislo(l->start().y()), Cislo(l->finalStop().x()), Cislo(l->finalStop().y()), zastavky);
+        }
+        obsah += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"url(#%5)\" stroke=\"none\"/>")
+                     .arg(Cislo(r.x()), Cislo(r.y()), Cislo(r.width()), Cislo(r.height()), id);
+        w = 0;
     } else {
         return;
     }
@@ -303,6 +323,9 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
                 ZapsatText(out, o);
             } else if (const auto* obr = dynamic_cast<const Obrazek*>(o.objekt)) {
                 ZapsatObrazek(out, o, *obr, obrazky);
+            } else if (const auto* prechod = dynamic_cast<const Prechod*>(o.objekt)) {
+                Svg(out, o, papir);
+                RamecekAVypln(out, prechod->ramecek, QColor(), o.obdelnik, o.oblast);
             } else {
                 Svg(out, o, papir);
             }

@@ -190,6 +190,47 @@ private slots:
         QVERIFY2(tmavych > 40 && tmavych < 170, qPrintable(QString::number(tmavych)));
     }
 
+    // A gradient runs from its begin colour to its end colour across or down its rectangle,
+    // white to grey where the template leaves them out; from the middle out in the centred
+    // styles. The HTML export draws the same stops.
+    void prechody() {
+        QStringList varovani;
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\">"
+            "<TfrxPageHeader Name=\"H\" Height=\"300\" Top=\"0\">"
+            "<TfrxGradientView Name=\"Dolu\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"100\" BeginColor=\"16711680\" EndColor=\"255\" Style=\"gsVertical\"/>"
+            "<TfrxGradientView Name=\"Napric\" Left=\"200\" Top=\"0\" Width=\"100\" Height=\"100\" Style=\"gsHorizontal\"/>"
+            "<TfrxGradientView Name=\"Stred\" Left=\"0\" Top=\"150\" Width=\"100\" Height=\"100\" EndColor=\"0\" Style=\"gsVertCenter\"/>"
+            "<TfrxGradientView Name=\"Koule\" Left=\"200\" Top=\"150\" Width=\"100\" Height=\"100\" BeginColor=\"65535\" EndColor=\"16711680\" Style=\"gsElliptic\"/>"
+            "</TfrxPageHeader></TfrxReportPage></TfrxReport>",
+            &varovani);
+        QCOMPARE(varovani, QStringList());
+        const auto* napric = s->Najit<Prechod>(QStringLiteral("Napric"));
+        QVERIFY(napric);
+        QCOMPARE(napric->zacatek, QColor(Qt::white));
+        QCOMPARE(napric->konec, QColor(128, 128, 128));
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+        // Blue at the top to red at the bottom (the format's colours are BGR).
+        QCOMPARE(Odstin(obraz.pixel(50, 2)), Barva::Modra);
+        QCOMPARE(Odstin(obraz.pixel(50, 97)), Barva::Cervena);
+        // White at the left to grey at the right.
+        QCOMPARE(Odstin(obraz.pixel(202, 50)), Barva::Bila);
+        QVERIFY(qAbs(qRed(obraz.pixel(297, 50)) - 128) < 12);
+        // Black at the top and bottom, white in the middle.
+        QCOMPARE(Odstin(obraz.pixel(50, 152)), Barva::Cerna);
+        QCOMPARE(Odstin(obraz.pixel(50, 200)), Barva::Bila);
+        QCOMPARE(Odstin(obraz.pixel(50, 248)), Barva::Cerna);
+        // Yellow in the centre, blue at the edge.
+        QCOMPARE(Odstin(obraz.pixel(250, 200)), Barva::Zluta);
+        QCOMPARE(Odstin(obraz.pixel(250, 152)), Barva::Modra);
+        const QString html = Html(p);
+        QCOMPARE(html.count(QStringLiteral("<linearGradient")), 3);
+        QCOMPARE(html.count(QStringLiteral("<radialGradient")), 1);
+        QVERIFY(html.contains(QStringLiteral("stop-color=\"#0000ff\"")));
+        QVERIFY(html.contains(QStringLiteral("stop-color=\"#ff0000\"")));
+    }
+
     void memo() {
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
