@@ -61,8 +61,7 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     };
     for (const auto& [atribut, co] : kNepouzite)
         if (Pravda(u.Atribut(atribut), false)) varovat(QStringLiteral("Objekt %1: %2.").arg(JmenoObjektu(u), QString::fromUtf8(co)));
-    if (!u.Atribut("Highlight.Condition").isEmpty())
-        varovat(QStringLiteral("Objekt %1: podmíněný vzhled (%2) se nepoužije.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("Highlight.Condition"))));
+
     // Expressions between other delimiters ("<%,%>"), or none: the text as written. A memo
     // showing a data field has the field's expression in the brackets instead of its text.
     const bool pole = !u.Atribut("DataField").isEmpty() && !u.Atribut("DataSetName", u.Atribut("DataSet")).isEmpty();
@@ -80,6 +79,24 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     const QString styl = u.Atribut("Frame.Style");
     if (!styl.isEmpty() && styl != QLatin1String("fsSolid") && m.ramecek.styl == StylCary::Plna)
         varovat(QStringLiteral("Objekt %1: styl rámečku %2 není znám, kreslí se plnou čarou.").arg(JmenoObjektu(u), TextDoZpravy(styl)));
+    // The highlight's font where it gives one (its own attributes over the memo's font), its
+    // fill where it is a colour; the rest stays the memo's.
+    if (const QString podminka = u.Atribut("Highlight.Condition").trimmed(); !podminka.isEmpty() && Pravda(u.Atribut("Highlight.Active"), true)) {
+        auto z = std::make_shared<Memo>(m);
+        PismoRodice pismo{m.pismo.family(), m.pismo.pixelSize(), (m.pismo.bold() ? 1 : 0) | (m.pismo.italic() ? 2 : 0) |
+                                                                     (m.pismo.underline() ? 4 : 0) | (m.pismo.strikeOut() ? 8 : 0),
+                          m.barva};
+        if (u.Ma("Highlight.Font.Name")) pismo.rodina = u.Atribut("Highlight.Font.Name");
+        if (u.Ma("Highlight.Font.Height"))
+            pismo.pixely = qRound(std::clamp(std::abs(Cislo(u.Atribut("Highlight.Font.Height"))), 1.0, kNejvetsiPismo));
+        if (u.Ma("Highlight.Font.Style")) pismo.styl = u.Atribut("Highlight.Font.Style").toInt();
+        z->pismo = Pismo(pismo);
+        if (u.Ma("Highlight.Font.Color")) z->barva = Barva(u.Atribut("Highlight.Font.Color"), m.barva);
+        if (!z->barva.isValid()) z->barva = m.barva;
+        if (const QColor vypln = Barva(u.Atribut("Highlight.Color"), QColor()); vypln.isValid()) z->vypln = vypln;
+        m.podminkaVzhledu = podminka;
+        m.zvyrazneny = std::move(z);
+    }
 }
 
 void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {

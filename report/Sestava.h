@@ -78,6 +78,10 @@ public:
     /// Expressions are read between these delimiters; without `vyrazy` the text shows as written.
     bool vyrazy = true;
     QString otevreni = QStringLiteral("["), zavreni = QStringLiteral("]");
+    /// A conditional look: where `podminkaVzhledu` is true (or a number other than 0) for the
+    /// record, the memo draws as `zvyrazneny`, its copy with the highlight's font and fill.
+    QString podminkaVzhledu;
+    std::shared_ptr<const Memo> zvyrazneny;
 };
 
 class Cara final : public Objekt {

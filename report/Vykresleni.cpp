@@ -1,5 +1,7 @@
 #include "Vykresleni.h"
 
+#include "Fr3.h"
+
 #include <QFontMetricsF>
 #include <QPainter>
 #include <algorithm>
@@ -20,6 +22,22 @@ double SirkaTextu(const Memo& m, const QString& text) {
 
 // Calls f(memo or line, its rectangle on the page, its text) for every visible object of a
 // band placement, within the part of the band that lies on this page.
+// Whether a memo's conditional look applies for the placement: its condition true, or a number
+// other than 0. One that cannot be evaluated is told once and leaves the memo as it is.
+bool Zvyraznit(const PripravenaSestava& p, const Memo& m, const Umisteni& u, int stranka) {
+    Hodnota h;
+    QString chyba;
+    if (Vyhodnotit(m.podminkaVzhledu, {p, u.zaznam, stranka, &u}, h, chyba)) {
+        if (h.druh == Hodnota::Druh::Logicka) return h.logicka;
+        if (h.druh == Hodnota::Druh::Cislo) return h.cislo != 0;
+        chyba = QStringLiteral("podmínka nemá logickou hodnotu");
+    }
+    const QString zprava = QStringLiteral("Objekt %1: podmíněný vzhled (%2) nelze vyhodnotit (%3).")
+                               .arg(TextDoZpravy(m.jmeno), TextDoZpravy(m.podminkaVzhledu), chyba);
+    if (!p.varovani.contains(zprava)) p.varovani << zprava;
+    return false;
+}
+
 template <typename F>
 void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, double levyOkraj, F&& f) {
     const double horni = u.y - u.posun;  // where the band's top would be
@@ -27,6 +45,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
     for (const auto& o : u.pas->objekty) {
         if (!o->viditelny) continue;
         const auto* memo = dynamic_cast<const Memo*>(o.get());
+        if (memo && memo->zvyrazneny && Zvyraznit(p, *memo, u, stranka)) memo = memo->zvyrazneny.get();
         QString text;
         double vyska = o->vyska, sirka = o->sirka;
         if (memo) {

@@ -231,12 +231,38 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("stop-color=\"#ff0000\"")));
     }
 
+    // A memo's conditional look: its fill and font where the condition holds (here every other
+    // line), its own look elsewhere; a condition that fails is told once.
+    void podmineneVzhledy() {
+        QStringList varovani;
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\">"
+            "<TfrxMasterData Name=\"D\" Height=\"20\" Top=\"0\" RowCount=\"3\">"
+            "<TfrxMemoView Name=\"Radek\" Left=\"0\" Top=\"0\" Width=\"100\" Height=\"20\" Text=\"\" "
+            "Highlight.Condition=\"&#60;Line#&#62; mod 2\" Highlight.Color=\"255\" Highlight.Font.Style=\"1\"/>"
+            "<TfrxMemoView Name=\"Spatny\" Left=\"200\" Top=\"0\" Width=\"100\" Height=\"20\" Text=\"\" "
+            "Highlight.Condition=\"'a'\" Highlight.Color=\"255\"/>"
+            "</TfrxMasterData></TfrxReportPage></TfrxReport>",
+            &varovani);
+        QCOMPARE(varovani, QStringList());
+        const auto* radek = s->Najit<Memo>(QStringLiteral("Radek"));
+        QVERIFY(radek && radek->zvyrazneny);
+        QVERIFY(radek->zvyrazneny->pismo.bold());
+        QVERIFY(!radek->pismo.bold());
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+        QCOMPARE(Odstin(obraz.pixel(50, 10)), Barva::Cervena);
+        QCOMPARE(Odstin(obraz.pixel(50, 30)), Barva::Bila);
+        QCOMPARE(Odstin(obraz.pixel(50, 50)), Barva::Cervena);
+        QCOMPARE(Odstin(obraz.pixel(250, 10)), Barva::Bila);
+        QCOMPARE(p.varovani, QStringList{QStringLiteral("Objekt Spatny: podmíněný vzhled ('a') nelze vyhodnotit (podmínka nemá logickou hodnotu).")});
+    }
+
     void memo() {
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
                                         QStringLiteral("Objekt Sikmy: značky HTML v textu se nevykládají."),
-                                        QStringLiteral("Objekt Sikmy: podmíněný vzhled (<Line> > 1) se nepoužije."),
                                         QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
                                         QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
         const PripravenaSestava p = Pripravit(*s);
