@@ -438,16 +438,33 @@ void CistPromenne(const Uzel& koren, Sestava& s, const std::function<void(const 
 }
 
 // Events need the template's script, which is never run.
-void HlasitUdalosti(const Uzel& u, const std::function<void(const QString&)>& varovat) {
-    QStringList udalosti;
+// Events need the template's script, which is never run: "Object.OnEvent" of each, in order.
+void SebratUdalosti(const Uzel& u, QStringList& udalosti) {
+    QStringList vlastni;
     for (auto it = u.atributy.cbegin(); it != u.atributy.cend(); ++it)
         if (it.key().startsWith(QLatin1String("On")) && it.key().size() > 2 && it.key()[2].isUpper() && !it.value().isEmpty())
-            udalosti << it.key();
-    udalosti.sort();
-    for (const QString& d : udalosti)
-        varovat(QStringLiteral("Objekt %1: událost %2 (%3) se neprovádí, skripty předloh se nespouštějí.")
-                    .arg(TextDoZpravy(u.Atribut("Name", u.nazev)), TextDoZpravy(d), TextDoZpravy(u.Atribut(d.toLatin1().constData()))));
-    for (const Uzel& d : u.deti) HlasitUdalosti(d, varovat);
+            vlastni << TextDoZpravy(u.Atribut("Name", u.nazev)) + QLatin1Char('.') + TextDoZpravy(it.key());
+    vlastni.sort();
+    udalosti << vlastni;
+    for (const Uzel& d : u.deti) SebratUdalosti(d, udalosti);
+}
+
+// The script is told once, with the events the template relies on it for, so that a user
+// sees why something it would do is missing.
+void HlasitSkript(const Uzel& koren, const std::function<void(const QString&)>& varovat) {
+    const QString skript = koren.Atribut("ScriptText.Text").simplified();
+    QStringList udalosti;
+    SebratUdalosti(koren, udalosti);
+    constexpr qsizetype kNejvic = 20;
+    if (udalosti.size() > kNejvic) {
+        const qsizetype dalsich = udalosti.size() - kNejvic;
+        udalosti.resize(kNejvic);
+        udalosti << QStringLiteral("a %1 dalších").arg(dalsich);
+    }
+    if (!udalosti.isEmpty())
+        varovat(QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: %1.").arg(udalosti.join(QStringLiteral(", "))));
+    else if (!skript.isEmpty() && skript != QLatin1String("begin end."))
+        varovat(QStringLiteral("Skript předlohy se neprovádí."));
 }
 
 // Columns beyond this are a mistaken template.
@@ -668,11 +685,8 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
     };
     auto sestava = std::make_unique<Sestava>();
     sestava->nazev = koren.Atribut("ReportOptions.Name");
-    const QString skript = koren.Atribut("ScriptText.Text").simplified();
-    if (!skript.isEmpty() && skript != QLatin1String("begin end."))
-        varovat(QStringLiteral("Skript předlohy se neprovádí."));
+    HlasitSkript(koren, varovat);
     CistPromenne(koren, *sestava, varovat);
-    HlasitUdalosti(koren, varovat);
     int bezZdroje = 0;
     for (const Uzel& s : koren.deti) {
         if (s.nazev == QLatin1String("TfrxDataPage")) continue;

@@ -500,9 +500,9 @@ private slots:
         QStringList varovani;
         const auto s = rexor::VytvoritSestavu(Vystup("nepodporovane.fr3"), &varovani);
         QCOMPARE(varovani, (QStringList{
-            QStringLiteral("Skript předlohy se neprovádí."),
-            QStringLiteral("Objekt ReportTitle1: událost OnBeforePrint (ReportTitle1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
-            QStringLiteral("Objekt Memo1: událost OnBeforePrint (Memo1OnBeforePrint) se neprovádí, skripty předloh se nespouštějí."),
+            // Once, with the events the template relies on the script for.
+            QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: "
+                           "ReportTitle1.OnBeforePrint, Memo1.OnBeforePrint."),
             QStringLiteral("Objekt Memo2: oddělovače výrazů { nelze použít, výrazy se čtou v hranatých závorkách."),
             QStringLiteral("Objekt Kod1 (TfrxBarCodeView) se přeskakuje."),
         }));
