@@ -495,6 +495,36 @@ private slots:
         }
     }
 
+    // The script is told once: alone, or with the events that rely on it (the first twenty).
+    void skriptAUdalosti() {
+        QByteArray mnoho;
+        for (int i = 1; i <= 25; ++i) mnoho += "<TfrxMemoView Name=\"M" + QByteArray::number(i) + "\" OnBeforePrint=\"X\"/>";
+        const struct {
+            const char* nazev;
+            QByteArray koren, pas;
+            QString varovani;
+        } pripady[] = {
+            {"nothing", "ScriptText.Text=\"begin&#13;&#10;end.\"", "", {}},
+            {"a script", "ScriptText.Text=\"begin x := 1; end.\"", "", QStringLiteral("Skript předlohy se neprovádí.")},
+            {"an event without script text", "OnStartReport=\"Start\"", "",
+             QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: TfrxReport.OnStartReport.")},
+            {"many events", "", mnoho,
+             QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: M1.OnBeforePrint, "
+                            "M2.OnBeforePrint, M3.OnBeforePrint, M4.OnBeforePrint, M5.OnBeforePrint, M6.OnBeforePrint, M7.OnBeforePrint, "
+                            "M8.OnBeforePrint, M9.OnBeforePrint, M10.OnBeforePrint, M11.OnBeforePrint, M12.OnBeforePrint, M13.OnBeforePrint, "
+                            "M14.OnBeforePrint, M15.OnBeforePrint, M16.OnBeforePrint, M17.OnBeforePrint, M18.OnBeforePrint, M19.OnBeforePrint, "
+                            "M20.OnBeforePrint, a 5 dalších.")},
+        };
+        for (const auto& p : pripady) {
+            QStringList varovani;
+            NacistFr3("<TfrxReport " + p.koren + "><TfrxReportPage Name=\"P\"><TfrxPageHeader Name=\"H\" Height=\"20\">" + p.pas +
+                          "</TfrxPageHeader></TfrxReportPage></TfrxReport>",
+                      &varovani);
+            varovani.removeIf([](const QString& v) { return !v.startsWith(QStringLiteral("Skript")); });
+            QCOMPARE(varovani, p.varovani.isEmpty() ? QStringList() : QStringList{p.varovani});
+        }
+    }
+
     // Everything the engine leaves out is told once, by name; what can be drawn still is.
     void nepodporovane() {
         QStringList varovani;
