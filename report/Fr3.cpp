@@ -499,6 +499,7 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         pas.znovuNaStrance = Pravda(u.Atribut("ReprintOnNewPage"), false);
         pas.podminka = u.Atribut("Condition").trimmed();
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
+        pas.noveCislovani = pas.druh == DruhPasu::HlavickaSkupiny && Pravda(u.Atribut("ResetPageNumbers"), false);
         if (pas.druh == DruhPasu::HlavickaSkupiny) {
             // One that does not read is told here, read as the layout reads it; the layout
             // tells one that fails for a record.
@@ -531,10 +532,12 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     }
     static const char* const kNepouzite[][2] = {
         {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
-        {"FooterAfterEach", "False"}, {"ResetPageNumbers", "False"}, {"PrintChildIfInvisible", "False"},
+        {"FooterAfterEach", "False"}, {"PrintChildIfInvisible", "False"},
         {"PrintIfDetailEmpty", "False"}, {"OutlineText", ""}};
     if (pas.druh != DruhPasu::Data && u.Ma("Filter") && !u.Atribut("Filter").isEmpty())
         varovat(QStringLiteral("Pás %1: vlastnost Filter=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("Filter"))));
+    if (pas.druh != DruhPasu::HlavickaSkupiny && Pravda(u.Atribut("ResetPageNumbers"), false))
+        varovat(QStringLiteral("Pás %1: vlastnost ResetPageNumbers=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("ResetPageNumbers"))));
     for (const auto& [jmeno, vychozi] : kNepouzite) {
         const QString h = u.Atribut(jmeno);
         if (!u.Ma(jmeno) || h.compare(QLatin1String(vychozi), Qt::CaseInsensitive) == 0) continue;
@@ -718,7 +721,8 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
         std::stable_sort(pasy.begin(), pasy.end(),
                          [](const Uzel* a, const Uzel* b) { return Cislo(a->Atribut("Top")) < Cislo(b->Atribut("Top")); });
         st.titulPredHlavickou = Pravda(s.Atribut("TitleBeforeHeader"), true);
-        for (const char* jmeno : {"DataSet", "DataSetName", "EndlessHeight", "EndlessWidth", "ResetPageNumbers", "MirrorMode"}) {
+        st.noveCislovani = Pravda(s.Atribut("ResetPageNumbers"), false);
+        for (const char* jmeno : {"DataSet", "DataSetName", "EndlessHeight", "EndlessWidth", "MirrorMode"}) {
             const QString h = s.Atribut(jmeno);
             if (!h.isEmpty() && h.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0 && h != QLatin1String("0"))
                 varovat(QStringLiteral("Stránka %1: vlastnost %2=\u201E%3\u201C se nepoužívá.")

@@ -291,6 +291,7 @@ private:
         if (static_cast<long long>(p_.stranky.size()) >= meze_.stranek) PrilisStranek(meze_, pas);
         DokoncitStranku(false);
         p_.stranky.push_back({&s_, {}});
+        if (p_.stranky.size() == prvni_ + 1 && s_.noveCislovani) ZacitCislovani();
         if (naStrance_) p_.stranky.back().pasy.push_back({naStrance_, -1, 1, nahore_, naStrance_->vyska, 0});
         pasuNaStrance_ = 0;
         y_ = nahore_;
@@ -352,17 +353,26 @@ private:
         for (const Pas* q = pas.potomek; Tisknout(q) && ++hloubka <= 100; q = q->potomek) UmistitPas(*q, zaznam, od, po);
     }
 
+    // The page being filled starts the page numbers again.
+    void ZacitCislovani() {
+        const int stranka = static_cast<int>(p_.stranky.size()) - 1;
+        if (stranka > p_.zacatkyCislovani.back()) p_.zacatkyCislovani.push_back(stranka);
+    }
+
     void UmistitPas(const Pas& pas, int zaznam, int od, int po) {
         // The first group or record stays under its band's header.
         const bool prvniVPasu = zaznam == 0 && (pas.druh == DruhPasu::HlavickaSkupiny || pas.druh == DruhPasu::Data);
         if (pas.naNovouStranku && !prvniVPasu && y_ > prazdna_ + kTolerance) NovaStranka(true, &pas);
         double h = VyskaPasu(p_, pas, zaznam, od, po);
         if (std::isnan(h) || h < 0) h = 0;
+        // The numbers start again on the page the band begins on.
         if (h <= mez_ - y_ + kTolerance) {
+            if (pas.noveCislovani) ZacitCislovani();
             Pridat(pas, zaznam, h, 0, od, po);
             return;
         }
         if (pas.lzeDelit) {
+            if (pas.noveCislovani) ZacitCislovani();
             const double krok = KrokDeleni(pas);
             // A band that needs more pages than are left fails now, not after filling them.
             const double naStranku = mez_ - nahore_;
@@ -390,6 +400,7 @@ private:
         }
         if (y_ > prazdna_ + kTolerance) DalsiMisto(&pas);
         if (mez_ - y_ <= kTolerance) NeniMisto(pas);
+        if (pas.noveCislovani) ZacitCislovani();
         // Taller than a whole page and not splittable: it is cut at the page end.
         Pridat(pas, zaznam, std::min(h, mez_ - y_), 0, od, po);
     }
@@ -788,6 +799,13 @@ bool PostupnaPriprava::Pokracovat(long long zaznamu) {
 
 void PripravenaSestava::HlasitVystup(int hotovo, int celkem) const {
     if (prubehVystupu && !prubehVystupu(hotovo, celkem)) throw PrerusenyVystup();
+}
+
+std::pair<int, int> PripravenaSestava::Cislovani(int stranka) const {
+    const auto dalsi = std::upper_bound(zacatkyCislovani.begin(), zacatkyCislovani.end(), stranka);
+    const int zacatek = dalsi == zacatkyCislovani.begin() ? 0 : *(dalsi - 1);
+    const int konec = dalsi == zacatkyCislovani.end() ? static_cast<int>(stranky.size()) : *dalsi;
+    return {stranka - zacatek + 1, konec - zacatek};
 }
 
 PripravenaSestava Pripravit(const Sestava& sestava, const QDateTime& cas, int nejviceStranek) {

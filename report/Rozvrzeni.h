@@ -96,6 +96,11 @@ struct PripravenaSestava {
     mutable std::function<bool(int hotovo, int celkem)> prubehVystupu;
     /// Tells prubehVystupu; throws PrerusenyVystup when it says stop.
     void HlasitVystup(int hotovo, int celkem) const;
+    /// The pages where the page numbers start again, in order (a group header's or a page
+    /// template's reset); the first page always.
+    std::vector<int> zacatkyCislovani{0};
+    /// A page's number from its run's start and the run's pages: [Page] and [TotalPages].
+    std::pair<int, int> Cislovani(int stranka) const;
 };
 
 /// An output stopped by the user through PripravenaSestava::prubehVystupu.

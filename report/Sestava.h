@@ -163,6 +163,8 @@ public:
     bool naPrvniStrance = true, naPosledniStrance = true;
     /// A summary at the bottom of its page.
     bool dole = false;
+    /// A group header: the page it is printed on starts the page numbers ([Page]) again.
+    bool noveCislovani = false;
     /// A group footer left out for a group of one record.
     bool skrytJediny = false;
     /// A data band of several columns: records across, then down.
@@ -188,6 +190,8 @@ public:
     double okrajVlevo = 10, okrajNahore = 10, okrajVpravo = 10, okrajDole = 10;
     /// The report title above the first page header (else below it).
     bool titulPredHlavickou = true;
+    /// Its first page starts the page numbers ([Page]) again.
+    bool noveCislovani = false;
     /// Columns of the page: bands fill one column down, then the next; left edges in report
     /// units from the left margin (empty: one column).
     std::vector<double> sloupce;

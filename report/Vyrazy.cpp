@@ -222,9 +222,12 @@ private:
         if (je("Date")) return Vratit(Hodnota::Datum(QDateTime(p.cas.date(), QTime(0, 0))));
         if (je("Time")) return Vratit(Hodnota::Text(p.cas.time().toString(QStringLiteral("H:mm:ss"))));
         if (je("Now")) return Vratit(Hodnota::Datum(p.cas));
-        // Pages are never renumbered, so the logical and the physical numbers agree.
-        if (je("Page") || je("Page#")) return Vratit(Hodnota::Cislo(k_.stranka + 1));
-        if (je("TotalPages") || je("TotalPages#")) return Vratit(Hodnota::Cislo(static_cast<double>(p.stranky.size())));
+        // [Page] and [TotalPages] count within the pages since the numbers last started again
+        // (a group header's ResetPageNumbers); [Page#] and [TotalPages#] through the report.
+        if (je("Page#")) return Vratit(Hodnota::Cislo(k_.stranka + 1));
+        if (je("TotalPages#")) return Vratit(Hodnota::Cislo(static_cast<double>(p.stranky.size())));
+        if (je("Page")) return Vratit(Hodnota::Cislo(p.Cislovani(k_.stranka).first));
+        if (je("TotalPages")) return Vratit(Hodnota::Cislo(p.Cislovani(k_.stranka).second));
         if (zaznam >= 0 && (je("Line") || je("Line#"))) {
             // [Line] counts within the range the placement covers (its group), [Line#] throughout.
             const Umisteni* u = k_.umisteni;

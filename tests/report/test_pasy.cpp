@@ -584,6 +584,23 @@ private slots:
         QCOMPARE(stranky, Stranky(bez.p));
     }
 
+    // A group header's ResetPageNumbers starts [Page] and [TotalPages] again on the page it
+    // begins; [Page#] and [TotalPages#] count through the report.
+    void noveCislovani() {
+        const QByteArray sablona = Upravit(Sablona("skupiny.fr3"), {
+            {"StartNewPage=\"False\"", "StartNewPage=\"True\" ResetPageNumbers=\"True\""},
+            {"Text=\"Strana [Page#] z [TotalPages#]\"", "Text=\"Strana [Page] z [TotalPages], list [Page#] z [TotalPages#]\""}});
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 60}, {QStringLiteral("Praha"), 1}}));
+        QCOMPARE(b.varovani, QStringList());
+        QCOMPARE(Texty(b.p, QStringLiteral("Strana")), (QStringList{QStringLiteral("Strana 1 z 2, list 1 z 3"),
+                                                                   QStringLiteral("Strana 2 z 2, list 2 z 3"),
+                                                                   QStringLiteral("Strana 1 z 1, list 3 z 3")}));
+        // Without the reset both count alike.
+        const Beh bez = Spustit(Upravit(Sablona("skupiny.fr3"), {{"Text=\"Strana [Page#] z [TotalPages#]\"", "Text=\"Strana [Page] z [TotalPages]\""}}),
+                                kPole, Osoby({{QStringLiteral("Brno"), 60}, {QStringLiteral("Praha"), 1}}));
+        QCOMPARE(Texty(bez.p, QStringLiteral("Strana")), (QStringList{QStringLiteral("Strana 1 z 2"), QStringLiteral("Strana 2 z 2")}));
+    }
+
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
     void jehlickovaStranka() {
         const QByteArray sablona =
