@@ -493,6 +493,7 @@ std::vector<double> SloupceStranky(const Uzel& s, double sirkaPasu) {
 template <typename V>
 void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     pas.naNovouStranku = Pravda(u.Atribut("StartNewPage"), false);
+    pas.sPotomky = Pravda(u.Atribut("KeepChild"), false);
     switch (pas.druh) {
     case DruhPasu::HlavickaDat:
     case DruhPasu::HlavickaSkupiny:
@@ -511,6 +512,8 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     case DruhPasu::Data:
         pas.pohromade = Pravda(u.Atribut("KeepTogether"), false);
         pas.filtr = u.Atribut("Filter").trimmed();
+        pas.sHlavickou = Pravda(u.Atribut("KeepHeader"), false);
+        pas.sPatickou = Pravda(u.Atribut("KeepFooter"), false);
         pas.sloupcu = PocetSloupcu(u);
         // Clamped to the largest paper: columns beyond it would only put texts out of reach.
         pas.sirkaSloupce = std::min(Rozmer(u.Atribut("ColumnWidth")), kNejvetsiPapir * kJednotekNaMm);
@@ -531,9 +534,12 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         break;
     }
     static const char* const kNepouzite[][2] = {
-        {"KeepChild", "False"}, {"KeepHeader", "False"}, {"KeepFooter", "False"},
-        {"FooterAfterEach", "False"}, {"PrintChildIfInvisible", "False"},
-        {"PrintIfDetailEmpty", "False"}, {"OutlineText", ""}};
+        {"FooterAfterEach", "False"}, {"PrintChildIfInvisible", "False"}, {"OutlineText", ""}};
+    // A master band prints whether its detail is empty or not (detail bands are not printed).
+    if (pas.druh != DruhPasu::Data)
+        for (const char* jmeno : {"KeepHeader", "KeepFooter"})
+            if (Pravda(u.Atribut(jmeno), false))
+                varovat(QStringLiteral("Pás %1: vlastnost %2=\u201E%3\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), QLatin1String(jmeno), TextDoZpravy(u.Atribut(jmeno))));
     if (pas.druh != DruhPasu::Data && u.Ma("Filter") && !u.Atribut("Filter").isEmpty())
         varovat(QStringLiteral("Pás %1: vlastnost Filter=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("Filter"))));
     if (pas.druh != DruhPasu::HlavickaSkupiny && Pravda(u.Atribut("ResetPageNumbers"), false))

@@ -148,6 +148,12 @@ private:
         for (const Pas* hlavicka : pas.skupiny) podminky_.emplace_back(*hlavicka);
         opakovat_.assign(skupin + 1, Opakovany{});
         if (pas.pohromade) Pohromade(Tisknout(pas.hlavicka) ? pas.hlavicka : nullptr, -1, pas, 0, pocet - 1, pas.paticka);
+        // The header with the first record (its groups' headers between them).
+        if (pas.sHlavickou && Tisknout(pas.hlavicka) && pocet > 0) {
+            double vyska = VyskaPasu(p_, *pas.hlavicka, -1, 0, pocet - 1) + VyskaPasu(p_, pas, 0, 0, 0);
+            for (const Pas* h : pas.skupiny) vyska += Tisknout(h) ? VyskaPasu(p_, *h, 0, 0, 0) : 0;
+            DrzetSpolu(vyska, *pas.hlavicka);
+        }
         if (Tisknout(pas.hlavicka)) {
             Umistit(*pas.hlavicka, -1, 0, pocet - 1);
             if (pas.hlavicka->znovuNaStrance) opakovat_[0] = {pas.hlavicka, -1, 0, pocet - 1};
@@ -161,6 +167,12 @@ private:
             if (podminky_[i].Text(p_, zaznam) != hodnoty_[i]) zlom = i;
         if (zaznam > 0) ZavritSkupiny(pas, zlom, zaznam - 1);
         for (std::size_t i = zlom; i < skupin; ++i) OtevritSkupinu(pas, i, zaznam, pocet);
+        // The last record with the footer (its groups' footers between them).
+        if (pas.sPatickou && zaznam == pocet - 1 && Tisknout(pas.paticka) && pas.sloupcu <= 1) {
+            double vyska = VyskaPasu(p_, pas, zaznam, 0, zaznam) + VyskaPasu(p_, *pas.paticka, -1, 0, zaznam);
+            for (const Pas* h : pas.skupiny) vyska += Tisknout(h->paticka) ? VyskaPasu(p_, *h->paticka, zaznam, 0, zaznam) : 0;
+            DrzetSpolu(vyska, pas);
+        }
         UmistitZaznam(pas, zaznam);
     }
 
@@ -205,14 +217,19 @@ private:
     // this one but fits an empty page; measuring stops once it passes a page. Each band is
     // measured over the records it will be placed with: the header and the footer over the
     // whole range, a record from the range's start up to itself.
+    // What must stay together, `vyska` tall, starts on the next page or column when it would not
+    // fit the rest of this one but fits a whole one.
+    void DrzetSpolu(double vyska, const Pas& pas) {
+        if (vyska <= mez_ - prazdna_ + kTolerance && vyska > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance) DalsiMisto(&pas);
+    }
+
     void Pohromade(const Pas* hlavicka, int zaznamHlavicky, const Pas& data, int od, int po, const Pas* paticka) {
         const double stranka = mez_ - prazdna_;
         double vyska = hlavicka ? VyskaPasu(p_, *hlavicka, zaznamHlavicky, od, po) : 0;
         if (Tisknout(paticka)) vyska += VyskaPasu(p_, *paticka, zaznamHlavicky < 0 ? -1 : po, od, po);
         const int krok = std::max(1, data.sloupcu);
         for (int z = od; z <= po && vyska <= stranka + kTolerance; z += krok) vyska += VyskaPasu(p_, data, z, od, z);
-        if (vyska <= stranka + kTolerance && vyska > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance)
-            DalsiMisto(hlavicka ? hlavicka : &data);
+        DrzetSpolu(vyska, hlavicka ? *hlavicka : data);
     }
 
     // A record of a data band of several columns goes beside the previous one while the row
@@ -344,6 +361,12 @@ private:
     // A band and the chain of its children, for the same record.
     void Umistit(const Pas& pas, int zaznam, int od = -1, int po = -1) {
         sloupec_ = 0;
+        if (pas.sPotomky && Tisknout(pas.potomek)) {
+            double vyska = VyskaPasu(p_, pas, zaznam, od, po);
+            int hloubka = 0;
+            for (const Pas* q = pas.potomek; Tisknout(q) && ++hloubka <= 100; q = q->potomek) vyska += VyskaPasu(p_, *q, zaznam, od, po);
+            DrzetSpolu(vyska, pas);
+        }
         UmistitPas(pas, zaznam, od, po);
         UmistitPotomky(pas, zaznam, od, po);
     }

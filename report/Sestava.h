@@ -165,6 +165,10 @@ public:
     bool dole = false;
     /// A group header: the page it is printed on starts the page numbers ([Page]) again.
     bool noveCislovani = false;
+    /// Moves to a new page with its child bands when they would not all fit the rest of this
+    /// one (KeepChild); a data band: its header stays with its first record (KeepHeader), its
+    /// footer with its last (KeepFooter).
+    bool sPotomky = false, sHlavickou = false, sPatickou = false;
     /// A group footer left out for a group of one record.
     bool skrytJediny = false;
     /// A data band of several columns: records across, then down.

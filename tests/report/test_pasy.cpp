@@ -601,6 +601,40 @@ private slots:
         QCOMPARE(Texty(bez.p, QStringLiteral("Strana")), (QStringList{QStringLiteral("Strana 1 z 2"), QStringLiteral("Strana 2 z 2")}));
     }
 
+    // KeepChild keeps a band with its child bands, KeepHeader a data band's header with its
+    // first record, KeepFooter its footer with its last: what would be left alone at a page's
+    // end moves to the next page with them. The page holds 1047 units.
+    void drzetSpolu_data() {
+        QTest::addColumn<QByteArray>("pasy");
+        QTest::addColumn<QByteArray>("vlastnost");
+        QTest::addColumn<QStringList>("bez");
+        QTest::addColumn<QStringList>("s");
+        const QByteArray data = "<TfrxMasterData Name=\"D\" Top=\"100\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\" ";
+        QTest::newRow("KeepChild")
+            << data + "Height=\"50\" Child=\"C\" KEEP/><TfrxChild Name=\"C\" Height=\"100\" Top=\"200\"/>" << QByteArray("KeepChild")
+            << QStringList{"D C D C D C D C D C D C D", "C D C D C D C"} << QStringList{"D C D C D C D C D C D C", "D C D C D C D C"};
+        QTest::newRow("KeepFooter")
+            << data + "Height=\"100\" KEEP/><TfrxFooter Name=\"F\" Height=\"100\" Top=\"300\"/>" << QByteArray("KeepFooter")
+            << QStringList{"D×10", "F"} << QStringList{"D×9", "D F"};
+        QTest::newRow("KeepHeader")
+            << "<TfrxMasterData Name=\"A\" Height=\"900\" Top=\"0\" RowCount=\"1\"/><TfrxHeader Name=\"H\" Height=\"100\" Top=\"50\"/>" + data +
+                   "Height=\"100\" KEEP/>" << QByteArray("KeepHeader")
+            << QStringList{"A H", "D×10"} << QStringList{"A", "H D×9", "D"};
+    }
+    void drzetSpolu() {
+        QFETCH(QByteArray, pasy);
+        QFETCH(QByteArray, vlastnost);
+        QFETCH(QStringList, bez);
+        QFETCH(QStringList, s);
+        const auto spustit = [&](const QByteArray& keep) {
+            const QByteArray sablona = "<TfrxReport><TfrxReportPage Name=\"P\" PaperHeight=\"297\" TopMargin=\"10\" BottomMargin=\"10\">" +
+                                       QByteArray(pasy).replace("KEEP", keep) + "</TfrxReportPage></TfrxReport>";
+            return Stranky(Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 10}})).p);
+        };
+        QCOMPARE(spustit(QByteArray()), bez);
+        QCOMPARE(spustit(vlastnost + "=\"True\""), s);
+    }
+
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
     void jehlickovaStranka() {
         const QByteArray sablona =
