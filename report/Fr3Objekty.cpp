@@ -44,6 +44,7 @@ void CistFormat(const Uzel& u, FormatHodnoty& f) {
 // What a memo shows besides its text: padding, line spacing, clipping, rotation.
 void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     m.orezat = Pravda(u.Atribut("Clipped"), true);
+    m.html = Pravda(u.Atribut("AllowHTMLTags"), false);
     m.doVyskyPasu = u.Atribut("StretchMode") == QLatin1String("smMaxHeight");
     m.autoSirka = Pravda(u.Atribut("AutoWidth"), false);
     m.mezeraX = std::min(Rozmer(u.Atribut("GapX"), 2), kNejvetsiPismo);
@@ -54,7 +55,7 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     else if (otoceni != 0)
         varovat(QStringLiteral("Objekt %1: otočení o %2° nelze vykreslit, text je vodorovně.").arg(JmenoObjektu(u)).arg(otoceni));
     static const std::pair<const char*, const char*> kNepouzite[] = {
-        {"AllowHTMLTags", "značky HTML v textu se nevykládají"},
+        {"AllowHTMLTags", "formátování značkami HTML se nekreslí, text se tiskne bez značek"},
         {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
         {"Underlines", "linkování řádků se nekreslí"},
         {"Frame.DropShadow", "stín rámečku se nekreslí"},

@@ -2,6 +2,7 @@
 #include "Fr3.h"
 #include "Vyrazy.h"
 
+#include <QRegularExpression>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLocale>
@@ -615,8 +616,40 @@ QString PodminkaSkupiny::Text(const PripravenaSestava& p, int zaznam) {
     return posledni_;
 }
 
+namespace {
+
+// The text of a memo of HTML tags without them: the format's tags (and a few more of HTML's)
+// are taken out, <br> breaks the line, the common entities are decoded. Anything else that
+// looks like a tag stays, as it is no tag of the format.
+QString BezZnacek(QString text) {
+    static const QRegularExpression kZlom(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
+    static const QRegularExpression kZnacka(QStringLiteral("</?(b|i|u|s|sub|sup|font|strike|em|strong|span|p|nobr)(\\s[^<>]*)?/?>"),
+                                            QRegularExpression::CaseInsensitiveOption);
+    text.replace(kZlom, QStringLiteral("\n"));
+    text.remove(kZnacka);
+    text.replace(QLatin1String("&nbsp;"), QString(QChar(0x00A0)));
+    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
+    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
+    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
+    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
+    return text;
+}
+
+QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
+                        const Umisteni* umisteni);
+
+} // namespace
+
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
                       const Umisteni* umisteni) {
+    if (memo && memo->html) return BezZnacek(RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni));
+    return RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni);
+}
+
+namespace {
+
+QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
+                        const Umisteni* umisteni) {
     if (memo && !memo->vyrazy) return text;
     static const QString kOtevreni = QStringLiteral("["), kZavreni = QStringLiteral("]");
     const QString& ot = memo ? memo->otevreni : kOtevreni;
@@ -640,6 +673,8 @@ QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zazna
     vysledek += QStringView(text).mid(i);
     return vysledek;
 }
+
+} // namespace
 
 namespace {
 

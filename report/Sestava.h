@@ -82,6 +82,9 @@ public:
     /// record, the memo draws as `zvyrazneny`, its copy with the highlight's font and fill.
     QString podminkaVzhledu;
     std::shared_ptr<const Memo> zvyrazneny;
+    /// The text holds the format's HTML tags (AllowHTMLTags): they are taken out, <br> breaks
+    /// the line, and the text prints plain.
+    bool html = false;
 };
 
 class Cara final : public Objekt {

@@ -231,6 +231,24 @@ private slots:
         QVERIFY(html.contains(QStringLiteral("stop-color=\"#ff0000\"")));
     }
 
+    // A memo of HTML tags prints its text without them (a value's too): <br> breaks the line,
+    // entities are decoded, and what only looks like a tag stays.
+    void znackyHtml() {
+        QStringList varovani;
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxPageHeader Name=\"H\" Height=\"100\">"
+            "<TfrxMemoView Name=\"M\" Width=\"600\" Height=\"100\" AllowHTMLTags=\"True\" "
+            "Text=\"&#60;b&#62;Tučně&#60;/b&#62; a&#60;BR/&#62;dál &#38;amp; [IIF(1=1, '&#60;i&#62;2&#60;/i&#62;', '')] "
+            "&#60;font color=&#34;#ff0000&#34;&#62;x&#60;/font&#62; a &#60; b &#62; c &#60;sub&#62;1&#60;/sub&#62;\"/>"
+            "</TfrxPageHeader></TfrxReportPage></TfrxReport>",
+            &varovani);
+        QCOMPARE(varovani, QStringList{QStringLiteral("Objekt M: formátování značkami HTML se nekreslí, text se tiskne bez značek.")});
+        const PripravenaSestava p = Pripravit(*s);
+        const std::vector<TextNaStrance> texty = TextyStranky(p, 0);
+        QCOMPARE(texty.size(), std::size_t{1});
+        QCOMPARE(texty[0].text, QStringLiteral("Tučně a\ndál & 2 x a < b > c 1"));
+    }
+
     // A memo's conditional look: its fill and font where the condition holds (here every other
     // line), its own look elsewhere; a condition that fails is told once.
     void podmineneVzhledy() {
@@ -262,7 +280,7 @@ private slots:
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
-                                        QStringLiteral("Objekt Sikmy: značky HTML v textu se nevykládají."),
+                                        QStringLiteral("Objekt Sikmy: formátování značkami HTML se nekreslí, text se tiskne bez značek."),
                                         QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
                                         QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
         const PripravenaSestava p = Pripravit(*s);
