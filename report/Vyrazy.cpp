@@ -162,9 +162,8 @@ private:
         return true;
     }
 
-    // Title, page header, a data band's header and the objects on the page read the first
-    // record of the field's data set; so do their child bands, which print with them.
-    bool PrvniZaznam() const {
+    // The band of the placement, or for a child band the band it is the child of.
+    const Pas* PasPlaceni() const {
         const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
         for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
             const Pas* dite = pas;
@@ -173,6 +172,13 @@ private:
                 for (const auto& q : st->pasy)
                     if (q->potomek == dite) pas = q.get();
         }
+        return pas;
+    }
+
+    // Title, page header, a data band's header and the objects on the page read the first
+    // record of the field's data set; so do their child bands, which print with them.
+    bool PrvniZaznam() const {
+        const Pas* pas = PasPlaceni();
         return pas && (pas->druh == DruhPasu::TitulSestavy || pas->druh == DruhPasu::HlavickaStranky ||
                        pas->druh == DruhPasu::HlavickaDat || pas->druh == DruhPasu::NaStrance);
     }
@@ -394,14 +400,7 @@ private:
     // The data band the placement belongs to: the band itself, the one whose header, footer or
     // group it is, or that of the band whose child it is.
     const Pas* DatovyPas() const {
-        const Pas* pas = k_.umisteni ? k_.umisteni->pas : nullptr;
-        for (int hloubka = 0; pas && pas->druh == DruhPasu::Podrizeny && hloubka < 100; ++hloubka) {
-            const Pas* dite = pas;
-            pas = nullptr;
-            for (const auto& st : k_.p.sestava->stranky)
-                for (const auto& q : st->pasy)
-                    if (q->potomek == dite) pas = q.get();
-        }
+        const Pas* pas = PasPlaceni();
         if (!pas || pas->druh == DruhPasu::Data) return pas;
         for (const auto& st : k_.p.sestava->stranky)
             for (const auto& d : st->pasy) {
