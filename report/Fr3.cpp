@@ -443,7 +443,7 @@ void SebratUdalosti(const Uzel& u, QStringList& udalosti) {
     QStringList vlastni;
     for (auto it = u.atributy.cbegin(); it != u.atributy.cend(); ++it)
         if (it.key().startsWith(QLatin1String("On")) && it.key().size() > 2 && it.key()[2].isUpper() && !it.value().isEmpty())
-            vlastni << TextDoZpravy(u.Atribut("Name", u.nazev)) + QLatin1Char('.') + TextDoZpravy(it.key());
+            vlastni << TextDoZpravy(u.Atribut("Name").isEmpty() ? u.nazev : u.Atribut("Name")) + QLatin1Char('.') + TextDoZpravy(it.key());
     vlastni.sort();
     udalosti << vlastni;
     for (const Uzel& d : u.deti) SebratUdalosti(d, udalosti);

@@ -506,7 +506,7 @@ private slots:
         } pripady[] = {
             {"nothing", "ScriptText.Text=\"begin&#13;&#10;end.\"", "", {}},
             {"a script", "ScriptText.Text=\"begin x := 1; end.\"", "", QStringLiteral("Skript předlohy se neprovádí.")},
-            {"an event without script text", "OnStartReport=\"Start\"", "",
+            {"an event without script text", "Name=\"\" OnStartReport=\"Start\"", "",
              QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: TfrxReport.OnStartReport.")},
             {"many events", "", mnoho,
              QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: M1.OnBeforePrint, "
