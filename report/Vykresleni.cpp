@@ -216,13 +216,16 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     if (m.otoceni == 0) {
         KreslitText(malir, m, r, text);
     } else {
-        // Turned about the centre: the text runs along the memo's height.
+        // Turned about the centre: at 90° and 270° the text runs along the memo's height, at
+        // 180° upside down in its width.
         Memo otoceny = m;
         otoceny.otoceni = 0;
-        std::swap(otoceny.sirka, otoceny.vyska);
+        const bool napric = m.otoceni != 180;
+        if (napric) std::swap(otoceny.sirka, otoceny.vyska);
         malir.translate(r.center());
         malir.rotate(-m.otoceni);
-        KreslitText(malir, otoceny, QRectF(-r.height() / 2, -r.width() / 2, r.height(), r.width()), text);
+        const QSizeF s = napric ? QSizeF(r.height(), r.width()) : r.size();
+        KreslitText(malir, otoceny, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()), text);
     }
     malir.restore();
 }

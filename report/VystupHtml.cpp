@@ -212,9 +212,11 @@ void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
     QRectF r = castRadku ? t->obdelnik : o.obdelnik;
     QString otoceni;
     if (m.otoceni != 0) {
-        // Turned about the centre: the text runs along the memo's height.
-        std::swap(m.sirka, m.vyska);
-        r = QRectF(r.center() - QPointF(r.height() / 2, r.width() / 2), QSizeF(r.height(), r.width()));
+        // Turned about the centre: at 90° and 270° the text runs along the memo's height.
+        if (m.otoceni != 180) {
+            std::swap(m.sirka, m.vyska);
+            r = QRectF(r.center() - QPointF(r.height() / 2, r.width() / 2), QSizeF(r.height(), r.width()));
+        }
         otoceni = QStringLiteral("transform:rotate(%1deg);").arg(-m.otoceni);
         m.otoceni = 0;
     }

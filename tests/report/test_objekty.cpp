@@ -312,7 +312,7 @@ private slots:
         QVERIFY2(otoceny.height() > 2 * otoceny.width(), qPrintable(QStringLiteral("%1×%2").arg(otoceny.width()).arg(otoceny.height())));
 
         // Turned anticlockwise by 90°, an L lies on its stem with its foot rising on the right;
-        // by 270° its stem is on top and its foot hangs on the left.
+        // by 270° its stem is on top and its foot hangs on the left; by 180° its foot is on top.
         auto radekInkoustu = [&obraz](const QRect& okno, int y) {
             int n = 0;
             for (int x = okno.left(); x <= okno.right(); ++x) n += Inkoust(obraz.pixel(x, y));
@@ -322,6 +322,10 @@ private slots:
         QVERIFY(!l90.isEmpty() && !l270.isEmpty());
         QVERIFY(radekInkoustu(l90, l90.bottom() - 1) > 2 * radekInkoustu(l90, l90.top() + 1));
         QVERIFY(radekInkoustu(l270, l270.top() + 1) > 2 * radekInkoustu(l270, l270.bottom() - 1));
+        const QRect l180 = Potisknuto(obraz, QRect(0, 290, 55, 60));
+        QVERIFY(!l180.isEmpty());
+        QVERIFY(radekInkoustu(l180, l180.top() + 1) > 2 * radekInkoustu(l180, l180.bottom() - 1));
+        QVERIFY(l180.height() > l180.width());  // upright, not lying
 
         const QRect mezery = Potisknuto(obraz, QRect(200, 160, 150, 60));
         QVERIFY(mezery.left() >= 220 && mezery.top() >= 175);
