@@ -533,20 +533,21 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     default:
         break;
     }
-    static const char* const kNepouzite[][2] = {
-        {"FooterAfterEach", "False"}, {"PrintChildIfInvisible", "False"}, {"OutlineText", ""}};
-    // A master band prints whether its detail is empty or not (detail bands are not printed).
-    if (pas.druh != DruhPasu::Data)
-        for (const char* jmeno : {"KeepHeader", "KeepFooter"})
-            if (Pravda(u.Atribut(jmeno), false))
-                varovat(QStringLiteral("Pás %1: vlastnost %2=\u201E%3\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), QLatin1String(jmeno), TextDoZpravy(u.Atribut(jmeno))));
-    if (pas.druh != DruhPasu::Data && u.Ma("Filter") && !u.Atribut("Filter").isEmpty())
-        varovat(QStringLiteral("Pás %1: vlastnost Filter=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("Filter"))));
-    if (pas.druh != DruhPasu::HlavickaSkupiny && Pravda(u.Atribut("ResetPageNumbers"), false))
-        varovat(QStringLiteral("Pás %1: vlastnost ResetPageNumbers=\u201E%2\u201C se nepoužívá.").arg(TextDoZpravy(u.Atribut("Name")), TextDoZpravy(u.Atribut("ResetPageNumbers"))));
-    for (const auto& [jmeno, vychozi] : kNepouzite) {
+    // Properties the engine leaves out, and those only some kinds of band use, are named when
+    // set to other than their default. PrintIfDetailEmpty is what it does anyway: a master band
+    // prints whether its detail is empty or not (detail bands are not printed).
+    const bool data = pas.druh == DruhPasu::Data;
+    const struct {
+        const char* jmeno;
+        const char* vychozi;
+        bool pouzita;
+    } kVlastnosti[] = {{"FooterAfterEach", "False", false}, {"PrintChildIfInvisible", "False", false},
+                       {"OutlineText", "", false},         {"KeepHeader", "False", data},
+                       {"KeepFooter", "False", data},       {"Filter", "", data},
+                       {"ResetPageNumbers", "False", pas.druh == DruhPasu::HlavickaSkupiny}};
+    for (const auto& [jmeno, vychozi, pouzita] : kVlastnosti) {
         const QString h = u.Atribut(jmeno);
-        if (!u.Ma(jmeno) || h.compare(QLatin1String(vychozi), Qt::CaseInsensitive) == 0) continue;
+        if (pouzita || !u.Ma(jmeno) || h.compare(QLatin1String(vychozi), Qt::CaseInsensitive) == 0) continue;
         varovat(QStringLiteral("Pás %1: vlastnost %2=\u201E%3\u201C se nepoužívá.")
                     .arg(TextDoZpravy(u.Atribut("Name")), QLatin1String(jmeno), TextDoZpravy(h)));
     }
@@ -744,7 +745,6 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 // italic and underline.
                 CistMemo(o, pas, sirkaPasu, pismo);
                 Memo& m = static_cast<Memo&>(*pas.objekty.back());
-                CistVzhledMema(o, m, varovat);
                 const int styl = o.Atribut("FontStyle").toInt();
                 m.pismo = PismoJednotky(QStringLiteral("Courier New"), 12);
                 m.pismo.setStyleHint(QFont::Monospace);
@@ -752,6 +752,7 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 m.pismo.setItalic(styl & 2);
                 m.pismo.setUnderline(styl & 4);
                 m.barva = Qt::black;
+                CistVzhledMema(o, m, varovat);  // after the font: a highlight starts from it
             } else if (o.nazev == QLatin1String("TfrxLineView")) {
                 CistCaru(o, pas, sirkaPasu, varovat);
             } else if (o.nazev == QLatin1String("TfrxShapeView")) {

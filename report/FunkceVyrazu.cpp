@@ -301,7 +301,7 @@ bool Znak(ArgumentyFunkce& a, Hodnota& v) {
     if (!a.Cele(0, n)) return false;
     if (n < 0 || n > 255) return a.Selhat(QStringLiteral("kód znaku %1 je mimo 0 až 255").arg(n));
     const char b = static_cast<char>(n);
-    v = Hodnota::Text(n < 0x80 ? QString(QChar(static_cast<char16_t>(n))) : NaText(std::string_view(&b, 1)));
+    v = Hodnota::Text(NaText(std::string_view(&b, 1)));
     return true;
 }
 bool KodZnaku(ArgumentyFunkce& a, Hodnota& v) {

@@ -2,10 +2,10 @@
 #include "Fr3.h"
 #include "Vyrazy.h"
 
-#include <QRegularExpression>
 #include <QFontInfo>
 #include <QFontMetricsF>
 #include <QLocale>
+#include <QRegularExpression>
 #include <QTextLayout>
 #include <array>
 #include <cmath>
@@ -214,16 +214,16 @@ private:
         }
     }
 
-    // A band with its header and footer goes to a new page when it does not fit the rest of
-    // this one but fits an empty page; measuring stops once it passes a page. Each band is
-    // measured over the records it will be placed with: the header and the footer over the
-    // whole range, a record from the range's start up to itself.
     // What must stay together, `vyska` tall, starts on the next page or column when it would not
     // fit the rest of this one but fits a whole one.
     void DrzetSpolu(double vyska, const Pas& pas) {
         if (vyska <= mez_ - prazdna_ + kTolerance && vyska > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance) DalsiMisto(&pas);
     }
 
+    // A band with its header and footer goes to a new page when it does not fit the rest of
+    // this one but fits an empty page; measuring stops once it passes a page. Each band is
+    // measured over the records it will be placed with: the header and the footer over the
+    // whole range, a record from the range's start up to itself.
     void Pohromade(const Pas* hlavicka, int zaznamHlavicky, const Pas& data, int od, int po, const Pas* paticka) {
         const double stranka = mez_ - prazdna_;
         double vyska = hlavicka ? VyskaPasu(p_, *hlavicka, zaznamHlavicky, od, po) : 0;
@@ -636,19 +636,6 @@ QString BezZnacek(QString text) {
 }
 
 QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
-                        const Umisteni* umisteni);
-
-} // namespace
-
-QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
-                      const Umisteni* umisteni) {
-    if (memo && memo->html) return BezZnacek(RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni));
-    return RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni);
-}
-
-namespace {
-
-QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
                         const Umisteni* umisteni) {
     if (memo && !memo->vyrazy) return text;
     static const QString kOtevreni = QStringLiteral("["), kZavreni = QStringLiteral("]");
@@ -675,6 +662,12 @@ QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaz
 }
 
 } // namespace
+
+QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
+                      const Umisteni* umisteni) {
+    if (memo && memo->html) return BezZnacek(RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni));
+    return RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni);
+}
 
 namespace {
 

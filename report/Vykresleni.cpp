@@ -20,8 +20,6 @@ double SirkaTextu(const Memo& m, const QString& text) {
     return std::ceil(sirka) + 2 * m.mezeraX;
 }
 
-// Calls f(memo or line, its rectangle on the page, its text) for every visible object of a
-// band placement, within the part of the band that lies on this page.
 // Whether a memo's conditional look applies for the placement: its condition true, or a number
 // other than 0. One that cannot be evaluated is told once and leaves the memo as it is.
 bool Zvyraznit(const PripravenaSestava& p, const Memo& m, const Umisteni& u, int stranka) {
@@ -38,6 +36,9 @@ bool Zvyraznit(const PripravenaSestava& p, const Memo& m, const Umisteni& u, int
     return false;
 }
 
+// Calls f(memo or line, its rectangle on the page, its text) for every visible object of a
+// band placement, within the part of the band that lies on this page; a memo whose conditional
+// look applies as its highlighted copy.
 template <typename F>
 void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, double levyOkraj, F&& f) {
     const double horni = u.y - u.posun;  // where the band's top would be
