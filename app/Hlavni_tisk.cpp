@@ -186,6 +186,9 @@ void THlavni::SpustitSestavu(QAction* polozka) {
                                &cteni, &BunkaTabulky};
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();
+    // Relative picture paths in the data are the data file's: an older module cannot be told.
+    if (auto slozka = reinterpret_cast<RexorNastavitSlozkuDatFn>(modul.Najit("RexorNastavitSlozkuDat")))
+        slozka(CestaDokumentu().isEmpty() ? "" : QFileInfo(CestaDokumentu()).absolutePath().toLocal8Bit().constData());
     modul.Funkce<SestavaStringGridFn>("SestavaStringGrid")(QCoreApplication::instance(), cesta.toLocal8Bit().constData(),
                                                           nazev.c_str(), 0, 1, &tabulka);
 }

@@ -62,7 +62,11 @@ int Tisknout(Argumenty& args) {
         varovani.clear();
     };
     try {
-        if (!sablona.empty()) vystup.sablona = report::NacistSouborSablony(QString::fromLocal8Bit(sablona.c_str()));
+        if (!sablona.empty()) {
+            const QString cestaSablony = QString::fromLocal8Bit(sablona.c_str());
+            vystup.sablona = report::NacistSouborSablony(cestaSablony);
+            vystup.slozkyObrazku = {soubor.absolutePath(), QFileInfo(cestaSablony).absolutePath()};
+        }
         const auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
         report::NastaveniPdf pdf;
         pdf.titulek = vystup.titulek;

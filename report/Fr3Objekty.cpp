@@ -225,10 +225,11 @@ void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obr
     }
     if (Pravda(u.Atribut("Transparent"), false))
         varovat(QStringLiteral("Objekt %1: průhledná barva obrázku se nepoužije.").arg(JmenoObjektu(u)));
-    if (!u.Atribut("FileLink").isEmpty())
-        varovat(QStringLiteral("Objekt %1: obrázek ze souboru %2 se nenačítá.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("FileLink"))));
-    if (!u.Atribut("DataField").isEmpty())
-        varovat(QStringLiteral("Objekt %1: obrázek z pole dat %2 se nezobrazuje.").arg(JmenoObjektu(u), TextDoZpravy(u.Atribut("DataField"))));
+    // A data field's value or the file link names the picture's file, read as it is drawn; the
+    // field comes first, as the format loads it last over the link.
+    const QString pole = u.Atribut("DataField"), zdroj = u.Atribut("DataSetName", u.Atribut("DataSet"));
+    if (!pole.isEmpty() && !zdroj.isEmpty()) o.cesta = QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole);
+    else o.cesta = u.Atribut("FileLink");
 }
 
 void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic) {

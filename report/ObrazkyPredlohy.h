@@ -5,6 +5,8 @@
 #include <QHash>
 #include <QImage>
 #include <QSize>
+#include <QCache>
+#include <QSet>
 #include <QString>
 #include <QStringList>
 #include <functional>
@@ -51,6 +53,38 @@ private:
     int dekodovani_ = 0;
     QHash<QByteArray, int> podleOtisku_;
     std::vector<Soubor> soubory_;  // in the order their first objects come
+};
+
+/// Pictures named by a file path while a report is drawn: a data field's value or a file link.
+/// Only files on this computer's disks are read; a relative path is looked up in the folders
+/// given, in their order. A file larger than a template may be is refused, and so is a picture
+/// that would take more memory than the bound. Decoded pictures are kept, the least recently
+/// drawn given up first, within that bound. Each kind of failure is told once per object.
+class ObrazkyZeSouboru {
+public:
+    explicit ObrazkyZeSouboru(QStringList slozky, qint64 mez = ObrazkyPredlohy::kVychoziMez);
+
+    /// Gives the drawn copy `o` the picture of the file `cesta` names (its `obraz`, `velikost`
+    /// and `soubor`), decoded at the size the object draws it at; none when there is none.
+    /// A failure is told through `varovat`, once per object and kind.
+    void Nacist(Obrazek& o, const QString& cesta, const std::function<void(const QString&)>& varovat);
+
+    /// Files decoded so far (a file drawn again from the cache is not counted).
+    int Dekodovani() const { return dekodovani_; }
+
+private:
+    enum class Selhani { NeniMistni, Nenalezen, NeniObycejny, Velky, Pamet, Necitelny };
+    QString Najit(const QString& cesta, Selhani& chyba) const;
+
+    QStringList slozky_;
+    qint64 mez_;
+    int dekodovani_ = 0;
+    struct Nacteny {
+        QImage obraz;
+        QSize velikost;  // the file's own
+    };
+    QCache<QString, Nacteny> pameti_;  // file and size -> picture; cost in KB
+    QSet<QString> nahlasene_;           // object and kind of failure told
 };
 
 } // namespace tabulon::report

@@ -508,16 +508,16 @@ bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& rade
 
 } // namespace
 
-namespace {
-
 // Render-time warnings kept at most: past them one note says more were left out.
 constexpr qsizetype kNejviceVarovani = 100;
 
-void Varovat(const PripravenaSestava& p, const QString& text) {
+void VarovatVystup(const PripravenaSestava& p, const QString& text) {
     if (p.varovani.size() > kNejviceVarovani || p.varovani.contains(text)) return;
     p.varovani.append(p.varovani.size() < kNejviceVarovani ? text
                                                           : QStringLiteral("Další výrazy, které nelze vyhodnotit, se neuvádějí."));
 }
+
+namespace {
 
 // The data field a condition names bare, in angle or in square brackets; empty for any other.
 QString PoleVPodmince(QString v) {
@@ -580,7 +580,7 @@ QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int 
         if (v.isValid()) return v.toString();
     }
     if (memo)
-        Varovat(p, QStringLiteral("Objekt %1: výraz %2 nelze vyhodnotit (%3).")
+        VarovatVystup(p, QStringLiteral("Objekt %1: výraz %2 nelze vyhodnotit (%3).")
                        .arg(TextDoZpravy(memo->jmeno), TextDoZpravy(vyraz), chyba));
     return {};
 }
@@ -608,7 +608,7 @@ QString PodminkaSkupiny::Text(const PripravenaSestava& p, int zaznam) {
         selhala_ = true;
         // A condition that does not read was told when the template was read.
         if (vyraz_.Platny())
-            Varovat(p, QStringLiteral("Pás %1: podmínku skupiny „%2“ nelze vyhodnotit (%3), skupina se nedělí.")
+            VarovatVystup(p, QStringLiteral("Pás %1: podmínku skupiny „%2“ nelze vyhodnotit (%3), skupina se nedělí.")
                            .arg(TextDoZpravy(pas_->jmeno), TextDoZpravy(pas_->podminka), chyba));
         return posledni_;
     }

@@ -103,6 +103,9 @@ struct PripravenaSestava {
     std::pair<int, int> Cislovani(int stranka) const;
 };
 
+/// Keeps a warning found while the pages are drawn in `p.varovani`: once, and at most a hundred.
+void VarovatVystup(const PripravenaSestava& p, const QString& text);
+
 /// An output stopped by the user through PripravenaSestava::prubehVystupu.
 class PrerusenyVystup : public std::runtime_error {
 public:

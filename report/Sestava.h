@@ -13,6 +13,8 @@
 
 namespace tabulon::report {
 
+class ObrazkyZeSouboru;
+
 inline constexpr double kJednotekNaMm = 96.0 / 25.4;
 
 // HlavickaDat/PatickaDat and the group bands print only through the data band that links
@@ -130,6 +132,11 @@ public:
     bool roztahnout = true;
     bool zachovatPomer = true;
     bool naStred = false;
+    /// A picture read from a file while the page is drawn: the file's path as a text with
+    /// expressions (a data field's value, a file link). Empty: the picture is `obraz`.
+    QString cesta;
+    /// On a drawn copy: the file its picture was read from.
+    QString soubor;
 };
 
 class Pas {
@@ -239,6 +246,9 @@ public:
     /// The most pages this report can need, when it knows (a text report of many lines is no
     /// mistaken template): its layout stops there instead of at the limit for templates. 0: that limit.
     long long nejviceStranek = 0;
+    /// Reads the pictures whose files are named while the report is drawn; without it they
+    /// stay empty.
+    std::shared_ptr<ObrazkyZeSouboru> obrazkyZeSouboru;
 
     Stranka& PridatStranku(const QString& jmeno);
     ZdrojDat& PridatZdroj(const QString& jmeno);

@@ -1,6 +1,7 @@
 #include "Vykresleni.h"
 
 #include "Fr3.h"
+#include "ObrazkyPredlohy.h"
 
 #include <QFontMetricsF>
 #include <QPainter>
@@ -43,9 +44,11 @@ template <typename F>
 void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, double levyOkraj, F&& f) {
     const double horni = u.y - u.posun;  // where the band's top would be
     double vyskaPasu = -1;  // measured when a memo reaches down to it
+    Obrazek zeSouboru;  // a picture read for this placement
     for (const auto& o : u.pas->objekty) {
         if (!o->viditelny) continue;
-        const auto* memo = dynamic_cast<const Memo*>(o.get());
+        const Objekt* objekt = o.get();
+        const auto* memo = dynamic_cast<const Memo*>(objekt);
         if (memo && memo->zvyrazneny && Zvyraznit(p, *memo, u, stranka)) memo = memo->zvyrazneny.get();
         QString text;
         double vyska = o->vyska, sirka = o->sirka;
@@ -63,7 +66,14 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
         // height at the band's top edge belongs to it.
         const bool nadPasem = o->vyska > 0 ? obdelnik.bottom() <= u.y : obdelnik.bottom() < u.y;
         if (nadPasem || obdelnik.top() >= u.y + u.vyska) continue;
-        f(*o, memo, obdelnik, text);
+        if (const auto* obr = dynamic_cast<const Obrazek*>(objekt); obr && !obr->cesta.isEmpty()) {
+            zeSouboru = *obr;
+            if (p.sestava->obrazkyZeSouboru)
+                p.sestava->obrazkyZeSouboru->Nacist(zeSouboru, RozvinoutText(p, obr->cesta, u.zaznam, stranka, nullptr, &u),
+                                                    [&p](const QString& v) { VarovatVystup(p, v); });
+            objekt = &zeSouboru;
+        }
+        f(*objekt, memo, obdelnik, text);
     }
 }
 

@@ -259,9 +259,12 @@ void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
     out << "</div>\n";
 }
 
-void ZapsatObrazek(QTextStream& out, const ObjektNaStrance& o, const Obrazek& obr, const std::map<qint64, int>& tridy) {
+// A picture's class in the style sheet: a file's by its path, the template's by its image.
+QString KlicObrazku(const Obrazek& o) { return o.soubor.isEmpty() ? QString::number(o.obraz.cacheKey()) : o.soubor; }
+
+void ZapsatObrazek(QTextStream& out, const ObjektNaStrance& o, const Obrazek& obr, const std::map<QString, int>& tridy) {
     const QRectF& r = o.obdelnik;
-    const auto trida = tridy.find(obr.obraz.cacheKey());
+    const auto trida = obr.obraz.isNull() ? tridy.end() : tridy.find(KlicObrazku(obr));
     if (trida != tridy.end() && !r.isEmpty()) {
         const QRectF kresba = ObdelnikObrazku(obr, r);
         out << "<div class=\"o" << trida->second << "\" style=\"" << Poloha(r, o.oblast);
@@ -274,28 +277,40 @@ void ZapsatObrazek(QTextStream& out, const ObjektNaStrance& o, const Obrazek& ob
     }
 }
 
-// The style sheet's pictures: each distinct picture of the bands that are printed, once.
-std::map<qint64, int> ZapsatObrazky(QTextStream& out, const PripravenaSestava& p) {
+// The style sheet's pictures: each distinct picture of the bands that are printed, once. The
+// pictures of files are known only once the pages are drawn: with any, the pages are gone
+// through for them first.
+std::map<QString, int> ZapsatObrazky(QTextStream& out, const PripravenaSestava& p) {
     std::set<const Pas*> tistene;
     for (const PripravenaStranka& s : p.stranky)
         for (const Umisteni& u : s.pasy) tistene.insert(u.pas);
-    std::map<qint64, int> tridy;
+    std::map<QString, int> tridy;
     if (!p.sestava) return tridy;
+    auto pridat = [&](const Obrazek& o) {
+        if (o.obraz.isNull() || tridy.count(KlicObrazku(o))) return;
+        QBuffer png;
+        png.open(QIODevice::WriteOnly);
+        if (!o.obraz.save(&png, "PNG")) return;
+        const int cislo = static_cast<int>(tridy.size()) + 1;
+        tridy.emplace(KlicObrazku(o), cislo);
+        out << ".o" << cislo << "{background-repeat:no-repeat;background-image:url(data:image/png;base64,"
+            << QString::fromLatin1(png.data().toBase64()) << ")}\n";
+    };
+    bool zeSouboru = false;
     for (const auto& stranka : p.sestava->stranky)
         for (const auto& pas : stranka->pasy) {
             if (!tistene.count(pas.get())) continue;
             for (const auto& objekt : pas->objekty) {
                 const auto* o = dynamic_cast<const Obrazek*>(objekt.get());
-                if (!o || !o->viditelny || o->obraz.isNull() || tridy.count(o->obraz.cacheKey())) continue;
-                QBuffer png;
-                png.open(QIODevice::WriteOnly);
-                if (!o->obraz.save(&png, "PNG")) continue;
-                const int cislo = static_cast<int>(tridy.size()) + 1;
-                tridy.emplace(o->obraz.cacheKey(), cislo);
-                out << ".o" << cislo << "{background-repeat:no-repeat;background-image:url(data:image/png;base64,"
-                    << QString::fromLatin1(png.data().toBase64()) << ")}\n";
+                if (!o || !o->viditelny) continue;
+                if (o->cesta.isEmpty()) pridat(*o);
+                else zeSouboru = true;
             }
         }
+    for (int i = 0; zeSouboru && i < static_cast<int>(p.stranky.size()); ++i)
+        ProObjektyStranky(p, i, [&](const ObjektNaStrance& o) {
+            if (const auto* obr = dynamic_cast<const Obrazek*>(o.objekt); obr && !obr->soubor.isEmpty()) pridat(*obr);
+        });
     return tridy;
 }
 
@@ -313,7 +328,7 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
            ".r,.m{box-sizing:border-box}\n"
            ".m{white-space:pre}\n.m>div{position:relative}\n.m p{margin:0}\n"
            ".m .j{white-space:nowrap;text-align:justify;text-align-last:justify}\n";
-    const std::map<qint64, int> obrazky = ZapsatObrazky(out, p);
+    const std::map<QString, int> obrazky = ZapsatObrazky(out, p);
     out << "</style>\n</head>\n<body>\n";
     for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i) {
         const Stranka& s = *p.stranky[static_cast<std::size_t>(i)].vzor;

@@ -5,6 +5,7 @@
 
 #include <QApplication>
 #include <QDateTime>
+#include <QFileInfo>
 #include <QThread>
 #include <cstdio>
 #include <memory>
@@ -65,6 +66,12 @@ QStringList UkazatVarovani(const report::Sestava& sestava, QStringList varovani)
     return varovani;
 }
 
+// The folder of the caller's data file, for the pictures a template finds by relative paths.
+QString& SlozkaDat() {
+    static QString slozka;
+    return slozka;
+}
+
 void Zobrazit(const rexor::Vystup& vystup) {
     QStringList varovani;
     auto sestava = rexor::VytvoritSestavu(vystup, &varovani);
@@ -123,6 +130,8 @@ extern "C" REXOR_API void SestavaStringGrid(void* aplikace, const char* sablona,
         v.titulek = NaText(nazevDat ? nazevDat : "");
         v.sablona = report::NacistSouborSablony(cesta);
         v.data = rexor::DataSestavy::ZTabulky(*tabulka, radekNazvu, prvniZaznam);
+        if (!SlozkaDat().isEmpty()) v.slozkyObrazku << SlozkaDat();
+        v.slozkyObrazku << QFileInfo(cesta).absolutePath();
         Zobrazit(v);
     });
 }
@@ -144,6 +153,10 @@ extern "C" REXOR_API void OpakovanyVystupSestav(void* aplikace) {
 }
 
 extern "C" REXOR_API const char* OznaceniVerzeDLL(void) { return rexor::Oznaceni(); }
+
+extern "C" REXOR_API void RexorNastavitSlozkuDat(const char* slozka) {
+    SlozkaDat() = slozka ? QString::fromLocal8Bit(slozka) : QString();
+}
 
 extern "C" REXOR_API void RexorNastavitDialogy(void* dialogy) {
     tabulon::NastavitDialogy(static_cast<tabulon::RozhraniDialogu*>(dialogy));

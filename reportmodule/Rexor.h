@@ -69,6 +69,11 @@ typedef void (*OpakovanyVystupSestavFn)(void* aplikace);
 REXOR_API const char* OznaceniVerzeDLL(void);
 typedef const char* (*OznaceniVerzeDLLFn)(void);
 
+/* The folder of the data file the next templates print (a local 8-bit path; NULL or empty: none):
+   a picture's relative path is looked for there first, then in the template's folder. */
+REXOR_API void RexorNastavitSlozkuDat(const char* slozka);
+typedef void (*RexorNastavitSlozkuDatFn)(const char* slozka);
+
 /* For test hosts: the dialog seam (a tabulon::RozhraniDialogu*, NULL for the real dialogs) of the
    module's own copy of the shared code. */
 REXOR_API void RexorNastavitDialogy(void* dialogy);

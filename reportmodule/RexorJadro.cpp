@@ -30,7 +30,8 @@ namespace tabulon::rexor {
 
 namespace {
 
-constexpr quint32 kZnacka = 0x52585633;  // "RXV3"
+constexpr quint32 kZnacka = 0x52585634;  // "RXV4"
+constexpr quint32 kZnackaBezSlozek = 0x52585633;  // "RXV3": no folders of pictures
 
 // A name as the user reads it: without case and diacritics ("Příjmení" finds "PRIJMENI").
 QString BezRozdilu(const QString& text) {
@@ -150,16 +151,20 @@ void HlasitNevazane(const report::Sestava& sestava, VazbaDat& vazba, QStringList
                 continue;
             }
             texty << pas->podminka;
-            for (const auto& o : pas->objekty)
-                if (const auto* m = dynamic_cast<const report::Memo*>(o.get()); m && m->vyrazy && !m->otevreni.isEmpty()) {
-                    // The expressions only: the text between them is printed as written.
-                    for (qsizetype i = m->text.indexOf(m->otevreni); i >= 0; i = m->text.indexOf(m->otevreni, i)) {
-                        i += m->otevreni.size();
-                        const qsizetype konec = m->text.indexOf(m->zavreni, i);
-                        texty << m->text.mid(i, konec < 0 ? -1 : konec - i);
-                        if (konec < 0) break;
-                    }
+            // The expressions only: the text between them is printed as written.
+            auto vyrazy = [&texty](const QString& text, const QString& otevreni, const QString& zavreni) {
+                for (qsizetype i = text.indexOf(otevreni); i >= 0; i = text.indexOf(otevreni, i)) {
+                    i += otevreni.size();
+                    const qsizetype konec = text.indexOf(zavreni, i);
+                    texty << text.mid(i, konec < 0 ? -1 : konec - i);
+                    if (konec < 0) break;
                 }
+            };
+            for (const auto& o : pas->objekty)
+                if (const auto* m = dynamic_cast<const report::Memo*>(o.get()); m && m->vyrazy && !m->otevreni.isEmpty())
+                    vyrazy(m->text, m->otevreni, m->zavreni);
+                else if (const auto* obr = dynamic_cast<const report::Obrazek*>(o.get()))
+                    vyrazy(obr->cesta, QStringLiteral("["), QStringLiteral("]"));
         }
     for (const auto& [jmeno, hodnota] : sestava.promenne) texty << hodnota;
     QSet<QString> hlaseno;
@@ -247,7 +252,11 @@ std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringLi
     if (vystup.druh == Vystup::Druh::Text) {
         sestava = VytvoritTextovouSestavu(vystup.titulek, vystup.radky);
     } else {
-        sestava = report::NacistFr3(vystup.sablona, varovani);
+        report::ObrazkyPredlohy obrazky;
+        sestava = report::NacistFr3(vystup.sablona, varovani, &obrazky);
+        // The pictures named by files share the bound with the template's own.
+        sestava->obrazkyZeSouboru = std::make_shared<report::ObrazkyZeSouboru>(
+            vystup.slozkyObrazku, std::max(report::ObrazkyPredlohy::kVychoziMez / 8, report::ObrazkyPredlohy::kVychoziMez - obrazky.Bajtu()));
         auto vazba = std::make_shared<VazbaDat>();
         vazba->data = std::make_shared<const DataSestavy>(vystup.data);
         vazba->zdroj = HlavniZdroj(*sestava);
@@ -290,7 +299,7 @@ UkladaniVystupu::UkladaniVystupu(const Vystup& v) : vystup_(v) {
         soubor_ = std::make_unique<Soubor>(cesta);
         QDataStream s(&soubor_->zapis);
         s.setVersion(QDataStream::Qt_6_0);
-        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.sablona << v.data.pole
+        s << kZnacka << static_cast<qint32>(v.druh) << v.titulek << v.slozkyObrazku << v.sablona << v.data.pole
           << static_cast<qint32>(v.data.zaznamu) << v.data.bajty << static_cast<quint64>(v.data.konce.size());
         for (const DataSestavy::Konec k : v.data.konce) s << static_cast<quint64>(k);
         if (s.status() != QDataStream::Ok) soubor_.reset();
@@ -348,8 +357,10 @@ bool NacistVystup(Vystup& v) {
     qint32 druh = 0, zaznamu = 0;
     quint64 pocet = 0;
     s >> znacka;
-    if (znacka != kZnacka) return false;
-    s >> druh >> v.titulek >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
+    if (znacka != kZnacka && znacka != kZnackaBezSlozek) return false;
+    s >> druh >> v.titulek;
+    if (znacka == kZnacka) s >> v.slozkyObrazku;
+    s >> v.sablona >> v.data.pole >> zaznamu >> v.data.bajty >> pocet;
     // The cell count is checked against what the file can hold before anything is allocated.
     if (s.status() != QDataStream::Ok || pocet > static_cast<quint64>(soubor.size()) / sizeof(quint64)) return false;
     v.druh = druh == 1 ? Vystup::Druh::Sablona : Vystup::Druh::Text;

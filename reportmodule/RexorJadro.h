@@ -44,6 +44,9 @@ struct Vystup {
     RadkyTela radky;       // text report
     QByteArray sablona;    // template: its bytes
     DataSestavy data;      // template: the table
+    /// Template: where the pictures its paths name are looked for, in order (the data file's
+    /// folder, the template's).
+    QStringList slozkyObrazku;
 };
 
 /// The report of a text output: the lines under the title, fixed pitch, page numbers, fitted

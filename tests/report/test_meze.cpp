@@ -3,6 +3,7 @@
 
 #include <QBuffer>
 #include <QElapsedTimer>
+#include <QFile>
 #include <QImage>
 #include <QPainter>
 #include <QTemporaryDir>
@@ -196,6 +197,31 @@ private slots:
         QCOMPARE(obrazky.Dekodovani(), 2);  // the header tells the size: nothing is decoded in vain
         for (const char* jmeno : {"Obr1", "Obr2", "Kopie"}) QVERIFY(!s->Najit<Obrazek>(QLatin1String(jmeno))->obraz.isNull());
         for (const char* jmeno : {"Obr3", "Obr4"}) QVERIFY(s->Najit<Obrazek>(QLatin1String(jmeno))->obraz.isNull());
+    }
+
+    // Picture files past the limits: too large a file, a picture past the bound of memory (its
+    // header tells, nothing is decoded), a FIFO that would never end; each told by the object.
+    void obrazkyZeSouboruNadMez() {
+        QTemporaryDir slozka;
+        QFile velky(slozka.filePath(QStringLiteral("velky.png")));
+        QVERIFY(velky.open(QIODevice::WriteOnly) && velky.resize(qint64(kNejvetsiSablona) + 1));
+        velky.close();
+        QVERIFY(QImage::fromData(VelkyObrazek(qRgb(255, 0, 0), qRgb(0, 0, 255))).save(slozka.filePath(QStringLiteral("siroky.png"))));
+        QVERIFY(mkfifo(QFile::encodeName(slozka.filePath(QStringLiteral("roura.png"))).constData(), 0600) == 0);
+        ObrazkyZeSouboru obrazky({slozka.path()}, 16LL * 1024 * 1024);  // 3000 × 3000 would take 34 MB
+        Obrazek o;
+        o.jmeno = QStringLiteral("Foto");
+        o.sirka = o.vyska = 3000;
+        o.roztahnout = false;
+        QStringList varovani;
+        for (const char* soubor : {"velky.png", "siroky.png", "roura.png", "siroky.png"}) {
+            obrazky.Nacist(o, QLatin1String(soubor), [&](const QString& v) { varovani << v; });
+            QVERIFY(o.obraz.isNull());
+        }
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Foto: soubor obrázku „velky.png“ je větší než 64 MB."),
+                                        QStringLiteral("Objekt Foto: obrázek „siroky.png“ by v paměti zabral víc než 16 MB, nezobrazí se."),
+                                        QStringLiteral("Objekt Foto: obrázek „roura.png“ není obyčejný soubor.")}));
+        QCOMPARE(obrazky.Dekodovani(), 0);
     }
 
     void chybnePredlohy_data() {

@@ -132,8 +132,7 @@ private slots:
         const auto s = Sablona("obrazky.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Metafile: obrázek typu TMetafile nelze zobrazit."),
                                         QStringLiteral("Objekt Poskozeny: data obrázku nelze přečíst."),
-                                        QStringLiteral("Objekt Odkaz: průhledná barva obrázku se nepoužije."),
-                                        QStringLiteral("Objekt Odkaz: obrázek ze souboru logo.png se nenačítá.")}));
+                                        QStringLiteral("Objekt Odkaz: průhledná barva obrázku se nepoužije.")}));
         // PNG and JPEG as files; the JPEG and the bitmap with their length first, the JPEG after another property.
         QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Roztazeny"))->obraz.size(), QSize(4, 2));
         QCOMPARE(s->Najit<Obrazek>(QStringLiteral("Vlastni"))->obraz.size(), QSize(16, 16));

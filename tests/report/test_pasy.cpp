@@ -2,7 +2,10 @@
 // and footer rules, columns. Templates from tests/data/sablony run over small tables.
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
+#include <QImage>
+#include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
 
@@ -13,6 +16,7 @@
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "Vyrazy.h"
+#include "Vystup.h"
 #include "ZaznamySestavy.h"
 
 using namespace tabulon;
@@ -43,10 +47,12 @@ struct Beh {
     QStringList varovani;
 };
 
-Beh Spustit(const QByteArray& sablona, const QStringList& pole, const QList<QStringList>& zaznamy) {
+Beh Spustit(const QByteArray& sablona, const QStringList& pole, const QList<QStringList>& zaznamy,
+           const QStringList& slozkyObrazku = {}) {
     rexor::Vystup v;
     v.druh = rexor::Vystup::Druh::Sablona;
     v.sablona = sablona;
+    v.slozkyObrazku = slozkyObrazku;
     v.data.pole = pole;
     test::NastavitZaznamy(v.data, zaznamy);
     Beh b;
@@ -690,6 +696,71 @@ private slots:
         QCOMPARE(Texty(b.p, QStringLiteral("60000000")).size(), 3);
         QCOMPARE(Rozsahy(b.p, QStringLiteral("Objednavky")), QStringList());
         QCOMPARE(b.p.varovani, QStringList());
+    }
+
+    // A picture whose file a data field or a file link names: looked for in the data file's
+    // folder, then in the template's; only files of this computer; each failure told once per
+    // object and kind; a file drawn again is decoded once.
+    void obrazkyZeSouboru() {
+        QTemporaryDir koren;
+        QVERIFY(QDir(koren.path()).mkpath(QStringLiteral("data/obr")) && QDir(koren.path()).mkpath(QStringLiteral("sablony")));
+        const QString data = koren.filePath(QStringLiteral("data")), sablony = koren.filePath(QStringLiteral("sablony"));
+        const auto ulozit = [](const QString& cesta, QColor barva) {
+            QImage obraz(8, 4, QImage::Format_RGB32);
+            obraz.fill(barva);
+            QVERIFY(obraz.save(cesta, "PNG"));
+        };
+        ulozit(data + QStringLiteral("/a.png"), Qt::red);
+        ulozit(data + QStringLiteral("/obr/b.png"), Qt::blue);
+        ulozit(sablony + QStringLiteral("/c.png"), Qt::green);
+        ulozit(sablony + QStringLiteral("/logo.png"), Qt::yellow);
+        QFile text(data + QStringLiteral("/text.png"));
+        QVERIFY(text.open(QIODevice::WriteOnly) && text.write("no picture") > 0);
+        text.close();
+        const QByteArray sablona =
+            "<?xml version=\"1.0\" encoding=\"utf-8\"?><TfrxReport><TfrxReportPage Name=\"Page1\">"
+            "<TfrxReportTitle Name=\"Titul\" Height=\"20\" Top=\"0\" Width=\"700\">"
+            "<TfrxPictureView Name=\"Logo\" Left=\"0\" Top=\"0\" Width=\"16\" Height=\"8\" FileLink=\"logo.png\"/></TfrxReportTitle>"
+            "<TfrxMasterData Name=\"Radky\" Height=\"20\" Top=\"40\" Width=\"700\" DataSet=\"Customers\" DataSetName=\"Customers\">"
+            "<TfrxMemoView Name=\"Nazev\" Left=\"40\" Top=\"0\" Width=\"300\" Height=\"20\" Text=\"[Customers.&#34;Obrazek&#34;]\"/>"
+            "<TfrxPictureView Name=\"Foto\" Left=\"0\" Top=\"0\" Width=\"16\" Height=\"8\" DataField=\"Obrazek\" DataSetName=\"Customers\"/>"
+            "</TfrxMasterData></TfrxReportPage></TfrxReport>";
+        const QStringList hodnoty{QStringLiteral("a.png"), QStringLiteral("obr\\b.png"), QStringLiteral("c.png"), QString(),
+                                  QStringLiteral("chybi.png"), QStringLiteral("http://example.com/a.png"),
+                                  QStringLiteral("\\\\server\\share\\a.png"), QStringLiteral("text.png"),
+                                  data + QStringLiteral("/obr/b.png"), QStringLiteral("file://") + data + QStringLiteral("/a.png"),
+                                  QStringLiteral("a.png")};
+        QList<QStringList> zaznamy;
+        for (const QString& h : hodnoty) zaznamy << QStringList{h};
+        const Beh b = Spustit(sablona, {QStringLiteral("Obrazek")}, zaznamy, {data, sablony});
+        QCOMPARE(b.varovani, QStringList());
+        // What each drawn copy shows: the colour of its picture and the file it came from.
+        QStringList ukazano;
+        ProObjektyStranky(b.p, 0, [&](const ObjektNaStrance& o) {
+            const auto* obr = dynamic_cast<const Obrazek*>(o.objekt);
+            if (!obr) return;
+            const QRgb bod = obr->obraz.isNull() ? 0 : obr->obraz.pixel(0, 0);
+            ukazano << (obr->obraz.isNull() ? QStringLiteral("-")
+                                            : QStringLiteral("%1 %2").arg(QColor(bod).name(), QDir(koren.path()).relativeFilePath(obr->soubor)));
+        });
+        QCOMPARE(ukazano, (QStringList{"#ffff00 sablony/logo.png", "#ff0000 data/a.png", "#0000ff data/obr/b.png",
+                                        "#00ff00 sablony/c.png", "-", "-", "-", "-", "-", "#0000ff data/obr/b.png",
+                                        "#ff0000 data/a.png", "#ff0000 data/a.png"}));
+        const QString hledano = TextDoZpravy(data + QStringLiteral(", ") + sablony);
+        QCOMPARE(b.p.varovani,
+                 (QStringList{QStringLiteral("Objekt Foto: soubor obrázku „chybi.png“ nebyl nalezen (hledán ve složce %1).").arg(hledano),
+                              QStringLiteral("Objekt Foto: obrázek „http://example.com/a.png“ není soubor na tomto počítači; čtou se jen místní soubory."),
+                              QStringLiteral("Objekt Foto: soubor „text.png“ není obrázek, který lze zobrazit.")}));
+        QCOMPARE(b.sestava->obrazkyZeSouboru->Dekodovani(), 4);
+        // The HTML export holds each file's picture once and shows it where the page does.
+        QTemporaryDir vystup;
+        const QString html = vystup.filePath(QStringLiteral("obrazky.html"));
+        ExportovatHtml(b.p, html, QStringLiteral("Obrázky"));
+        QFile f(html);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QByteArray obsah = f.readAll();
+        QCOMPARE(obsah.count("data:image/png"), 4);
+        QCOMPARE(obsah.count("<div class=\"o"), 7);
     }
 
     // Any expression as a group's condition: the group breaks where its text changes. One that
