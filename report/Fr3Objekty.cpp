@@ -1,5 +1,6 @@
 // Reading the objects of a template: memos, lines, shapes and pictures with their looks.
 
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -45,6 +46,8 @@ void CistFormat(const Uzel& u, FormatHodnoty& f) {
 void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     m.orezat = Pravda(u.Atribut("Clipped"), true);
     m.html = Pravda(u.Atribut("AllowHTMLTags"), false);
+    static const QRegularExpression kTucne(QStringLiteral("<(b|strong)[\\s/>]"), QRegularExpression::CaseInsensitiveOption);
+    m.tucneZnacky = m.html && m.text.contains(kTucne);
     m.doVyskyPasu = u.Atribut("StretchMode") == QLatin1String("smMaxHeight");
     m.autoSirka = Pravda(u.Atribut("AutoWidth"), false);
     m.mezeraX = std::min(Rozmer(u.Atribut("GapX"), 2), kNejvetsiPismo);
@@ -55,7 +58,6 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     else if (otoceni != 0)
         varovat(QStringLiteral("Objekt %1: otočení o %2° nelze vykreslit, text je vodorovně.").arg(JmenoObjektu(u)).arg(otoceni));
     static const std::pair<const char*, const char*> kNepouzite[] = {
-        {"AllowHTMLTags", "formátování značkami HTML se nekreslí, text se tiskne bez značek"},
         {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
         {"Underlines", "linkování řádků se nekreslí"},
         {"Frame.DropShadow", "stín rámečku se nekreslí"},

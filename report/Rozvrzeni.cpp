@@ -618,23 +618,6 @@ QString PodminkaSkupiny::Text(const PripravenaSestava& p, int zaznam) {
 
 namespace {
 
-// The text of a memo of HTML tags without them: the format's tags (and a few more of HTML's)
-// are taken out, <br> breaks the line, the common entities are decoded. Anything else that
-// looks like a tag stays, as it is no tag of the format.
-QString BezZnacek(QString text) {
-    static const QRegularExpression kZlom(QStringLiteral("<br\\s*/?>"), QRegularExpression::CaseInsensitiveOption);
-    static const QRegularExpression kZnacka(QStringLiteral("</?(b|i|u|s|sub|sup|font|strike|em|strong|span|p|nobr)(\\s[^<>]*)?/?>"),
-                                            QRegularExpression::CaseInsensitiveOption);
-    text.replace(kZlom, QStringLiteral("\n"));
-    text.remove(kZnacka);
-    text.replace(QLatin1String("&nbsp;"), QString(QChar(0x00A0)));
-    text.replace(QLatin1String("&lt;"), QLatin1String("<"));
-    text.replace(QLatin1String("&gt;"), QLatin1String(">"));
-    text.replace(QLatin1String("&quot;"), QLatin1String("\""));
-    text.replace(QLatin1String("&amp;"), QLatin1String("&"));
-    return text;
-}
-
 QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
                         const Umisteni* umisteni) {
     if (memo && !memo->vyrazy) return text;
@@ -665,8 +648,12 @@ QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaz
 
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka, const Memo* memo,
                       const Umisteni* umisteni) {
-    if (memo && memo->html) return BezZnacek(RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni));
+    if (memo && memo->html) return RozebratHtml(RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni)).text;
     return RozvinoutVyrazy(p, text, zaznam, stranka, memo, umisteni);
+}
+
+TextHtml RozvinoutHtml(const PripravenaSestava& p, const Memo& memo, int zaznam, int stranka, const Umisteni* umisteni) {
+    return RozebratHtml(RozvinoutVyrazy(p, memo.text, zaznam, stranka, &memo, umisteni));
 }
 
 namespace {
@@ -706,9 +693,18 @@ private:
 RadkyTextu Zalomit(const Memo& memo, const QString& text);
 void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, QStringList& radky);
 
+// A memo whose tags make some of its text bold is wrapped as if all were: no bold stretch
+// then passes the memo's edge.
+Memo SirokePismo(const Memo& memo) {
+    Memo m = memo;
+    m.pismo.setBold(true);
+    return m;
+}
+
 } // namespace
 
 RadkyTextu RozdelitText(const Memo& memo, const QString& text) {
+    if (memo.tucneZnacky && !memo.pismo.bold()) return RozdelitText(SirokePismo(memo), text);
     if (text.size() < kDlouhyText) return Zalomit(memo, text);
     thread_local PametRadku pamet;
     const QString pismo = memo.pismo.key() + QLatin1Char('/') + QString::number(memo.radkovani);
@@ -777,6 +773,7 @@ void ZalomitOdstavec(const QFont& pismo, const QString& odstavec, double sirka, 
 } // namespace
 
 double VyskaTextu(const Memo& memo, const QString& text) {
+    if (memo.tucneZnacky && !memo.pismo.bold()) return VyskaTextu(SirokePismo(memo), text);
     if (!text.contains(QLatin1Char('\n'))) {
         const QFontMetricsF metriky(memo.pismo);
         if (!memo.zalamovat || VejdeSe(memo, metriky, text, std::max(1.0, memo.sirka - 2 * memo.mezeraX)))

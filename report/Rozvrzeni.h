@@ -11,6 +11,7 @@
 #include <vector>
 
 #include "Sestava.h"
+#include "TextHtml.h"
 #include "Vyrazy.h"
 
 namespace tabulon::report {
@@ -168,6 +169,10 @@ private:
 /// the placement, else over all records of their band.
 QString RozvinoutText(const PripravenaSestava& p, const QString& text, int zaznam, int stranka,
                       const Memo* memo = nullptr, const Umisteni* umisteni = nullptr);
+
+/// A memo's text of HTML tags with its expressions replaced: the plain text RozvinoutText
+/// gives, with the styles of its stretches.
+TextHtml RozvinoutHtml(const PripravenaSestava& p, const Memo& memo, int zaznam, int stranka, const Umisteni* umisteni);
 
 /// The lines a memo shows for a text, wrapped at its width when it wraps. A long text is
 /// wrapped once and kept for the next calls (the lines are shared, not copied), so the pages

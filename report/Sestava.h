@@ -84,9 +84,11 @@ public:
     /// record, the memo draws as `zvyrazneny`, its copy with the highlight's font and fill.
     QString podminkaVzhledu;
     std::shared_ptr<const Memo> zvyrazneny;
-    /// The text holds the format's HTML tags (AllowHTMLTags): they are taken out, <br> breaks
-    /// the line, and the text prints plain.
+    /// The text holds the format's HTML tags (AllowHTMLTags): they give stretches of it their
+    /// looks and are not printed; <br> breaks the line.
     bool html = false;
+    /// Its tags make some text bold: it is wrapped as if all were.
+    bool tucneZnacky = false;
 };
 
 class Cara final : public Objekt {

@@ -37,7 +37,7 @@ bool Zvyraznit(const PripravenaSestava& p, const Memo& m, const Umisteni& u, int
     return false;
 }
 
-// Calls f(memo or line, its rectangle on the page, its text) for every visible object of a
+// Calls f(object, the memo, its rectangle on the page, its text, its text's styles) for every visible object of a
 // band placement, within the part of the band that lies on this page; a memo whose conditional
 // look applies as its highlighted copy.
 template <typename F>
@@ -51,9 +51,16 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
         const auto* memo = dynamic_cast<const Memo*>(objekt);
         if (memo && memo->zvyrazneny && Zvyraznit(p, *memo, u, stranka)) memo = memo->zvyrazneny.get();
         QString text;
+        std::vector<UsekHtml> useky;
         double vyska = o->vyska, sirka = o->sirka;
         if (memo) {
-            text = RozvinoutText(p, memo->text, u.zaznam, stranka, memo, &u);
+            if (memo->html) {
+                TextHtml t = RozvinoutHtml(p, *memo, u.zaznam, stranka, &u);
+                text = std::move(t.text);
+                useky = std::move(t.useky);
+            } else {
+                text = RozvinoutText(p, memo->text, u.zaznam, stranka, memo, &u);
+            }
             if (memo->roste) vyska = std::max(vyska, VyskaTextu(*memo, text));
             if (memo->doVyskyPasu) {
                 if (vyskaPasu < 0) vyskaPasu = VyskaPasu(p, *u.pas, u.zaznam, u.od, u.po);
@@ -73,7 +80,7 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
                                                     [&p](const QString& v) { VarovatVystup(p, v); });
             objekt = &zeSouboru;
         }
-        f(*objekt, memo, obdelnik, text);
+        f(*objekt, memo, obdelnik, text, useky);
     }
 }
 
@@ -140,6 +147,21 @@ double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky) {
     return r.top() + m.mezeraY;
 }
 
+std::vector<qsizetype> ZacatkyRadku(const QString& text, const QStringList& radky) {
+    std::vector<qsizetype> zacatky;
+    zacatky.reserve(static_cast<std::size_t>(radky.size()));
+    qsizetype i = 0;
+    for (const QString& radek : radky) {
+        // Between paragraphs the line breaks: the lines themselves are the text's pieces.
+        while (i < text.size() && (text.at(i) == QLatin1Char('\n') || text.at(i) == QLatin1Char('\r')) &&
+               !QStringView(text).mid(i).startsWith(radek))
+            ++i;
+        zacatky.push_back(i);
+        i = std::min(text.size(), i + radek.size());
+    }
+    return zacatky;
+}
+
 QRectF ObdelnikObrazku(const Obrazek& o, const QRectF& r) {
     QSizeF velikost(o.velikost.isValid() ? o.velikost : o.obraz.size());
     if (o.roztahnout) velikost.scale(r.size(), o.zachovatPomer ? Qt::KeepAspectRatio : Qt::IgnoreAspectRatio);
@@ -162,22 +184,57 @@ double ZaobleniTvaru(const Tvar& t, const QRectF& r) {
 
 namespace {
 
-void KreslitDoBloku(QPainter& malir, const QFontMetricsF& metriky, const QString& radek, double x, double y, double sirka) {
-    const QStringList slova = radek.split(QLatin1Char(' '), Qt::SkipEmptyParts);
+// Draws (or with `kreslit` false only measures) the text od .. po in the styles of its stretches
+// from x on the baseline y; returns where it ends.
+double KreslitUseky(QPainter& malir, const Memo& m, const QString& text, const std::vector<UsekHtml>& useky, qsizetype od,
+                    qsizetype po, double x, double y, bool kreslit = true) {
+    ProUseky(useky, od, po, [&](qsizetype a, qsizetype b, const StylHtml& styl) {
+        const QFont f = PismoStylu(m.pismo, styl);
+        const QString kus = text.mid(a, b - a);
+        if (kreslit) {
+            malir.setFont(f);
+            malir.setPen(styl.barva.isValid() ? styl.barva : m.barva);
+            malir.drawText(QPointF(x, y + PosunStylu(m.pismo, styl)), kus);
+        }
+        x += QFontMetricsF(f).horizontalAdvance(kus);
+    });
+    return x;
+}
+
+// A justified line: its words spread to the width. With styles, `od` is where the line starts
+// in the memo's text.
+void KreslitDoBloku(QPainter& malir, const Memo& m, const QFontMetricsF& metriky, const QString& radek, double x, double y,
+                    double sirka, const QString& text = {}, const std::vector<UsekHtml>& useky = {}, qsizetype od = 0) {
+    std::vector<std::pair<qsizetype, qsizetype>> slova;  // start and end within the line
+    for (qsizetype i = 0; i < radek.size();) {
+        while (i < radek.size() && radek.at(i) == QLatin1Char(' ')) ++i;
+        const qsizetype zacatek = i;
+        while (i < radek.size() && radek.at(i) != QLatin1Char(' ')) ++i;
+        if (i > zacatek) slova.emplace_back(zacatek, i);
+    }
+    auto delka = [&](const std::pair<qsizetype, qsizetype>& s) {
+        return useky.empty() ? metriky.horizontalAdvance(radek.mid(s.first, s.second - s.first))
+                             : KreslitUseky(malir, m, text, useky, od + s.first, od + s.second, 0, 0, false);
+    };
+    auto nakreslit = [&](const std::pair<qsizetype, qsizetype>& s, double kde) {
+        if (useky.empty()) malir.drawText(QPointF(kde, y), radek.mid(s.first, s.second - s.first));
+        else KreslitUseky(malir, m, text, useky, od + s.first, od + s.second, kde, y);
+    };
     if (slova.size() < 2) {
-        malir.drawText(QPointF(x, y), radek);
+        if (useky.empty()) malir.drawText(QPointF(x, y), radek);
+        else KreslitUseky(malir, m, text, useky, od, od + radek.size(), x, y);
         return;
     }
-    double delka = 0;
-    for (const QString& s : slova) delka += metriky.horizontalAdvance(s);
-    const double mezera = std::max(metriky.horizontalAdvance(QLatin1Char(' ')), (sirka - delka) / double(slova.size() - 1));
-    for (const QString& s : slova) {
-        malir.drawText(QPointF(x, y), s);
-        x += metriky.horizontalAdvance(s) + mezera;
+    double celkem = 0;
+    for (const auto& s : slova) celkem += delka(s);
+    const double mezera = std::max(metriky.horizontalAdvance(QLatin1Char(' ')), (sirka - celkem) / double(slova.size() - 1));
+    for (const auto& s : slova) {
+        nakreslit(s, x);
+        x += delka(s) + mezera;
     }
 }
 
-void KreslitText(QPainter& malir, const Memo& m, const QRectF& r, const QString& text) {
+void KreslitText(QPainter& malir, const Memo& m, const QRectF& r, const QString& text, const std::vector<UsekHtml>& useky) {
     const RadkyTextu radky = RozdelitText(m, text);
     const QFontMetricsF metriky(m.pismo);
     malir.setFont(m.pismo);
@@ -194,30 +251,34 @@ void KreslitText(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     }
     const bool blok = (m.zarovnani & Qt::AlignJustify) != 0;
     const std::vector<bool> konceOdstavcu = blok ? KonceOdstavcu(m, text, radky.radky.size()) : std::vector<bool>{};
+    const std::vector<qsizetype> zacatky = useky.empty() ? std::vector<qsizetype>{} : ZacatkyRadku(text, radky.radky);
     y += prvni * radky.vyskaRadku;
     for (qsizetype i = prvni; i < konec; ++i) {
         const QString& radek = radky.radky[i];
+        const qsizetype od = useky.empty() ? 0 : zacatky[static_cast<std::size_t>(i)];
         if (blok && !konceOdstavcu[static_cast<std::size_t>(i)]) {
-            KreslitDoBloku(malir, metriky, radek, vlevo, y + radky.ascent, sirka);
+            KreslitDoBloku(malir, m, metriky, radek, vlevo, y + radky.ascent, sirka, text, useky, od);
             y += radky.vyskaRadku;
             continue;
         }
         double x = vlevo;
         if (m.zarovnani & (Qt::AlignRight | Qt::AlignHCenter)) {
-            const double delka = metriky.horizontalAdvance(radek);
+            const double delka = useky.empty() ? metriky.horizontalAdvance(radek)
+                                               : KreslitUseky(malir, m, text, useky, od, od + radek.size(), 0, 0, false);
             x = (m.zarovnani & Qt::AlignRight) ? vlevo + sirka - delka : vlevo + (sirka - delka) / 2;
         }
-        malir.drawText(QPointF(x, y + radky.ascent), radek);
+        if (useky.empty()) malir.drawText(QPointF(x, y + radky.ascent), radek);
+        else KreslitUseky(malir, m, text, useky, od, od + radek.size(), x, y + radky.ascent);
         y += radky.vyskaRadku;
     }
 }
 
-void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString& text) {
+void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString& text, const std::vector<UsekHtml>& useky) {
     if (m.autoSirka && m.zalamovat) {
         Memo siroky = m;
         siroky.zalamovat = false;
         siroky.autoSirka = false;
-        KreslitMemo(malir, siroky, r, text);
+        KreslitMemo(malir, siroky, r, text, useky);
         return;
     }
     KreslitPozadi(malir, m, r);
@@ -225,7 +286,7 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     malir.save();
     if (m.orezat) malir.setClipRect(r, Qt::IntersectClip);
     if (m.otoceni == 0) {
-        KreslitText(malir, m, r, text);
+        KreslitText(malir, m, r, text, useky);
     } else {
         // Turned about the centre: at 90° and 270° the text runs along the memo's height, at
         // 180° upside down in its width.
@@ -236,7 +297,7 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
         malir.translate(r.center());
         malir.rotate(-m.otoceni);
         const QSizeF s = napric ? QSizeF(r.height(), r.width()) : r.size();
-        KreslitText(malir, otoceny, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()), text);
+        KreslitText(malir, otoceny, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()), text, useky);
     }
     malir.restore();
 }
@@ -340,14 +401,15 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
     s.Projit([&](const Umisteni& u) {
         malir.save();
         malir.setClipRect(OblastPasu(s, u), Qt::IntersectClip);
-        ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
+        ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text,
+                                             const std::vector<UsekHtml>& useky) {
             if (memo) {
                 if (Rozdeleny(r, u) && memo->mezeraY != 0) {
                     Memo bezMezery = *memo;
                     bezMezery.mezeraY = 0;
-                    KreslitMemo(malir, bezMezery, r, text);
+                    KreslitMemo(malir, bezMezery, r, text, useky);
                 } else {
-                    KreslitMemo(malir, *memo, r, text);
+                    KreslitMemo(malir, *memo, r, text, useky);
                 }
             } else if (const auto* cara = dynamic_cast<const Cara*>(&o)) {
                 const QLineF l = CaraNaStrance(*cara, r);
@@ -369,8 +431,9 @@ void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::funct
     const double vlevo = LevyOkraj(p, stranka);
     s.Projit([&](const Umisteni& u) {
         const QRectF oblast = OblastPasu(s, u);
-        ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text) {
-            f(ObjektNaStrance{&o, memo, r, text, oblast, QRectF(r.left(), u.y, r.width(), u.vyska), Rozdeleny(r, u)});
+        ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text,
+                                             const std::vector<UsekHtml>& useky) {
+            f(ObjektNaStrance{&o, memo, r, text, oblast, QRectF(r.left(), u.y, r.width(), u.vyska), Rozdeleny(r, u), useky});
         });
     });
 }

@@ -43,6 +43,8 @@ struct ObjektNaStrance {
     QRectF pas;
     /// Cut by the page: its text starts at its top without the vertical gap.
     bool rozdeleny = false;
+    /// The styles of stretches of a memo's text (its HTML tags); empty: all in the memo's.
+    std::vector<UsekHtml> useky;
 };
 /// Calls `f` for the objects of a page in drawing order: bands down the page, later objects on top.
 void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::function<void(const ObjektNaStrance&)>& f);
@@ -51,6 +53,8 @@ std::optional<TextNaStrance> TextMema(const ObjektNaStrance& o);
 
 /// The top of a memo's first line for its vertical alignment.
 double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky);
+/// Where each of the lines RozdelitText gives for a text starts in it.
+std::vector<qsizetype> ZacatkyRadku(const QString& text, const QStringList& radky);
 /// Which of a justified memo's lines end a paragraph and stay ragged.
 std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype radku);
 /// Where a picture is drawn within its rectangle (stretched, aspect kept, centred).

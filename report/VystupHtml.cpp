@@ -2,6 +2,7 @@
 // are inline SVG; a picture is encoded once in the style sheet however many pages show it.
 
 #include <QBuffer>
+#include <QRegularExpression>
 #include <QTextStream>
 #include <map>
 #include <set>
@@ -199,6 +200,27 @@ double VelikostPisma(const QFont& f) {
     return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
 }
 
+// A stretch of a memo's text in the styles its tags give: each style a span.
+QString XmlUseku(const QString& text, const std::vector<UsekHtml>& useky, qsizetype od, qsizetype po) {
+    QString v;
+    ProUseky(useky, od, po, [&](qsizetype a, qsizetype b, const StylHtml& styl) {
+        QString css;
+        if (styl.barva.isValid()) css += QStringLiteral("color:") + Barva(styl.barva) + QLatin1Char(';');
+        if (styl.tucne) css += QLatin1String("font-weight:bold;");
+        if (styl.kurziva) css += QLatin1String("font-style:italic;");
+        if (styl.podtrzeno || styl.preskrtnuto)
+            css += QStringLiteral("text-decoration:%1;")
+                       .arg(QStringList{styl.podtrzeno ? QStringLiteral("underline") : QString(),
+                                        styl.preskrtnuto ? QStringLiteral("line-through") : QString()}
+                                .filter(QRegularExpression(QStringLiteral("."))).join(QLatin1Char(' ')));
+        if (styl.poloha != 0) css += styl.poloha > 0 ? QLatin1String("vertical-align:super;font-size:67%;") : QLatin1String("vertical-align:sub;font-size:67%;");
+        const QString kus = Xml(text.mid(a, b - a));
+        if (css.isEmpty()) v += kus;
+        else v += QStringLiteral("<span style=\"%1\">%2</span>").arg(css.chopped(1), kus);
+    });
+    return v;
+}
+
 // A memo's text with the lines the page shows: a browser would wrap elsewhere or not at all.
 void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
     const std::optional<TextNaStrance> t = TextMema(o);
@@ -239,6 +261,15 @@ void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
     if (m.orezat) out << "overflow:hidden;";
     out << "text-align:" << zarovnani << "\">";
     if (std::abs(odsazeni) > 0.005) out << "<div style=\"top:" << Px(odsazeni) << "\">";
+    // A line's text, in its styles where the memo's tags give them.
+    std::vector<qsizetype> zacatky;
+    if (!o.useky.empty()) zacatky = ZacatkyRadku(o.text, RozdelitText(m, o.text).radky);
+    auto radekXml = [&](qsizetype i) {
+        const QString& radek = radky.radky[i];
+        const auto k = static_cast<std::size_t>(i + (castRadku ? t->prvniRadek : 0));
+        if (k >= zacatky.size()) return Xml(radek);
+        return XmlUseku(o.text, o.useky, zacatky[k], zacatky[k] + radek.size());
+    };
     if (m.zarovnani & Qt::AlignJustify) {
         // Each line a block: those within a paragraph spread to the full width.
         // A split memo's paragraphs are those of its whole text.
@@ -248,12 +279,14 @@ void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
             const QString& radek = radky.radky[i];
             const auto k = static_cast<std::size_t>(i + (castRadku ? t->prvniRadek : 0));
             if (k < konce.size() && !konce[k] && radek.contains(QLatin1Char(' ')))
-                out << "<p class=\"j\">" << Xml(radek) << "</p>";
+                out << "<p class=\"j\">" << radekXml(i) << "</p>";
             else
-                out << "<p>" << (radek.isEmpty() ? QStringLiteral(" ") : Xml(radek)) << "</p>";
+                out << "<p>" << (radek.isEmpty() ? QStringLiteral(" ") : radekXml(i)) << "</p>";
         }
-    } else {
+    } else if (o.useky.empty()) {
         out << Xml(radky.radky.join(QLatin1Char('\n')));
+    } else {
+        for (qsizetype i = 0; i < radky.radky.size(); ++i) out << (i ? "\n" : "") << radekXml(i);
     }
     if (std::abs(odsazeni) > 0.005) out << "</div>";
     out << "</div>\n";

@@ -241,11 +241,109 @@ private slots:
             "&#60;font color=&#34;#ff0000&#34;&#62;x&#60;/font&#62; a &#60; b &#62; c &#60;sub&#62;1&#60;/sub&#62;\"/>"
             "</TfrxPageHeader></TfrxReportPage></TfrxReport>",
             &varovani);
-        QCOMPARE(varovani, QStringList{QStringLiteral("Objekt M: formátování značkami HTML se nekreslí, text se tiskne bez značek.")});
+        QCOMPARE(varovani, QStringList());
         const PripravenaSestava p = Pripravit(*s);
         const std::vector<TextNaStrance> texty = TextyStranky(p, 0);
         QCOMPARE(texty.size(), std::size_t{1});
         QCOMPARE(texty[0].text, QStringLiteral("Tučně a\ndál & 2 x a < b > c 1"));
+    }
+
+    // The styles the tags give, as "start:style" from the start of each stretch.
+    void rozborHtml_data() {
+        QTest::addColumn<QString>("vstup");
+        QTest::addColumn<QString>("text");
+        QTest::addColumn<QString>("useky");
+        const auto radek = [](const char* nazev, const char* vstup, const char* text, const char* useky) {
+            QTest::newRow(nazev) << QString::fromUtf8(vstup) << QString::fromUtf8(text) << QString::fromLatin1(useky);
+        };
+        radek("plain", "a < b > c &amp; d", "a < b > c & d", "");
+        radek("bold inside", "a<b>bc</b>d", "abcd", "0: 1:b 3:");
+        radek("nested and overlapping", "<B><i>x</b>y</I>z", "xyz", "0:bi 1:i 2:");
+        radek("strong, em, strike, underline", "<strong>a</strong><em>b</em><strike>c</strike><s>d</s><u>e</u>", "abcde",
+              "0:b 1:i 2:s 4:u");
+        radek("sub and sup", "H<sub>2</sub>O m<sup>2</sup>", "H2O m2", "0: 1:_ 2: 5:^");
+        radek("font colours nested", "<font color=\"#ff0000\">r<font color=clBlue>m</font>r</font>k", "rmrk",
+              "0:#ff0000 1:#0000ff 2:#ff0000 3:");
+        radek("font without a colour keeps the outer", "<font color=red>a<font face=Arial>b</font></font>", "ab", "0:#ff0000");
+        radek("a closing tag without its opening", "</b>a<b>b", "ab", "0: 1:b");
+        radek("br and entities", "a<br>b<BR/>c&nbsp;&#269;&#x10D;&lt;", "a\nb\nc\u00a0čč<", "");
+        radek("unknown tags and entities stay", "<table>&copy;&#1;", "<table>&copy;&#1;", "");
+    }
+    void rozborHtml() {
+        QFETCH(QString, vstup);
+        QFETCH(QString, text);
+        QFETCH(QString, useky);
+        const TextHtml t = RozebratHtml(vstup);
+        QCOMPARE(t.text, text);
+        QStringList popis;
+        for (const UsekHtml& u : t.useky) {
+            QString s;
+            if (u.styl.tucne) s += QLatin1Char('b');
+            if (u.styl.kurziva) s += QLatin1Char('i');
+            if (u.styl.preskrtnuto) s += QLatin1Char('s');
+            if (u.styl.podtrzeno) s += QLatin1Char('u');
+            if (u.styl.poloha) s += QLatin1Char(u.styl.poloha > 0 ? '^' : '_');
+            if (u.styl.barva.isValid()) s += u.styl.barva.name();
+            popis << QStringLiteral("%1:%2").arg(u.od).arg(s);
+        }
+        QCOMPARE(popis.join(QLatin1Char(' ')), useky);
+    }
+
+    // The styles drawn: a colour where the tag gives it, bold wider than plain (and wrapped so it
+    // stays within the memo), a superscript above the line; the HTML export spans the same.
+    void stylyHtml() {
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxPageHeader Name=\"H\" Height=\"300\">"
+            "<TfrxMemoView Name=\"Barvy\" Width=\"400\" Height=\"40\" AllowHTMLTags=\"True\" Font.Height=\"-24\" ParentFont=\"False\" "
+            "Text=\"&#60;font color=&#34;#ff0000&#34;&#62;HHHH&#60;/font&#62;HHHH\"/>"
+            "<TfrxMemoView Name=\"Prosty\" Top=\"50\" Width=\"400\" Height=\"40\" AllowHTMLTags=\"True\" Font.Height=\"-24\" ParentFont=\"False\" "
+            "Text=\"WWWW\"/>"
+            "<TfrxMemoView Name=\"Tucny\" Top=\"100\" Width=\"400\" Height=\"40\" AllowHTMLTags=\"True\" Font.Height=\"-24\" ParentFont=\"False\" "
+            "Text=\"&#60;b&#62;WWWW&#60;/b&#62;\"/>"
+            "<TfrxMemoView Name=\"Mocnina\" Top=\"150\" Width=\"400\" Height=\"40\" AllowHTMLTags=\"True\" Font.Height=\"-24\" ParentFont=\"False\" "
+            "Text=\"x&#60;sup&#62;x&#60;/sup&#62;\"/>"
+            "<TfrxMemoView Name=\"Zalomeny\" Top=\"200\" Width=\"60\" Height=\"20\" StretchMode=\"smActualHeight\" "
+            "AllowHTMLTags=\"True\" Font.Height=\"-13\" ParentFont=\"False\" Text=\"&#60;b&#62;mmmm mmmm&#60;/b&#62;\"/>"
+            "</TfrxPageHeader></TfrxReportPage></TfrxReport>");
+        // Just wide enough for the plain text: the bold one wraps.
+        Memo& zalomeny = *s->Najit<Memo>(QStringLiteral("Zalomeny"));
+        zalomeny.sirka = QFontMetricsF(zalomeny.pismo).horizontalAdvance(QStringLiteral("mmmm mmmm")) + 2 * zalomeny.mezeraX + 1;
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+        const QRect barvy = Potisknuto(obraz, QRect(0, 0, 400, 40));
+        // The ink of each half of the four and four letters: red, then black.
+        const auto odstiny = [&](int od, int po) {
+            std::map<Barva, int> pocet;
+            for (int y = barvy.top(); y <= barvy.bottom(); ++y)
+                for (int x = od; x < po; ++x)
+                    if (Inkoust(obraz.pixel(x, y))) ++pocet[Odstin(obraz.pixel(x, y))];
+            return pocet;
+        };
+        const int pulka = barvy.left() + barvy.width() / 2;
+        QVERIFY(odstiny(barvy.left(), pulka)[Barva::Cervena] > 50 && odstiny(barvy.left(), pulka)[Barva::Cerna] == 0);
+        QVERIFY(odstiny(pulka, barvy.right() + 1)[Barva::Cerna] > 50 && odstiny(pulka, barvy.right() + 1)[Barva::Cervena] == 0);
+        const auto inkoustu = [&](int y) {
+            int n = 0;
+            for (int i = y; i < y + 40; ++i)
+                for (int x = 0; x < 400; ++x) n += Inkoust(obraz.pixel(x, i));
+            return n;
+        };
+        QVERIFY2(inkoustu(100) > inkoustu(50) * 5 / 4, qPrintable(QStringLiteral("%1 %2").arg(inkoustu(100)).arg(inkoustu(50))));
+        const QRect zaklad = Potisknuto(obraz, QRect(0, 150, 14, 40)), mocnina = Potisknuto(obraz, QRect(14, 150, 40, 40));
+        QVERIFY(!zaklad.isEmpty() && !mocnina.isEmpty());
+        QVERIFY(mocnina.top() < zaklad.top() && mocnina.height() < zaklad.height());
+        const QRect tucneZalomeny = Potisknuto(obraz, QRect(0, 200, 300, 100));
+        QVERIFY2(tucneZalomeny.right() < zalomeny.sirka && tucneZalomeny.height() > 20, qPrintable(QString::number(tucneZalomeny.right())));
+
+        QTemporaryDir slozka;
+        const QString html = slozka.filePath(QStringLiteral("styly.html"));
+        ExportovatHtml(p, html, QString());
+        QFile f(html);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(f.readAll());
+        QVERIFY(obsah.contains(QStringLiteral("<span style=\"color:#ff0000\">HHHH</span>HHHH")));
+        QVERIFY(obsah.contains(QStringLiteral("<span style=\"font-weight:bold\">WWWW</span>")));
+        QVERIFY(obsah.contains(QStringLiteral("x<span style=\"vertical-align:super;font-size:67%\">x</span>")));
     }
 
     // A memo's conditional look: its fill and font where the condition holds (here every other
@@ -279,7 +377,6 @@ private slots:
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
-                                        QStringLiteral("Objekt Sikmy: formátování značkami HTML se nekreslí, text se tiskne bez značek."),
                                         QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
                                         QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
         const PripravenaSestava p = Pripravit(*s);
