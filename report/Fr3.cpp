@@ -765,12 +765,10 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
                 return;
             }
-            for (const Uzel& d : o.deti) {
-                // A memo's Formats of empty items are the default display of each expression.
-                const bool vychozi = d.nazev == QLatin1String("Formats") &&
-                                     std::all_of(d.deti.begin(), d.deti.end(), [](const Uzel& i) { return i.atributy.isEmpty() && i.deti.empty(); });
-                if (!vychozi) varovat(QStringLiteral("Objekt %1: prvek %2 se nepoužije.").arg(JmenoObjektu(o), TextDoZpravy(d.nazev)));
-            }
+            // A memo's Formats are its expressions' display formats.
+            for (const Uzel& d : o.deti)
+                if (d.nazev != QLatin1String("Formats") || !dynamic_cast<const Memo*>(pas.objekty.back().get()))
+                    varovat(QStringLiteral("Objekt %1: prvek %2 se nepoužije.").arg(JmenoObjektu(o), TextDoZpravy(d.nazev)));
         };
         // A view or other object right on the page is no band.
         const auto jeObjekt = [](const Uzel& u) {

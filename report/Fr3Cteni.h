@@ -54,7 +54,8 @@ void Umistit(const Uzel& u, Objekt& o, double sirkaPasu, double vyskaPasu);
 QString JmenoObjektu(const Uzel& u);
 
 Ramecek CistRamecek(const Uzel& u);
-void CistFormat(const Uzel& u, FormatHodnoty& f);
+/// A display format from the attributes under `predpona`; an item of Formats has none.
+void CistFormat(const Uzel& u, FormatHodnoty& f, const QString& predpona = QStringLiteral("DisplayFormat."));
 void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat);
 void CistCaru(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat);
 void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat);

@@ -28,18 +28,19 @@ Ramecek CistRamecek(const Uzel& u) {
     return r;
 }
 
-// DisplayFormat and HideZeros: how the values of the memo's expressions are shown.
-void CistFormat(const Uzel& u, FormatHodnoty& f) {
-    const QString druh = u.Atribut("DisplayFormat.Kind");
+// DisplayFormat and HideZeros: how the values of the memo's expressions are shown. An item
+// of the memo's Formats has the same properties without the prefix.
+void CistFormat(const Uzel& u, FormatHodnoty& f, const QString& predpona) {
+    const auto atribut = [&](const char* jmeno) { return u.atributy.value(predpona + QLatin1String(jmeno)); };
+    const QString druh = atribut("Kind");
     // By name or by number, as enums are written.
     f.druh = druh == QLatin1String("fkNumeric") || druh == QLatin1String("1")    ? FormatHodnoty::Druh::Cislo
              : druh == QLatin1String("fkDateTime") || druh == QLatin1String("2") ? FormatHodnoty::Druh::Datum
              : druh == QLatin1String("fkBoolean") || druh == QLatin1String("3")  ? FormatHodnoty::Druh::Logicka
                                                                                  : FormatHodnoty::Druh::Text;
-    f.maska = u.Atribut("DisplayFormat.FormatStr");
-    if (const QString d = u.Atribut("DisplayFormat.DecimalSeparator"); d.size() == 1) f.desetinna = d[0];
-    if (const QString t = u.Atribut("DisplayFormat.ThousandSeparator"); t.size() == 1) f.tisice = t[0];
-    f.skrytNuly = Pravda(u.Atribut("HideZeros"), false);
+    f.maska = atribut("FormatStr");
+    if (const QString d = atribut("DecimalSeparator"); d.size() == 1) f.desetinna = d[0];
+    if (const QString t = atribut("ThousandSeparator"); t.size() == 1) f.tisice = t[0];
 }
 
 // What a memo shows besides its text: padding, line spacing, clipping, rotation.
@@ -258,6 +259,22 @@ void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodi
     const QString tah = u.Atribut("StretchMode");
     m.roste = tah == QLatin1String("smActualHeight") || tah == QLatin1String("smMaxHeight");
     CistFormat(u, m.format);
+    m.format.skrytNuly = Pravda(u.Atribut("HideZeros"), false);
+    // Formats: one item for each expression of the text in turn; an empty one shows it as the
+    // memo's display format does.
+    for (const Uzel& d : u.deti) {
+        if (d.nazev != QLatin1String("Formats")) continue;
+        for (const Uzel& i : d.deti) {
+            if (i.atributy.isEmpty()) {
+                m.formaty.emplace_back();
+                continue;
+            }
+            FormatHodnoty f;
+            CistFormat(i, f, QString());
+            f.skrytNuly = m.format.skrytNuly;
+            m.formaty.emplace_back(f);
+        }
+    }
 }
 
 } // namespace tabulon::report::fr3

@@ -554,12 +554,14 @@ qsizetype KonecVyrazu(QStringView text, qsizetype od, QStringView otevreni, QStr
     return -1;
 }
 
+// The value of the memo's expression number `poradi` (from 0) in its text, in its display format.
 QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int stranka, const Memo* memo,
-              const Umisteni* umisteni) {
+              const Umisteni* umisteni, std::size_t poradi) {
     QString vyraz = obsah.trimmed();
     if (vyraz.isEmpty()) return {};
+    FormatHodnoty format = memo ? memo->FormatVyrazu(poradi) : FormatHodnoty{};
     // A plain data field shown as it is, the commonest expression, is read without parsing.
-    if ((!memo || (memo->format.druh == FormatHodnoty::Druh::Text && !memo->format.skrytNuly)) && p.sestava->hodnota &&
+    if (format.druh == FormatHodnoty::Druh::Text && !format.skrytNuly && p.sestava->hodnota &&
         zaznam >= 0 && !vyraz.contains(QLatin1String(" #"))) {
         QString zdroj, pole;
         const bool zavorky = vyraz.startsWith(QLatin1Char('<')) && vyraz.endsWith(QLatin1Char('>'));
@@ -569,7 +571,6 @@ QString Vyraz(const PripravenaSestava& p, const QString& obsah, int zaznam, int 
             if (v.typeId() == QMetaType::QString) return v.toString();
         }
     }
-    FormatHodnoty format = memo ? memo->format : FormatHodnoty{};
     OddelitFormat(vyraz, format);
     Hodnota h;
     QString chyba;
@@ -627,17 +628,18 @@ QString RozvinoutVyrazy(const PripravenaSestava& p, const QString& text, int zaz
     if (ot.isEmpty() || za.isEmpty() || !text.contains(ot)) return text;
     // One expression alone: its value as it is, shared rather than copied.
     if (text.startsWith(ot) && text.size() >= ot.size() + za.size() && KonecVyrazu(text, 0, ot, za) == text.size() - za.size())
-        return Vyraz(p, text.mid(ot.size(), text.size() - ot.size() - za.size()), zaznam, stranka, memo, umisteni);
+        return Vyraz(p, text.mid(ot.size(), text.size() - ot.size() - za.size()), zaznam, stranka, memo, umisteni, 0);
     QString vysledek;
     vysledek.reserve(text.size());
     qsizetype i = 0;
+    std::size_t poradi = 0;
     while (i < text.size()) {
         const qsizetype otevreni = text.indexOf(ot, i);
         if (otevreni < 0) break;
         const qsizetype zavreni = KonecVyrazu(text, otevreni, ot, za);
         if (zavreni < 0) break;
         vysledek += QStringView(text).mid(i, otevreni - i);
-        vysledek += Vyraz(p, text.mid(otevreni + ot.size(), zavreni - otevreni - ot.size()), zaznam, stranka, memo, umisteni);
+        vysledek += Vyraz(p, text.mid(otevreni + ot.size(), zavreni - otevreni - ot.size()), zaznam, stranka, memo, umisteni, poradi++);
         i = zavreni + za.size();
     }
     vysledek += QStringView(text).mid(i);

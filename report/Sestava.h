@@ -9,6 +9,7 @@
 #include <QVariant>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <vector>
 
 namespace tabulon::report {
@@ -67,6 +68,12 @@ public:
     /// The height follows the text (at least the design height).
     bool roste = false;
     FormatHodnoty format;
+    /// The formats of the text's expressions in turn (the template's Formats); an empty one,
+    /// or none for an expression, is `format`.
+    std::vector<std::optional<FormatHodnoty>> formaty;
+    const FormatHodnoty& FormatVyrazu(std::size_t poradi) const {
+        return poradi < formaty.size() && formaty[poradi] ? *formaty[poradi] : format;
+    }
     /// The text is cut at the memo's rectangle.
     bool orezat = false;
     /// Padding between the edges and the text, and extra room between lines.

@@ -377,8 +377,7 @@ private slots:
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
         QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
-                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou."),
-                                        QStringLiteral("Objekt Sikmy: prvek Formats se nepoužije.")}));
+                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou.")}));
         const PripravenaSestava p = Pripravit(*s);
         const QImage obraz = Vykreslit(p);
 

@@ -399,6 +399,23 @@ private slots:
         QCOMPARE(p.varovani, QStringList());
     }
 
+    // A memo's Formats: the expressions of its text in turn, an empty item or none left as the
+    // memo's own display format says.
+    void formatyVyrazu() {
+        QStringList varovani;
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\"><TfrxReportTitle Name=\"T\" Height=\"20\">"
+            "<TfrxMemoView Name=\"M\" Width=\"400\" Height=\"20\" DisplayFormat.Kind=\"fkNumeric\" DisplayFormat.FormatStr=\"%0.1f\" "
+            "Text=\"[1234.5] | [1234.5] | [EncodeDate(2026, 12, 24)] | [7]\"><Formats>"
+            "<item Kind=\"fkNumeric\" FormatStr=\"%2.2n\" ThousandSeparator=\".\"/><item/>"
+            "<item Kind=\"fkDateTime\" FormatStr=\"d. m. yyyy\"/></Formats></TfrxMemoView>"
+            "</TfrxReportTitle></TfrxReportPage></TfrxReport>",
+            &varovani);
+        QCOMPARE(varovani, QStringList());
+        const PripravenaSestava p = Pripravit(*s);
+        QCOMPARE(TextyStranky(p, 0).at(0).text, QStringLiteral("1.234,50 | 1234,5 | 24. 12. 2026 | 7,0"));
+    }
+
     void formaty() {
         using D = FormatHodnoty::Druh;
         const QByteArray nuly(100000, '0');
