@@ -514,6 +514,7 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         pas.filtr = u.Atribut("Filter").trimmed();
         pas.sHlavickou = Pravda(u.Atribut("KeepHeader"), false);
         pas.sPatickou = Pravda(u.Atribut("KeepFooter"), false);
+        pas.patickaPoKazdem = Pravda(u.Atribut("FooterAfterEach"), false);
         pas.sloupcu = PocetSloupcu(u);
         // Clamped to the largest paper: columns beyond it would only put texts out of reach.
         pas.sirkaSloupce = std::min(Rozmer(u.Atribut("ColumnWidth")), kNejvetsiPapir * kJednotekNaMm);
@@ -541,7 +542,7 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
         const char* jmeno;
         const char* vychozi;
         bool pouzita;
-    } kVlastnosti[] = {{"FooterAfterEach", "False", false}, {"PrintChildIfInvisible", "False", false},
+    } kVlastnosti[] = {{"FooterAfterEach", "False", data}, {"PrintChildIfInvisible", "False", false},
                        {"OutlineText", "", false},         {"KeepHeader", "False", data},
                        {"KeepFooter", "False", data},       {"Filter", "", data},
                        {"ResetPageNumbers", "False", pas.druh == DruhPasu::HlavickaSkupiny}};
@@ -729,7 +730,11 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                          [](const Uzel* a, const Uzel* b) { return Cislo(a->Atribut("Top")) < Cislo(b->Atribut("Top")); });
         st.titulPredHlavickou = Pravda(s.Atribut("TitleBeforeHeader"), true);
         st.noveCislovani = Pravda(s.Atribut("ResetPageNumbers"), false);
-        for (const char* jmeno : {"DataSet", "DataSetName", "EndlessHeight", "EndlessWidth", "MirrorMode"}) {
+        // A page of a data set prints once for each of its records.
+        st.zdrojDat = s.Atribut("DataSetName", s.Atribut("DataSet"));
+        if (!st.zdrojDat.isEmpty() && !sestava->NajitZdroj(st.zdrojDat)) sestava->PridatZdroj(st.zdrojDat);
+        st.nekonecna = Pravda(s.Atribut("EndlessHeight"), false);
+        for (const char* jmeno : {"EndlessWidth", "MirrorMode"}) {
             const QString h = s.Atribut(jmeno);
             if (!h.isEmpty() && h.compare(QLatin1String("False"), Qt::CaseInsensitive) != 0 && h != QLatin1String("0"))
                 varovat(QStringLiteral("Stránka %1: vlastnost %2=\u201E%3\u201C se nepoužívá.")

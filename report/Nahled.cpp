@@ -39,8 +39,8 @@ public:
         meritko_ = meritko;
         zvyrazneni_ = zvyrazneni;
         if (p_.stranky.empty()) return;
-        const Stranka& s = *p_.stranky[static_cast<std::size_t>(stranka)].vzor;
-        setFixedSize(qCeil(s.Sirka() * meritko), qCeil(s.Vyska() * meritko));
+        const PripravenaStranka& s = p_.stranky[static_cast<std::size_t>(stranka)];
+        setFixedSize(qCeil(s.vzor->Sirka() * meritko), qCeil(s.Vyska() * meritko));
         update();
     }
 
@@ -273,12 +273,13 @@ void Nahled::ObnovitPocetStranek() {
 
 void Nahled::NastavitMeritko() {
     if (pripravena_.stranky.empty()) return;
-    const Stranka& s = *pripravena_.stranky[static_cast<std::size_t>(stranka_)].vzor;
+    const PripravenaStranka& stranka = pripravena_.stranky[static_cast<std::size_t>(stranka_)];
+    const Stranka& s = *stranka.vzor;
     // Room beside a vertical scroll bar, which a page taller than the window needs.
     const QSize volno = posuv_->size() - QSize(posuv_->verticalScrollBar()->sizeHint().width() + 6, 6);
     double meritko = 1;
     switch (meritko_->currentIndex()) {
-    case 0: meritko = std::min(volno.width() / s.Sirka(), volno.height() / s.Vyska()); break;
+    case 0: meritko = std::min(volno.width() / s.Sirka(), volno.height() / stranka.Vyska()); break;
     case 1: meritko = volno.width() / s.Sirka(); break;
     default: meritko = meritko_->currentText().section(QLatin1Char(' '), 0, 0).toDouble() / 100.0; break;
     }

@@ -62,7 +62,8 @@ constexpr std::size_t kNejvicePasuNaStranku = 5000;
 
 class Sazec {
 public:
-    Sazec(PripravenaSestava& p, const Stranka& s, Meze& meze) : p_(p), s_(s), meze_(meze), prvni_(p.stranky.size()) {
+    Sazec(PripravenaSestava& p, const Stranka& s, Meze& meze, int zaznamStranky = -1)
+        : p_(p), s_(s), meze_(meze), prvni_(p.stranky.size()), zaznamStranky_(zaznamStranky) {
         for (const auto& pas : s.pasy) {
             if (!pas->viditelny) continue;
             if (pas->druh == DruhPasu::HlavickaStranky && !hlavicka_) hlavicka_ = pas.get();
@@ -70,7 +71,7 @@ public:
             if (pas->druh == DruhPasu::NaStrance && !naStrance_) naStrance_ = pas.get();
         }
         nahore_ = s.okrajNahore * kJednotekNaMm;
-        dole_ = s.Vyska() - s.okrajDole * kJednotekNaMm;
+        dole_ = (s.nekonecna ? std::max(s.Vyska(), Stranka::kNejvyssiNekonecna * kJednotekNaMm) : s.Vyska()) - s.okrajDole * kJednotekNaMm;
         sirkaTisku_ = s.Sirka() - (s.okrajVlevo + s.okrajVpravo) * kJednotekNaMm;
         // A footer taller than the page leaves no room rather than a negative one.
         mez_ = std::max(nahore_, dole_ - (paticka_ ? paticka_->vyska : 0));
@@ -85,7 +86,7 @@ public:
             NovaStranka(false);
             if (!s_.titulPredHlavickou) PridatHlavicku();
             for (const auto& pas : s_.pasy)
-                if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, -1);
+                if (pas->viditelny && pas->druh == DruhPasu::TitulSestavy) Umistit(*pas, zaznamStranky_);
             if (s_.titulPredHlavickou && p_.stranky.size() == prvni_ + 1) PridatHlavicku();
             if (p_.stranky.size() == prvni_ + 1) prazdna_ = y_;
             ZacitSloupce();
@@ -111,12 +112,12 @@ public:
             if (!pas->viditelny || pas->druh != DruhPasu::Souhrn) continue;
             const int pocet = PrvniPocet();
             const int od = pocet > 0 ? 0 : -1;
-            if (pas->dole) {
-                const double h = VyskaPasu(p_, *pas, -1, od, pocet - 1);
+            if (pas->dole && !s_.nekonecna) {
+                const double h = VyskaPasu(p_, *pas, zaznamStranky_, od, pocet - 1);
                 if (h > mez_ - y_ + kTolerance && y_ > prazdna_ + kTolerance) DalsiMisto(pas.get());
                 y_ = std::max(y_, mez_ - h);
             }
-            Umistit(*pas, -1, od, pocet - 1);
+            Umistit(*pas, zaznamStranky_, od, pocet - 1);
         }
         DokoncitStranku(true);
         return true;
@@ -175,11 +176,15 @@ private:
             DrzetSpolu(vyska, pas);
         }
         UmistitZaznam(pas, zaznam);
+        if (pas.patickaPoKazdem && zaznam < pocet - 1 && Tisknout(pas.paticka)) Umistit(*pas.paticka, zaznam, zaznam, zaznam);
     }
 
     void Ukoncit(const Pas& pas, int pocet) {
         ZavritSkupiny(pas, 0, pocet - 1);
-        if (Tisknout(pas.paticka)) Umistit(*pas.paticka, -1, 0, pocet - 1);
+        if (Tisknout(pas.paticka)) {
+            if (pas.patickaPoKazdem) Umistit(*pas.paticka, pocet - 1, pocet - 1, pocet - 1);
+            else Umistit(*pas.paticka, -1, 0, pocet - 1);
+        }
         opakovat_.clear();
         zahajen_ = false;
     }
@@ -285,8 +290,17 @@ private:
     void DokoncitStranku(bool posledni) {
         if (p_.stranky.size() <= prvni_) return;
         const bool prvni = p_.stranky.size() == prvni_ + 1;
+        PripravenaStranka& stranka = p_.stranky.back();
+        double paticka = mez_;
+        if (s_.nekonecna) {
+            // The page ends below the lowest band, the footer right under it.
+            double dno = nahore_;
+            for (const Umisteni& u : stranka.pasy) dno = std::max(dno, u.y + u.pocet * u.vyska - u.posun);
+            paticka = std::min(mez_, dno);
+            stranka.vyska = std::max(s_.Vyska(), paticka + (paticka_ ? paticka_->vyska : 0) + s_.okrajDole * kJednotekNaMm);
+        }
         if (paticka_ && !(prvni && !paticka_->naPrvniStrance) && !(posledni && !paticka_->naPosledniStrance))
-            p_.stranky.back().pasy.push_back({paticka_, -1, 1, mez_, paticka_->vyska, 0});
+            stranka.pasy.push_back({paticka_, zaznamStranky_, 1, paticka, paticka_->vyska, 0});
         // A finished page keeps no spare room: a long report holds many thousands of them.
         p_.stranky.back().pasy.shrink_to_fit();
     }
@@ -297,7 +311,7 @@ private:
         const bool prvni = p_.stranky.size() == prvni_ + 1;
         if (hlavicka_ && (!prvni || hlavicka_->naPrvniStrance))
             for (const Pas* q = hlavicka_; Tisknout(q); q = q->potomek)
-                Pridat(*q, -1, std::min(VyskaPasu(p_, *q, -1), std::max(0.0, mez_ - y_)), 0);
+                Pridat(*q, zaznamStranky_, std::min(VyskaPasu(p_, *q, zaznamStranky_), std::max(0.0, mez_ - y_)), 0);
         if (!opakovat) return;
         for (const Opakovany& o : opakovat_)
             if (o.pas)
@@ -310,7 +324,7 @@ private:
         DokoncitStranku(false);
         p_.stranky.push_back({&s_, {}});
         if (p_.stranky.size() == prvni_ + 1 && s_.noveCislovani) ZacitCislovani();
-        if (naStrance_) p_.stranky.back().pasy.push_back({naStrance_, -1, 1, nahore_, naStrance_->vyska, 0});
+        if (naStrance_) p_.stranky.back().pasy.push_back({naStrance_, zaznamStranky_, 1, nahore_, naStrance_->vyska, 0});
         pasuNaStrance_ = 0;
         y_ = nahore_;
         x_ = 0;
@@ -432,6 +446,8 @@ private:
     PripravenaSestava& p_;
     const Stranka& s_;
     Meze& meze_;
+    // The record a page of a data set prints for, read by its bands other than data bands.
+    const int zaznamStranky_;
     const Pas* hlavicka_ = nullptr;
     const Pas* paticka_ = nullptr;
     const Pas* naStrance_ = nullptr;  // the objects placed on the page outside any band
@@ -810,6 +826,7 @@ struct PostupnaPriprava::Stav {
     explicit Stav(long long nejviceStranek) : meze(nejviceStranek) {}
     Meze meze;
     std::size_t vzor = 0;
+    int zaznam = 0;  // of a page template printed for each record
     std::unique_ptr<Sazec> sazec;
 };
 
@@ -834,9 +851,19 @@ int PostupnaPriprava::HotovychStranek() const {
 bool PostupnaPriprava::Pokracovat(long long zaznamu) {
     try {
         while (!Hotovo()) {
-            if (!stav_->sazec) stav_->sazec = std::make_unique<Sazec>(cil_, *sestava_.stranky[stav_->vzor], stav_->meze);
+            const Stranka& vzor = *sestava_.stranky[stav_->vzor];
+            // A page of a data set prints once for each record, and once when there is none.
+            const ZdrojDat* zdroj = vzor.zdrojDat.isEmpty() ? nullptr : sestava_.NajitZdroj(vzor.zdrojDat);
+            const int pocet = zdroj ? zdroj->pocet : 0;
+            if (!stav_->sazec) stav_->sazec = std::make_unique<Sazec>(cil_, vzor, stav_->meze, pocet > 0 ? stav_->zaznam : -1);
             if (!stav_->sazec->Krok(zaznamu)) return false;
             stav_->sazec.reset();
+            if (++stav_->zaznam < pocet) {
+                // Each record's pages count as a record laid out.
+                if (--zaznamu <= 0) return false;
+                continue;
+            }
+            stav_->zaznam = 0;
             ++stav_->vzor;
         }
     } catch (const ChybaRozvrzeni&) {

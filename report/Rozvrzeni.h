@@ -61,6 +61,10 @@ static_assert(sizeof(Umisteni) <= 56);
 struct PripravenaStranka {
     const Stranka* vzor = nullptr;
     std::vector<Umisteni> pasy;  // runs of placements, in placing order
+    /// The height of a page that grows with what it holds (EndlessHeight), in report units;
+    /// 0: its template's.
+    double vyska = 0;
+    double Vyska() const { return vyska > 0 ? vyska : vzor->Vyska(); }
 
     /// Calls f(const Umisteni&) for every placement, runs expanded, in placing order.
     template <typename F>

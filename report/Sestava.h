@@ -188,6 +188,8 @@ public:
     /// one (KeepChild); a data band: its header stays with its first record (KeepHeader), its
     /// footer with its last (KeepFooter).
     bool sPotomky = false, sHlavickou = false, sPatickou = false;
+    /// A data band: its footer follows each record, over that record, not only the last.
+    bool patickaPoKazdem = false;
     /// A group footer left out for a group of one record.
     bool skrytJediny = false;
     /// A data band of several columns: records across, then down.
@@ -215,6 +217,13 @@ public:
     bool titulPredHlavickou = true;
     /// Its first page starts the page numbers ([Page]) again.
     bool noveCislovani = false;
+    /// Its pages grow with what they hold, at least the paper's height and at most
+    /// kNejvyssiNekonecna; what is more goes on to another page.
+    bool nekonecna = false;
+    static constexpr double kNejvyssiNekonecna = 5000;  // mm
+    /// The data source it prints once for each record of: its bands other than data bands and
+    /// their children read that record. Empty: printed once.
+    QString zdrojDat;
     /// Columns of the page: bands fill one column down, then the next; left edges in report
     /// units from the left margin (empty: one column).
     std::vector<double> sloupce;

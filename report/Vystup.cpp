@@ -17,7 +17,13 @@ namespace tabulon::report {
 
 namespace {
 
-QPageLayout RozvrzeniStranky(const Stranka& s) {
+QPageLayout RozvrzeniStranky(const PripravenaStranka& p) {
+    const Stranka& s = *p.vzor;
+    if (p.vyska > 0) {
+        // A page grown with its content has a size of its own, as it stands.
+        const QPageSize vlastni(QSizeF(s.Sirka(), p.vyska) / kJednotekNaMm, QPageSize::Millimeter, QString(), QPageSize::ExactMatch);
+        return QPageLayout(vlastni, QPageLayout::Portrait, QMarginsF(0, 0, 0, 0), QPageLayout::Millimeter);
+    }
     const QPageSize velikost(QSizeF(s.sirkaMm, s.vyskaMm), QPageSize::Millimeter, QString(), QPageSize::FuzzyMatch);
     // The report places everything itself, margins included.
     return QPageLayout(velikost, s.nasirku ? QPageLayout::Landscape : QPageLayout::Portrait, QMarginsF(0, 0, 0, 0),
@@ -69,7 +75,7 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
     QPainter malir;
     bool prvni = true;
     for (int i = od; i <= po && i < static_cast<int>(p.stranky.size()); ++i) {
-        zarizeni.setPageLayout(RozvrzeniStranky(*p.stranky[static_cast<std::size_t>(i)].vzor));
+        zarizeni.setPageLayout(RozvrzeniStranky(p.stranky[static_cast<std::size_t>(i)]));
         if (prvni) {
             if (!malir.begin(&zarizeni)) throw std::runtime_error("Výstup sestavy nelze zahájit.");
             prvni = false;

@@ -364,8 +364,8 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
     const std::map<QString, int> obrazky = ZapsatObrazky(out, p);
     out << "</style>\n</head>\n<body>\n";
     for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i) {
-        const Stranka& s = *p.stranky[static_cast<std::size_t>(i)].vzor;
-        const QSizeF papir(s.Sirka(), s.Vyska());
+        const PripravenaStranka& s = p.stranky[static_cast<std::size_t>(i)];
+        const QSizeF papir(s.vzor->Sirka(), s.Vyska());
         out << "<div class=\"stranka\" style=\"width:" << Px(papir.width()) << ";height:" << Px(papir.height()) << "\">\n";
         ProObjektyStranky(p, i, [&](const ObjektNaStrance& o) {
             if (o.memo) {

@@ -81,9 +81,11 @@ struct VazbaDat {
     }
 };
 
-// The data set a template's table is: that of its first master data band (bands read by their
-// record count alone have none).
+// The data set a template's table is: that of its first page printed for each record, else that
+// of its first master data band (bands read by their record count alone have none).
 QString HlavniZdroj(const report::Sestava& sestava) {
+    for (const auto& st : sestava.stranky)
+        if (!st->zdrojDat.isEmpty()) return st->zdrojDat;
     for (const auto& st : sestava.stranky)
         for (const auto& pas : st->pasy)
             if (pas->druh == report::DruhPasu::Data && !pas->zdrojDat.isEmpty() && !pas->zdrojDat.startsWith(QLatin1Char('#')))

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
 #include <algorithm>
@@ -641,6 +642,86 @@ private slots:
         QCOMPARE(spustit(vlastnost + "=\"True\""), s);
     }
 
+    // FooterAfterEach: the data band's footer follows every record, its totals over that record.
+    void patickaPoKazdem() {
+        const auto spustit = [&](const QByteArray& vlastnost) {
+            const QByteArray sablona =
+                "<TfrxReport><TfrxReportPage Name=\"P\" PaperHeight=\"297\" TopMargin=\"10\" BottomMargin=\"10\">"
+                "<TfrxMasterData Name=\"D\" Top=\"100\" Height=\"100\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\" " +
+                vlastnost + "/><TfrxFooter Name=\"F\" Height=\"100\" Top=\"300\"><TfrxMemoView Name=\"Soucet\" Width=\"300\" Height=\"20\" "
+                "Text=\"celkem [COUNT(D)] [SUM(&#60;frxUserDataSet1.&#34;Telefon&#34;&#62; - 600000000)]\"/></TfrxFooter>"
+                "</TfrxReportPage></TfrxReport>";
+            return Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 10}}));
+        };
+        const Beh bez = spustit({});
+        QCOMPARE(Stranky(bez.p), (QStringList{"D×10", "F"}));
+        QCOMPARE(Texty(bez.p, QStringLiteral("celkem")), QStringList{QStringLiteral("celkem 10 45")});
+        const Beh po = spustit("FooterAfterEach=\"True\"");
+        QCOMPARE(po.varovani, QStringList());
+        QCOMPARE(Stranky(po.p), (QStringList{"D F D F D F D F D F", "D F D F D F D F D F"}));
+        QStringList kazdy;
+        for (int i = 0; i < 10; ++i) kazdy << QStringLiteral("celkem 1 %1").arg(i);
+        QCOMPARE(Texty(po.p, QStringLiteral("celkem")), kazdy);
+    }
+
+    // A page of a data set prints once for each record: its title, page header and footer and
+    // the objects on it read that record; the page numbers may start again for each.
+    void strankaZaZaznam() {
+        const QByteArray sablona =
+            "<TfrxReport><TfrxReportPage Name=\"Dopis\" DataSet=\"Customers\" DataSetName=\"Customers\" ResetPageNumbers=\"True\">"
+            "<TfrxMemoView Name=\"Adresa\" Left=\"400\" Top=\"0\" Width=\"200\" Height=\"20\" Text=\"pro [Customers.&#34;Obec&#34;]\"/>"
+            "<TfrxReportTitle Name=\"Titul\" Height=\"40\" Top=\"0\"><TfrxMemoView Name=\"Osloveni\" Width=\"300\" Height=\"20\" "
+            "Text=\"Vážený [Customers.&#34;Jméno&#34;]\"/></TfrxReportTitle>"
+            "<TfrxMasterData Name=\"Radky\" Height=\"20\" Top=\"60\" RowCount=\"2\"/>"
+            "<TfrxPageFooter Name=\"Pata\" Height=\"20\" Top=\"100\"><TfrxMemoView Name=\"Strana\" Width=\"300\" Height=\"20\" "
+            "Text=\"strana [Page] z [TotalPages] ([Customers.&#34;Telefon&#34;])\"/></TfrxPageFooter>"
+            "</TfrxReportPage></TfrxReport>";
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 2}, {QStringLiteral("Praha"), 1}}));
+        QCOMPARE(b.varovani, QStringList());
+        QCOMPARE(Stranky(b.p), (QStringList{"Dopis Titul Radky×2 Pata", "Dopis Titul Radky×2 Pata", "Dopis Titul Radky×2 Pata"}));
+        QCOMPARE(Texty(b.p, QStringLiteral("Vážený")), (QStringList{"Vážený Osoba 1", "Vážený Osoba 2", "Vážený Osoba 3"}));
+        QCOMPARE(Texty(b.p, QStringLiteral("pro")), (QStringList{"pro Brno", "pro Brno", "pro Praha"}));
+        QCOMPARE(Texty(b.p, QStringLiteral("strana")),
+                 (QStringList{"strana 1 z 1 (600000000)", "strana 1 z 1 (600000001)", "strana 1 z 1 (600000002)"}));
+        // No record: the page prints once, its fields empty.
+        const Beh prazdny = Spustit(sablona, kPole, {});
+        QCOMPARE(Texty(prazdny.p, QStringLiteral("Vážený")), QStringList{"Vážený "});
+    }
+
+    // EndlessHeight: the page grows with its bands, the footer right below them; a short one
+    // keeps its paper's height; the PDF's page has that size.
+    void nekonecnaStranka() {
+        const auto spustit = [&](int zaznamu) {
+            const QByteArray sablona =
+                "<TfrxReport><TfrxReportPage Name=\"P\" PaperHeight=\"297\" TopMargin=\"10\" BottomMargin=\"10\" EndlessHeight=\"True\">"
+                "<TfrxMasterData Name=\"D\" Top=\"100\" Height=\"20\" DataSet=\"frxUserDataSet1\" DataSetName=\"frxUserDataSet1\"/>"
+                "<TfrxReportSummary Name=\"S\" Top=\"200\" Height=\"30\" PrintAtBottom=\"True\"/>"
+                "<TfrxPageFooter Name=\"F\" Height=\"40\" Top=\"300\"/></TfrxReportPage></TfrxReport>";
+            return Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), zaznamu}}));
+        };
+        const double okraj = 10 * kJednotekNaMm;
+        const Beh dlouha = spustit(200);
+        QCOMPARE(dlouha.varovani, QStringList());
+        QCOMPARE(Stranky(dlouha.p), QStringList{"D×200 S F"});
+        const std::vector<Umisteni> pasy = dlouha.p.stranky[0].Rozbalene();
+        QCOMPARE(pasy.back().y, okraj + 200 * 20 + 30);
+        QCOMPARE(dlouha.p.stranky[0].Vyska(), okraj + 200 * 20 + 30 + 40 + okraj);
+        const Beh kratka = spustit(3);
+        QCOMPARE(Stranky(kratka.p), QStringList{"D×3 S F"});
+        QCOMPARE(kratka.p.stranky[0].Vyska(), 297 * kJednotekNaMm);
+        QCOMPARE(kratka.p.stranky[0].Rozbalene().back().y, okraj + 3 * 20 + 30);
+
+        QTemporaryDir slozka;
+        const QString pdf = slozka.filePath(QStringLiteral("dlouha.pdf"));
+        ExportovatPdf(dlouha.p, pdf, {});
+        QFile f(pdf);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QRegularExpressionMatch m = QRegularExpression(QStringLiteral("/MediaBox \\[0 0 ([0-9.]+) ([0-9.]+)\\]"))
+                                              .match(QString::fromLatin1(f.readAll()));
+        QVERIFY(m.hasMatch());
+        QVERIFY2(std::abs(m.captured(2).toDouble() - dlouha.p.stranky[0].Vyska() * 72 / 96) < 1.5, qPrintable(m.captured(0)));
+    }
+
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
     void jehlickovaStranka() {
         const QByteArray sablona =
@@ -853,7 +934,7 @@ private slots:
 
     void varovaniPasu() {
         const QByteArray sablona =
-            "<TfrxReport><TfrxReportPage Name=\"P\" EndlessHeight=\"True\" MirrorMode=\"0\">"
+            "<TfrxReport><TfrxReportPage Name=\"P\" EndlessWidth=\"True\" MirrorMode=\"0\">"
             "<TfrxGroupFooter Name=\"SamotnaPaticka\" Height=\"20\" Top=\"10\"/>"
             "<TfrxMasterData Name=\"Svisly\" Height=\"5000\" Top=\"20\" Vertical=\"True\" DataSetName=\"frxUserDataSet1\"/>"
             "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"30\" DataSetName=\"frxUserDataSet1\" Child=\"Nikdo\"/>"
@@ -867,7 +948,7 @@ private slots:
         QStringList varovani;
         NacistFr3(sablona, &varovani);
         QCOMPARE(varovani, (QStringList{
-                               "Stránka P: vlastnost EndlessHeight=„True“ se nepoužívá.",
+                               "Stránka P: vlastnost EndlessWidth=„True“ se nepoužívá.",
                                "Pás Svisly je svislý; svislé pásy se netisknou.",
                                "Pás F1: vlastnost Filter=„x>1“ se nepoužívá.",  // a data band's own filters
                                "Pás PosledniSkupina: podmínku skupiny „Copy(<frxUserDataSet1.\"Obec\">,1“ nelze vyhodnotit (chybí „)“ za argumenty funkce Copy), skupina se nedělí.",
