@@ -537,13 +537,14 @@ void CistVlastnostiPasu(const Uzel& u, Pas& pas, const V& varovat) {
     // Properties the engine leaves out, and those only some kinds of band use, are named when
     // set to other than their default. PrintIfDetailEmpty is what it does anyway: a master band
     // prints whether its detail is empty or not (detail bands are not printed).
+    pas.osnova = u.Atribut("OutlineText").trimmed();
     const bool data = pas.druh == DruhPasu::Data;
     const struct {
         const char* jmeno;
         const char* vychozi;
         bool pouzita;
     } kVlastnosti[] = {{"FooterAfterEach", "False", data}, {"PrintChildIfInvisible", "False", false},
-                       {"OutlineText", "", false},         {"KeepHeader", "False", data},
+                       {"OutlineText", "", true},         {"KeepHeader", "False", data},
                        {"KeepFooter", "False", data},       {"Filter", "", data},
                        {"ResetPageNumbers", "False", pas.druh == DruhPasu::HlavickaSkupiny}};
     for (const auto& [jmeno, vychozi, pouzita] : kVlastnosti) {

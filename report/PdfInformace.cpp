@@ -3,6 +3,7 @@
 #include <QList>
 #include <algorithm>
 #include <cctype>
+#include <cmath>
 #include <stdexcept>
 #include <utility>
 
@@ -194,6 +195,7 @@ PdfSInformacemi::PdfSInformacemi(QIODevice& cil, const InformaceDokumentu& infor
 
 qint64 PdfSInformacemi::writeData(const char* data, qint64 delka) {
     if (chyba_) return -1;
+    if (!informace_.osnova.empty()) Hledat(QByteArrayView(data, delka));
     prijato_ += delka;
     if (hlavaHotova_) {
         Dale(QByteArrayView(data, delka));
@@ -240,11 +242,144 @@ bool PdfSInformacemi::ZpracovatHlavu(bool vse) {
     return true;
 }
 
-void PdfSInformacemi::Dokoncit() {
+bool PdfSInformacemi::Dokoncit() {
     if (!hlavaHotova_) ZpracovatHlavu(true);
     if (!informaceZapsany_ || !PosunoutOdkazy()) Odmitnout();
+    const bool osnova = informace_.osnova.empty() || PridatOsnovu();
     Predat(ocas_);
     ocas_.clear();
+    return osnova;
+}
+
+// Notes the page objects and the catalog as Qt writes them. The last bytes of each write are
+// kept, so the start of an object split between two writes is found too, once.
+void PdfSInformacemi::Hledat(QByteArrayView b) {
+    static constexpr QByteArrayView kStranka = " 0 obj\n<<\n/Type /Page\n", kKatalog = " 0 obj\n<<\n/Type /Catalog\n";
+    constexpr qsizetype kNejdelsiKatalog = 64 * 1024;
+    const auto dokoncitKatalog = [this] {
+        if (const qsizetype konec = katalog_.indexOf("endobj"); konec >= 0) {
+            katalog_.truncate(konec + 6);
+            katalogCely_ = true;
+        } else if (katalog_.size() > kNejdelsiKatalog) {
+            katalog_.clear();
+            katalogCely_ = true;
+        }
+    };
+    if (katalogOd_ >= 0 && !katalogCely_) {
+        katalog_.append(b);
+        dokoncitKatalog();
+    }
+    const qint64 od = prijato_ - okno_.size();
+    const QByteArray v = okno_ + b.toByteArray();
+    const auto najit = [&](QByteArrayView vzor, const auto& nalezeno) {
+        for (qsizetype k = v.indexOf(vzor); k >= 0; k = v.indexOf(vzor, k + 1)) {
+            if (k + vzor.size() <= okno_.size()) continue;  // found with the last write
+            qsizetype z = k;
+            while (z > 0 && k - z <= 18 && v[z - 1] >= '0' && v[z - 1] <= '9') --z;
+            if (z == k || z == 0 || k - z > 18 || v[z - 1] != '\n') continue;
+            nalezeno(QByteArrayView(v).sliced(z, k - z).toLongLong(), od + z, z);
+        }
+    };
+    najit(kStranka, [this](qint64 cislo, qint64 misto, qsizetype) { stranky_.emplace_back(cislo, misto); });
+    najit(kKatalog, [&](qint64, qint64 misto, qsizetype z) {
+        if (katalogOd_ >= 0) return;
+        katalogOd_ = misto;
+        katalog_ = v.mid(z);
+        dokoncitKatalog();
+    });
+    okno_ = v.right(64);
+}
+
+// The outline's objects and the catalog that names it go before the table; the table gets
+// their places, the catalog's new one and a larger size.
+bool PdfSInformacemi::PridatOsnovu() {
+    const std::vector<PolozkaOsnovy>& osnova = informace_.osnova;
+    const auto zaznamu = static_cast<qsizetype>(mistaQt_.size());
+    if (zaznamu == 0 || katalog_.isEmpty()) return false;
+    Ctenar c{ocas_, true, zaznamyOd_ + zaznamu * 20};
+    QByteArrayView slovo;
+    if (c.Slovo(slovo) != Stav::Ok || slovo != "trailer") return false;
+    c.Mezery();
+    if (!QByteArrayView(ocas_).sliced(c.i).startsWith("<<")) return false;
+    QList<Polozka> trailer;
+    if (c.Slovnik(0, &trailer) != Stav::Ok) return false;
+    const auto koren = std::find_if(trailer.begin(), trailer.end(), [](const Polozka& p) { return p.klic == "Root"; });
+    if (koren == trailer.end()) return false;
+    const QList<QByteArray> odkaz = koren->hodnota.toByteArray().simplified().split(' ');
+    if (odkaz.size() != 3 || !CeleCislo(odkaz[0])) return false;
+    const qint64 katalog = odkaz[0].toLongLong();
+    if (katalog >= zaznamu || mistaQt_[static_cast<std::size_t>(katalog)] != katalogOd_) return false;
+    Ctenar k{katalog_, true};
+    QByteArrayView cislo, generace;
+    QList<Polozka> polozky;
+    qsizetype zacatek = 0;
+    if (k.Objekt(cislo, generace, polozky, zacatek) != Stav::Ok || cislo.toLongLong() != katalog) return false;
+    // The pages in their order, each where the table says it is.
+    std::sort(stranky_.begin(), stranky_.end(), [](const auto& a, const auto& b) { return a.second < b.second; });
+    std::vector<qint64> strany;
+    for (const auto& [objekt, misto] : stranky_)
+        if (objekt < zaznamu && mistaQt_[static_cast<std::size_t>(objekt)] == misto) strany.push_back(objekt);
+    if (static_cast<qsizetype>(strany.size()) != informace_.stranek) return false;
+    for (const PolozkaOsnovy& p : osnova)
+        if (p.stranka < 0 || p.stranka >= informace_.stranek) return false;
+
+    // The tree: an entry goes beneath the last one before it of a lower level.
+    const int n = static_cast<int>(osnova.size());
+    std::vector<int> rodic(n, -1), prvni(n, -1), posledni(n, -1), predchozi(n, -1), dalsi(n, -1), potomku(n, 0);
+    int prvniKorene = -1, posledniKorene = -1;
+    std::vector<int> otevrene;
+    for (int i = 0; i < n; ++i) {
+        while (!otevrene.empty() && osnova[static_cast<std::size_t>(otevrene.back())].uroven >= osnova[static_cast<std::size_t>(i)].uroven)
+            otevrene.pop_back();
+        const int r = otevrene.empty() ? -1 : otevrene.back();
+        rodic[i] = r;
+        int& p = r < 0 ? prvniKorene : prvni[r];
+        int& l = r < 0 ? posledniKorene : posledni[r];
+        if (p < 0) {
+            p = i;
+        } else {
+            dalsi[l] = i;
+            predchozi[i] = l;
+        }
+        l = i;
+        for (int a = r; a >= 0; a = rodic[a]) ++potomku[a];
+        otevrene.push_back(i);
+    }
+    const qint64 koreny = zaznamu;  // the outline's object; its entries follow it
+    const auto ref = [&](int i) { return QByteArray::number(i < 0 ? koreny : koreny + 1 + i) + " 0 R"; };
+    QByteArray objekty;
+    std::vector<qint64> mista;
+    mista.push_back(tabulkaVystup_);
+    objekty += QByteArray::number(koreny) + " 0 obj\n<<\n/Type /Outlines\n/First " + ref(prvniKorene) + "\n/Last " +
+               ref(posledniKorene) + "\n/Count " + QByteArray::number(n) + "\n>>\nendobj\n";
+    for (int i = 0; i < n; ++i) {
+        const PolozkaOsnovy& p = osnova[static_cast<std::size_t>(i)];
+        mista.push_back(tabulkaVystup_ + objekty.size());
+        objekty += QByteArray::number(koreny + 1 + i) + " 0 obj\n<<\n/Title " + TextPdf(p.titulek) + "\n/Parent " + ref(rodic[i]) + '\n';
+        if (predchozi[i] >= 0) objekty += "/Prev " + ref(predchozi[i]) + '\n';
+        if (dalsi[i] >= 0) objekty += "/Next " + ref(dalsi[i]) + '\n';
+        if (prvni[i] >= 0)
+            objekty += "/First " + ref(prvni[i]) + "\n/Last " + ref(posledni[i]) + "\n/Count " + QByteArray::number(potomku[i]) + '\n';
+        objekty += "/Dest [" + QByteArray::number(strany[static_cast<std::size_t>(p.stranka)]) + " 0 R /XYZ 0 " +
+                   QByteArray::number(std::isfinite(p.y) ? p.y : 0.0, 'f', 2) + " null]\n>>\nendobj\n";
+    }
+    const qint64 noveMisto = tabulkaVystup_ + objekty.size();
+    objekty += cislo.toByteArray() + ' ' + generace.toByteArray() + " obj\n<<\n";
+    for (const Polozka& p : polozky)
+        if (p.klic != "Outlines" && p.klic != "PageMode") objekty += '/' + p.klic.toByteArray() + ' ' + p.hodnota.toByteArray() + '\n';
+    objekty += "/Outlines " + QByteArray::number(koreny) + " 0 R\n/PageMode /UseOutlines\n>>\nendobj\n";
+
+    const QByteArray hlavicka = "xref\n0 " + QByteArray::number(zaznamu) + '\n';
+    QByteArray tabulka = hlavicka + ocas_.mid(zaznamyOd_, zaznamu * 20);
+    tabulka.replace(hlavicka.size() + katalog * 20, 10, QByteArray::number(noveMisto).rightJustified(10, '0'));
+    tabulka += QByteArray::number(koreny) + ' ' + QByteArray::number(n + 1) + '\n';
+    for (const qint64 m : mista) tabulka += QByteArray::number(m).rightJustified(10, '0') + " 00000 n \n";
+    tabulka += "trailer\n<<\n/Size " + QByteArray::number(koreny + n + 1) + '\n';
+    for (const Polozka& p : trailer)
+        if (p.klic != "Size") tabulka += '/' + p.klic.toByteArray() + ' ' + p.hodnota.toByteArray() + '\n';
+    tabulka += ">>\nstartxref\n" + QByteArray::number(tabulkaVystup_ + objekty.size()) + "\n%%EOF\n";
+    ocas_ = objekty + tabulka;
+    return true;
 }
 
 void PdfSInformacemi::Predat(QByteArrayView b) {
@@ -277,6 +412,9 @@ bool PdfSInformacemi::PosunoutOdkazy() {
     ++c.i;
     if (c.i + zaznamu * 20 > ocas_.size()) return false;
     const qint64 informace = cislo_.toLongLong();
+    // The places of the objects in Qt's bytes, for the outline (which needs one table from 0).
+    zaznamyOd_ = c.i;
+    if (!informace_.osnova.empty() && prvni == "0") mistaQt_.assign(static_cast<std::size_t>(zaznamu), -1);
     for (qsizetype z = 0; z < zaznamu; ++z, c.i += 20) {
         char* zaznam = ocas_.data() + c.i;
         if (zaznam[10] != ' ' || zaznam[19] != '\n' || (zaznam[17] != 'n' && zaznam[17] != 'f')) return false;
@@ -284,6 +422,7 @@ bool PdfSInformacemi::PosunoutOdkazy() {
         bool ok = false;
         const qint64 misto = QByteArray(zaznam, 10).toLongLong(&ok);
         if (!ok) return false;
+        if (!mistaQt_.empty()) mistaQt_[static_cast<std::size_t>(z)] = misto;
         if (prvni.toLongLong() + z == informace) {
             if (misto != zacatek_) return false;
         } else if (misto >= konec_) {
@@ -311,6 +450,7 @@ bool PdfSInformacemi::PosunoutOdkazy() {
     const qsizetype cislo = c.i;
     if (c.Slovo(misto) != Stav::Ok || !CeleCislo(misto) || misto.toLongLong() != tabulkaQt) return false;
     ocas_.replace(cislo, misto.size(), QByteArray::number(tabulkaQt + posun_));
+    tabulkaVystup_ = tabulkaQt + posun_;
     return true;
 }
 

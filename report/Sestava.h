@@ -188,6 +188,9 @@ public:
     /// one (KeepChild); a data band: its header stays with its first record (KeepHeader), its
     /// footer with its last (KeepFooter).
     bool sPotomky = false, sHlavickou = false, sPatickou = false;
+    /// An expression: where the band prints, the PDF's outline has an entry of its value
+    /// (OutlineText), beneath the entries of its groups.
+    QString osnova;
     /// A data band: its footer follows each record, over that record, not only the last.
     bool patickaPoKazdem = false;
     /// A group footer left out for a group of one record.

@@ -4,9 +4,11 @@
 #include <QPageSize>
 #include <QPainter>
 #include <QPdfWriter>
+#include <QLocale>
 #include <QPrinter>
 #include <exception>
 #include <stdexcept>
+#include <unordered_map>
 
 #include "PdfInformace.h"
 #include "Prevod.h"
@@ -31,6 +33,43 @@ QPageLayout RozvrzeniStranky(const PripravenaStranka& p) {
 }
 
 QString Xml(const QString& text) { return text.toHtmlEscaped(); }
+
+// Entries of a PDF's outline kept at most: past them the outline ends, and says so.
+constexpr std::size_t kNejvicePolozekOsnovy = 100000;
+
+// The outline of the bands that name one (OutlineText): an entry where each prints, at its top;
+// a group's header above its data band's records.
+std::vector<PolozkaOsnovy> Osnova(const PripravenaSestava& p) {
+    std::vector<PolozkaOsnovy> v;
+    if (!p.sestava) return v;
+    std::unordered_map<const Pas*, int> urovne;
+    bool nejaka = false;
+    for (const auto& st : p.sestava->stranky)
+        for (const auto& pas : st->pasy) {
+            nejaka = nejaka || !pas->osnova.isEmpty();
+            if (pas->druh != DruhPasu::Data) continue;
+            for (std::size_t i = 0; i < pas->skupiny.size(); ++i) urovne[pas->skupiny[i]] = static_cast<int>(i);
+            urovne[pas.get()] = static_cast<int>(pas->skupiny.size());
+        }
+    if (!nejaka) return v;
+    bool prilisMnoho = false;
+    for (int i = 0; i < static_cast<int>(p.stranky.size()); ++i) {
+        const PripravenaStranka& s = p.stranky[static_cast<std::size_t>(i)];
+        s.Projit([&](const Umisteni& u) {
+            if (u.pas->osnova.isEmpty() || u.posun > 0) return;
+            if (v.size() >= kNejvicePolozekOsnovy) {
+                prilisMnoho = true;
+                return;
+            }
+            const QString text = RozvinoutText(p, QLatin1Char('[') + u.pas->osnova + QLatin1Char(']'), u.zaznam, i, nullptr, &u);
+            const auto uroven = urovne.find(u.pas);
+            v.push_back({text.simplified(), uroven == urovne.end() ? 0 : uroven->second, i, (s.Vyska() - u.y) * 72.0 / 96.0});
+        });
+    }
+    if (prilisMnoho)
+        VarovatVystup(p, QStringLiteral("Osnova PDF má jen prvních %1 položek.").arg(QLocale(QLocale::Czech).toString(qulonglong(kNejvicePolozekOsnovy))));
+    return v;
+}
 
 } // namespace
 
@@ -106,7 +145,7 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
 void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const NastaveniPdf& n) {
     ZapisDoSouboru soubor(cesta);
     {
-        PdfSInformacemi sInformacemi(soubor, {n.titulek, n.autor, n.predmet});
+        PdfSInformacemi sInformacemi(soubor, {n.titulek, n.autor, n.predmet, Osnova(p), static_cast<int>(p.stranky.size())});
         {
             QPdfWriter pdf(&sInformacemi);
             pdf.setResolution(600);
@@ -120,7 +159,7 @@ void ExportovatPdf(const PripravenaSestava& p, const QString& cesta, const Nasta
                 VykreslitNaZarizeni(p, pdf, 0, static_cast<int>(p.stranky.size()) - 1);
             }
         }
-        sInformacemi.Dokoncit();
+        if (!sInformacemi.Dokoncit()) VarovatVystup(p, QStringLiteral("Osnovu PDF nelze do dokumentu přidat, dokument je bez ní."));
     }
     soubor.Dokoncit();
 }

@@ -522,7 +522,7 @@ private slots:
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, zapis.Dokoncit());
             return;
         }
-        zapis.Dokoncit();
+        QVERIFY(zapis.Dokoncit());
         const QByteArray vysledek = cil.data();
         auto hex = [](const QString& t) {
             QByteArray b = "\xFE\xFF";
@@ -534,6 +534,14 @@ private slots:
                  vysledek.constData());
         QVERIFY(!vysledek.contains("/Creator \\("));
         KontrolovatOdkazy(vysledek);
+        // An outline that names a page the document lacks is left out; the rest is as without it.
+        QBuffer bezOsnovy;
+        bezOsnovy.open(QIODevice::WriteOnly);
+        PdfSInformacemi sOsnovou(bezOsnovy, {QStringLiteral("Nový"), QStringLiteral("Jiří"), QStringLiteral("Předmět"),
+                                              {{QStringLiteral("Kapitola"), 0, 0, 100}}, 1});
+        QCOMPARE(sOsnovou.write(pdf), qint64(pdf.size()));
+        QVERIFY(!sOsnovou.Dokoncit());
+        QCOMPARE(bezOsnovy.data(), vysledek);
     }
 
     void htmlMaRadkyJakoStranka() {

@@ -5,6 +5,7 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
+#include <QProcess>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTest>
@@ -720,6 +721,44 @@ private slots:
                                               .match(QString::fromLatin1(f.readAll()));
         QVERIFY(m.hasMatch());
         QVERIFY2(std::abs(m.captured(2).toDouble() - dlouha.p.stranky[0].Vyska() * 72 / 96) < 1.5, qPrintable(m.captured(0)));
+    }
+
+    // OutlineText: the PDF's outline has an entry where each such band prints, opening its
+    // page; the records beneath their group's.
+    void osnovaPdf() {
+        const QByteArray sablona =
+            Upravit(Sablona("skupiny.fr3"), {{"Condition=", "OutlineText=\"frxUserDataSet1.&#34;Obec&#34;\" Condition="},
+                                             {"RowCount=\"0\"", "RowCount=\"0\" OutlineText=\"&#60;frxUserDataSet1.&#34;Jméno&#34;&#62;\""}});
+        const Beh b = Spustit(sablona, kPole, Osoby({{QStringLiteral("Brno"), 2}, {QStringLiteral("Praha"), 60}}));
+        QCOMPARE(b.varovani, QStringList());
+        QTemporaryDir slozka;
+        const QString pdf = slozka.filePath(QStringLiteral("osnova.pdf"));
+        ExportovatPdf(b.p, pdf, {});
+        QCOMPARE(b.p.varovani, QStringList());
+        QProcess xml;
+        xml.start(QStringLiteral("pdftohtml"), {QStringLiteral("-xml"), QStringLiteral("-stdout"), QStringLiteral("-i"), pdf});
+        QVERIFY(xml.waitForFinished(60000));
+        const QString vystup = QString::fromUtf8(xml.readAllStandardOutput());
+        QCOMPARE(QString::fromUtf8(xml.readAllStandardError()), QString());  // no table to mend
+        // The outline as "[item:page ...]", nested.
+        QString osnova;
+        static const QRegularExpression kZnacka(QStringLiteral("<outline>|</outline>|<item page=\"(\\d+)\">([^<]*)</item>"));
+        for (auto i = kZnacka.globalMatch(vystup); i.hasNext();) {
+            const QRegularExpressionMatch m = i.next();
+            if (m.captured(0) == QLatin1String("<outline>")) osnova += QLatin1Char('[');
+            else if (m.captured(0) == QLatin1String("</outline>")) osnova += QLatin1Char(']');
+            else osnova += QStringLiteral("%1:%2 ").arg(m.captured(2), m.captured(1));
+        }
+        // The page each record prints on.
+        QStringList stranky(63);
+        for (int s = 0; s < static_cast<int>(b.p.stranky.size()); ++s)
+            b.p.stranky[static_cast<std::size_t>(s)].Projit([&](const Umisteni& u) {
+                if (u.pas->jmeno == QLatin1String("MasterData1")) stranky[u.zaznam] = QString::number(s + 1);
+            });
+        QString cekano = QStringLiteral("[Brno:1 [Osoba 1:1 Osoba 2:1 ]Praha:1 [");
+        for (int i = 2; i < 62; ++i) cekano += QStringLiteral("Osoba %1:%2 ").arg(i + 1).arg(stranky[i]);
+        QCOMPARE(osnova, cekano + QStringLiteral("]]"));
+        QVERIFY(stranky[61] == QLatin1String("2"));
     }
 
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
