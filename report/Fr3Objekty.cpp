@@ -54,10 +54,7 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     m.mezeraX = std::min(Rozmer(u.Atribut("GapX"), 2), kNejvetsiPismo);
     m.mezeraY = std::min(Rozmer(u.Atribut("GapY"), 1), kNejvetsiPismo);
     m.radkovani = std::clamp(Cislo(u.Atribut("LineSpacing"), 2), -kNejvetsiPismo, kNejvetsiPismo);
-    const int otoceni = ((u.Atribut("Rotation").toInt() % 360) + 360) % 360;
-    if (otoceni == 90 || otoceni == 180 || otoceni == 270) m.otoceni = otoceni;
-    else if (otoceni != 0)
-        varovat(QStringLiteral("Objekt %1: otočení o %2° nelze vykreslit, text je vodorovně.").arg(JmenoObjektu(u)).arg(otoceni));
+    m.otoceni = ((u.Atribut("Rotation").toInt() % 360) + 360) % 360;
     static const std::pair<const char*, const char*> kNepouzite[] = {
         {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
         {"Underlines", "linkování řádků se nekreslí"},

@@ -78,7 +78,7 @@ public:
     bool orezat = false;
     /// Padding between the edges and the text, and extra room between lines.
     double mezeraX = 2, mezeraY = 0, radkovani = 0;
-    /// Degrees anticlockwise: 0, 90, 180 or 270.
+    /// Degrees anticlockwise, 0 to 359.
     int otoceni = 0;
     /// Reaches down to the band's bottom, so the frames of a row of memos end level.
     bool doVyskyPasu = false;

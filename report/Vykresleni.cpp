@@ -141,6 +141,22 @@ std::vector<bool> KonceOdstavcu(const Memo& m, const QString& text, qsizetype ra
     return konce;
 }
 
+Memo OtocenyMemo(const Memo& m, const QRectF& r, QRectF& rovne) {
+    Memo otoceny = m;
+    otoceny.otoceni = 0;
+    QSizeF s = r.size();
+    if (m.otoceni == 90 || m.otoceni == 270) {
+        s.transpose();
+    } else if (m.otoceni != 180) {
+        s.setWidth(std::hypot(r.width(), r.height()));
+        otoceny.zalamovat = false;
+    }
+    otoceny.sirka = s.width();
+    otoceny.vyska = s.height();
+    rovne = QRectF(r.center() - QPointF(s.width() / 2, s.height() / 2), s);
+    return otoceny;
+}
+
 double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky) {
     if (m.zarovnani & Qt::AlignBottom) return r.bottom() - m.mezeraY - radky.Vyska();
     if (m.zarovnani & Qt::AlignVCenter) return r.top() + (r.height() - radky.Vyska()) / 2;
@@ -288,16 +304,11 @@ void KreslitMemo(QPainter& malir, const Memo& m, const QRectF& r, const QString&
     if (m.otoceni == 0) {
         KreslitText(malir, m, r, text, useky);
     } else {
-        // Turned about the centre: at 90° and 270° the text runs along the memo's height, at
-        // 180° upside down in its width.
-        Memo otoceny = m;
-        otoceny.otoceni = 0;
-        const bool napric = m.otoceni != 180;
-        if (napric) std::swap(otoceny.sirka, otoceny.vyska);
+        QRectF rovne;
+        const Memo otoceny = OtocenyMemo(m, r, rovne);
         malir.translate(r.center());
         malir.rotate(-m.otoceni);
-        const QSizeF s = napric ? QSizeF(r.height(), r.width()) : r.size();
-        KreslitText(malir, otoceny, QRectF(-s.width() / 2, -s.height() / 2, s.width(), s.height()), text, useky);
+        KreslitText(malir, otoceny, rovne.translated(-r.center()), text, useky);
     }
     malir.restore();
 }

@@ -51,6 +51,10 @@ void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::funct
 /// What a memo shows of its text on the page: the lines of a split memo that fall on it.
 std::optional<TextNaStrance> TextMema(const ObjektNaStrance& o);
 
+/// A memo turned about its rectangle's centre as it is laid out level: its copy without the
+/// turn and its rectangle, centred on `r`'s. At 90° and 270° the text runs along the memo's
+/// height; at another angle than 180° its lines are not wrapped and run over its diagonal.
+Memo OtocenyMemo(const Memo& m, const QRectF& r, QRectF& rovne);
 /// The top of a memo's first line for its vertical alignment.
 double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky);
 /// Where each of the lines RozdelitText gives for a text starts in it.

@@ -234,13 +234,10 @@ void ZapsatText(QTextStream& out, const ObjektNaStrance& o) {
     QRectF r = castRadku ? t->obdelnik : o.obdelnik;
     QString otoceni;
     if (m.otoceni != 0) {
-        // Turned about the centre: at 90° and 270° the text runs along the memo's height.
-        if (m.otoceni != 180) {
-            std::swap(m.sirka, m.vyska);
-            r = QRectF(r.center() - QPointF(r.height() / 2, r.width() / 2), QSizeF(r.height(), r.width()));
-        }
         otoceni = QStringLiteral("transform:rotate(%1deg);").arg(-m.otoceni);
-        m.otoceni = 0;
+        QRectF rovne;
+        m = OtocenyMemo(m, r, rovne);
+        r = rovne;
     }
     const RadkyTextu radky = RozdelitText(m, t->text);
     const double odsazeni = castRadku ? 0 : ZacatekTextu(m, QRectF(0, 0, r.width(), r.height()), radky);

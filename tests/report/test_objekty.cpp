@@ -373,11 +373,31 @@ private slots:
         QCOMPARE(p.varovani, QStringList{QStringLiteral("Objekt Spatny: podmíněný vzhled ('a') nelze vyhodnotit (podmínka nemá logickou hodnotu).")});
     }
 
+    // Text turned by another angle than a right one runs over the memo's diagonal, unwrapped:
+    // at 45° from the bottom left up to the top right, in the PDF and the HTML alike.
+    void sikmyText() {
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxReportTitle Name=\"T\" Height=\"200\">"
+            "<TfrxMemoView Name=\"Sikmy\" Width=\"120\" Height=\"120\" Rotation=\"45\" HAlign=\"haCenter\" VAlign=\"vaCenter\" "
+            "Font.Height=\"-16\" ParentFont=\"False\" Text=\"HHHHHHHH HHHHHHHH\"/></TfrxReportTitle></TfrxReportPage></TfrxReport>");
+        const PripravenaSestava p = Pripravit(*s);
+        const QImage obraz = Vykreslit(p);
+        const QRect text = Potisknuto(obraz, QRect(0, 0, 120, 120));
+        QVERIFY2(text.width() > 90 && text.height() > 90, qPrintable(QStringLiteral("%1×%2").arg(text.width()).arg(text.height())));
+        QVERIFY(!Potisknuto(obraz, QRect(10, 90, 20, 20)).isEmpty() && !Potisknuto(obraz, QRect(90, 10, 20, 20)).isEmpty());
+        QVERIFY(Potisknuto(obraz, QRect(0, 0, 25, 25)).isEmpty() && Potisknuto(obraz, QRect(95, 95, 25, 25)).isEmpty());
+        QTemporaryDir slozka;
+        const QString html = slozka.filePath(QStringLiteral("sikmy.html"));
+        ExportovatHtml(p, html, QString());
+        QFile f(html);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QVERIFY(f.readAll().contains("transform:rotate(-45deg);"));
+    }
+
     void memo() {
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
-        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: otočení o 45° nelze vykreslit, text je vodorovně."),
-                                        QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou.")}));
+        QCOMPARE(varovani, (QStringList{QStringLiteral("Objekt Sikmy: styl rámečku fsWavy není znám, kreslí se plnou čarou.")}));
         const PripravenaSestava p = Pripravit(*s);
         const QImage obraz = Vykreslit(p);
 
