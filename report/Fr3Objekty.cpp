@@ -18,6 +18,11 @@ Ramecek CistRamecek(const Uzel& u) {
     r.dole = typ & 8;
     r.sirka = std::min(Rozmer(u.Atribut("Frame.Width"), 1), kNejsilnejsiCara);
     r.barva = Barva(u.Atribut("Frame.Color"), Qt::black);
+    if (Pravda(u.Atribut("Frame.DropShadow"), false)) {
+        r.stin = std::min(Rozmer(u.Atribut("Frame.ShadowWidth"), 4), kNejsilnejsiCara);
+        r.barvaStinu = Barva(u.Atribut("Frame.ShadowColor"), Qt::black);
+        if (!r.barvaStinu.isValid()) r.barvaStinu = Qt::black;
+    }
     if (!r.barva.isValid()) r.barva = Qt::black;
     static const QHash<QString, StylCary> kStyly{{QStringLiteral("fsDash"), StylCary::Carkovana},
                                                  {QStringLiteral("fsDot"), StylCary::Teckovana},
@@ -58,7 +63,6 @@ void CistVzhledMema(const Uzel& u, Memo& m, const Varovat& varovat) {
     static const std::pair<const char*, const char*> kNepouzite[] = {
         {"SuppressRepeated", "opakované hodnoty se nepotlačují"},
         {"Underlines", "linkování řádků se nekreslí"},
-        {"Frame.DropShadow", "stín rámečku se nekreslí"},
     };
     for (const auto& [atribut, co] : kNepouzite)
         if (Pravda(u.Atribut(atribut), false)) varovat(QStringLiteral("Objekt %1: %2.").arg(JmenoObjektu(u), QString::fromUtf8(co)));

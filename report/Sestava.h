@@ -34,7 +34,14 @@ struct Ramecek {
     double sirka = 1;
     QColor barva = Qt::black;
     StylCary styl = StylCary::Plna;
+    /// A shadow this wide to the right of and below the object; 0: none.
+    double stin = 0;
+    QColor barvaStinu = Qt::black;
     bool Zadny() const { return !vlevo && !nahore && !vpravo && !dole; }
+    /// The shadow's two strips beside a rectangle: right, then bottom.
+    std::pair<QRectF, QRectF> Stin(const QRectF& r) const {
+        return {QRectF(r.right(), r.top() + stin, stin, r.height()), QRectF(r.left() + stin, r.bottom(), r.width() - stin, stin)};
+    }
 };
 
 class Objekt {

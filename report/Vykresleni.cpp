@@ -113,6 +113,11 @@ void KreslitCaru(QPainter& malir, QPointF a, QPointF b, const QColor& barva, dou
 }
 
 void KreslitRamecek(QPainter& malir, const Ramecek& f, const QRectF& r) {
+    if (f.stin > 0) {
+        const auto [vpravo, dole] = f.Stin(r);
+        malir.fillRect(vpravo, f.barvaStinu);
+        malir.fillRect(dole, f.barvaStinu);
+    }
     if (!f.Zadny()) {
         if (f.vlevo) KreslitCaru(malir, r.topLeft(), r.bottomLeft(), f.barva, f.sirka, f.styl, {1, 0});
         if (f.nahore) KreslitCaru(malir, r.topLeft(), r.topRight(), f.barva, f.sirka, f.styl, {0, 1});

@@ -71,6 +71,11 @@ QString StylRamecku(StylCary styl) {
 // A frame's lines lie centred on the rectangle's edges, a double one reaches inwards three
 // widths: the box grows by half a width on each framed side and its borders carry the lines.
 void RamecekAVypln(QTextStream& out, const Ramecek& f, const QColor& vypln, const QRectF& r, const QRectF& oblast) {
+    if (f.stin > 0) {
+        const auto [vpravo, dole] = f.Stin(r);
+        for (const QRectF& pruh : {vpravo, dole})
+            out << "<div class=\"r\" style=\"" << Poloha(pruh, oblast) << "background:" << Barva(f.barvaStinu) << "\"></div>\n";
+    }
     const bool ramecek = !f.Zadny();
     if (!ramecek && !Viditelna(vypln)) return;
     const double w = Tloustka(f.sirka), pul = ramecek ? w / 2 : 0;

@@ -394,6 +394,28 @@ private slots:
         QVERIFY(f.readAll().contains("transform:rotate(-45deg);"));
     }
 
+    // A frame's shadow: a strip of its width right of and below the object, offset by it.
+    void stinRamecku() {
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxReportTitle Name=\"T\" Height=\"200\">"
+            "<TfrxMemoView Name=\"Stin\" Left=\"10\" Top=\"10\" Width=\"100\" Height=\"50\" Frame.Typ=\"15\" Frame.DropShadow=\"True\" "
+            "Frame.ShadowWidth=\"6\" Frame.ShadowColor=\"255\" Text=\"\"/></TfrxReportTitle></TfrxReportPage></TfrxReport>");
+        const QImage obraz = Vykreslit(Pripravit(*s));
+        const struct {
+            QPoint bod;
+            Barva barva;
+        } body[] = {{{113, 40}, Barva::Cervena}, {{113, 12}, Barva::Bila}, {{60, 63}, Barva::Cervena},
+                    {{12, 63}, Barva::Bila},    {{50, 35}, Barva::Bila},   {{117, 40}, Barva::Bila}};
+        for (const auto& b : body)
+            QVERIFY2(Odstin(obraz.pixel(b.bod)) == b.barva, qPrintable(QStringLiteral("%1,%2").arg(b.bod.x()).arg(b.bod.y())));
+        QTemporaryDir slozka;
+        const QString html = slozka.filePath(QStringLiteral("stin.html"));
+        ExportovatHtml(Pripravit(*s), html, QString());
+        QFile f(html);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        QCOMPARE(f.readAll().count("background:#ff0000"), 2);
+    }
+
     void memo() {
         QStringList varovani;
         const auto s = Sablona("memo.fr3", &varovani);
