@@ -122,6 +122,9 @@ void VykreslitNaZarizeni(const PripravenaSestava& p, QPagedPaintDevice& zarizeni
             zarizeni.newPage();
         }
         malir.save();
+        // A pen equal to the painter's own is not passed to the device, which keeps its own
+        // start: the page's first frame would come out a hairline in the PDF.
+        malir.setPen(Qt::NoPen);
         // Report units are 1/96 inch; the paint rectangle starts at the paper's corner.
         const double meritko = zarizeni.logicalDpiX() / 96.0;
         const QRect papir = zarizeni.pageLayout().fullRectPixels(zarizeni.logicalDpiX());

@@ -394,6 +394,23 @@ private slots:
         QVERIFY(f.readAll().contains("transform:rotate(-45deg);"));
     }
 
+    // The page's first frame has its width in the PDF too, not a hairline.
+    void prvniRamecekPdf() {
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxReportTitle Name=\"T\" Height=\"200\">"
+            "<TfrxMemoView Name=\"Prvni\" Left=\"10.5\" Top=\"10.5\" Width=\"100\" Height=\"50\" Frame.Typ=\"15\" "
+            "Text=\"a\"/></TfrxReportTitle></TfrxReportPage></TfrxReport>");
+        QTemporaryDir slozka;
+        const QString pdf = slozka.filePath(QStringLiteral("ramecek.pdf"));
+        ExportovatPdf(Pripravit(*s), pdf, {});
+        Spustit(QStringLiteral("pdftoppm"), {QStringLiteral("-r"), QStringLiteral("96"), QStringLiteral("-png"), QStringLiteral("-singlefile"),
+                                             pdf, slozka.filePath(QStringLiteral("ramecek"))});
+        const QImage obraz(slozka.filePath(QStringLiteral("ramecek.png")));
+        QVERIFY(!obraz.isNull());
+        QCOMPARE(Odstin(obraz.pixel(10, 35)), Barva::Cerna);
+        QCOMPARE(Odstin(obraz.pixel(60, 10)), Barva::Cerna);
+    }
+
     // A frame's shadow: a strip of its width right of and below the object, offset by it.
     void stinRamecku() {
         const auto s = NacistFr3(
