@@ -181,7 +181,8 @@ void ObrazkyZeSouboru::Nacist(Obrazek& o, const QString& cesta, const std::funct
         else if (druh == Selhani::Nenalezen)
             zprava = slozky_.isEmpty() || QDir::isAbsolutePath(QString(text).replace(QLatin1Char('\\'), QLatin1Char('/')))
                          ? QStringLiteral("Objekt %1: soubor obrázku „%2“ nebyl nalezen.").arg(jmeno, nazev)
-                         : QStringLiteral("Objekt %1: soubor obrázku „%2“ nebyl nalezen (hledán ve složce %3).")
+                         : (slozky_.size() == 1 ? QStringLiteral("Objekt %1: soubor obrázku „%2“ nebyl nalezen (hledán ve složce %3).")
+                                                : QStringLiteral("Objekt %1: soubor obrázku „%2“ nebyl nalezen (hledán ve složkách %3)."))
                                .arg(jmeno, nazev, TextDoZpravy(slozky_.join(QStringLiteral(", "))));
         else if (druh == Selhani::NeniObycejny)
             zprava = QStringLiteral("Objekt %1: obrázek „%2“ není obyčejný soubor.").arg(jmeno, nazev);

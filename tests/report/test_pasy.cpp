@@ -868,7 +868,7 @@ private slots:
                                         "#ff0000 data/a.png", "#ff0000 data/a.png"}));
         const QString hledano = TextDoZpravy(data + QStringLiteral(", ") + sablony);
         QCOMPARE(b.p.varovani,
-                 (QStringList{QStringLiteral("Objekt Foto: soubor obrázku „chybi.png“ nebyl nalezen (hledán ve složce %1).").arg(hledano),
+                 (QStringList{QStringLiteral("Objekt Foto: soubor obrázku „chybi.png“ nebyl nalezen (hledán ve složkách %1).").arg(hledano),
                               QStringLiteral("Objekt Foto: obrázek „http://example.com/a.png“ není soubor na tomto počítači; čtou se jen místní soubory."),
                               QStringLiteral("Objekt Foto: soubor „text.png“ není obrázek, který lze zobrazit.")}));
         QCOMPARE(b.sestava->obrazkyZeSouboru->Dekodovani(), 4);
