@@ -183,6 +183,21 @@ QByteArray TextPdf(const QString& text) {
 constexpr qsizetype kNejdelsiHlava = 4 * 1024 * 1024;
 constexpr QByteArrayView kTabulka = "\nxref\n";
 
+// "trailer << ... >>" from where the reader stands.
+bool Trailer(Ctenar& c, QList<Polozka>& polozky) {
+    QByteArrayView slovo;
+    if (c.Slovo(slovo) != Stav::Ok || slovo != "trailer") return false;
+    c.Mezery();
+    if (!c.b.sliced(c.i).startsWith("<<")) return false;
+    return c.Slovnik(0, &polozky) == Stav::Ok;
+}
+
+// The words of the value a dictionary gives for a key ("3 0 R"); empty when it has none.
+QList<QByteArray> Odkaz(const QList<Polozka>& polozky, QByteArrayView klic) {
+    const auto p = std::find_if(polozky.begin(), polozky.end(), [&](const Polozka& p) { return p.klic == klic; });
+    return p == polozky.end() ? QList<QByteArray>{} : p->hodnota.toByteArray().simplified().split(' ');
+}
+
 [[noreturn]] void Odmitnout() {
     throw std::runtime_error("PDF nelze dokončit: informace o dokumentu nebo tabulka odkazů v něm má neznámý tvar.");
 }
@@ -297,15 +312,9 @@ bool PdfSInformacemi::PridatOsnovu() {
     const auto zaznamu = static_cast<qsizetype>(mistaQt_.size());
     if (zaznamu == 0 || katalog_.isEmpty()) return false;
     Ctenar c{ocas_, true, zaznamyOd_ + zaznamu * 20};
-    QByteArrayView slovo;
-    if (c.Slovo(slovo) != Stav::Ok || slovo != "trailer") return false;
-    c.Mezery();
-    if (!QByteArrayView(ocas_).sliced(c.i).startsWith("<<")) return false;
     QList<Polozka> trailer;
-    if (c.Slovnik(0, &trailer) != Stav::Ok) return false;
-    const auto koren = std::find_if(trailer.begin(), trailer.end(), [](const Polozka& p) { return p.klic == "Root"; });
-    if (koren == trailer.end()) return false;
-    const QList<QByteArray> odkaz = koren->hodnota.toByteArray().simplified().split(' ');
+    if (!Trailer(c, trailer)) return false;
+    const QList<QByteArray> odkaz = Odkaz(trailer, "Root");
     if (odkaz.size() != 3 || !CeleCislo(odkaz[0])) return false;
     const qint64 katalog = odkaz[0].toLongLong();
     if (katalog >= zaznamu || mistaQt_[static_cast<std::size_t>(katalog)] != katalogOd_) return false;
@@ -433,17 +442,10 @@ bool PdfSInformacemi::PosunoutOdkazy() {
             return false;  // inside the replaced object
         }
     }
-    QByteArrayView slovo;
-    if (c.Slovo(slovo) != Stav::Ok || slovo != "trailer") return false;
-    c.Mezery();
-    if (!QByteArrayView(ocas_).sliced(c.i).startsWith("<<")) return false;
     QList<Polozka> trailer;
-    if (c.Slovnik(0, &trailer) != Stav::Ok) return false;
-    const auto info = std::find_if(trailer.begin(), trailer.end(), [](const Polozka& p) { return p.klic == "Info"; });
-    if (info == trailer.end()) return false;
+    if (!Trailer(c, trailer)) return false;
     // The trailer must name the replaced object as the information.
-    const QList<QByteArray> odkaz = info->hodnota.toByteArray().simplified().split(' ');
-    if (odkaz != QList<QByteArray>{cislo_, generace_, "R"}) return false;
+    if (Odkaz(trailer, "Info") != QList<QByteArray>{cislo_, generace_, "R"}) return false;
     QByteArrayView start, misto;
     if (c.Slovo(start) != Stav::Ok || start != "startxref") return false;
     c.Mezery();
