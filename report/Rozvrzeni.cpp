@@ -446,12 +446,12 @@ private:
     PripravenaSestava& p_;
     const Stranka& s_;
     Meze& meze_;
+    std::size_t prvni_;  // first page of this page template
     // The record a page of a data set prints for, read by its bands other than data bands.
     const int zaznamStranky_;
     const Pas* hlavicka_ = nullptr;
     const Pas* paticka_ = nullptr;
     const Pas* naStrance_ = nullptr;  // the objects placed on the page outside any band
-    std::size_t prvni_;  // first page of this page template
     double nahore_ = 0, dole_ = 0, mez_ = 0, y_ = 0, prazdna_ = 0, sirkaTisku_ = 0;
     int faze_ = 0;  // 0 not started, 1 data bands, 2 done
     std::size_t pas_ = 0;

@@ -575,7 +575,7 @@ private slots:
         QFETCH(bool, prijato);
         QBuffer cil;
         cil.open(QIODevice::WriteOnly);
-        PdfSInformacemi zapis(cil, {QStringLiteral("Nový"), QStringLiteral("Jiří"), QStringLiteral("Předmět")});
+        PdfSInformacemi zapis(cil, {QStringLiteral("Nový"), QStringLiteral("Jiří"), QStringLiteral("Předmět"), {}, 0});
         for (const char b : pdf) QCOMPARE(zapis.write(&b, 1), qint64(1));
         if (!prijato) {
             QVERIFY_THROWS_EXCEPTION(std::runtime_error, zapis.Dokoncit());
