@@ -767,6 +767,8 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 CistPrechod(o, pas, sirkaPasu, varovat);
             } else if (o.nazev == QLatin1String("TfrxPictureView")) {
                 CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
+            } else if (o.nazev == QLatin1String("TfrxBarCodeView") || o.nazev == QLatin1String("TfrxBarcode2DView")) {
+                CistKod(o, pas, sirkaPasu, pismo, varovat);
             } else {
                 varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
                 return;

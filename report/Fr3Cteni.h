@@ -64,5 +64,6 @@ void CistPrechod(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varov
 QByteArray SouborZPropData(const QString& hex, QString& trida);
 void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obrazky, const Varovat& varovat);
 void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic);
+void CistKod(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic, const Varovat& varovat);
 
 } // namespace tabulon::report::fr3

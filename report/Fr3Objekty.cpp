@@ -4,6 +4,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "CarovyKod.h"
 #include "Fr3.h"
 #include "Fr3Cteni.h"
 
@@ -148,6 +149,41 @@ void CistPrechod(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varov
     p.zacatek = Barva(u.Atribut("BeginColor"), QColor(Qt::white));
     p.konec = Barva(u.Atribut("EndColor"), QColor(128, 128, 128));
     p.ramecek = CistRamecek(u);
+}
+
+// A barcode or a two-dimensional code: its value from a data field, an expression or its text
+// (a two-dimensional code may keep the text as hexadecimal UTF-16, HexData).
+void CistKod(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic, const Varovat& varovat) {
+    CarovyKod& k = pas.Pridat<CarovyKod>(QString());
+    Umistit(u, k, sirkaPasu, pas.vyska);
+    k.dvourozmerny = u.nazev == QLatin1String("TfrxBarcode2DView");
+    const QString druh = u.Atribut("BarType", k.dvourozmerny ? QStringLiteral("bcCodeQR") : QStringLiteral("bcCode39"));
+    k.symbologie = SymbologieKodu(druh, k.druh);
+    if (!k.symbologie) varovat(QStringLiteral("Objekt %1: druh kódu %2 není znám, kód se netiskne.").arg(JmenoObjektu(u), TextDoZpravy(druh)));
+    const QString pole = u.Atribut("DataField"), zdroj = u.Atribut("DataSetName", u.Atribut("DataSet"));
+    if (!pole.isEmpty() && !zdroj.isEmpty()) {
+        k.text = QStringLiteral("[%1.\"%2\"]").arg(zdroj, pole);
+    } else if (const QString vyraz = u.Atribut("Expression").trimmed(); !vyraz.isEmpty()) {
+        k.text = QLatin1Char('[') + vyraz + QLatin1Char(']');
+    } else if (u.Ma("Text")) {
+        k.text = u.Atribut("Text");
+    } else {
+        const QByteArray utf16 = QByteArray::fromHex(u.Atribut("HexData").toLatin1());
+        k.text = QString::fromUtf16(reinterpret_cast<const char16_t*>(utf16.constData()), utf16.size() / 2);
+    }
+    k.kontrolniCislice = Pravda(u.Atribut("CalcCheckSum"), true);
+    k.zobrazitText = Pravda(u.Atribut("ShowText"), true);
+    const int otoceni = ((u.Atribut("Rotation").toInt() % 360) + 360) % 360;
+    if (otoceni % 90 == 0) k.otoceni = otoceni;
+    else varovat(QStringLiteral("Objekt %1: kód lze otočit jen o pravý úhel, tiskne se vodorovně.").arg(JmenoObjektu(u)));
+    static const QHash<QString, int> kOpravy{{QStringLiteral("ecL"), 1}, {QStringLiteral("ecM"), 2}, {QStringLiteral("ecQ"), 3},
+                                             {QStringLiteral("ecH"), 4}};
+    k.oprava = kOpravy.value(u.Atribut("BarProperties.ErrorLevels"), 0);
+    const PismoRodice p = CistPismo(u, rodic);
+    k.pismo = Pismo(p);
+    k.barva = p.barva;
+    k.vypln = Barva(u.Atribut("Color", u.Atribut("Fill.BackColor")), QColor());
+    k.ramecek = CistRamecek(u);
 }
 
 void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {

@@ -155,6 +155,26 @@ public:
     QString soubor;
 };
 
+/// A barcode (TfrxBarCodeView) or a two-dimensional code (TfrxBarcode2DView) of a value.
+class CarovyKod final : public Objekt {
+public:
+    /// The value: a text with expressions in square brackets (a data field's, an expression's).
+    QString text;
+    int symbologie = 0;  // zint's
+    QString druh;        // the kind's name, for messages
+    /// Two-dimensional codes keep square modules within the rectangle; barcodes fill its width.
+    bool dvourozmerny = false;
+    bool kontrolniCislice = true;
+    bool zobrazitText = true;
+    int otoceni = 0;  // 0, 90, 180 or 270 anticlockwise
+    /// QR codes: error correction 1 (L) to 4 (H); 0: the library's choice.
+    int oprava = 0;
+    QFont pismo;
+    QColor barva = Qt::black;
+    QColor vypln;  // invalid: transparent
+    Ramecek ramecek;
+};
+
 class Pas {
 public:
     QString jmeno;

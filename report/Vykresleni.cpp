@@ -1,5 +1,6 @@
 #include "Vykresleni.h"
 
+#include "CarovyKod.h"
 #include "Fr3.h"
 #include "ObrazkyPredlohy.h"
 
@@ -67,6 +68,8 @@ void ProObjekty(const PripravenaSestava& p, const Umisteni& u, int stranka, doub
                 vyska = std::max(vyska, vyskaPasu - o->nahore);
             }
             if (memo->autoSirka) sirka = SirkaTextu(*memo, text);
+        } else if (const auto* kod = dynamic_cast<const CarovyKod*>(objekt)) {
+            text = RozvinoutText(p, kod->text, u.zaznam, stranka, nullptr, &u);
         }
         const QRectF obdelnik(levyOkraj + u.x + o->vlevo, horni + o->nahore, sirka, vyska);
         // Objects wholly outside the part of the band on this page are left out; a rule of no
@@ -166,6 +169,18 @@ double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky) {
     if (m.zarovnani & Qt::AlignBottom) return r.bottom() - m.mezeraY - radky.Vyska();
     if (m.zarovnani & Qt::AlignVCenter) return r.top() + (r.height() - radky.Vyska()) / 2;
     return r.top() + m.mezeraY;
+}
+
+std::optional<KodovanyKod> KodKreslit(const PripravenaSestava& p, const CarovyKod& kod, const QString& hodnota) {
+    if (hodnota.isEmpty() || !kod.symbologie) return std::nullopt;
+    KodovanyKod z = Zakodovat(kod, hodnota);
+    if (z.chyba.isEmpty()) return z;
+    // Told once for the object, with the first value it could not take.
+    const QString zacatek = QStringLiteral("Objekt %1: ").arg(TextDoZpravy(kod.jmeno));
+    if (std::none_of(p.varovani.begin(), p.varovani.end(), [&](const QString& v) { return v.startsWith(zacatek) && v.contains(kod.druh); }))
+        VarovatVystup(p, zacatek + QStringLiteral("hodnotu „%1“ nelze zakódovat jako %2, kód se u ní netiskne (%3).")
+                                       .arg(TextDoZpravy(hodnota), kod.druh, z.chyba));
+    return std::nullopt;
 }
 
 std::vector<qsizetype> ZacatkyRadku(const QString& text, const QStringList& radky) {
@@ -388,6 +403,23 @@ void KreslitPrechod(QPainter& malir, const Prechod& p, const QRectF& r) {
     KreslitRamecek(malir, p.ramecek, r);
 }
 
+void KreslitKod(QPainter& malir, const PripravenaSestava& p, const CarovyKod& kod, const QRectF& r, const QString& hodnota) {
+    if (kod.vypln.isValid() && kod.vypln.alpha() > 0) malir.fillRect(r, kod.vypln);
+    if (const std::optional<KodovanyKod> z = KodKreslit(p, kod, hodnota)) {
+        const KresbaKodu k = NakreslitKod(kod, *z, r);
+        malir.save();
+        malir.setTransform(k.natoceni, true);
+        for (const QRectF& pruh : k.pruhy) malir.fillRect(pruh, kod.barva);
+        if (!k.textR.isEmpty()) {
+            malir.setFont(kod.pismo);
+            malir.setPen(kod.barva);
+            malir.drawText(k.textR, Qt::AlignHCenter | Qt::AlignTop | Qt::TextDontClip, z->text);
+        }
+        malir.restore();
+    }
+    KreslitRamecek(malir, kod.ramecek, r);
+}
+
 void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
     if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
     if (!o.obraz.isNull() && !r.isEmpty()) {
@@ -434,6 +466,8 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
                 KreslitTvar(malir, *tvar, r);
             } else if (const auto* obrazek = dynamic_cast<const Obrazek*>(&o)) {
                 KreslitObrazek(malir, *obrazek, r);
+            } else if (const auto* kod = dynamic_cast<const CarovyKod*>(&o)) {
+                KreslitKod(malir, p, *kod, r, text);
             } else if (const auto* prechod = dynamic_cast<const Prechod*>(&o)) {
                 KreslitPrechod(malir, *prechod, r);
             }

@@ -8,6 +8,7 @@
 #include <functional>
 #include <optional>
 
+#include "CarovyKod.h"
 #include "Rozvrzeni.h"
 
 class QPainter;
@@ -57,6 +58,9 @@ std::optional<TextNaStrance> TextMema(const ObjektNaStrance& o);
 Memo OtocenyMemo(const Memo& m, const QRectF& r, QRectF& rovne);
 /// The top of a memo's first line for its vertical alignment.
 double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky);
+/// A code's value encoded for drawing; none for an empty value or one it cannot take, which
+/// is told once for the object in `p.varovani`.
+std::optional<KodovanyKod> KodKreslit(const PripravenaSestava& p, const CarovyKod& kod, const QString& hodnota);
 /// Where each of the lines RozdelitText gives for a text starts in it.
 std::vector<qsizetype> ZacatkyRadku(const QString& text, const QStringList& radky);
 /// Which of a justified memo's lines end a paragraph and stay ragged.

@@ -2,6 +2,7 @@
 // are inline SVG; a picture is encoded once in the style sheet however many pages show it.
 
 #include <QBuffer>
+#include <QFontMetricsF>
 #include <QRegularExpression>
 #include <QTextStream>
 #include <map>
@@ -26,6 +27,10 @@ QString Cislo(double v) {
 QString Px(double v) { return Cislo(v) + QLatin1String("px"); }
 
 bool Viditelna(const QColor& c) { return c.isValid() && c.alpha() > 0; }
+
+double VelikostPisma(const QFont& f) {
+    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
+}
 
 QString Barva(const QColor& c) { return c.name(QColor::HexRgb); }
 
@@ -148,10 +153,31 @@ QString Obrys(const Tvar& t, const QRectF& o, const QString& vypln, const QStrin
 
 // Lines and shapes: an SVG over the whole page in report units, one per object so that later
 // objects stay on top.
-void Svg(QTextStream& out, const ObjektNaStrance& o, const QSizeF& papir) {
+// A code's bars as SVG rectangles in its own frame, its text under them.
+QString SvgKodu(const PripravenaSestava& p, const ObjektNaStrance& o, const CarovyKod& kod) {
+    const std::optional<KodovanyKod> z = KodKreslit(p, kod, o.text);
+    if (!z) return {};
+    const KresbaKodu k = NakreslitKod(kod, *z, o.obdelnik);
+    const QTransform& t = k.natoceni;
+    QString obsah = QStringLiteral("<g transform=\"matrix(%1 %2 %3 %4 %5 %6)\" fill=\"%7\">")
+                        .arg(Cislo(t.m11()), Cislo(t.m12()), Cislo(t.m21()), Cislo(t.m22()), Cislo(t.dx()), Cislo(t.dy()), Barva(kod.barva));
+    for (const QRectF& r : k.pruhy)
+        obsah += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\"/>").arg(Cislo(r.x()), Cislo(r.y()), Cislo(r.width()), Cislo(r.height()));
+    if (!k.textR.isEmpty())
+        obsah += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"middle\" font-family=%3 font-size=\"%4\">%5</text>")
+                     .arg(Cislo(k.textR.center().x()), Cislo(k.textR.top() + QFontMetricsF(kod.pismo).ascent()),
+                          QLatin1Char('"') + Xml(kod.pismo.family()) + QLatin1Char('"'), Cislo(VelikostPisma(kod.pismo)), Xml(z->text));
+    return obsah + QStringLiteral("</g>");
+}
+
+void Svg(QTextStream& out, const PripravenaSestava& p, const ObjektNaStrance& o, const QSizeF& papir) {
     QString obsah;
     double w = 1, presah = 1;
-    if (const auto* cara = dynamic_cast<const Cara*>(o.objekt)) {
+    if (const auto* kod = dynamic_cast<const CarovyKod*>(o.objekt)) {
+        obsah = SvgKodu(p, o, *kod);
+        if (obsah.isEmpty()) return;
+        w = 0;
+    } else if (const auto* cara = dynamic_cast<const Cara*>(o.objekt)) {
         w = Tloustka(cara->tloustka);
         const QLineF l = CaraNaStrance(*cara, o.obdelnik);
         const QString tah = Tah(cara->barva, cara->tloustka, cara->styl);
@@ -201,9 +227,6 @@ void Svg(QTextStream& out, const ObjektNaStrance& o, const QSizeF& papir) {
     out << '>' << obsah << "</svg>\n";
 }
 
-double VelikostPisma(const QFont& f) {
-    return f.pixelSize() > 0 ? f.pixelSize() : f.pointSizeF() * 96.0 / 72.0;
-}
 
 // A stretch of a memo's text in the styles its tags give: each style a span.
 QString XmlUseku(const QString& text, const std::vector<UsekHtml>& useky, qsizetype od, qsizetype po) {
@@ -376,10 +399,14 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
             } else if (const auto* obr = dynamic_cast<const Obrazek*>(o.objekt)) {
                 ZapsatObrazek(out, o, *obr, obrazky);
             } else if (const auto* prechod = dynamic_cast<const Prechod*>(o.objekt)) {
-                Svg(out, o, papir);
+                Svg(out, p, o, papir);
                 RamecekAVypln(out, prechod->ramecek, QColor(), o.obdelnik, o.oblast);
+            } else if (const auto* kod = dynamic_cast<const CarovyKod*>(o.objekt)) {
+                RamecekAVypln(out, Ramecek{}, kod->vypln, o.obdelnik, o.oblast);
+                Svg(out, p, o, papir);
+                RamecekAVypln(out, kod->ramecek, QColor(), o.obdelnik, o.oblast);
             } else {
-                Svg(out, o, papir);
+                Svg(out, p, o, papir);
             }
         });
         out << "</div>\n";

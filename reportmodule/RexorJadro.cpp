@@ -167,6 +167,8 @@ void HlasitNevazane(const report::Sestava& sestava, VazbaDat& vazba, QStringList
                     vyrazy(m->text, m->otevreni, m->zavreni);
                 else if (const auto* obr = dynamic_cast<const report::Obrazek*>(o.get()))
                     vyrazy(obr->cesta, QStringLiteral("["), QStringLiteral("]"));
+                else if (const auto* kod = dynamic_cast<const report::CarovyKod*>(o.get()))
+                    vyrazy(kod->text, QStringLiteral("["), QStringLiteral("]"));
         }
     for (const auto& [jmeno, hodnota] : sestava.promenne) texty << hodnota;
     QSet<QString> hlaseno;

@@ -580,12 +580,12 @@ TEST(Cli, PrintTemplateWarnsOnStderr) {
                  "<TfrxReport><TfrxReportPage Name=\"P\" PaperWidth=\"210\" PaperHeight=\"297\">"
                  "<TfrxMasterData Name=\"M\" Height=\"20\" Top=\"10\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
                  "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[frxUserDataSet1.&#34;Zboží&#34;] [&lt;frxUserDataSet1.&#34;Cena&#34;&gt; * 2]\"/>"
-                 "<TfrxBarCodeView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
+                 "<TfrxOLEView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
                  "</TfrxMasterData></TfrxReportPage></TfrxReport>");
     const Beh b = Spustit({"print", "--header", "--template", (slozka / "s.fr3").string(), vstup, (slozka / "s.pdf").string()});
     ASSERT_EQ(b.kod, 0) << b.err;
     EXPECT_EQ(b.err,
-              "tabulon-cli: varování: Objekt K (TfrxBarCodeView) se přeskakuje.\n"
+              "tabulon-cli: varování: Objekt K (TfrxOLEView) se přeskakuje.\n"
               "tabulon-cli: varování: Objekt A: výraz <frxUserDataSet1.\"Cena\"> * 2 nelze vyhodnotit (\xE2\x80\x9Exx\xE2\x80\x9C není číslo).\n");
     const std::string text = PdfText(slozka / "s.pdf");
     EXPECT_NE(text.find("Chléb 65,8"), std::string::npos) << text;

@@ -367,7 +367,7 @@ private slots:
         f.write("<TfrxReport><TfrxReportPage Name=\"P\">"
                 "<TfrxMasterData Name=\"M\" Height=\"20\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
                 "<TfrxMemoView Name=\"A\" Width=\"300\" Height=\"18\" Text=\"[frxUserDataSet1.&#34;Obec&#34;] [Nic]\"/>"
-                "<TfrxBarCodeView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
+                "<TfrxOLEView Name=\"K\" Left=\"400\" Width=\"100\" Height=\"18\"/>"
                 "</TfrxMasterData></TfrxReportPage></TfrxReport>");
         f.close();
         p.okno->NacistSestavy();
@@ -381,7 +381,7 @@ private slots:
         for (QAction* a : p.okno->HMenu_Sestavy->actions())
             if (a->text() == QStringLiteral("neuplna")) a->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QVERIFY2(varovani.contains(QStringLiteral("Objekt K (TfrxBarCodeView) se přeskakuje.\n")) &&
+        QVERIFY2(varovani.contains(QStringLiteral("Objekt K (TfrxOLEView) se přeskakuje.\n")) &&
                      varovani.endsWith(QStringLiteral("Objekt A: výraz Nic nelze vyhodnotit (neznámá proměnná „Nic“).")),
                  qPrintable(varovani));
         QVERIFY2(Text(pdf).contains(QStringLiteral("Brno")), qPrintable(Text(pdf)));

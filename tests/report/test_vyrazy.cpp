@@ -551,7 +551,7 @@ private slots:
             QStringLiteral("Skript předlohy se neprovádí; nespustí se ani události, na kterých předloha staví: "
                            "ReportTitle1.OnBeforePrint, Memo1.OnBeforePrint."),
             QStringLiteral("Objekt Memo2: oddělovače výrazů { nelze použít, výrazy se čtou v hranatých závorkách."),
-            QStringLiteral("Objekt Kod1 (TfrxBarCodeView) se přeskakuje."),
+            QStringLiteral("Objekt Kod1 (TfrxOLEView) se přeskakuje."),
         }));
         const QStringList vyrazy{
             QStringLiteral("Objekt Memo2: výraz Zkratit(<frxUserDataSet1.\"Jmeno\">) nelze vyhodnotit (neznámá funkce „Zkratit“)."),
