@@ -769,6 +769,16 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
             } else if (o.nazev == QLatin1String("TfrxBarCodeView") || o.nazev == QLatin1String("TfrxBarcode2DView")) {
                 CistKod(o, pas, sirkaPasu, pismo, varovat);
+            } else if (o.nazev == QLatin1String("TfrxDBCrossView")) {
+                // Its bands follow the band it is in.
+                std::size_t za = st.pasy.size();
+                for (std::size_t i = 0; i < st.pasy.size(); ++i)
+                    if (st.pasy[i].get() == &pas) za = i + 1;
+                CistKrizovou(o, st, za, pismo, varovat);
+                return;
+            } else if (o.nazev == QLatin1String("TfrxCrossView")) {
+                varovat(QStringLiteral("Křížová tabulka %1 se plní skriptem, který se neprovádí; netiskne se.").arg(JmenoObjektu(o)));
+                return;
             } else {
                 varovat(QStringLiteral("Objekt %1 (%2) se přeskakuje.").arg(TextDoZpravy(o.Atribut("Name")), TextDoZpravy(o.nazev)));
                 return;
@@ -835,12 +845,24 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
         }
         // Objects placed on the page outside any band print on every page at their place, in
         // their designed order (the later one above).
+        // A cross-tab there prints once, among the bands at its place.
+        std::erase_if(naStrance, [&](const Uzel* o) {
+            if (o->nazev != QLatin1String("TfrxDBCrossView")) return false;
+            const double nahore = Rozmer(o->Atribut("Top"));
+            std::size_t za = 0;
+            for (const auto& [pas, u] : cteni)
+                if (Rozmer(u->Atribut("Top")) < nahore) za = static_cast<std::size_t>(std::find_if(st.pasy.begin(), st.pasy.end(), [p = pas](const auto& q) { return q.get() == p; }) - st.pasy.begin()) + 1;
+            CistKrizovou(*o, st, za, pismoStranky, varovat);
+            return true;
+        });
         if (!naStrance.empty()) {
             const double vyska = (st.vyskaMm - st.okrajNahore - st.okrajDole) * kJednotekNaMm;
             Pas& pas = st.Pridat(st.jmeno, DruhPasu::NaStrance, std::max(0.0, vyska));
             for (const Uzel* o : naStrance) cistObjekt(*o, pas, pismoStranky);
         }
         PropojitPasy(cteni, varovat);
+        for (const auto& k : st.krizove)
+            if (!sestava->NajitZdroj(k->zdrojDat)) sestava->PridatZdroj(k->zdrojDat);
     }
     if (sestava->stranky.empty()) throw ChybaSablony("Předloha sestavy nemá žádnou stránku.");
     obrazky->Dekodovat(varovat);

@@ -65,5 +65,8 @@ QByteArray SouborZPropData(const QString& hex, QString& trida);
 void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obrazky, const Varovat& varovat);
 void CistMemo(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic);
 void CistKod(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic, const Varovat& varovat);
+/// The bytes of a binary property (tag 0x0A) of an object's PropData; empty when it has none.
+QByteArray BinarniVlastnost(const QString& hex, QByteArrayView hledana);
+void CistKrizovou(const Uzel& u, Stranka& st, std::size_t zaPasem, const PismoRodice& rodic, const Varovat& varovat);
 
 } // namespace tabulon::report::fr3

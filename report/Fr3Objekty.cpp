@@ -186,6 +186,108 @@ void CistKod(const Uzel& u, Pas& pas, double sirkaPasu, const PismoRodice& rodic
     k.ramecek = CistRamecek(u);
 }
 
+// A cross-tab: its fields, and its looks from the memos its PropData keeps as markup of its own
+// (lenient: it is no well-formed XML, "<item 1/>" holds a bare value). A memo's Tag tells its
+// role: 0.. cells (four a cell field: itself, in the row totals' column, in the column totals'
+// row, in the grand total), 100.. column headers, 200.. row headers, 300.. and 400.. the
+// totals' headers, 501 the title over the column headers.
+void CistKrizovou(const Uzel& u, Stranka& st, std::size_t zaPasem, const PismoRodice& rodic, const Varovat& varovat) {
+    auto k = std::make_unique<KrizovaTabulka>();
+    k->jmeno = u.Atribut("Name");
+    k->zdrojDat = u.Atribut("DataSetName", u.Atribut("DataSet"));
+    k->zaPasem = zaPasem;
+    const auto pole = [&](const char* jmeno) {
+        QStringList v;
+        for (const QString& p : u.Atribut(jmeno).split(QRegularExpression(QStringLiteral("[\r\n]+")), Qt::SkipEmptyParts))
+            if (!p.trimmed().isEmpty()) v << p.trimmed();
+        return v;
+    };
+    k->radky = pole("RowFields.Text");
+    k->sloupce = pole("ColumnFields.Text");
+    k->bunky = pole("CellFields.Text");
+    k->souctySloupcu = Pravda(u.Atribut("ShowColumnTotal"), true);
+    k->souctyRadku = Pravda(u.Atribut("ShowRowTotal"), true);
+    k->mezera = std::min(Rozmer(u.Atribut("NextCrossGap")), kNejvetsiPapir);
+    k->vlevo = std::clamp(Rozmer(u.Atribut("Left")), 0.0, kNejvetsiPapir * kJednotekNaMm);
+    const QString znacky = QString::fromUtf8(BinarniVlastnost(u.Atribut("PropData"), "Memos"));
+    const auto sekce = [&](const char* jmeno) {
+        const QRegularExpression r(QStringLiteral("<%1>(.*?)</%1>").arg(QLatin1String(jmeno)), QRegularExpression::DotMatchesEverythingOption);
+        return r.match(znacky).captured(1);
+    };
+    static const QRegularExpression kMemo(QStringLiteral("<TfrxMemoView\\s([^<>]*?)/?>"));
+    static const QRegularExpression kAtribut(QStringLiteral("([A-Za-z_][\\w.]*)=\"([^\"]*)\""));
+    std::map<int, Memo> vzhledy;
+    Pas pomocny;
+    for (auto m = kMemo.globalMatch(znacky); m.hasNext();) {
+        Uzel memo;
+        memo.nazev = QStringLiteral("TfrxMemoView");
+        for (auto a = kAtribut.globalMatch(m.next().captured(1)); a.hasNext();) {
+            const QRegularExpressionMatch am = a.next();
+            QString hodnota = am.captured(2);
+            hodnota.replace(QLatin1String("&#13;&#10;"), QLatin1String("\n")).replace(QLatin1String("&#34;"), QLatin1String("\""));
+            hodnota.replace(QLatin1String("&lt;"), QLatin1String("<")).replace(QLatin1String("&gt;"), QLatin1String(">"));
+            hodnota.replace(QLatin1String("&quot;"), QLatin1String("\"")).replace(QLatin1String("&amp;"), QLatin1String("&"));
+            memo.atributy.insert(am.captured(1), hodnota);
+        }
+        CistMemo(memo, pomocny, kNejvetsiPapir * kJednotekNaMm, rodic);
+        Memo& vzhled = static_cast<Memo&>(*pomocny.objekty.back());
+        CistVzhledMema(memo, vzhled, [](const QString&) {});
+        vzhled.vyrazy = false;
+        vzhledy[memo.Atribut("Tag").toInt()] = vzhled;
+    }
+    const auto vzhled = [&](int tag, const Memo& jinak) {
+        const auto i = vzhledy.find(tag);
+        return i == vzhledy.end() || i->second.sirka <= 0 ? jinak : i->second;
+    };
+    Memo vychozi;
+    vychozi.sirka = 80;
+    vychozi.vyska = 22;
+    vychozi.pismo = Pismo(rodic);
+    vychozi.ramecek.vlevo = vychozi.ramecek.nahore = vychozi.ramecek.vpravo = vychozi.ramecek.dole = true;
+    for (qsizetype f = 0; f < std::max<qsizetype>(1, k->bunky.size()); ++f) {
+        const Memo bunka = vzhled(static_cast<int>(4 * f), vychozi);
+        k->bunka.push_back(bunka);
+        k->bunkaSouctu.push_back(vzhled(static_cast<int>(4 * f + 3), vzhled(static_cast<int>(4 * f + 1), bunka)));
+    }
+    for (qsizetype i = 0; i < std::max<qsizetype>(1, k->sloupce.size()); ++i) k->sloupec.push_back(vzhled(100 + static_cast<int>(i), vychozi));
+    for (qsizetype i = 0; i < std::max<qsizetype>(1, k->radky.size()); ++i) k->radek.push_back(vzhled(200 + static_cast<int>(i), vychozi));
+    k->soucetSloupcu = vzhled(300, k->sloupec.front());
+    k->soucetRadku = vzhled(400, k->radek.front());
+    if (const auto t = vzhledy.find(501); t != vzhledy.end() && t->second.viditelny && !t->second.text.isEmpty()) {
+        k->titulSloupcu = t->second;
+        k->titul = true;
+    }
+    if (k->soucetSloupcu.text.isEmpty()) k->soucetSloupcu.text = QStringLiteral("Celkem");
+    if (k->soucetRadku.text.isEmpty()) k->soucetRadku.text = QStringLiteral("Celkem");
+    static const QRegularExpression kPolozka(QStringLiteral("<item\\s+(\\d+)\\s*/>"));
+    const auto polozky = [&](const char* jmeno) {
+        std::vector<int> v;
+        for (auto m = kPolozka.globalMatch(sekce(jmeno)); m.hasNext();) v.push_back(m.next().captured(1).toInt());
+        return v;
+    };
+    const std::vector<int> funkce = polozky("cellfunctions");
+    for (qsizetype f = 0; f < k->bunky.size(); ++f) {
+        const int i = f < static_cast<qsizetype>(funkce.size()) ? funkce[static_cast<std::size_t>(f)] : 1;
+        using F = KrizovaTabulka::Funkce;
+        static const F kFunkce[] = {F::Zadna, F::Soucet, F::Minimum, F::Maximum, F::Prumer, F::Pocet};
+        k->funkce.push_back(i >= 0 && i < 6 ? kFunkce[i] : F::Soucet);
+    }
+    const auto razeni = [&](const char* jmeno, qsizetype urovni) {
+        const std::vector<int> v = polozky(jmeno);
+        std::vector<KrizovaTabulka::Razeni> r;
+        for (qsizetype i = 0; i < urovni; ++i) {
+            const int h = i < static_cast<qsizetype>(v.size()) ? v[static_cast<std::size_t>(i)] : 0;
+            r.push_back(h == 1 ? KrizovaTabulka::Razeni::Sestupne : h == 0 ? KrizovaTabulka::Razeni::Vzestupne : KrizovaTabulka::Razeni::Zadne);
+        }
+        return r;
+    };
+    k->razeniRadku = razeni("rowsort", k->radky.size());
+    k->razeniSloupcu = razeni("columnsort", k->sloupce.size());
+    if (k->zdrojDat.isEmpty() || k->bunky.isEmpty())
+        varovat(QStringLiteral("Křížová tabulka %1 nemá datovou sadu nebo pole buněk, netiskne se.").arg(JmenoObjektu(u)));
+    else st.krizove.push_back(std::move(k));
+}
+
 void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat) {
     Tvar& t = pas.Pridat<Tvar>(QString());
     Umistit(u, t, sirkaPasu, pas.vyska);
@@ -209,9 +311,7 @@ void CistTvar(const Uzel& u, Pas& pas, double sirkaPasu, const Varovat& varovat)
     t.zaobleni = std::min(Rozmer(u.Atribut("Curve")), kNejvetsiPapir);
 }
 
-// The graphic of a picture: the property Data of its PropData holds the graphic's class
-// name as a short string, then the file's bytes (some writers put the length first).
-QByteArray SouborZPropData(const QString& hex, QString& trida) {
+QByteArray BinarniVlastnost(const QString& hex, QByteArrayView hledana) {
     const QByteArray b = QByteArray::fromHex(hex.toLatin1());
     qsizetype i = 0;
     auto bajt = [&b, &i](qsizetype kde) { return kde < b.size() ? static_cast<unsigned char>(b[kde]) : 0u; };
@@ -236,15 +336,20 @@ QByteArray SouborZPropData(const QString& hex, QString& trida) {
         default: return {};
         }
         if (delka < 0 || data + delka > b.size()) return {};
-        if (typ == 0x0A && jmeno == "Data") {
-            const QByteArray obsah = b.mid(data, delka);
-            const qsizetype t = bajt(data);
-            trida = QString::fromLatin1(obsah.mid(1, t));
-            return obsah.mid(1 + t);
-        }
+        if (typ == 0x0A && jmeno == hledana) return b.mid(data, delka);
         i = data + delka;
     }
     return {};
+}
+
+// The graphic of a picture: the property Data of its PropData holds the graphic's class
+// name as a short string, then the file's bytes (some writers put the length first).
+QByteArray SouborZPropData(const QString& hex, QString& trida) {
+    const QByteArray obsah = BinarniVlastnost(hex, "Data");
+    if (obsah.isEmpty()) return {};
+    const qsizetype t = static_cast<unsigned char>(obsah[0]);
+    trida = QString::fromLatin1(obsah.mid(1, t));
+    return obsah.mid(1 + t);
 }
 
 void CistObrazek(const Uzel& u, Pas& pas, double sirkaPasu, ObrazkyPredlohy& obrazky, const Varovat& varovat) {

@@ -237,6 +237,31 @@ public:
     }
 };
 
+/// A cross-tab (TfrxDBCrossView) over a data source: the values of its cell fields summed (or
+/// counted, averaged, ...) for each row and column value, with totals. It becomes bands of its
+/// own once the source's records are known (RozvinoutKrizoveTabulky).
+class KrizovaTabulka {
+public:
+    enum class Funkce { Zadna, Soucet, Minimum, Maximum, Prumer, Pocet };
+    QString jmeno;
+    QString zdrojDat;
+    QStringList radky, sloupce, bunky;  // the fields of its rows, columns and cells
+    std::vector<Funkce> funkce;         // a cell field's
+    /// Per level: values ascending, descending, or as they first come.
+    enum class Razeni { Vzestupne, Sestupne, Zadne };
+    std::vector<Razeni> razeniRadku, razeniSloupcu;
+    bool souctySloupcu = true, souctyRadku = true;
+    /// Looks as designed: a cell of each cell field and the same in the totals, a column and a
+    /// row header of each level, the total's header of each, and the title over the column
+    /// headers (empty text: none).
+    std::vector<Memo> bunka, bunkaSouctu, sloupec, radek;
+    Memo soucetSloupcu, soucetRadku, titulSloupcu;
+    bool titul = false;
+    double vlevo = 0;   // its left edge from the page's margin
+    double mezera = 0;  // between its parts, one below the other where it is wider than the page
+    std::size_t zaPasem = 0;  // its bands go after this many of its page's bands
+};
+
 class Stranka {
 public:
     QString jmeno;
@@ -258,6 +283,7 @@ public:
     /// units from the left margin (empty: one column).
     std::vector<double> sloupce;
     std::vector<std::unique_ptr<Pas>> pasy;
+    std::vector<std::unique_ptr<KrizovaTabulka>> krizove;
 
     Pas& Pridat(const QString& jmeno, DruhPasu druh, double vyska) {
         auto p = std::make_unique<Pas>();

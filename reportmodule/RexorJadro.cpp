@@ -16,6 +16,7 @@
 #include "Dialogy.h"
 #include "Fr3.h"
 #include "JmenoUzivatele.h"
+#include "KrizovaTabulka.h"
 #include "Nahled.h"
 #include "Pamet.h"
 #include "Prevod.h"
@@ -82,7 +83,8 @@ struct VazbaDat {
 };
 
 // The data set a template's table is: that of its first page printed for each record, else that
-// of its first master data band (bands read by their record count alone have none).
+// of its first master data band (bands read by their record count alone have none), else that
+// of its first cross-tab.
 QString HlavniZdroj(const report::Sestava& sestava) {
     for (const auto& st : sestava.stranky)
         if (!st->zdrojDat.isEmpty()) return st->zdrojDat;
@@ -90,6 +92,8 @@ QString HlavniZdroj(const report::Sestava& sestava) {
         for (const auto& pas : st->pasy)
             if (pas->druh == report::DruhPasu::Data && !pas->zdrojDat.isEmpty() && !pas->zdrojDat.startsWith(QLatin1Char('#')))
                 return pas->zdrojDat;
+    for (const auto& st : sestava.stranky)
+        for (const auto& k : st->krizove) return k->zdrojDat;
     return QString::fromLatin1(kZdrojDat);
 }
 
@@ -171,6 +175,10 @@ void HlasitNevazane(const report::Sestava& sestava, VazbaDat& vazba, QStringList
                     vyrazy(kod->text, QStringLiteral("["), QStringLiteral("]"));
         }
     for (const auto& [jmeno, hodnota] : sestava.promenne) texty << hodnota;
+    for (const auto& st : sestava.stranky)
+        for (const auto& k : st->krizove)
+            for (const QStringList* pole : {&k->radky, &k->sloupce, &k->bunky})
+                for (const QString& p : *pole) texty << QStringLiteral("%1.\"%2\"").arg(k->zdrojDat, p);
     QSet<QString> hlaseno;
     static const QRegularExpression kPole(QStringLiteral(R"re(\."([^"]*)")re"));
     for (const QString& text : texty)
@@ -272,6 +280,7 @@ std::unique_ptr<report::Sestava> VytvoritSestavu(const Vystup& vystup, QStringLi
         HlasitNevazane(*sestava, *vazba, zVazby);
         Filtrovat(*sestava, *vazba, zVazby);
         if (zdroj && vazba->filtrovano) zdroj->pocet = static_cast<int>(vazba->zaznamy.size());
+        report::RozvinoutKrizoveTabulky(*sestava, zVazby);
         if (varovani) *varovani << zVazby;
     }
     sestava->nazev = vystup.titulek;

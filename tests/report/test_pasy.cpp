@@ -761,6 +761,97 @@ private slots:
         QVERIFY(stranky[61] == QLatin1String("2"));
     }
 
+    // A cross-tab over the table: a row a town, a column a category, each cell the sum of its
+    // records' amounts (checked against sums made here), the totals of rows, columns and all;
+    // COUNT, and a table wider than the page in parts with their headers. Memory holds cells.
+    void krizovaTabulka() {
+        const auto propData = [](const QByteArray& funkce) {
+            const QByteArray znacky = "<cross><cellmemos><TfrxMemoView Left=\"0\" Top=\"0\" Width=\"60\" Height=\"20\" Text=\"0\" "
+                                      "DisplayFormat.Kind=\"fkNumeric\" DisplayFormat.FormatStr=\"%2.2n\"/></cellmemos>"
+                                      "<columntotalmemos><TfrxMemoView Tag=\"300\" Width=\"60\" Height=\"20\" Text=\"Součet\"/></columntotalmemos>"
+                                      "<cellfunctions><item " + funkce + "/></cellfunctions><columnsort><item 1/></columnsort></cross>";
+            QByteArray b;
+            b += char(5);
+            b += "Memos";
+            b += char(0x0A);
+            for (int i = 0; i < 4; ++i) b += char((znacky.size() >> (8 * i)) & 0xFF);
+            return (b + znacky).toHex().toUpper();
+        };
+        const auto sablona = [&](const QByteArray& funkce, const QByteArray& sloupce) {
+            return "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"10\" RightMargin=\"10\" TopMargin=\"10\" BottomMargin=\"10\">"
+                   "<TfrxReportTitle Name=\"T\" Height=\"20\" Top=\"0\"><TfrxMemoView Name=\"Nadpis\" Width=\"300\" Height=\"20\" Text=\"Tržby\"/>"
+                   "</TfrxReportTitle><TfrxDBCrossView Name=\"Kriz\" Left=\"0\" Top=\"40\" Width=\"200\" Height=\"100\" "
+                   "DataSet=\"Prodeje\" DataSetName=\"Prodeje\" RowFields.Text=\"Obec\" ColumnFields.Text=\"" + sloupce +
+                   "\" CellFields.Text=\"Částka\" PropData=\"" + propData(funkce) + "\"/></TfrxReportPage></TfrxReport>";
+        };
+        // Records: towns × categories with amounts i * 10,5; Praha has no category C.
+        const QStringList pole{QStringLiteral("Obec"), QStringLiteral("Kategorie"), QStringLiteral("Částka")};
+        QList<QStringList> zaznamy;
+        std::map<std::pair<QString, QString>, double> soucty;
+        std::map<std::pair<QString, QString>, int> pocty;
+        const QStringList obce{QStringLiteral("Brno"), QStringLiteral("Praha"), QStringLiteral("Ústí")};
+        for (int i = 0; i < 60; ++i) {
+            const QString obec = obce[i % 3], kategorie = QString(QLatin1Char('A' + (i / 3) % 3));
+            if (obec == QLatin1String("Praha") && kategorie == QLatin1String("C")) continue;
+            zaznamy << QStringList{obec, kategorie, QString::number(i * 10.5, 'f', 1).replace(QLatin1Char('.'), QLatin1Char(','))};
+            soucty[{obec, kategorie}] += i * 10.5;
+            ++pocty[{obec, kategorie}];
+        }
+        const auto cislo = [](double v) { return QLocale(QLocale::Czech).toString(v, 'f', 2); };
+        const auto mrizka = [](const PripravenaSestava& p) {
+            QStringList radky;
+            for (int s = 0; s < static_cast<int>(p.stranky.size()); ++s) {
+                std::map<std::pair<int, int>, std::map<int, QString>> podle;
+                ProObjektyStranky(p, s, [&](const ObjektNaStrance& o) {
+                    if (o.memo && o.memo->jmeno != QLatin1String("Nadpis")) podle[{s, qRound(o.obdelnik.top())}][qRound(o.obdelnik.left())] = o.text;
+                });
+                for (const auto& [misto, bunky] : podle) {
+                    QStringList t;
+                    for (const auto& [x, text] : bunky) t << text;
+                    radky << t.join(QLatin1String(" | "));
+                }
+            }
+            return radky;
+        };
+        const Beh soucet = Spustit(sablona("1", "Kategorie"), pole, zaznamy);
+        QCOMPARE(soucet.varovani, QStringList());
+        // Columns sorted descending, as the template asks; the totals last.
+        QStringList cekano{QStringLiteral("C | B | A | Součet")};
+        double celkem = 0;
+        std::map<QString, double> zaKategorii;
+        for (const QString& obec : obce) {
+            QStringList r{obec};
+            double radek = 0;
+            for (const QString kat : {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}) {
+                const auto i = soucty.find({obec, kat});
+                r << (i == soucty.end() ? QString() : cislo(i->second));
+                if (i != soucty.end()) radek += i->second, zaKategorii[kat] += i->second;
+            }
+            r << cislo(radek);
+            celkem += radek;
+            cekano << r.join(QLatin1String(" | "));
+        }
+        cekano << QStringLiteral("Celkem | %1 | %2 | %3 | %4").arg(cislo(zaKategorii["C"]), cislo(zaKategorii["B"]), cislo(zaKategorii["A"]), cislo(celkem));
+        QCOMPARE(mrizka(soucet.p), cekano);
+
+        const Beh pocet = Spustit(sablona("5", "Kategorie"), pole, zaznamy);
+        QCOMPARE(mrizka(pocet.p).at(2), QStringLiteral("Praha |  | %1 | %2 | %3")
+                                            .arg(pocty[{QStringLiteral("Praha"), QStringLiteral("B")}])
+                                            .arg(pocty[{QStringLiteral("Praha"), QStringLiteral("A")}])
+                                            .arg(pocty[{QStringLiteral("Praha"), QStringLiteral("A")}] + pocty[{QStringLiteral("Praha"), QStringLiteral("B")}]));
+
+        // A column a record's amount: wider than the page, in parts, each with its headers and
+        // the row headers; the row of totals closes each part.
+        const Beh siroka = Spustit(sablona("1", "Částka"), pole, zaznamy);
+        const QStringList radky = mrizka(siroka.p);
+        const qsizetype hlavicek = std::count_if(radky.begin(), radky.end(), [&](const QString& r) {
+            return !r.startsWith(QLatin1String("Celkem")) && std::none_of(obce.begin(), obce.end(), [&](const QString& o) { return r.startsWith(o); });
+        });
+        QVERIFY2(hlavicek >= 3, qPrintable(radky.join(QLatin1Char('\n'))));
+        QCOMPARE(std::count_if(radky.begin(), radky.end(), [](const QString& r) { return r.startsWith(QLatin1String("Celkem")); }), hlavicek);
+        QVERIFY(radky.last().endsWith(cislo(celkem)));
+    }
+
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
     void jehlickovaStranka() {
         const QByteArray sablona =
