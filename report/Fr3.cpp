@@ -742,7 +742,53 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                             .arg(TextDoZpravy(st.jmeno), QLatin1String(jmeno), TextDoZpravy(h)));
         }
         st.sloupce = SloupceStranky(s, sirkaPasu);
-        const auto cistObjekt = [&](const Uzel& o, Pas& pas, const PismoRodice& pismo) {
+        std::function<void(const Uzel&, Pas&, const PismoRodice&)> cistObjekt;
+        // A table object's cells are memos at their places: a row of cells a row, a cell over
+        // the columns and rows it spans; the cells under a span are not printed.
+        const auto cistTabulku = [&](const Uzel& t, Pas& pas, const PismoRodice& pismo) {
+            const double vlevo = Cislo(t.Atribut("Left")), nahore = Cislo(t.Atribut("Top"));
+            std::vector<double> sirky;
+            std::vector<const Uzel*> radky;
+            for (const Uzel& d : t.deti) {
+                if (d.nazev == QLatin1String("TfrxTableColumn")) sirky.push_back(std::max(0.0, Rozmer(d.Atribut("Width"))));
+                else if (d.nazev == QLatin1String("TfrxTableRow")) radky.push_back(&d);
+            }
+            std::vector<double> vysky;
+            for (const Uzel* r : radky) vysky.push_back(std::max(0.0, Rozmer(r->Atribut("Height"))));
+            std::vector<std::vector<bool>> obsazeno(radky.size(), std::vector<bool>(sirky.size(), false));
+            double y = nahore;
+            for (std::size_t r = 0; r < radky.size(); ++r) {
+                double x = vlevo;
+                std::size_t s = 0;
+                for (const Uzel& bunka : radky[r]->deti) {
+                    if (bunka.nazev != QLatin1String("TfrxTableCell")) continue;
+                    while (s < sirky.size() && obsazeno[r][s]) x += sirky[s++];
+                    if (s >= sirky.size()) break;
+                    const std::size_t sloupcu = std::clamp<std::size_t>(bunka.Atribut("ColSpan", QStringLiteral("1")).toUInt(), 1, sirky.size() - s);
+                    const std::size_t radku = std::clamp<std::size_t>(bunka.Atribut("RowSpan", QStringLiteral("1")).toUInt(), 1, radky.size() - r);
+                    double sirka = 0, vyska = 0;
+                    for (std::size_t i = s; i < s + sloupcu; ++i) sirka += sirky[i];
+                    for (std::size_t i = r; i < r + radku; ++i) vyska += vysky[i];
+                    for (std::size_t i = r; i < r + radku; ++i)
+                        for (std::size_t j = s; j < s + sloupcu; ++j) obsazeno[i][j] = true;
+                    Uzel memo = bunka;
+                    memo.nazev = QStringLiteral("TfrxMemoView");
+                    memo.atributy.insert(QStringLiteral("Left"), QString::number(x, 'f', 4));
+                    memo.atributy.insert(QStringLiteral("Top"), QString::number(y, 'f', 4));
+                    memo.atributy.insert(QStringLiteral("Width"), QString::number(sirka, 'f', 4));
+                    memo.atributy.insert(QStringLiteral("Height"), QString::number(vyska, 'f', 4));
+                    cistObjekt(memo, pas, pismo);
+                    x += sirka;
+                    s += sloupcu;
+                }
+                y += vysky[r];
+            }
+        };
+        cistObjekt = [&](const Uzel& o, Pas& pas, const PismoRodice& pismo) {
+            if (o.nazev == QLatin1String("TfrxTableObject")) {
+                cistTabulku(o, pas, pismo);
+                return;
+            }
             if (o.nazev == QLatin1String("TfrxMemoView") || o.nazev == QLatin1String("TfrxSysMemoView")) {
                 CistMemo(o, pas, sirkaPasu, pismo);
                 CistVzhledMema(o, static_cast<Memo&>(*pas.objekty.back()), varovat);

@@ -394,6 +394,27 @@ private slots:
         QVERIFY(f.readAll().contains("transform:rotate(-45deg);"));
     }
 
+    // A table object: its cells are memos at their column's and row's places, a cell spanning
+    // columns or rows over all of them; the cells under a span are left out.
+    void tabulka() {
+        QStringList varovani;
+        const auto s = NacistFr3(
+            "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxReportTitle Name=\"T\" Height=\"200\">"
+            "<TfrxTableObject Name=\"Tab\" Left=\"10\" Top=\"5\">"
+            "<TfrxTableColumn Name=\"S1\" Width=\"50\"/><TfrxTableColumn Name=\"S2\" Width=\"70\"/><TfrxTableColumn Name=\"S3\" Width=\"30\"/>"
+            "<TfrxTableRow Name=\"R1\" Height=\"20\"><TfrxTableCell Name=\"A\" ColSpan=\"2\" Text=\"a\"/><TfrxTableCell Name=\"B\" RowSpan=\"2\" Text=\"b\"/></TfrxTableRow>"
+            "<TfrxTableRow Name=\"R2\" Height=\"25\"><TfrxTableCell Name=\"C\" Text=\"c\"/><TfrxTableCell Name=\"D\" Text=\"[1+1]\"/><TfrxTableCell Name=\"Pod\" Text=\"x\"/></TfrxTableRow>"
+            "</TfrxTableObject></TfrxReportTitle></TfrxReportPage></TfrxReport>",
+            &varovani);
+        QCOMPARE(varovani, QStringList());
+        QStringList bunky;
+        ProObjektyStranky(Pripravit(*s), 0, [&](const ObjektNaStrance& o) {
+            const QRectF& r = o.obdelnik;
+            bunky << QStringLiteral("%1 %2,%3 %4×%5").arg(o.text).arg(r.x()).arg(r.y()).arg(r.width()).arg(r.height());
+        });
+        QCOMPARE(bunky, (QStringList{"a 10,5 120×20", "b 130,5 30×45", "c 10,25 50×25", "2 60,25 70×25"}));
+    }
+
     // The page's first frame has its width in the PDF too, not a hairline.
     void prvniRamecekPdf() {
         const auto s = NacistFr3(
