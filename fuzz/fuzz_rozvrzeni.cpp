@@ -9,6 +9,7 @@
 #include <cstdlib>
 
 #include "Fr3.h"
+#include "KrizovaTabulka.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 
@@ -47,6 +48,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (zaznam < 0) return {};
         return promenna.contains(QLatin1Char('1')) ? QVariant(dlouhy) : QVariant(QStringLiteral("Žluťoučký %1").arg(zaznam));
     };
+    // Cross-tabs over those records become bands.
+    QStringList varovani;
+    RozvinoutKrizoveTabulky(*sestava, varovani);
     PripravenaSestava p;
     try {
         p = Pripravit(*sestava, QDateTime(QDate(2026, 1, 2), QTime(3, 4)), kStranek);

@@ -61,7 +61,7 @@ struct Strana {
     std::vector<int> Poradi(const std::vector<KrizovaTabulka::Razeni>& razeni) const {
         std::vector<int> p(klice.size());
         for (std::size_t i = 0; i < p.size(); ++i) p[i] = static_cast<int>(i);
-        QCollator porovnani(QLocale(QLocale::Czech));
+        QCollator porovnani{QLocale(QLocale::Czech)};
         porovnani.setNumericMode(true);
         std::stable_sort(p.begin(), p.end(), [&](int a, int b) {
             for (std::size_t l = 0; l < razeni.size(); ++l) {
