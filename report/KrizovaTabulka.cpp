@@ -166,8 +166,10 @@ void RozvinoutKrizoveTabulky(Sestava& sestava, QStringList& varovani) {
                 double sirka = 0;
             };
             std::vector<Sloupec> sloupceTab;
-            for (const int c : poradiSloupcu)
-                for (std::size_t j = 0; j < f; ++j) sloupceTab.push_back({c, j, k.bunka[j].sirka});
+            // Without column fields the totals are the only column.
+            if (!k.sloupce.isEmpty())
+                for (const int c : poradiSloupcu)
+                    for (std::size_t j = 0; j < f; ++j) sloupceTab.push_back({c, j, k.bunka[j].sirka});
             if (sloupecSouctu || k.sloupce.isEmpty())
                 for (std::size_t j = 0; j < f; ++j) sloupceTab.push_back({-1, j, k.bunkaSouctu[j].sirka});
             const auto hodnotaBunky = [&](int r, const Sloupec& s) {

@@ -592,6 +592,28 @@ TEST(Cli, PrintTemplateWarnsOnStderr) {
     EXPECT_NE(text.find("Mléko"), std::string::npos) << text;
 }
 
+// The example templates over the sample addresses: a label sheet with codes, and a count of
+// addresses by town as a cross-tab; both without a warning.
+TEST(Cli, PrintsTheExampleTemplates) {
+    if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
+        GTEST_SKIP() << "built without the print library";
+    DocasnaSlozka slozka;
+    const std::string priklady = std::string(TABULON_TEST_DATA) + "/../../examples/";
+    const Beh stitky = Spustit({"print", "--header", "--template", priklady + "stitky.fr3", priklady + "adresy.csv", (slozka / "stitky.pdf").string()});
+    ASSERT_EQ(stitky.kod, 0) << stitky.err;
+    EXPECT_EQ(stitky.err, "");
+    EXPECT_NE(PdfText(slozka / "stitky.pdf").find("František Černý"), std::string::npos);
+    const Beh mesta = Spustit({"print", "--header", "--template", priklady + "mesta.fr3", priklady + "adresy.csv", (slozka / "mesta.pdf").string()});
+    ASSERT_EQ(mesta.kod, 0) << mesta.err;
+    EXPECT_EQ(mesta.err, "");
+    // The page's columns as single blanks.
+    std::string text;
+    for (const char z : PdfText(slozka / "mesta.pdf"))
+        if (z != ' ' || (!text.empty() && text.back() != ' ')) text += z;
+    EXPECT_NE(text.find("České Budějovice 8"), std::string::npos) << text;
+    EXPECT_NE(text.find("Celkem 50"), std::string::npos) << text;
+}
+
 // "Tisk" of the sample address list too wide for portrait: a landscape page, a record a line.
 TEST(Cli, PrintFitsTheSampleAddressesOnLandscapeLines) {
     if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
