@@ -8,6 +8,7 @@
 #include <functional>
 
 #include "Fr3Cteni.h"
+#include "Graf.h"
 #include "Rozvrzeni.h"
 #include "Vyrazy.h"
 #include "Prevod.h"
@@ -815,6 +816,14 @@ std::unique_ptr<Sestava> NacistFr3(const QByteArray& obsah, QStringList* varovan
                 CistObrazek(o, pas, sirkaPasu, *obrazky, varovat);
             } else if (o.nazev == QLatin1String("TfrxBarCodeView") || o.nazev == QLatin1String("TfrxBarcode2DView")) {
                 CistKod(o, pas, sirkaPasu, pismo, varovat);
+            } else if (o.nazev == QLatin1String("TfrxChartView")) {
+                Graf& g = pas.Pridat<Graf>(QString());
+                Umistit(o, g, sirkaPasu, pas.vyska);
+                g.ramecek = CistRamecek(o);
+                g.vypln = Barva(o.Atribut("Color", o.Atribut("Fill.BackColor")), QColor());
+                const QString jmeno = JmenoObjektu(o);
+                if (!CistGraf(o.Atribut("PropData"), g, [&](const QString& v) { varovat(QStringLiteral("Graf %1: %2.").arg(jmeno, v)); }))
+                    varovat(QStringLiteral("Graf %1: jeho údaje nelze přečíst, kreslí se prázdný.").arg(jmeno));
             } else if (o.nazev == QLatin1String("TfrxDBCrossView")) {
                 // Its bands follow the band it is in.
                 std::size_t za = st.pasy.size();

@@ -237,6 +237,27 @@ public:
     }
 };
 
+/// A chart (TfrxChartView): series of values, each a point a record of a data source (or fixed
+/// values), drawn as bars, lines, areas, points or a pie, with its title, axes and legend.
+class Graf final : public Objekt {
+public:
+    struct Rada {
+        enum class Druh { Sloupce, VodorovneSloupce, Cara, Plocha, Body, Kolac } druh = Druh::Sloupce;
+        QString nazev;
+        QColor barva;  // invalid: the palette's
+        QString zdrojDat;
+        QString osaX, osaY;          // expressions of a point's label and value
+        QStringList pevneX, pevneY;  // fixed labels and values
+        int prvnich = 0;             // only the largest this many values; 0: all
+        int razeni = 0;              // 1 ascending, 2 descending by value
+    };
+    QString titulek;
+    std::vector<Rada> rady;
+    bool legenda = true;
+    QColor vypln;
+    Ramecek ramecek;
+};
+
 /// A cross-tab (TfrxDBCrossView) over a data source: the values of its cell fields summed (or
 /// counted, averaged, ...) for each row and column value, with totals. It becomes bands of its
 /// own once the source's records are known (RozvinoutKrizoveTabulky).

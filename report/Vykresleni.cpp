@@ -2,6 +2,7 @@
 
 #include "CarovyKod.h"
 #include "Fr3.h"
+#include "Graf.h"
 #include "ObrazkyPredlohy.h"
 
 #include <QFontMetricsF>
@@ -420,6 +421,27 @@ void KreslitKod(QPainter& malir, const PripravenaSestava& p, const CarovyKod& ko
     KreslitRamecek(malir, kod.ramecek, r);
 }
 
+void KreslitGraf(QPainter& malir, const PripravenaSestava& p, const Graf& g, const QRectF& r, const Umisteni& u, int stranka) {
+    if (g.vypln.isValid() && g.vypln.alpha() > 0) malir.fillRect(r, g.vypln);
+    malir.save();
+    malir.setClipRect(r, Qt::IntersectClip);
+    for (const TvarGrafu& t : NakreslitGraf(p, g, r, u, stranka)) {
+        malir.setPen(t.tah.isValid() ? QPen(t.tah, 0.8) : QPen(Qt::NoPen));
+        malir.setBrush(t.vypln.isValid() ? QBrush(t.vypln) : QBrush(Qt::NoBrush));
+        if (t.druh == TvarGrafu::Druh::Obdelnik) {
+            malir.drawRect(t.obdelnik);
+        } else if (t.druh == TvarGrafu::Druh::Cesta) {
+            malir.drawPath(t.cesta);
+        } else {
+            malir.setFont(t.pismo);
+            malir.setPen(Qt::black);
+            malir.drawText(t.obdelnik, static_cast<int>(t.zarovnani), t.text);
+        }
+    }
+    malir.restore();
+    KreslitRamecek(malir, g.ramecek, r);
+}
+
 void KreslitObrazek(QPainter& malir, const Obrazek& o, const QRectF& r) {
     if (o.vypln.isValid() && o.vypln.alpha() > 0) malir.fillRect(r, o.vypln);
     if (!o.obraz.isNull() && !r.isEmpty()) {
@@ -468,6 +490,8 @@ void VykreslitStranku(QPainter& malir, const PripravenaSestava& p, int stranka) 
                 KreslitObrazek(malir, *obrazek, r);
             } else if (const auto* kod = dynamic_cast<const CarovyKod*>(&o)) {
                 KreslitKod(malir, p, *kod, r, text);
+            } else if (const auto* graf = dynamic_cast<const Graf*>(&o)) {
+                KreslitGraf(malir, p, *graf, r, u, stranka);
             } else if (const auto* prechod = dynamic_cast<const Prechod*>(&o)) {
                 KreslitPrechod(malir, *prechod, r);
             }
@@ -483,7 +507,7 @@ void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::funct
         const QRectF oblast = OblastPasu(s, u);
         ProObjekty(p, u, stranka, vlevo, [&](const Objekt& o, const Memo* memo, const QRectF& r, const QString& text,
                                              const std::vector<UsekHtml>& useky) {
-            f(ObjektNaStrance{&o, memo, r, text, oblast, QRectF(r.left(), u.y, r.width(), u.vyska), Rozdeleny(r, u), useky});
+            f(ObjektNaStrance{&o, memo, r, text, oblast, QRectF(r.left(), u.y, r.width(), u.vyska), Rozdeleny(r, u), useky, u});
         });
     });
 }

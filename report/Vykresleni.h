@@ -46,6 +46,8 @@ struct ObjektNaStrance {
     bool rozdeleny = false;
     /// The styles of stretches of a memo's text (its HTML tags); empty: all in the memo's.
     std::vector<UsekHtml> useky;
+    /// The band's placement it is drawn in.
+    Umisteni umisteni;
 };
 /// Calls `f` for the objects of a page in drawing order: bands down the page, later objects on top.
 void ProObjektyStranky(const PripravenaSestava& p, int stranka, const std::function<void(const ObjektNaStrance&)>& f);

@@ -8,6 +8,7 @@
 #include <map>
 #include <set>
 
+#include "Graf.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
 
@@ -170,10 +171,47 @@ QString SvgKodu(const PripravenaSestava& p, const ObjektNaStrance& o, const Caro
     return obsah + QStringLiteral("</g>");
 }
 
-void Svg(QTextStream& out, const PripravenaSestava& p, const ObjektNaStrance& o, const QSizeF& papir) {
+// A chart's shapes as SVG: rectangles, paths and texts, as the page draws them.
+QString SvgGrafu(const PripravenaSestava& p, const ObjektNaStrance& o, const Graf& g, int stranka) {
+    QString obsah;
+    for (const TvarGrafu& t : NakreslitGraf(p, g, o.obdelnik, o.umisteni, stranka)) {
+        const QString vypln = t.vypln.isValid() ? Barva(t.vypln) : QStringLiteral("none");
+        const QString tah = t.tah.isValid() ? QStringLiteral(" stroke=\"%1\" stroke-width=\"0.8\"").arg(Barva(t.tah)) : QString();
+        const QString pruhlednost = t.vypln.isValid() && t.vypln.alpha() < 255 ? QStringLiteral(" fill-opacity=\"%1\"").arg(Cislo(t.vypln.alphaF())) : QString();
+        if (t.druh == TvarGrafu::Druh::Obdelnik) {
+            obsah += QStringLiteral("<rect x=\"%1\" y=\"%2\" width=\"%3\" height=\"%4\" fill=\"%5\"%6/>")
+                         .arg(Cislo(t.obdelnik.x()), Cislo(t.obdelnik.y()), Cislo(t.obdelnik.width()), Cislo(t.obdelnik.height()), vypln, tah);
+        } else if (t.druh == TvarGrafu::Druh::Cesta) {
+            QString d;
+            for (int i = 0; i < t.cesta.elementCount(); ++i) {
+                const QPainterPath::Element e = t.cesta.elementAt(i);
+                const QChar prikaz = e.isMoveTo() ? QLatin1Char('M') : e.isLineTo() ? QLatin1Char('L') : e.isCurveTo() ? QLatin1Char('C') : QChar();
+                if (!prikaz.isNull()) d += prikaz;
+                else d += QLatin1Char(' ');
+                d += Cislo(e.x) + QLatin1Char(' ') + Cislo(e.y);
+            }
+            obsah += QStringLiteral("<path d=\"%1\" fill=\"%2\"%3%4/>").arg(d, vypln, pruhlednost, tah);
+        } else {
+            const QFontMetricsF m(t.pismo);
+            const double x = t.zarovnani & Qt::AlignRight ? t.obdelnik.right() : t.zarovnani & Qt::AlignLeft ? t.obdelnik.left() : t.obdelnik.center().x();
+            const QString kotva = t.zarovnani & Qt::AlignRight ? QStringLiteral("end") : t.zarovnani & Qt::AlignLeft ? QStringLiteral("start") : QStringLiteral("middle");
+            const double y = t.zarovnani & Qt::AlignVCenter ? t.obdelnik.center().y() + (m.ascent() - m.descent()) / 2 : t.obdelnik.top() + m.ascent();
+            obsah += QStringLiteral("<text x=\"%1\" y=\"%2\" text-anchor=\"%3\" font-family=\"%4\" font-size=\"%5\"%6>%7</text>")
+                         .arg(Cislo(x), Cislo(y), kotva, Xml(t.pismo.family()), Cislo(VelikostPisma(t.pismo)),
+                              t.pismo.bold() ? QStringLiteral(" font-weight=\"bold\"") : QString(), Xml(t.text));
+        }
+    }
+    return obsah;
+}
+
+void Svg(QTextStream& out, const PripravenaSestava& p, const ObjektNaStrance& o, const QSizeF& papir, int stranka) {
     QString obsah;
     double w = 1, presah = 1;
-    if (const auto* kod = dynamic_cast<const CarovyKod*>(o.objekt)) {
+    if (const auto* graf = dynamic_cast<const Graf*>(o.objekt)) {
+        obsah = SvgGrafu(p, o, *graf, stranka);
+        if (obsah.isEmpty()) return;
+        w = 0;
+    } else if (const auto* kod = dynamic_cast<const CarovyKod*>(o.objekt)) {
         obsah = SvgKodu(p, o, *kod);
         if (obsah.isEmpty()) return;
         w = 0;
@@ -399,14 +437,18 @@ void ExportovatHtml(const PripravenaSestava& p, const QString& cesta, const QStr
             } else if (const auto* obr = dynamic_cast<const Obrazek*>(o.objekt)) {
                 ZapsatObrazek(out, o, *obr, obrazky);
             } else if (const auto* prechod = dynamic_cast<const Prechod*>(o.objekt)) {
-                Svg(out, p, o, papir);
+                Svg(out, p, o, papir, i);
                 RamecekAVypln(out, prechod->ramecek, QColor(), o.obdelnik, o.oblast);
             } else if (const auto* kod = dynamic_cast<const CarovyKod*>(o.objekt)) {
                 RamecekAVypln(out, Ramecek{}, kod->vypln, o.obdelnik, o.oblast);
-                Svg(out, p, o, papir);
+                Svg(out, p, o, papir, i);
                 RamecekAVypln(out, kod->ramecek, QColor(), o.obdelnik, o.oblast);
+            } else if (const auto* graf = dynamic_cast<const Graf*>(o.objekt)) {
+                RamecekAVypln(out, Ramecek{}, graf->vypln, o.obdelnik, o.oblast);
+                Svg(out, p, o, papir, i);
+                RamecekAVypln(out, graf->ramecek, QColor(), o.obdelnik, o.oblast);
             } else {
-                Svg(out, p, o, papir);
+                Svg(out, p, o, papir, i);
             }
         });
         out << "</div>\n";

@@ -173,6 +173,8 @@ void HlasitNevazane(const report::Sestava& sestava, VazbaDat& vazba, QStringList
                     vyrazy(obr->cesta, QStringLiteral("["), QStringLiteral("]"));
                 else if (const auto* kod = dynamic_cast<const report::CarovyKod*>(o.get()))
                     vyrazy(kod->text, QStringLiteral("["), QStringLiteral("]"));
+                else if (const auto* graf = dynamic_cast<const report::Graf*>(o.get()))
+                    for (const report::Graf::Rada& r : graf->rady) texty << r.osaX << r.osaY;
         }
     for (const auto& [jmeno, hodnota] : sestava.promenne) texty << hodnota;
     for (const auto& st : sestava.stranky)

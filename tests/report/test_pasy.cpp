@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Fr3.h"
+#include "Graf.h"
 #include "Nahled.h"
 #include "Prevod.h"
 #include "RexorJadro.h"
@@ -822,7 +823,7 @@ private slots:
         for (const QString& obec : obce) {
             QStringList r{obec};
             double radek = 0;
-            for (const QString kat : {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}) {
+            for (const QString& kat : {QStringLiteral("C"), QStringLiteral("B"), QStringLiteral("A")}) {
                 const auto i = soucty.find({obec, kat});
                 r << (i == soucty.end() ? QString() : cislo(i->second));
                 if (i != soucty.end()) radek += i->second, zaKategorii[kat] += i->second;
@@ -850,6 +851,87 @@ private slots:
         QVERIFY2(hlavicek >= 3, qPrintable(radky.join(QLatin1Char('\n'))));
         QCOMPARE(std::count_if(radky.begin(), radky.end(), [](const QString& r) { return r.startsWith(QLatin1String("Celkem")); }), hlavicek);
         QVERIFY(radky.last().endsWith(cislo(celkem)));
+    }
+
+    // A chart of the table: a bar a record (its height its amount), a line of fixed values, a
+    // pie of the same records; its title and legend; the HTML draws the same shapes as SVG.
+    void graf() {
+        // A Delphi component stream as the format keeps a chart: short strings, tagged values.
+        const auto kratky = [](const QByteArray& s) { return char(s.size()) + s; };
+        const auto text = [&](const QString& s) {
+            const QByteArray u(reinterpret_cast<const char*>(s.utf16()), s.size() * 2);
+            QByteArray b("\x12");
+            for (int i = 0; i < 4; ++i) b += char((s.size() >> (8 * i)) & 0xFF);
+            return b + u;
+        };
+        const auto delka4 = [](const QByteArray& b) {
+            QByteArray d;
+            for (int i = 0; i < 4; ++i) d += char((b.size() >> (8 * i)) & 0xFF);
+            return d;
+        };
+        const auto propData = [&](const QByteArray& rady, const QByteArray& data) {
+            const QByteArray graf = "TPF0" + kratky("TChart") + kratky("Chart") + kratky("Title.Text.Strings") + '\x01' + text(QStringLiteral("Tržby")) +
+                                    '\x00' + '\x00' + rady + '\x00';
+            return (kratky("Chart") + '\x0A' + delka4(graf) + graf + kratky("SeriesData") + '\x01' + data + '\x00').toHex().toUpper();
+        };
+        const auto rada = [&](const QByteArray& trida, const QString& nazev) {
+            return kratky(trida) + kratky("Series") + kratky("Title") + text(nazev) + '\x00' + '\x00';
+        };
+        const auto polozka = [&](const QList<QPair<QByteArray, QString>>& v) {
+            QByteArray b("\x01");
+            for (const auto& [k, h] : v) b += kratky(k) + text(h);
+            return b + '\x00';
+        };
+        const QByteArray zDat = polozka({{"DataSetName", QStringLiteral("Prodeje")}, {"XSource", QStringLiteral("Prodeje.\"Obec\"")},
+                                         {"YSource", QStringLiteral("Prodeje.\"Částka\"")}});
+        const auto sablona = [&](const QByteArray& pd) {
+            return "<TfrxReport><TfrxReportPage Name=\"P\" LeftMargin=\"0\" TopMargin=\"0\"><TfrxReportTitle Name=\"T\" Height=\"320\">"
+                   "<TfrxChartView Name=\"Graf1\" Width=\"500\" Height=\"300\" PropData=\"" + pd + "\"/></TfrxReportTitle>"
+                   "<TfrxMasterData Name=\"D\" Height=\"0\" Top=\"400\" DataSet=\"Prodeje\" DataSetName=\"Prodeje\"/></TfrxReportPage></TfrxReport>";
+        };
+        const QStringList pole{QStringLiteral("Obec"), QStringLiteral("Částka")};
+        const QList<QStringList> zaznamy{{QStringLiteral("Brno"), QStringLiteral("100")}, {QStringLiteral("Praha"), QStringLiteral("300")},
+                                         {QStringLiteral("Ostrava"), QStringLiteral("150,5")}};
+        const Beh b = Spustit(sablona(propData(rada("TBarSeries", QStringLiteral("Částky")) + rada("TLineSeries", QStringLiteral("Plán")),
+                                               zDat + polozka({{"DataType", QStringLiteral("dtFixedData")}, {"XValues", QStringLiteral("a;b;c")},
+                                                               {"YValues", QStringLiteral("50;60;70")}}))),
+                              pole, zaznamy);
+        QCOMPARE(b.varovani, QStringList());
+        const Graf& g = *b.sestava->Najit<Graf>(QStringLiteral("Graf1"));
+        QCOMPARE(g.titulek, QStringLiteral("Tržby"));
+        QCOMPARE(g.rady.size(), std::size_t{2});
+        const std::vector<Umisteni> pasy = b.p.stranky[0].Rozbalene();
+        const std::vector<TvarGrafu> tvary = NakreslitGraf(b.p, g, QRectF(0, 0, 500, 300), pasy[0], 0);
+        std::vector<double> vysky;
+        QStringList texty;
+        int car = 0;
+        for (const TvarGrafu& t : tvary) {
+            if (t.druh == TvarGrafu::Druh::Obdelnik && t.vypln.isValid() && t.tah.isValid() && t.obdelnik.width() > 20) vysky.push_back(t.obdelnik.height());
+            if (t.druh == TvarGrafu::Druh::Text) texty << t.text;
+            if (t.druh == TvarGrafu::Druh::Cesta) car += t.cesta.elementCount() == 3;
+        }
+        QCOMPARE(vysky.size(), std::size_t{3});
+        QVERIFY(std::abs(vysky[1] / vysky[0] - 3.0) < 0.01 && std::abs(vysky[2] / vysky[0] - 1.505) < 0.01);
+        for (const char* t : {"Tržby", "Částky", "Plán", "Brno", "Praha", "Ostrava"}) QVERIFY2(texty.contains(QString::fromUtf8(t)), t);
+        QCOMPARE(car, 1);
+
+        const Beh kolac = Spustit(sablona(propData(rada("TPieSeries", QStringLiteral("Podíl")), zDat)), pole, zaznamy);
+        int vysecu = 0;
+        for (const TvarGrafu& t : NakreslitGraf(kolac.p, *kolac.sestava->Najit<Graf>(QStringLiteral("Graf1")), QRectF(0, 0, 500, 300), pasy[0], 0))
+            vysecu += t.druh == TvarGrafu::Druh::Cesta;
+        QCOMPARE(vysecu, 3);
+
+        QTemporaryDir slozka;
+        const QString html = slozka.filePath(QStringLiteral("graf.html"));
+        ExportovatHtml(b.p, html, QString());
+        QFile f(html);
+        QVERIFY(f.open(QIODevice::ReadOnly));
+        const QString obsah = QString::fromUtf8(f.readAll());
+        QVERIFY(obsah.contains(QStringLiteral(">Tržby</text>")) && obsah.contains(QStringLiteral(">Ostrava</text>")));
+        QVERIFY(obsah.count(QStringLiteral("<path ")) >= 1 && obsah.count(QStringLiteral("<rect ")) >= 5);
+        // A series filled by the script is told.
+        const Beh prazdny = Spustit(sablona(propData(rada("TBarSeries", QStringLiteral("Nic")), {})), pole, zaznamy);
+        QCOMPARE(prazdny.varovani, QStringList{QStringLiteral("Graf Graf1: řada Nic nemá odkud brát hodnoty (plní ji skript), zůstane prázdná.")});
     }
 
     // A page for a dot-matrix printer prints as fixed-pitch text; a dialog page is passed over.
