@@ -255,6 +255,8 @@ bool CistGraf(const QString& propData, Graf& g, const std::function<void(const Q
         }
         Graf::Rada r;
         r.druh = *druh;
+        if (r.druh == Graf::Rada::Druh::VodorovneSloupce)
+            varovat(QStringLiteral("řada %1 má vodorovné sloupce, kreslí se svislé").arg(TextDoZpravy(dite.jmeno)));
         r.nazev = Text(dite.Najit("Title"));
         if (r.nazev.isEmpty()) r.nazev = dite.jmeno;
         r.barva = Barva(dite.Najit("SeriesColor"));
