@@ -85,13 +85,7 @@ public:
             while (ok && !Konec() && Dalsi() != 0) {
                 if (Dalsi() == 0x01) {
                     Bajty(1);
-                    Hodnota_ polozka;
-                    while (ok && !Konec() && Dalsi() != 0) {
-                        const QString jmeno = Kratky();
-                        polozka.vlastnosti.emplace_back(jmeno, Hodnota(hloubka + 1));
-                    }
-                    Bajty(1);
-                    h.prvky.push_back(std::move(polozka));
+                    h.prvky.push_back(Polozka(hloubka));
                 } else {
                     h.prvky.push_back(Hodnota(hloubka + 1));
                 }
@@ -125,13 +119,7 @@ public:
                     ok = false;
                     break;
                 }
-                Hodnota_ polozka;
-                while (ok && !Konec() && Dalsi() != 0) {
-                    const QString jmeno = Kratky();
-                    polozka.vlastnosti.emplace_back(jmeno, Hodnota(hloubka + 1));
-                }
-                Bajty(1);
-                h.prvky.push_back(std::move(polozka));
+                h.prvky.push_back(Polozka(hloubka));
             }
             Bajty(1);
             break;
@@ -140,6 +128,17 @@ public:
         default: ok = false; break;
         }
         return h;
+    }
+
+    // An item's properties, names with their values, up to the end of its list.
+    Hodnota_ Polozka(int hloubka) {
+        Hodnota_ polozka;
+        while (ok && !Konec() && Dalsi() != 0) {
+            const QString jmeno = Kratky();
+            polozka.vlastnosti.emplace_back(jmeno, Hodnota(hloubka + 1));
+        }
+        Bajty(1);
+        return polozka;
     }
 
     // "TPF0", then a component: its class and name, its properties, its children.
