@@ -21,8 +21,9 @@ struct Hodnota_ {
     QString text;
     bool logicka = false;
     std::vector<Hodnota_> prvky;
-    // A property list within a list (a collection's item): its names and values.
-    std::vector<std::pair<QString, Hodnota_>> vlastnosti;
+    // A property list within a list (a collection's item): its names and their values.
+    QStringList jmena;
+    std::vector<Hodnota_> hodnoty;
 };
 
 struct Komponenta {
@@ -135,7 +136,8 @@ public:
         Hodnota_ polozka;
         while (ok && !Konec() && Dalsi() != 0) {
             const QString jmeno = Kratky();
-            polozka.vlastnosti.emplace_back(jmeno, Hodnota(hloubka + 1));
+            polozka.jmena << jmeno;
+            polozka.hodnoty.push_back(Hodnota(hloubka + 1));
         }
         Bajty(1);
         return polozka;
@@ -183,8 +185,8 @@ QString Text(const Hodnota_* h) {
 
 const Hodnota_* Vlastnost(const Hodnota_& polozka, std::initializer_list<const char*> jmena) {
     for (const char* j : jmena)
-        for (const auto& [n, h] : polozka.vlastnosti)
-            if (n.compare(QLatin1String(j), Qt::CaseInsensitive) == 0) return &h;
+        for (qsizetype i = 0; i < polozka.jmena.size(); ++i)
+            if (polozka.jmena[i].compare(QLatin1String(j), Qt::CaseInsensitive) == 0) return &polozka.hodnoty[static_cast<std::size_t>(i)];
     return nullptr;
 }
 
