@@ -283,6 +283,8 @@ void CistKrizovou(const Uzel& u, Stranka& st, std::size_t zaPasem, const PismoRo
     };
     k->razeniRadku = razeni("rowsort", k->radky.size());
     k->razeniSloupcu = razeni("columnsort", k->sloupce.size());
+    if (k->radky.size() > 1 || k->sloupce.size() > 1)
+        varovat(QStringLiteral("Křížová tabulka %1: mezisoučty vnořených úrovní se netisknou, jen celkové součty.").arg(JmenoObjektu(u)));
     if (k->zdrojDat.isEmpty() || k->bunky.isEmpty())
         varovat(QStringLiteral("Křížová tabulka %1 nemá datovou sadu nebo pole buněk, netiskne se.").arg(JmenoObjektu(u)));
     else st.krizove.push_back(std::move(k));

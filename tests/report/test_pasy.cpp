@@ -835,6 +835,12 @@ private slots:
         cekano << QStringLiteral("Celkem | %1 | %2 | %3 | %4").arg(cislo(zaKategorii["C"]), cislo(zaKategorii["B"]), cislo(zaKategorii["A"]), cislo(celkem));
         QCOMPARE(mrizka(soucet.p), cekano);
 
+        // Two levels of rows: the totals of the whole, no subtotals, and that is said.
+        const Beh urovne = Spustit(Upravit(sablona("1", "Kategorie"), {{"RowFields.Text=\"Obec\"", "RowFields.Text=\"Obec&#13;&#10;Kategorie\""}}),
+                                   pole, zaznamy);
+        QCOMPARE(urovne.varovani, QStringList{QStringLiteral("Křížová tabulka Kriz: mezisoučty vnořených úrovní se netisknou, jen celkové součty.")});
+        QCOMPARE(mrizka(urovne.p).last(), cekano.last());
+
         const Beh pocet = Spustit(sablona("5", "Kategorie"), pole, zaznamy);
         QCOMPARE(mrizka(pocet.p).at(2), QStringLiteral("Praha |  | %1 | %2 | %3")
                                             .arg(pocty[{QStringLiteral("Praha"), QStringLiteral("B")}])
