@@ -53,6 +53,10 @@ constexpr Prikaz kPrikazy[] = {
      "      --json: {\"sum\": \"17\", \"errors\": 3}; součet int, který přetekl 64 bitů:\n"
      "      {\"sum\": null, \"errors\": 3, \"overflow\": true}\n"},
     {"replace", PrikazReplace, "  tabulon-cli replace [VOLBY] --field POLE --find TEXT --with TEXT [--whole] VSTUP VYSTUP\n"},
+    {"filter", PrikazFilter,
+     "  tabulon-cli filter [VOLBY] --find TEXT [--field POLE] [--regex] [--whole] [--case] VSTUP VYSTUP\n"
+     "      zapíše jen záznamy, které text obsahují v kterémkoli poli (nebo v poli POLE); --whole: celá\n"
+     "      hodnota, --case: rozlišovat velikost písmen, --regex: regulární výraz (PCRE2)\n"},
     {"paste", PrikazPaste,
      "  tabulon-cli paste [VOLBY] --field POLE --record N --from TEXT.tsv VSTUP VYSTUP\n"
      "      vloží text oddělený tabulátory (UTF-8, jako ze schránky) od pole POLE záznamu N; řádky za\n"

@@ -18,6 +18,7 @@ int PrikazSort(Argumenty& args);
 int PrikazList(Argumenty& args);
 int PrikazSum(Argumenty& args);
 int PrikazReplace(Argumenty& args);
+int PrikazFilter(Argumenty& args);
 /// Tab-separated text (a spreadsheet's copy) into the table from a cell on, as the editor pastes.
 int PrikazPaste(Argumenty& args);
 int PrikazBulk(Argumenty& args);

@@ -5,6 +5,7 @@
 
 #include "chyby.h"
 #include "csv.h"
+#include "filtr.h"
 #include "hledani.h"
 #include "kodovani.h"
 #include "prikazy.h"
@@ -77,6 +78,60 @@ int PrikazReplace(Argumenty& args) {
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     // Messages never go to stdout: OUT may be "-", and the count would become a record there.
     std::fprintf(stderr, "Bylo provedeno: %zu náhrad textu.\n", pocet);
+    return 0;
+}
+
+int PrikazFilter(Argumenty& args) {
+    Soubory s;
+    std::string hledany, cesta;
+    bool maHledany = false;
+    VolbyFiltru volby;
+    while (!args.Prazdne()) {
+        if (s.vstup.Cist(args) || args.Hodnota("--field", s.pole)) continue;
+        if (args.Hodnota("--find", hledany)) maHledany = true;
+        else if (args.Volba("--regex")) volby.regularni = true;
+        else if (args.Volba("--whole")) volby.celeHodnoty = true;
+        else if (args.Volba("--case")) volby.velikostPismen = true;
+        else if (s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (!maHledany) throw ChybaPouziti{"Chybí volba --find."};
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+
+    volby.text = Text(hledany, "--find");
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
+    if (!s.pole.empty()) volby.sloupec = NajitPole(t, s.pole);
+    const Filtr filtr(volby);
+    if (!filtr.Chyba().empty()) throw Chyba(filtr.Chyba());
+    const std::vector<std::uint32_t> radky = Filtrovat(t, filtr);
+    const std::size_t zaznamu = t.PocetRadku() - 1;
+    if (radky.empty()) {
+        // No record: the header line alone (a table keeps one record, so it is cut off here).
+        std::string obsah;
+        ZapsatCsv(t, s.vstup.oddelovac, s.vstup.zahlavi, kodovani, [&obsah](const char* d, std::size_t n) { obsah.append(d, n); });
+        const std::size_t konec = obsah.find("\r\n", kodovani == Kodovani::Utf8Bom ? 3 : 0);
+        obsah.resize(s.vstup.zahlavi && konec != std::string::npos ? konec + 2 : (kodovani == Kodovani::Utf8Bom ? 3 : 0));
+        AtomickyZapis soubor(s.cesty[1]);
+        soubor.Zapsat(obsah.data(), obsah.size());
+        soubor.Dokoncit();
+        std::fprintf(stderr, "Vyhovuje 0 z %zu záznamů.\n", zaznamu);
+        return 0;
+    }
+    // The kept records first, in their order, then the table cut after them.
+    std::vector<std::uint32_t> poradi;
+    poradi.reserve(zaznamu);
+    std::vector<bool> drzeny(zaznamu, false);
+    for (const std::uint32_t r : radky) {
+        poradi.push_back(r - 1);
+        drzeny[r - 1] = true;
+    }
+    for (std::uint32_t r = 0; r < zaznamu; ++r)
+        if (!drzeny[r]) poradi.push_back(r);
+    t.PreusporadatRadky(1, poradi);
+    t.NastavitPocetRadku(1 + radky.size());
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    std::fprintf(stderr, "Vyhovuje %zu z %zu záznamů.\n", radky.size(), zaznamu);
     return 0;
 }
 

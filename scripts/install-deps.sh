@@ -9,7 +9,7 @@ PACKAGES=(
   libqt6printsupport6 libqt6test6 libqt6svg6 qt6-translations-l10n qt6-qpa-plugins
   libgl-dev libvulkan-dev libxkbcommon-dev
   libgtest-dev libgmock-dev googletest libbenchmark-dev
-  libpugixml-dev libzint-dev zbar-tools
+  libpugixml-dev libzint-dev zbar-tools libpcre2-dev
   clang libclang-rt-dev lld
   fonts-liberation xvfb xauth poppler-utils
   python3 hyperfine sqlite3 time

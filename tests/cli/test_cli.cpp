@@ -278,6 +278,40 @@ TEST(Cli, ReplaceWithoutQuestions) {
     }
 }
 
+// filter writes the records that match, in their order: any field or one, letter case ignored
+// or kept, the whole value, a regular expression; none leaves the header; a bad expression fails.
+TEST(Cli, FilterWritesTheMatchingRecords) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\nnovák|Praha\r\nDvořák|brno\r\n"));
+    struct Pripad {
+        std::vector<std::string> volby;
+        std::string err, soubor;
+    };
+    const std::string hlavicka = W("Jméno|Město\r\n");
+    const Pripad pripady[] = {
+        {{"--find", "NOVÁK"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Novák|Brno\r\nnovák|Praha\r\n")},
+        {{"--find", "ř"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
+        {{"--find", "brno", "--field", "Město", "--whole", "--case"}, "Vyhovuje 1 z 4 záznamů.\n", hlavicka + W("Dvořák|brno\r\n")},
+        {{"--find", "^(ř|d).*k?$", "--field", "1", "--regex"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
+        {{"--find", "Ostrava"}, "Vyhovuje 0 z 4 záznamů.\n", hlavicka},
+    };
+    for (const auto& p : pripady) {
+        std::vector<std::string> args{"filter", "--header"};
+        args.insert(args.end(), p.volby.begin(), p.volby.end());
+        args.push_back(vstup);
+        args.push_back(vystup);
+        const Beh b = Spustit(args);
+        EXPECT_EQ(b.kod, 0) << b.err;
+        EXPECT_EQ(b.err, p.err) << p.volby[1];
+        EXPECT_EQ(PrecistSoubor(vystup), p.soubor) << p.volby[1];
+    }
+    const Beh chybny = Spustit({"filter", "--header", "--regex", "--find", "novák(", vstup, vystup});
+    EXPECT_EQ(chybny.kod, 1);
+    EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výraz „novák(“ je chybný (u znaku 7).\n");
+    EXPECT_EQ(PrecistSoubor(vystup), hlavicka) << "a failed filter leaves the last output as it was";
+}
+
 TEST(Cli, BulkOperations) {
     DocasnaSlozka slozka;
     const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();

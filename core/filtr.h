@@ -1,0 +1,56 @@
+#pragma once
+// Which records a filter keeps: a text in every field or in one, as a part of a value or the
+// whole of it, letter case ignored (by the windows-1250 mapping) or kept, or a regular
+// expression (PCRE2, over the value as UTF-8, with Unicode letter cases).
+
+#include <cstddef>
+#include <cstdint>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include "csv.h"
+#include "tabulka.h"
+
+namespace tabulon {
+
+struct VolbyFiltru {
+    std::string text;         // windows-1250, a regular expression's too
+    std::size_t sloupec = 0;  // 0: every field
+    bool celeHodnoty = false;
+    bool velikostPismen = false;
+    bool regularni = false;
+};
+
+/// A filter is used by one thread at a time (a regular expression keeps its match data).
+class Filtr {
+public:
+    explicit Filtr(VolbyFiltru volby);
+    ~Filtr();
+    Filtr(const Filtr&) = delete;
+    Filtr& operator=(const Filtr&) = delete;
+
+    /// Why the regular expression cannot be used, in Czech (UTF-8); empty when it can. A filter
+    /// that cannot be used keeps every record.
+    const std::string& Chyba() const { return chyba_; }
+    /// An empty text (not as a whole value) keeps every record: there is nothing to filter by.
+    bool Prazdny() const { return volby_.text.empty() && !volby_.celeHodnoty; }
+    /// Whether one value matches.
+    bool Hodnota(std::string_view bunka) const;
+    /// Whether record r (from 1) matches in the field of the filter, or in any field.
+    bool Zaznam(const Tabulka& t, std::size_t r) const;
+
+private:
+    struct Vyraz;
+    VolbyFiltru volby_;
+    std::string mala_;  // the text lower-cased, for matching without letter case
+    std::unique_ptr<Vyraz> vyraz_;
+    std::string chyba_;
+};
+
+/// The rows (from 1) of the records the filter keeps, in order: four bytes a kept record.
+/// `prubeh` may stop the run; then what was found so far is returned.
+std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Prubeh& prubeh = {});
+
+} // namespace tabulon

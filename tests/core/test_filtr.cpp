@@ -1,0 +1,68 @@
+// Which records a filter keeps: a text in every field or one, as a part or the whole value,
+// with or without letter case, or a regular expression.
+#include <gtest/gtest.h>
+
+#include "filtr.h"
+#include "pomocne.h"
+
+namespace {
+
+using namespace tabulon;
+using test::Cist;
+using test::W;
+
+// Records of three fields: surname, town, note (windows-1250).
+const char* const kZaznamy = "Novák|Brno|\r\nNOVÁKOVÁ|Praha 1|volat\r\nŘehoř|Plzeň|řidič\r\nnovak|Ostrava|Nováková\r\nDvořák|brno|\r\n";
+
+TEST(Filtr, KeepsTheMatchingRecords) {
+    const Tabulka t = Cist(W(kZaznamy));
+    struct Pripad {
+        const char* nazev;
+        const char* text;
+        std::size_t sloupec;
+        bool cele, velikost, regularni;
+        std::vector<std::uint32_t> radky;
+    } pripady[] = {
+        {"any field, letter case ignored", "novák", 0, false, false, false, {1, 2, 4}},
+        {"Á and á alike", "NOVÁKOVÁ", 0, false, false, false, {2, 4}},
+        {"one field", "novák", 1, false, false, false, {1, 2}},
+        {"the whole value", "brno", 2, true, false, false, {1, 5}},
+        {"letter case kept", "Brno", 0, false, true, false, {1}},
+        {"whole and case", "novak", 1, true, true, false, {4}},
+        {"Ř and ř alike", "ř", 0, false, false, false, {3, 5}},
+        {"an empty text keeps all", "", 0, false, false, false, {1, 2, 3, 4, 5}},
+        {"an empty whole value: empty fields", "", 3, true, false, false, {1, 5}},
+        {"a field past the last reads empty", "x", 9, false, false, false, {}},
+        {"regular expression", "^n.v.k$", 0, false, false, true, {1, 4}},
+        {"regular expression, Unicode cases", "^ř.*ř$", 1, false, false, true, {3}},
+        {"regular expression, case kept", "^Ř", 0, false, true, true, {3}},
+        {"regular expression, whole value", "brno|plzeň", 2, true, false, true, {1, 3, 5}},
+        {"regular expression, a part", "aha", 2, false, false, true, {2}},
+        {"regular expression of a class", "[0-9]", 0, false, false, true, {2}},
+    };
+    for (const auto& p : pripady) {
+        const Filtr f({W(p.text), p.sloupec, p.cele, p.velikost, p.regularni});
+        EXPECT_EQ(f.Chyba(), "") << p.nazev;
+        EXPECT_EQ(Filtrovat(t, f), p.radky) << p.nazev;
+    }
+}
+
+TEST(Filtr, ARegularExpressionThatDoesNotCompileSaysWhereAndFiltersNothing) {
+    const Tabulka t = Cist(W(kZaznamy));
+    const Filtr f({W("Řeh(oř"), 0, false, false, true});
+    EXPECT_EQ(f.Chyba(), "Regulární výraz „Řeh(oř“ je chybný (u znaku 7).");
+    EXPECT_EQ(Filtrovat(t, f).size(), 5u);
+}
+
+TEST(Filtr, AStoppedRunReturnsWhatItFound) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += (i % 2 ? "a|x\r\n" : "b|y\r\n");
+    const Tabulka t = Cist(text);
+    const Filtr f({"a", 1, true, false, false});
+    EXPECT_EQ(Filtrovat(t, f).size(), 20000u);
+    const auto castecne = Filtrovat(t, f, [](std::uint64_t, std::uint64_t) { return false; });
+    EXPECT_LT(castecne.size(), 20000u);
+    EXPECT_GT(castecne.size(), 0u);
+}
+
+} // namespace
