@@ -57,6 +57,9 @@ constexpr Prikaz kPrikazy[] = {
      "  tabulon-cli filter [VOLBY] --find TEXT [--field POLE] [--regex] [--whole] [--case] VSTUP VYSTUP\n"
      "      zapíše jen záznamy, které text obsahují v kterémkoli poli (nebo v poli POLE); --whole: celá\n"
      "      hodnota, --case: rozlišovat velikost písmen, --regex: regulární výraz (PCRE2)\n"},
+    {"dedupe", PrikazDedupe,
+     "  tabulon-cli dedupe [VOLBY] [--fields SEZNAM] VSTUP VYSTUP\n"
+     "      vynechá záznamy, které opakují dřívější: celý záznam, nebo jen pole SEZNAMU (oddělená čárkou)\n"},
     {"paste", PrikazPaste,
      "  tabulon-cli paste [VOLBY] --field POLE --record N --from TEXT.tsv VSTUP VYSTUP\n"
      "      vloží text oddělený tabulátory (UTF-8, jako ze schránky) od pole POLE záznamu N; řádky za\n"

@@ -51,6 +51,36 @@ struct Soubory {
     std::vector<std::string> cesty;
 };
 
+// Writes the records of `radky` (rows from 1, in order) to the output: the table reordered and
+// cut after them; none leaves the header line alone (a table keeps one record, so the output
+// is cut here).
+void ZapsatZaznamy(Tabulka& t, const std::vector<std::uint32_t>& radky, const Soubory& s, Kodovani kodovani) {
+    const std::size_t zaznamu = t.PocetRadku() - 1;
+    if (radky.empty()) {
+        std::string obsah;
+        ZapsatCsv(t, s.vstup.oddelovac, s.vstup.zahlavi, kodovani, [&obsah](const char* d, std::size_t n) { obsah.append(d, n); });
+        const std::size_t znacka = kodovani == Kodovani::Utf8Bom ? 3 : 0;
+        const std::size_t konec = obsah.find("\r\n", znacka);
+        obsah.resize(s.vstup.zahlavi && konec != std::string::npos ? konec + 2 : znacka);
+        AtomickyZapis soubor(s.cesty[1]);
+        soubor.Zapsat(obsah.data(), obsah.size());
+        soubor.Dokoncit();
+        return;
+    }
+    std::vector<std::uint32_t> poradi;
+    poradi.reserve(zaznamu);
+    std::vector<bool> drzeny(zaznamu, false);
+    for (const std::uint32_t r : radky) {
+        poradi.push_back(r - 1);
+        drzeny[r - 1] = true;
+    }
+    for (std::uint32_t r = 0; r < zaznamu; ++r)
+        if (!drzeny[r]) poradi.push_back(r);
+    t.PreusporadatRadky(1, poradi);
+    t.NastavitPocetRadku(1 + radky.size());
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+}
+
 } // namespace
 
 int PrikazReplace(Argumenty& args) {
@@ -106,32 +136,32 @@ int PrikazFilter(Argumenty& args) {
     if (!filtr.Chyba().empty()) throw Chyba(filtr.Chyba());
     const std::vector<std::uint32_t> radky = Filtrovat(t, filtr);
     const std::size_t zaznamu = t.PocetRadku() - 1;
-    if (radky.empty()) {
-        // No record: the header line alone (a table keeps one record, so it is cut off here).
-        std::string obsah;
-        ZapsatCsv(t, s.vstup.oddelovac, s.vstup.zahlavi, kodovani, [&obsah](const char* d, std::size_t n) { obsah.append(d, n); });
-        const std::size_t konec = obsah.find("\r\n", kodovani == Kodovani::Utf8Bom ? 3 : 0);
-        obsah.resize(s.vstup.zahlavi && konec != std::string::npos ? konec + 2 : (kodovani == Kodovani::Utf8Bom ? 3 : 0));
-        AtomickyZapis soubor(s.cesty[1]);
-        soubor.Zapsat(obsah.data(), obsah.size());
-        soubor.Dokoncit();
-        std::fprintf(stderr, "Vyhovuje 0 z %zu záznamů.\n", zaznamu);
-        return 0;
-    }
-    // The kept records first, in their order, then the table cut after them.
-    std::vector<std::uint32_t> poradi;
-    poradi.reserve(zaznamu);
-    std::vector<bool> drzeny(zaznamu, false);
-    for (const std::uint32_t r : radky) {
-        poradi.push_back(r - 1);
-        drzeny[r - 1] = true;
-    }
-    for (std::uint32_t r = 0; r < zaznamu; ++r)
-        if (!drzeny[r]) poradi.push_back(r);
-    t.PreusporadatRadky(1, poradi);
-    t.NastavitPocetRadku(1 + radky.size());
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    ZapsatZaznamy(t, radky, s, kodovani);
     std::fprintf(stderr, "Vyhovuje %zu z %zu záznamů.\n", radky.size(), zaznamu);
+    return 0;
+}
+
+int PrikazDedupe(Argumenty& args) {
+    Soubory s;
+    std::string cesta, seznam;
+    while (!args.Prazdne()) {
+        if (s.vstup.Cist(args) || args.Hodnota("--fields", seznam)) continue;
+        if (s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
+    std::vector<std::size_t> sloupce;
+    for (std::size_t od = 0; !seznam.empty() && od <= seznam.size();) {
+        const std::size_t carka = std::min(seznam.find(',', od), seznam.size());
+        sloupce.push_back(NajitPole(t, seznam.substr(od, carka - od)));
+        od = carka + 1;
+    }
+    const std::vector<std::uint32_t> radky = BezDuplicit(t, sloupce);
+    const std::size_t zaznamu = t.PocetRadku() - 1;
+    ZapsatZaznamy(t, radky, s, kodovani);
+    std::fprintf(stderr, "Odstraněno %zu duplicitních záznamů, zůstává %zu.\n", zaznamu - radky.size(), radky.size());
     return 0;
 }
 

@@ -4,6 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
+#include <unordered_set>
 
 #include "kodovani.h"
 
@@ -85,6 +86,29 @@ std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Pru
     const std::size_t n = t.PocetRadku();
     for (std::size_t r = 1; r < n; ++r) {
         if (f.Zaznam(t, r)) radky.push_back(static_cast<std::uint32_t>(r));
+        if ((r & 0x3FFF) == 0 && prubeh && !prubeh(r, n)) break;
+    }
+    return radky;
+}
+
+std::vector<std::uint32_t> BezDuplicit(const Tabulka& t, const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) {
+    std::vector<std::uint32_t> radky;
+    std::unordered_set<std::string> videne;
+    std::vector<std::size_t> pole = sloupce;
+    if (pole.empty())
+        for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) pole.push_back(c);
+    const std::size_t n = t.PocetRadku();
+    std::string klic;
+    for (std::size_t r = 1; r < n; ++r) {
+        // The values with their lengths, so that no two sets of values give the same key.
+        klic.clear();
+        for (const std::size_t c : pole) {
+            const std::string_view v = c < t.PocetSloupcu() ? t.Pole(c, r) : std::string_view();
+            klic += std::to_string(v.size());
+            klic += ':';
+            klic += v;
+        }
+        if (videne.insert(klic).second) radky.push_back(static_cast<std::uint32_t>(r));
         if ((r & 0x3FFF) == 0 && prubeh && !prubeh(r, n)) break;
     }
     return radky;

@@ -53,4 +53,8 @@ private:
 /// `prubeh` may stop the run; then what was found so far is returned.
 std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Prubeh& prubeh = {});
 
+/// The rows (from 1) of the records that are the first of their values: of the fields
+/// `sloupce` (from 1), or of the whole record when it is empty. Values compare byte for byte.
+std::vector<std::uint32_t> BezDuplicit(const Tabulka& t, const std::vector<std::size_t>& sloupce, const Prubeh& prubeh = {});
+
 } // namespace tabulon

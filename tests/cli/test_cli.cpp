@@ -312,6 +312,22 @@ TEST(Cli, FilterWritesTheMatchingRecords) {
     EXPECT_EQ(PrecistSoubor(vystup), hlavicka) << "a failed filter leaves the last output as it was";
 }
 
+// dedupe leaves out the records that repeat an earlier one, by the whole record or by fields.
+TEST(Cli, DedupeLeavesTheFirstOfEachRecord) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\nNovák|Brno\r\nDvořák|Brno\r\n"));
+    const Beh cele = Spustit({"dedupe", "--header", vstup, vystup});
+    EXPECT_EQ(cele.kod, 0) << cele.err;
+    EXPECT_EQ(cele.err, "Odstraněno 1 duplicitních záznamů, zůstává 3.\n");
+    EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\nDvořák|Brno\r\n"));
+    const Beh mesta = Spustit({"dedupe", "--header", "--fields", "Město", vstup, vystup});
+    EXPECT_EQ(mesta.err, "Odstraněno 2 duplicitních záznamů, zůstává 2.\n");
+    EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\n"));
+    const Beh obe = Spustit({"dedupe", "--header", "--fields", "1,Město", vstup, vystup});
+    EXPECT_EQ(obe.err, "Odstraněno 1 duplicitních záznamů, zůstává 3.\n");
+}
+
 TEST(Cli, BulkOperations) {
     DocasnaSlozka slozka;
     const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();

@@ -65,4 +65,14 @@ TEST(Filtr, AStoppedRunReturnsWhatItFound) {
     EXPECT_GT(castecne.size(), 0u);
 }
 
+// The first record of each value is kept, by the whole record or by chosen fields; values that
+// only join to the same bytes ("ab|c", "a|bc") stay apart.
+TEST(Filtr, DuplicatesLeaveTheFirstOfEachValue) {
+    const Tabulka t = Cist(W("Novák|Brno\r\nab|c\r\nNovák|Brno\r\na|bc\r\nnovák|Brno\r\nDvořák|Brno\r\nab|c\r\n"));
+    EXPECT_EQ(BezDuplicit(t, {}), (std::vector<std::uint32_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(BezDuplicit(t, {2}), (std::vector<std::uint32_t>{1, 2, 4}));
+    EXPECT_EQ(BezDuplicit(t, {1}), (std::vector<std::uint32_t>{1, 2, 4, 5, 6}));
+    EXPECT_EQ(BezDuplicit(t, {9}), (std::vector<std::uint32_t>{1}));
+}
+
 } // namespace
