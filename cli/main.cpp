@@ -60,6 +60,10 @@ constexpr Prikaz kPrikazy[] = {
     {"dedupe", PrikazDedupe,
      "  tabulon-cli dedupe [VOLBY] [--fields SEZNAM] VSTUP VYSTUP\n"
      "      vynechá záznamy, které opakují dřívější: celý záznam, nebo jen pole SEZNAMU (oddělená čárkou)\n"},
+    {"split", PrikazSplit,
+     "  tabulon-cli split [VOLBY] --field POLE --at TEXT VSTUP VYSTUP\n"
+     "      rozdělí hodnoty pole u každého výskytu TEXTU: první část zůstane, další přijdou do nových\n"
+     "      polí vpravo od něj (Obec 2, Obec 3, ...)\n"},
     {"paste", PrikazPaste,
      "  tabulon-cli paste [VOLBY] --field POLE --record N --from TEXT.tsv VSTUP VYSTUP\n"
      "      vloží text oddělený tabulátory (UTF-8, jako ze schránky) od pole POLE záznamu N; řádky za\n"

@@ -20,6 +20,7 @@ int PrikazSum(Argumenty& args);
 int PrikazReplace(Argumenty& args);
 int PrikazFilter(Argumenty& args);
 int PrikazDedupe(Argumenty& args);
+int PrikazSplit(Argumenty& args);
 /// Tab-separated text (a spreadsheet's copy) into the table from a cell on, as the editor pastes.
 int PrikazPaste(Argumenty& args);
 int PrikazBulk(Argumenty& args);

@@ -165,6 +165,29 @@ int PrikazDedupe(Argumenty& args) {
     return 0;
 }
 
+int PrikazSplit(Argumenty& args) {
+    Soubory s;
+    std::string cesta, text;
+    bool maText = false;
+    while (!args.Prazdne()) {
+        if (s.vstup.Cist(args) || args.Hodnota("--field", s.pole)) continue;
+        if (args.Hodnota("--at", text)) maText = true;
+        else if (s.cesty.size() < 2 && args.Pozicni(cesta)) s.cesty.push_back(cesta);
+        else args.KontrolaKonce();
+    }
+    if (s.pole.empty()) throw ChybaPouziti{"Chybí volba --field."};
+    if (!maText || text.empty()) throw ChybaPouziti{"Chybí volba --at (text, u kterého se pole dělí)."};
+    if (s.cesty.size() < 2) throw ChybaPouziti{"Chybí vstupní a výstupní soubor."};
+    const std::string oddelovac = Text(text, "--at");
+    Kodovani kodovani;
+    Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
+    const std::size_t c = NajitPole(t, s.pole);
+    const std::size_t novych = RozdelitPole(t, c, oddelovac);
+    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    std::fprintf(stderr, "Přidáno %zu nových polí.\n", novych);
+    return 0;
+}
+
 int PrikazBulk(Argumenty& args) {
     Soubory s;
     std::string operace, cesta, hodnota;

@@ -106,4 +106,43 @@ void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f, 
     ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return DoplnitDesetinna(x, s, d, f); });
 }
 
+std::size_t RozdelitPole(Tabulka& t, std::size_t c, std::string_view oddelovac) {
+    if (oddelovac.empty() || c == 0 || c >= t.PocetSloupcu()) return 0;
+    // The piece of a value, from 0.
+    const auto kus = [oddelovac](std::string_view v, std::size_t k) {
+        std::size_t od = 0;
+        for (std::size_t i = 0; i < k; ++i) {
+            const std::size_t dalsi = v.find(oddelovac, od);
+            if (dalsi == std::string_view::npos) return std::string_view();
+            od = dalsi + oddelovac.size();
+        }
+        const std::size_t konec = v.find(oddelovac, od);
+        return v.substr(od, konec == std::string_view::npos ? std::string_view::npos : konec - od);
+    };
+    std::size_t kusu = 1;
+    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        const std::string_view v = t.Pole(c, r);
+        std::size_t n = 1;
+        for (std::size_t i = v.find(oddelovac); i != std::string_view::npos; i = v.find(oddelovac, i + oddelovac.size())) ++n;
+        kusu = std::max(kusu, n);
+    }
+    if (kusu == 1) return 0;
+    const std::string nazev(t.Pole(c, 0));
+    for (std::size_t k = 1; k < kusu; ++k) {
+        t.VlozitSloupec(c + k);
+        t.NastavitBunku(c + k, 0, nazev + " " + std::to_string(k + 1));
+        t.PrepsatPole(c + k, [&](std::size_t r, std::string_view, std::string& nova) {
+            nova = kus(t.Pole(c, r), k);
+            return !nova.empty();
+        });
+    }
+    t.PrepsatPole(c, [&](std::size_t, std::string_view hodnota, std::string& nova) {
+        const std::string_view prvni = kus(hodnota, 0);
+        if (prvni.size() == hodnota.size()) return false;
+        nova = prvni;
+        return true;
+    });
+    return kusu - 1;
+}
+
 } // namespace tabulon

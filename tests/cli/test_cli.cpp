@@ -328,6 +328,21 @@ TEST(Cli, DedupeLeavesTheFirstOfEachRecord) {
     EXPECT_EQ(obe.err, "Odstraněno 1 duplicitních záznamů, zůstává 3.\n");
 }
 
+// split puts the pieces of a field's values into new fields right of it, as many as the value
+// of most pieces needs.
+TEST(Cli, SplitPutsThePiecesIntoNewFields) {
+    DocasnaSlozka slozka;
+    const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
+    ZapsatSoubor(vstup, W("Jméno|Adresa|Tel\r\nNovák|Husova 5, Brno, 602 00|1\r\nŘehoř|Plzeň|2\r\nDvořák||3\r\n"));
+    const Beh b = Spustit({"split", "--header", "--field", "Adresa", "--at", ", ", vstup, vystup});
+    EXPECT_EQ(b.kod, 0) << b.err;
+    EXPECT_EQ(b.err, "Přidáno 2 nových polí.\n");
+    EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Adresa|Adresa 2|Adresa 3|Tel\r\nNovák|Husova 5|Brno|602 00|1\r\nŘehoř|Plzeň|||2\r\nDvořák||||3\r\n"));
+    const Beh nic = Spustit({"split", "--header", "--field", "Tel", "--at", ";", vstup, vystup});
+    EXPECT_EQ(nic.err, "Přidáno 0 nových polí.\n");
+    EXPECT_NE(Spustit({"split", "--header", "--field", "Tel", "--at", "", vstup, vystup}).kod, 0);
+}
+
 TEST(Cli, BulkOperations) {
     DocasnaSlozka slozka;
     const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
