@@ -57,8 +57,11 @@ struct Soubory {
 void ZapsatZaznamy(Tabulka& t, const std::vector<std::uint32_t>& radky, const Soubory& s, Kodovani kodovani) {
     const std::size_t zaznamu = t.PocetRadku() - 1;
     if (radky.empty()) {
+        // Only the first line is wanted: what follows it is not kept.
         std::string obsah;
-        ZapsatCsv(t, s.vstup.oddelovac, s.vstup.zahlavi, kodovani, [&obsah](const char* d, std::size_t n) { obsah.append(d, n); });
+        ZapsatCsv(t, s.vstup.oddelovac, s.vstup.zahlavi, kodovani, [&obsah](const char* d, std::size_t n) {
+            if (obsah.find("\r\n") == std::string::npos) obsah.append(d, std::min<std::size_t>(n, 1 << 20));
+        });
         const std::size_t znacka = kodovani == Kodovani::Utf8Bom ? 3 : 0;
         const std::size_t konec = obsah.find("\r\n", znacka);
         obsah.resize(s.vstup.zahlavi && konec != std::string::npos ? konec + 2 : znacka);
@@ -138,6 +141,9 @@ int PrikazFilter(Argumenty& args) {
     const std::size_t zaznamu = t.PocetRadku() - 1;
     ZapsatZaznamy(t, radky, s, kodovani);
     std::fprintf(stderr, "Vyhovuje %zu z %zu záznamů.\n", radky.size(), zaznamu);
+    if (filtr.Nevyhodnoceno() > 0)
+        std::fprintf(stderr, "tabulon-cli: varování: u %zu hodnot nelze regulární výraz vyhodnotit (je na ně příliš složitý), počítají se jako neshodné.\n",
+                     filtr.Nevyhodnoceno());
     return 0;
 }
 
@@ -182,7 +188,10 @@ int PrikazSplit(Argumenty& args) {
     Kodovani kodovani;
     Tabulka t = s.vstup.Nacist(s.cesty[0], kodovani);
     const std::size_t c = NajitPole(t, s.pole);
-    const std::size_t novych = RozdelitPole(t, c, oddelovac);
+    constexpr std::size_t kNejvice = 1000;
+    const std::size_t novych = RozdelitPole(t, c, oddelovac, kNejvice);
+    if (novych == static_cast<std::size_t>(-1))
+        throw Chyba("Pole by se rozdělilo do více než " + std::to_string(kNejvice) + " nových polí; nic se nezměnilo.");
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     std::fprintf(stderr, "Přidáno %zu nových polí.\n", novych);
     return 0;

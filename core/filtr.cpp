@@ -4,7 +4,7 @@
 #include <pcre2.h>
 
 #include <algorithm>
-#include <unordered_set>
+#include <unordered_map>
 
 #include "kodovani.h"
 
@@ -13,9 +13,13 @@ namespace tabulon {
 struct Filtr::Vyraz {
     pcre2_code* kod = nullptr;
     pcre2_match_data* shody = nullptr;
+    pcre2_match_context* kontext = nullptr;
+    pcre2_jit_stack* zasobnik = nullptr;
     mutable std::string utf8;
     ~Vyraz() {
         pcre2_match_data_free(shody);
+        pcre2_match_context_free(kontext);
+        pcre2_jit_stack_free(zasobnik);
         pcre2_code_free(kod);
     }
 };
@@ -38,7 +42,13 @@ Filtr::Filtr(VolbyFiltru volby) : volby_(std::move(volby)), mala_(cp1250::NaMala
         chyba_ = "Regulární výraz „" + cp1250::DoZpravy(volby_.text) + "“ je chybný (u znaku " + std::to_string(znak + 1) + ").";
         return;
     }
-    pcre2_jit_compile(v->kod, PCRE2_JIT_COMPLETE);  // slower without, never wrong
+    // Compiled to machine code where it can be, with room for long values: slower without,
+    // never wrong.
+    if (pcre2_jit_compile(v->kod, PCRE2_JIT_COMPLETE) == 0) {
+        v->zasobnik = pcre2_jit_stack_create(32 * 1024, 8 * 1024 * 1024, nullptr);
+        v->kontext = pcre2_match_context_create(nullptr);
+        if (v->zasobnik && v->kontext) pcre2_jit_stack_assign(v->kontext, nullptr, v->zasobnik);
+    }
     v->shody = pcre2_match_data_create_from_pattern(v->kod, nullptr);
     vyraz_ = std::move(v);
 }
@@ -54,7 +64,11 @@ bool Filtr::Hodnota(std::string_view bunka) const {
             vyraz_->utf8 = cp1250::DoUtf8(bunka);
             text = vyraz_->utf8;
         }
-        return pcre2_match(vyraz_->kod, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, vyraz_->shody, nullptr) >= 0;
+        const int vysledek =
+            pcre2_match(vyraz_->kod, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, vyraz_->shody, vyraz_->kontext);
+        // Past the engine's limits a value is neither kept nor lost unseen: it is counted.
+        if (vysledek < 0 && vysledek != PCRE2_ERROR_NOMATCH) ++nevyhodnoceno_;
+        return vysledek >= 0;
     }
     if (volby_.velikostPismen)
         return volby_.celeHodnoty ? bunka == volby_.text : bunka.find(volby_.text) != std::string_view::npos;
@@ -92,23 +106,36 @@ std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Pru
 }
 
 std::vector<std::uint32_t> BezDuplicit(const Tabulka& t, const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) {
-    std::vector<std::uint32_t> radky;
-    std::unordered_set<std::string> videne;
     std::vector<std::size_t> pole = sloupce;
     if (pole.empty())
         for (std::size_t c = 1; c < t.PocetSloupcu(); ++c) pole.push_back(c);
-    const std::size_t n = t.PocetRadku();
-    std::string klic;
-    for (std::size_t r = 1; r < n; ++r) {
-        // The values with their lengths, so that no two sets of values give the same key.
-        klic.clear();
+    const auto hodnota = [&](std::size_t c, std::size_t r) { return c < t.PocetSloupcu() ? t.Pole(c, r) : std::string_view(); };
+    // A hash of the values and their lengths, so that no two sets of values join to the same
+    // bytes; records of one hash are compared with the table itself. Memory: a hash a record.
+    const auto otisk = [&](std::size_t r) {
+        std::uint64_t h = 1469598103934665603ULL;
+        const auto pridat = [&h](unsigned char b) { h = (h ^ b) * 1099511628211ULL; };
         for (const std::size_t c : pole) {
-            const std::string_view v = c < t.PocetSloupcu() ? t.Pole(c, r) : std::string_view();
-            klic += std::to_string(v.size());
-            klic += ':';
-            klic += v;
+            const std::string_view v = hodnota(c, r);
+            for (int i = 0; i < 8; ++i) pridat(static_cast<unsigned char>(v.size() >> (8 * i)));
+            for (const char z : v) pridat(static_cast<unsigned char>(z));
         }
-        if (videne.insert(klic).second) radky.push_back(static_cast<std::uint32_t>(r));
+        return h;
+    };
+    const auto stejne = [&](std::size_t a, std::size_t b) {
+        return std::all_of(pole.begin(), pole.end(), [&](std::size_t c) { return hodnota(c, a) == hodnota(c, b); });
+    };
+    std::vector<std::uint32_t> radky;
+    std::unordered_multimap<std::uint64_t, std::uint32_t> videne;
+    const std::size_t n = t.PocetRadku();
+    videne.reserve(n);
+    for (std::size_t r = 1; r < n; ++r) {
+        const std::uint64_t h = otisk(r);
+        const auto [od, po] = videne.equal_range(h);
+        if (std::none_of(od, po, [&](const auto& p) { return stejne(p.second, r); })) {
+            videne.emplace(h, static_cast<std::uint32_t>(r));
+            radky.push_back(static_cast<std::uint32_t>(r));
+        }
         if ((r & 0x3FFF) == 0 && prubeh && !prubeh(r, n)) break;
     }
     return radky;

@@ -38,6 +38,9 @@ public:
     bool Prazdny() const { return volby_.text.empty() && !volby_.celeHodnoty; }
     /// Whether one value matches.
     bool Hodnota(std::string_view bunka) const;
+    /// Values the regular expression could not be tried on (past the engine's limits of time
+    /// or depth): they count as not matching.
+    std::size_t Nevyhodnoceno() const { return nevyhodnoceno_; }
     /// Whether record r (from 1) matches in the field of the filter, or in any field.
     bool Zaznam(const Tabulka& t, std::size_t r) const;
 
@@ -47,6 +50,7 @@ private:
     std::string mala_;  // the text lower-cased, for matching without letter case
     std::unique_ptr<Vyraz> vyraz_;
     std::string chyba_;
+    mutable std::size_t nevyhodnoceno_ = 0;
 };
 
 /// The rows (from 1) of the records the filter keeps, in order: four bytes a kept record.

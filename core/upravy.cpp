@@ -1,5 +1,7 @@
 #include "upravy.h"
 
+#include <vector>
+
 #include "retezce.h"
 
 namespace tabulon {
@@ -106,38 +108,44 @@ void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f, 
     ProKazdyZaznam(t, c, prubeh, [&](std::string_view x, std::size_t) { return DoplnitDesetinna(x, s, d, f); });
 }
 
-std::size_t RozdelitPole(Tabulka& t, std::size_t c, std::string_view oddelovac) {
+std::size_t RozdelitPole(Tabulka& t, std::size_t c, std::string_view oddelovac, std::size_t nejvice) {
     if (oddelovac.empty() || c == 0 || c >= t.PocetSloupcu()) return 0;
-    // The piece of a value, from 0.
-    const auto kus = [oddelovac](std::string_view v, std::size_t k) {
-        std::size_t od = 0;
-        for (std::size_t i = 0; i < k; ++i) {
-            const std::size_t dalsi = v.find(oddelovac, od);
-            if (dalsi == std::string_view::npos) return std::string_view();
-            od = dalsi + oddelovac.size();
-        }
-        const std::size_t konec = v.find(oddelovac, od);
-        return v.substr(od, konec == std::string_view::npos ? std::string_view::npos : konec - od);
-    };
+    // Where each value's pieces start and end, found once: a piece is then read at once.
+    const std::size_t n = t.PocetRadku();
+    std::vector<std::uint32_t> meze;     // start and end of each piece, row after row
+    std::vector<std::size_t> odRadku(n + 1, 0);
     std::size_t kusu = 1;
-    for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+    for (std::size_t r = 1; r < n; ++r) {
+        odRadku[r] = meze.size();
         const std::string_view v = t.Pole(c, r);
-        std::size_t n = 1;
-        for (std::size_t i = v.find(oddelovac); i != std::string_view::npos; i = v.find(oddelovac, i + oddelovac.size())) ++n;
-        kusu = std::max(kusu, n);
+        std::size_t od = 0, pocet = 0;
+        for (std::size_t i = v.find(oddelovac); i != std::string_view::npos; i = v.find(oddelovac, od)) {
+            meze.push_back(static_cast<std::uint32_t>(od));
+            meze.push_back(static_cast<std::uint32_t>(i));
+            od = i + oddelovac.size();
+            if (++pocet >= nejvice + 1) return static_cast<std::size_t>(-1);
+        }
+        meze.push_back(static_cast<std::uint32_t>(od));
+        meze.push_back(static_cast<std::uint32_t>(v.size()));
+        kusu = std::max(kusu, pocet + 1);
     }
+    odRadku[n] = meze.size();
     if (kusu == 1) return 0;
+    const auto kus = [&](std::size_t r, std::string_view v, std::size_t k) {
+        const std::size_t i = odRadku[r] + 2 * k;
+        return i + 1 < odRadku[r + 1] ? v.substr(meze[i], meze[i + 1] - meze[i]) : std::string_view();
+    };
     const std::string nazev(t.Pole(c, 0));
     for (std::size_t k = 1; k < kusu; ++k) {
         t.VlozitSloupec(c + k);
         t.NastavitBunku(c + k, 0, nazev + " " + std::to_string(k + 1));
         t.PrepsatPole(c + k, [&](std::size_t r, std::string_view, std::string& nova) {
-            nova = kus(t.Pole(c, r), k);
+            nova = kus(r, t.Pole(c, r), k);
             return !nova.empty();
         });
     }
-    t.PrepsatPole(c, [&](std::size_t, std::string_view hodnota, std::string& nova) {
-        const std::string_view prvni = kus(hodnota, 0);
+    t.PrepsatPole(c, [&](std::size_t r, std::string_view hodnota, std::string& nova) {
+        const std::string_view prvni = kus(r, hodnota, 0);
         if (prvni.size() == hodnota.size()) return false;
         nova = prvni;
         return true;

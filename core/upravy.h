@@ -55,7 +55,8 @@ void DoplnitDesetinna(Tabulka& t, std::size_t c, char s, std::size_t d, char f, 
 /// Splits field c >= 1 at each occurrence of `oddelovac` (not empty): the first piece stays in
 /// it, the others go into new fields right of it, as many as the value of most pieces needs,
 /// named after it with their number ("Obec 2"). Returns the number of new fields (0: no value
-/// holds the text, the table is left alone).
-std::size_t RozdelitPole(Tabulka& t, std::size_t c, std::string_view oddelovac);
+/// holds the text), or -1 when a value would need more than `nejvice`; in both the table is
+/// left alone.
+std::size_t RozdelitPole(Tabulka& t, std::size_t c, std::string_view oddelovac, std::size_t nejvice = 1000);
 
 } // namespace tabulon

@@ -170,11 +170,16 @@ int SymbologieKodu(const QString& druh, QString& jmeno) {
 
 KodovanyKod Zakodovat(const CarovyKod& kod, const QString& hodnota) {
     // Labels repeat few values many times; a page of distinct ones is encoded once a page.
-    static QCache<QString, KodovanyKod> pamet(4000);
+    // The cache counts bytes: a large code costs its bars, a long value its text.
+    static QCache<QString, KodovanyKod> pamet(32 * 1024 * 1024);
+    // No kind takes more than this; a longer value is refused without being kept.
+    constexpr qsizetype kNejdelsiHodnota = 20000;
+    if (hodnota.size() > kNejdelsiHodnota) return Kodovat(kod, hodnota.left(kNejdelsiHodnota + 1));
     const QString klic = QStringLiteral("%1|%2|%3|%4|").arg(kod.symbologie).arg(kod.druh).arg(kod.kontrolniCislice).arg(kod.oprava) + hodnota;
     if (const KodovanyKod* z = pamet.object(klic)) return *z;
     KodovanyKod z = Kodovat(kod, hodnota);
-    pamet.insert(klic, new KodovanyKod(z));
+    const qsizetype cena = static_cast<qsizetype>(z.pruhy.size() * sizeof(QRectF)) + 2 * (klic.size() + z.text.size()) + 64;
+    pamet.insert(klic, new KodovanyKod(z), cena);
     return z;
 }
 

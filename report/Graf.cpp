@@ -37,6 +37,9 @@ struct Komponenta {
     }
 };
 
+// Items a list keeps: a chart's lists are short; the rest of a long one is read past.
+constexpr std::size_t kNejvicePrvku = 10000;
+
 // Reads the stream's tagged values; a damaged stream sets `ok` false and reads no further.
 class Proud {
 public:
@@ -84,12 +87,14 @@ public:
             // A list of values, or of property lists (a collection written as lists).
             h.druh = Hodnota_::Druh::Seznam;
             while (ok && !Konec() && Dalsi() != 0) {
+                Hodnota_ prvek;
                 if (Dalsi() == 0x01) {
                     Bajty(1);
-                    h.prvky.push_back(Polozka(hloubka));
+                    prvek = Polozka(hloubka);
                 } else {
-                    h.prvky.push_back(Hodnota(hloubka + 1));
+                    prvek = Hodnota(hloubka + 1);
                 }
+                if (h.prvky.size() < kNejvicePrvku) h.prvky.push_back(std::move(prvek));
             }
             Bajty(1);
             break;
@@ -120,7 +125,8 @@ public:
                     ok = false;
                     break;
                 }
-                h.prvky.push_back(Polozka(hloubka));
+                Hodnota_ prvek = Polozka(hloubka);
+                if (h.prvky.size() < kNejvicePrvku) h.prvky.push_back(std::move(prvek));
             }
             Bajty(1);
             break;
@@ -136,8 +142,10 @@ public:
         Hodnota_ polozka;
         while (ok && !Konec() && Dalsi() != 0) {
             const QString jmeno = Kratky();
+            Hodnota_ h = Hodnota(hloubka + 1);
+            if (polozka.hodnoty.size() >= kNejvicePrvku) continue;
             polozka.jmena << jmeno;
-            polozka.hodnoty.push_back(Hodnota(hloubka + 1));
+            polozka.hodnoty.push_back(std::move(h));
         }
         Bajty(1);
         return polozka;
@@ -158,10 +166,14 @@ public:
         k.jmeno = Kratky();
         while (ok && !Konec() && Dalsi() != 0) {
             const QString jmeno = Kratky();
-            k.vlastnosti.emplace_back(jmeno, Hodnota(hloubka + 1));
+            Hodnota_ h = Hodnota(hloubka + 1);
+            if (k.vlastnosti.size() < kNejvicePrvku) k.vlastnosti.emplace_back(jmeno, std::move(h));
         }
         Bajty(1);
-        while (ok && !Konec() && Dalsi() != 0) k.deti.push_back(Objekt(hloubka + 1));
+        while (ok && !Konec() && Dalsi() != 0) {
+            Komponenta dite = Objekt(hloubka + 1);
+            if (k.deti.size() < kNejvicePrvku) k.deti.push_back(std::move(dite));
+        }
         Bajty(1);
         return k;
     }
@@ -193,7 +205,8 @@ const Hodnota_* Vlastnost(const Hodnota_& polozka, std::initializer_list<const c
 // Delphi's colour of a property: a number (BGR) or a name (clRed).
 QColor Barva(const Hodnota_* h) {
     if (!h) return {};
-    if (h->druh == Hodnota_::Druh::Cislo && h->cislo >= 0) {
+    // Colours from 0x1FFFFFFF up are the component's own defaults: the palette's.
+    if (h->druh == Hodnota_::Druh::Cislo && h->cislo >= 0 && h->cislo < 0x1FFFFFFF) {
         const auto v = static_cast<quint32>(h->cislo);
         return QColor(v & 0xFF, (v >> 8) & 0xFF, (v >> 16) & 0xFF);
     }
@@ -274,7 +287,7 @@ bool CistGraf(const QString& propData, Graf& g, const std::function<void(const Q
                 r.osaX.clear();
                 r.osaY.clear();
             }
-            if (const Hodnota_* t = Vlastnost(p, {"TopN"})) r.prvnich = std::max(0, static_cast<int>(t->cislo));
+            if (const Hodnota_* t = Vlastnost(p, {"TopN"}); t && t->cislo > 0) r.prvnich = static_cast<int>(std::min(t->cislo, 1e6));
             const QString razeni = Text(Vlastnost(p, {"SortOrder"}));
             r.razeni = razeni == QLatin1String("soAscending") ? 1 : razeni == QLatin1String("soDescending") ? 2 : 0;
         }
@@ -311,9 +324,13 @@ std::vector<TvarGrafu> NakreslitGraf(const PripravenaSestava& p, const Graf& g, 
                 b.push_back({rada.osaX.isEmpty() ? QString::number(i + 1) : RozvinoutText(p, QLatin1Char('[') + rada.osaX + QLatin1Char(']'), i, stranka, nullptr, &u), v});
             }
         }
-        if (rada.razeni == 1 || rada.prvnich > 0) std::stable_sort(b.begin(), b.end(), [&](const Bod& a, const Bod& c) { return rada.razeni == 1 ? a.hodnota < c.hodnota : a.hodnota > c.hodnota; });
+        // TopN keeps the largest values, then the series is put in its order.
+        if (rada.prvnich > 0 && static_cast<int>(b.size()) > rada.prvnich) {
+            std::stable_sort(b.begin(), b.end(), [](const Bod& a, const Bod& c) { return a.hodnota > c.hodnota; });
+            b.resize(static_cast<std::size_t>(rada.prvnich));
+        }
+        if (rada.razeni == 1) std::stable_sort(b.begin(), b.end(), [](const Bod& a, const Bod& c) { return a.hodnota < c.hodnota; });
         if (rada.razeni == 2) std::stable_sort(b.begin(), b.end(), [](const Bod& a, const Bod& c) { return a.hodnota > c.hodnota; });
-        if (rada.prvnich > 0 && static_cast<int>(b.size()) > rada.prvnich) b.resize(static_cast<std::size_t>(rada.prvnich));
         if (static_cast<int>(b.size()) > kNejviceBodu) b.resize(kNejviceBodu);
         body.push_back(std::move(b));
     }
@@ -392,12 +409,20 @@ std::vector<TvarGrafu> NakreslitGraf(const PripravenaSestava& p, const Graf& g, 
     const double dilek = std::ceil((nejvice - nejmene) / 5 / krok) * krok;
     nejvice = std::ceil(nejvice / dilek) * dilek;
     nejmene = std::floor(nejmene / dilek) * dilek;
+    // Values near the largest number leave no axis to draw: the title and legend alone.
+    if (!std::isfinite(nejvice) || !std::isfinite(nejmene) || !std::isfinite(nejvice - nejmene) || !(dilek > 0) ||
+        (nejvice - nejmene) / dilek > 50)
+        return tvary;
     double sirkaPopisu = 0;
-    for (double v = nejmene; v <= nejvice + dilek / 2; v += dilek) sirkaPopisu = std::max(sirkaPopisu, m.horizontalAdvance(QLocale(QLocale::Czech).toString(v, 'g', 10)));
+    // The steps counted, not summed: near the largest number a sum would never pass the end.
+    const int kroku = static_cast<int>(std::lround((nejvice - nejmene) / dilek));
+    for (int i = 0; i <= kroku; ++i)
+        sirkaPopisu = std::max(sirkaPopisu, m.horizontalAdvance(QLocale(QLocale::Czech).toString(nejmene + i * dilek, 'g', 10)));
     plocha.adjust(sirkaPopisu + 6, 0, 0, -(m.height() + 4));
     if (plocha.width() < 10 || plocha.height() < 10) return tvary;
     const auto y = [&](double v) { return plocha.bottom() - (v - nejmene) / (nejvice - nejmene) * plocha.height(); };
-    for (double v = nejmene; v <= nejvice + dilek / 2; v += dilek) {
+    for (int i = 0; i <= kroku; ++i) {
+        const double v = nejmene + i * dilek;
         obdelnik(QRectF(plocha.left(), y(v), plocha.width(), 0.5), QColor(220, 220, 220));
         text(QRectF(r.left(), y(v) - m.height() / 2, plocha.left() - r.left() - 4, m.height()), QLocale(QLocale::Czech).toString(v, 'g', 10), pismo,
              Qt::AlignRight | Qt::AlignVCenter);

@@ -78,7 +78,14 @@ struct Strana {
 
 double SirkaTextu(const Memo& m, const QString& text) {
     double sirka = 0;
-    const QFontMetricsF metriky(m.pismo);
+    // The looks are few: their metrics are made once each.
+    thread_local QString klic;
+    thread_local std::unique_ptr<QFontMetricsF> pamet;
+    if (!pamet || klic != m.pismo.key()) {
+        klic = m.pismo.key();
+        pamet = std::make_unique<QFontMetricsF>(m.pismo);
+    }
+    const QFontMetricsF& metriky = *pamet;
     for (const QString& radek : text.split(QLatin1Char('\n'))) sirka = std::max(sirka, metriky.horizontalAdvance(radek));
     return std::ceil(sirka + 2 * m.mezeraX + 1);
 }
@@ -111,12 +118,17 @@ Memo& Bunka(Pas& pas, const Memo& vzhled, double x, double y, double sirka, doub
 
 using Radky = std::vector<QStringList>;
 
+// Cells a cross-tab may have: a million fills thousands of pages.
+constexpr int kNejviceBunek = 1000000;
+
 } // namespace
 
 void RozvinoutKrizoveTabulky(Sestava& sestava, QStringList& varovani) {
     auto tabulky = std::make_shared<QHash<QString, std::shared_ptr<const Radky>>>();
     for (auto& st : sestava.stranky) {
         std::size_t vlozeno = 0;
+        // Put in place from the top: each one's bands move those below it.
+        std::stable_sort(st->krizove.begin(), st->krizove.end(), [](const auto& a, const auto& b) { return a->zaPasem < b->zaPasem; });
         for (const auto& kp : st->krizove) {
             const KrizovaTabulka& k = *kp;
             const ZdrojDat* zdroj = sestava.NajitZdroj(k.zdrojDat);
@@ -142,6 +154,13 @@ void RozvinoutKrizoveTabulky(Sestava& sestava, QStringList& varovani) {
                 b.resize(f);
                 const QStringList hodnoty = cist(bunkyPole, z);
                 for (std::size_t i = 0; i < f; ++i) b[i].Pridat(hodnoty.value(static_cast<qsizetype>(i)));
+            }
+            // A table of more cells than pages could hold is a mistaken template.
+            if (static_cast<double>(radky.klice.size()) * static_cast<double>(sloupce.klice.size()) * static_cast<double>(f) > kNejviceBunek) {
+                varovani << QStringLiteral("Křížová tabulka %1 by měla %2 × %3 buněk, víc než %4; netiskne se.")
+                                .arg(TextDoZpravy(k.jmeno)).arg(radky.klice.size()).arg(sloupce.klice.size())
+                                .arg(QLocale(QLocale::Czech).toString(kNejviceBunek));
+                continue;
             }
             const std::vector<int> poradiRadku = radky.Poradi(k.razeniRadku), poradiSloupcu = sloupce.Poradi(k.razeniSloupcu);
             std::vector<std::vector<Souhrn>> zaRadek(radky.klice.size(), std::vector<Souhrn>(f)),

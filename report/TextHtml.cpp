@@ -61,9 +61,18 @@ TextHtml RozebratHtml(const QString& text) {
         v.text += kus;
     };
     qsizetype i = 0;
+    // The next '<' and '&', looked for again only once passed: a text of many of one and none
+    // of the other is read once.
+    qsizetype mensitko = -1, ampersand = -1;
+    const auto najit = [&](qsizetype& kde, QChar z) {
+        if (kde < i) {
+            kde = text.indexOf(z, i);
+            if (kde < 0) kde = text.size();
+        }
+        return kde;
+    };
     while (i < text.size()) {
-        const qsizetype dalsi = std::min(text.indexOf(QLatin1Char('<'), i) < 0 ? text.size() : text.indexOf(QLatin1Char('<'), i),
-                                         text.indexOf(QLatin1Char('&'), i) < 0 ? text.size() : text.indexOf(QLatin1Char('&'), i));
+        const qsizetype dalsi = std::min(najit(mensitko, QLatin1Char('<')), najit(ampersand, QLatin1Char('&')));
         zapsat(text.mid(i, dalsi - i));
         i = dalsi;
         if (i >= text.size()) break;

@@ -54,6 +54,14 @@ TEST(Filtr, ARegularExpressionThatDoesNotCompileSaysWhereAndFiltersNothing) {
     EXPECT_EQ(Filtrovat(t, f).size(), 5u);
 }
 
+// A long value past the engine's default stack still matches.
+TEST(Filtr, ALongValueIsTriedWhole) {
+    const Tabulka t = Cist("x|" + std::string(200000, 'a') + "\r\n");
+    const Filtr f({"^(a|b)*$", 2, false, false, true});
+    EXPECT_EQ(Filtrovat(t, f), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(f.Nevyhodnoceno(), 0u);
+}
+
 TEST(Filtr, AStoppedRunReturnsWhatItFound) {
     std::string text;
     for (int i = 0; i < 40000; ++i) text += (i % 2 ? "a|x\r\n" : "b|y\r\n");

@@ -935,6 +935,12 @@ private slots:
         const QString obsah = QString::fromUtf8(f.readAll());
         QVERIFY(obsah.contains(QStringLiteral(">Tržby</text>")) && obsah.contains(QStringLiteral(">Ostrava</text>")));
         QVERIFY(obsah.count(QStringLiteral("<path ")) >= 1 && obsah.count(QStringLiteral("<rect ")) >= 5);
+        // Values near the largest number leave no axis: the chart is drawn without one, at once.
+        const Beh obri = Spustit(sablona(propData(rada("TBarSeries", QStringLiteral("Obří")),
+                                                  polozka({{"DataType", QStringLiteral("dtFixedData")}, {"XValues", QStringLiteral("a;b")},
+                                                           {"YValues", QStringLiteral("16") + QString(307, QLatin1Char('0')) + QStringLiteral(";1")}}))),
+                                 pole, zaznamy);
+        QVERIFY(!NakreslitGraf(obri.p, *obri.sestava->Najit<Graf>(QStringLiteral("Graf1")), QRectF(0, 0, 500, 300), pasy[0], 0).empty());
         // A series filled by the script is told.
         const Beh prazdny = Spustit(sablona(propData(rada("TBarSeries", QStringLiteral("Nic")), {})), pole, zaznamy);
         QCOMPARE(prazdny.varovani, QStringList{QStringLiteral("Graf Graf1: řada Nic nemá odkud brát hodnoty (plní ji skript), zůstane prázdná.")});
