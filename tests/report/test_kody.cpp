@@ -11,11 +11,13 @@
 #include <QTest>
 
 #include "Fr3.h"
+#include "HtmlSestavy.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
 
 using namespace tabulon::report;
+using tabulon::test::Html;
 
 namespace {
 
@@ -204,12 +206,7 @@ private slots:
         const auto s = Kod("<TfrxBarCodeView Name=\"K\" Left=\"20\" Top=\"20\" Width=\"100\" Height=\"300\" BarType=\"bcCodeEAN8\" "
                            "Text=\"1234567\" Rotation=\"90\" Color=\"16777215\" Frame.Typ=\"15\"/>");
         const PripravenaSestava p = Pripravit(*s);
-        QTemporaryDir slozka;
-        const QString html = slozka.filePath(QStringLiteral("kod.html"));
-        ExportovatHtml(p, html, QString());
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString obsah = QString::fromUtf8(f.readAll());
+        const QString obsah = Html(p);
         const KodovanyKod z = Zakodovat(*s->Najit<CarovyKod>(QStringLiteral("K")), QStringLiteral("1234567"));
         QCOMPARE(obsah.count(QStringLiteral("<rect ")), static_cast<qsizetype>(z.pruhy.size()));
         QVERIFY(obsah.contains(QRegularExpression(QStringLiteral("<g transform=\"matrix\\(0 -1 1 0 [0-9.]+ [0-9.]+\\)\" fill=\"#000000\">"))));

@@ -14,12 +14,14 @@
 #include <map>
 
 #include "Fr3.h"
+#include "HtmlSestavy.h"
 #include "PdfInformace.h"
 #include "Rozvrzeni.h"
 #include "Vykresleni.h"
 #include "Vystup.h"
 
 using namespace tabulon::report;
+using tabulon::test::Html;
 
 namespace {
 
@@ -111,15 +113,6 @@ QByteArray PdfZObjektu(const QByteArrayList& objekty, int info) {
     pdf += "trailer\n<<\n/Size " + QByteArray::number(objekty.size() + 1) + " \n/Info " + QByteArray::number(info) +
            " 0 R\n/Root 2 0 R\n>>\nstartxref\n" + QByteArray::number(tabulka) + " \n%%EOF\n";
     return pdf;
-}
-
-QString Html(const PripravenaSestava& p) {
-    QTemporaryDir slozka;
-    const QString cesta = slozka.filePath(QStringLiteral("a.html"));
-    ExportovatHtml(p, cesta, QStringLiteral("T"));
-    QFile f(cesta);
-    if (!f.open(QIODevice::ReadOnly)) qFatal("no HTML written");
-    return QString::fromUtf8(f.readAll());
 }
 
 } // namespace
@@ -335,12 +328,7 @@ private slots:
         const QRect tucneZalomeny = Potisknuto(obraz, QRect(0, 200, 300, 100));
         QVERIFY2(tucneZalomeny.right() < zalomeny.sirka && tucneZalomeny.height() > 20, qPrintable(QString::number(tucneZalomeny.right())));
 
-        QTemporaryDir slozka;
-        const QString html = slozka.filePath(QStringLiteral("styly.html"));
-        ExportovatHtml(p, html, QString());
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString obsah = QString::fromUtf8(f.readAll());
+        const QString obsah = Html(p);
         QVERIFY(obsah.contains(QStringLiteral("<span style=\"color:#ff0000\">HHHH</span>HHHH")));
         QVERIFY(obsah.contains(QStringLiteral("<span style=\"font-weight:bold\">WWWW</span>")));
         QVERIFY(obsah.contains(QStringLiteral("x<span style=\"vertical-align:super;font-size:67%\">x</span>")));
@@ -386,12 +374,7 @@ private slots:
         QVERIFY2(text.width() > 90 && text.height() > 90, qPrintable(QStringLiteral("%1×%2").arg(text.width()).arg(text.height())));
         QVERIFY(!Potisknuto(obraz, QRect(10, 90, 20, 20)).isEmpty() && !Potisknuto(obraz, QRect(90, 10, 20, 20)).isEmpty());
         QVERIFY(Potisknuto(obraz, QRect(0, 0, 25, 25)).isEmpty() && Potisknuto(obraz, QRect(95, 95, 25, 25)).isEmpty());
-        QTemporaryDir slozka;
-        const QString html = slozka.filePath(QStringLiteral("sikmy.html"));
-        ExportovatHtml(p, html, QString());
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QVERIFY(f.readAll().contains("transform:rotate(-45deg);"));
+        QVERIFY(Html(p).contains(QStringLiteral("transform:rotate(-45deg);")));
     }
 
     // A table object: its cells are memos at their column's and row's places, a cell spanning
@@ -446,12 +429,7 @@ private slots:
                     {{12, 63}, Barva::Bila},    {{50, 35}, Barva::Bila},   {{117, 40}, Barva::Bila}};
         for (const auto& b : body)
             QVERIFY2(Odstin(obraz.pixel(b.bod)) == b.barva, qPrintable(QStringLiteral("%1,%2").arg(b.bod.x()).arg(b.bod.y())));
-        QTemporaryDir slozka;
-        const QString html = slozka.filePath(QStringLiteral("stin.html"));
-        ExportovatHtml(Pripravit(*s), html, QString());
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        QCOMPARE(f.readAll().count("background:#ff0000"), 2);
+        QCOMPARE(Html(Pripravit(*s)).count(QStringLiteral("background:#ff0000")), 2);
     }
 
     void memo() {

@@ -12,6 +12,7 @@
 #include <algorithm>
 
 #include "Fr3.h"
+#include "HtmlSestavy.h"
 #include "Graf.h"
 #include "Nahled.h"
 #include "Prevod.h"
@@ -24,6 +25,7 @@
 
 using namespace tabulon;
 using namespace tabulon::report;
+using tabulon::test::Html;
 
 namespace {
 
@@ -927,12 +929,7 @@ private slots:
             vysecu += t.druh == TvarGrafu::Druh::Cesta;
         QCOMPARE(vysecu, 3);
 
-        QTemporaryDir slozka;
-        const QString html = slozka.filePath(QStringLiteral("graf.html"));
-        ExportovatHtml(b.p, html, QString());
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QString obsah = QString::fromUtf8(f.readAll());
+        const QString obsah = Html(b.p);
         QVERIFY(obsah.contains(QStringLiteral(">Tržby</text>")) && obsah.contains(QStringLiteral(">Ostrava</text>")));
         QVERIFY(obsah.count(QStringLiteral("<path ")) >= 1 && obsah.count(QStringLiteral("<rect ")) >= 5);
         // Values near the largest number leave no axis: the chart is drawn without one, at once.
@@ -1058,14 +1055,9 @@ private slots:
                               QStringLiteral("Objekt Foto: soubor „text.png“ není obrázek, který lze zobrazit.")}));
         QCOMPARE(b.sestava->obrazkyZeSouboru->Dekodovani(), 4);
         // The HTML export holds each file's picture once and shows it where the page does.
-        QTemporaryDir vystup;
-        const QString html = vystup.filePath(QStringLiteral("obrazky.html"));
-        ExportovatHtml(b.p, html, QStringLiteral("Obrázky"));
-        QFile f(html);
-        QVERIFY(f.open(QIODevice::ReadOnly));
-        const QByteArray obsah = f.readAll();
-        QCOMPARE(obsah.count("data:image/png"), 4);
-        QCOMPARE(obsah.count("<div class=\"o"), 7);
+        const QString obsah = Html(b.p);
+        QCOMPARE(obsah.count(QStringLiteral("data:image/png")), 4);
+        QCOMPARE(obsah.count(QStringLiteral("<div class=\"o")), 7);
     }
 
     // Any expression as a group's condition: the group breaks where its text changes. One that
