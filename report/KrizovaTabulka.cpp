@@ -9,6 +9,7 @@
 #include <memory>
 
 #include "Fr3.h"
+#include "Vykresleni.h"
 #include "Vyrazy.h"
 
 namespace tabulon::report {
@@ -76,19 +77,8 @@ struct Strana {
     }
 };
 
-double SirkaTextu(const Memo& m, const QString& text) {
-    double sirka = 0;
-    // The looks are few: their metrics are made once each.
-    thread_local QString klic;
-    thread_local std::unique_ptr<QFontMetricsF> pamet;
-    if (!pamet || klic != m.pismo.key()) {
-        klic = m.pismo.key();
-        pamet = std::make_unique<QFontMetricsF>(m.pismo);
-    }
-    const QFontMetricsF& metriky = *pamet;
-    for (const QString& radek : text.split(QLatin1Char('\n'))) sirka = std::max(sirka, metriky.horizontalAdvance(radek));
-    return std::ceil(sirka + 2 * m.mezeraX + 1);
-}
+// A column as wide as a text of its look, with a unit to spare.
+double SirkaBunky(const Memo& m, const QString& text) { return SirkaTextu(m, text) + 1; }
 
 // A memo of a cross-tab's band: its look at a place, with a fixed text or a field of its rows.
 Memo& Bunka(Pas& pas, const Memo& vzhled, double x, double y, double sirka, double vyska, const QString& text) {
@@ -207,21 +197,21 @@ void RozvinoutKrizoveTabulky(Sestava& sestava, QStringList& varovani) {
                 const Memo& v = k.radek[static_cast<std::size_t>(std::min(l, static_cast<qsizetype>(k.radek.size()) - 1))];
                 double& w = sirkyHlavicek[static_cast<std::size_t>(l)];
                 w = v.sirka;
-                for (const int r : radkyTab) w = std::max(w, SirkaTextu(v, radky.klice[static_cast<std::size_t>(r)].value(l)));
-                if (l == 0 && radekSouctu) w = std::max(w, SirkaTextu(k.soucetRadku, k.soucetRadku.text));
+                for (const int r : radkyTab) w = std::max(w, SirkaBunky(v, radky.klice[static_cast<std::size_t>(r)].value(l)));
+                if (l == 0 && radekSouctu) w = std::max(w, SirkaBunky(k.soucetRadku, k.soucetRadku.text));
             }
             // Columns as wide as their texts.
             for (Sloupec& s : sloupceTab) {
                 const Memo& v = s.hodnota < 0 ? k.bunkaSouctu[s.pole] : k.bunka[s.pole];
-                for (const int r : radkyTab) s.sirka = std::max(s.sirka, SirkaTextu(v, hodnotaBunky(r, s)));
-                if (radekSouctu) s.sirka = std::max(s.sirka, SirkaTextu(v, hodnotaBunky(-1, s)));
+                for (const int r : radkyTab) s.sirka = std::max(s.sirka, SirkaBunky(v, hodnotaBunky(r, s)));
+                if (radekSouctu) s.sirka = std::max(s.sirka, SirkaBunky(v, hodnotaBunky(-1, s)));
                 for (qsizetype l = 0; l < urovniSloupcu; ++l) {
                     const Memo& h = k.sloupec[static_cast<std::size_t>(std::min(l, static_cast<qsizetype>(k.sloupec.size()) - 1))];
                     const QString text = s.hodnota < 0 ? (l == 0 ? k.soucetSloupcu.text : QString())
                                                        : sloupce.klice[static_cast<std::size_t>(s.hodnota)].value(l);
-                    if (f == 1) s.sirka = std::max(s.sirka, SirkaTextu(h, text));
+                    if (f == 1) s.sirka = std::max(s.sirka, SirkaBunky(h, text));
                 }
-                if (f > 1) s.sirka = std::max(s.sirka, SirkaTextu(k.sloupec.front(), k.bunky.value(static_cast<qsizetype>(s.pole))));
+                if (f > 1) s.sirka = std::max(s.sirka, SirkaBunky(k.sloupec.front(), k.bunky.value(static_cast<qsizetype>(s.pole))));
             }
             double sirkaHlavicek = 0;
             for (const double w : sirkyHlavicek) sirkaHlavicek += w;

@@ -9,19 +9,26 @@
 #include <QPainter>
 #include <algorithm>
 #include <cmath>
+#include <memory>
 
 namespace tabulon::report {
 
-namespace {
-
-// The width of a memo that follows its text: the longest line and the padding.
 double SirkaTextu(const Memo& m, const QString& text) {
-    const QFontMetricsF metriky(m.pismo);
+    // Few fonts are measured in turn: the metrics of the last one are kept.
+    thread_local QString klic;
+    thread_local std::unique_ptr<QFontMetricsF> pamet;
+    if (!pamet || klic != m.pismo.key()) {
+        klic = m.pismo.key();
+        pamet = std::make_unique<QFontMetricsF>(m.pismo);
+    }
+    const QFontMetricsF& metriky = *pamet;
     double sirka = 0;
     for (const QStringView radek : QStringView(text).split(QLatin1Char('\n')))
         sirka = std::max(sirka, metriky.horizontalAdvance(radek.toString()));
     return std::ceil(sirka) + 2 * m.mezeraX;
 }
+
+namespace {
 
 // Whether a memo's conditional look applies for the placement: its condition true, or a number
 // other than 0. One that cannot be evaluated is told once and leaves the memo as it is.

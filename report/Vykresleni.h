@@ -63,6 +63,8 @@ double ZacatekTextu(const Memo& m, const QRectF& r, const RadkyTextu& radky);
 /// A code's value encoded for drawing; none for an empty value or one it cannot take, which
 /// is told once for the object in `p.varovani`.
 std::optional<KodovanyKod> KodKreslit(const PripravenaSestava& p, const CarovyKod& kod, const QString& hodnota);
+/// The width of a memo that follows its text: its longest line and the padding.
+double SirkaTextu(const Memo& m, const QString& text);
 /// Where each of the lines RozdelitText gives for a text starts in it.
 std::vector<qsizetype> ZacatkyRadku(const QString& text, const QStringList& radky);
 /// Which of a justified memo's lines end a paragraph and stay ragged.
