@@ -40,6 +40,9 @@ public:
     /// (odmitnuto) and the cell keeps its value; storing the same text again changes nothing.
     bool setData(const QModelIndex& index, const QVariant& hodnota, int role = Qt::EditRole) override;
 
+    /// The model row of table row `radek`; -1 when the filter hides it.
+    int RadekModelu(std::size_t radek) const;
+
 signals:
     /// A cell's text was changed by the user (model row and column).
     void upraveno(int radek, int sloupec);
@@ -52,7 +55,11 @@ private:
     void ZmenenaData();
 
     Dokument& dokument_;
+    /// How many shown records lie before table row `radek`.
+    int PoziceVlozeni(std::size_t radek) const;
+
     int radkuPred_ = 0;  // model rows before a change of the row count
+    int odstranovany_ = -1;  // model row of the record being removed; -1: not shown
 };
 
 } // namespace tabulon

@@ -7,10 +7,12 @@
 #include <utility>
 
 #include "chyby.h"
+#include "filtr.h"
 #include "hledani.h"
 #include "kodovani.h"
 #include "schranka.h"
 #include "trideni.h"
+#include "upravy.h"
 #include "zaznamy.h"
 
 namespace tabulon {
@@ -85,7 +87,11 @@ public:
 
 private:
     MistoKroku Presunout(Dokument& d, const std::vector<std::uint32_t>& poradi) {
-        d.Oznamit({Zmena::Druh::Data}, [&] { d.tabulka_.PreusporadatRadky(1, poradi); });
+        d.Pred({Zmena::Druh::Poradi});
+        d.tabulka_.PreusporadatRadky(1, poradi);
+        Zmena zmena{Zmena::Druh::Poradi};
+        zmena.poradi = &poradi;
+        d.Po(zmena);
         return {0, sloupec_};
     }
     std::vector<std::uint32_t> poradi_;
@@ -227,13 +233,165 @@ private:
     bool zahlaviPuvodni_, zahlaviNove_;
 };
 
+// Steps made as one: undone from the last, redone from the first.
+class KrokSlozeny final : public Dokument::Krok {
+public:
+    explicit KrokSlozeny(std::vector<std::unique_ptr<Dokument::Krok>> casti) : casti_(std::move(casti)) {}
+    MistoKroku Zpet(Dokument& d) override {
+        MistoKroku m;
+        for (auto i = casti_.rbegin(); i != casti_.rend(); ++i) m = (*i)->Zpet(d);
+        return m;
+    }
+    MistoKroku Znovu(Dokument& d) override {
+        MistoKroku m;
+        for (auto& k : casti_) m = k->Znovu(d);
+        return m;
+    }
+    std::size_t Pamet() const override {
+        std::size_t p = sizeof(*this) + nazev.capacity();
+        for (const auto& k : casti_) p += k->Pamet();
+        return p;
+    }
+
+private:
+    std::vector<std::unique_ptr<Dokument::Krok>> casti_;
+};
+
 Dokument::Dokument() = default;
 Dokument::~Dokument() = default;
 
 void Dokument::Oznamit(const Zmena& zmena, const std::function<void()>& provest) {
-    if (posluchac_) posluchac_->PredZmenou(zmena);
+    Pred(zmena);
     provest();
-    if (posluchac_) posluchac_->PoZmene(zmena);
+    Po(zmena);
+}
+
+void Dokument::PridatPosluchace(PosluchacDokumentu* posluchac) {
+    if (std::find(posluchaci_.begin(), posluchaci_.end(), posluchac) == posluchaci_.end()) posluchaci_.push_back(posluchac);
+}
+
+void Dokument::OdebratPosluchace(PosluchacDokumentu* posluchac) {
+    posluchaci_.erase(std::remove(posluchaci_.begin(), posluchaci_.end(), posluchac), posluchaci_.end());
+}
+
+void Dokument::Pred(const Zmena& zmena) {
+    ++verze_;
+    radkuPredZmenou_ = tabulka_.PocetRadku();
+    // A copy of the list: a listener may go away while it hears of the change.
+    for (PosluchacDokumentu* p : std::vector<PosluchacDokumentu*>(posluchaci_)) p->PredZmenou(zmena);
+}
+
+void Dokument::Po(const Zmena& zmena) {
+    SledovatZobrazene(zmena);
+    ++verze_;
+    for (PosluchacDokumentu* p : std::vector<PosluchacDokumentu*>(posluchaci_)) p->PoZmene(zmena);
+}
+
+void Dokument::HotovyKrok(bool vyprazdneno) {
+    for (PosluchacDokumentu* p : std::vector<PosluchacDokumentu*>(posluchaci_)) p->PoKroku(vyprazdneno);
+}
+
+// ---- the records shown ----
+
+std::size_t Dokument::PoziceRadku(std::size_t r) const {
+    if (r < 1 || r >= tabulka_.PocetRadku()) return kNeni;
+    if (!filtrovano_) return r - 1;
+    const auto i = std::lower_bound(zobrazene_.begin(), zobrazene_.end(), r);
+    return i != zobrazene_.end() && *i == r ? static_cast<std::size_t>(i - zobrazene_.begin()) : kNeni;
+}
+
+void Dokument::Zobrazit(std::vector<std::uint32_t> radky) {
+    Pred({Zmena::Druh::Vyber});
+    zobrazene_ = std::move(radky);
+    zobrazene_.shrink_to_fit();
+    filtrovano_ = true;
+    Po({Zmena::Druh::Vyber});
+}
+
+void Dokument::ZobrazitVse() {
+    if (!filtrovano_) return;
+    Pred({Zmena::Druh::Vyber});
+    std::vector<std::uint32_t>().swap(zobrazene_);
+    filtrovano_ = false;
+    Po({Zmena::Druh::Vyber});
+}
+
+void Dokument::SledovatZobrazene(const Zmena& z) {
+    if (!filtrovano_) return;
+    auto& v = zobrazene_;
+    switch (z.druh) {
+    case Zmena::Druh::VlozenyRadek: {
+        // A record added or put back is shown, whether it matches or not.
+        auto i = std::lower_bound(v.begin(), v.end(), z.radek);
+        for (auto j = i; j != v.end(); ++j) ++*j;
+        v.insert(i, static_cast<std::uint32_t>(z.radek));
+        break;
+    }
+    case Zmena::Druh::OdstranenyRadek: {
+        auto i = std::lower_bound(v.begin(), v.end(), z.radek);
+        if (i != v.end() && *i == z.radek) i = v.erase(i);
+        for (; i != v.end(); ++i) --*i;
+        break;
+    }
+    case Zmena::Druh::Radky: {
+        while (!v.empty() && v.back() >= z.radek) v.pop_back();
+        // Rows added at the end (a paste, an undone removal) are shown.
+        for (std::size_t r = radkuPredZmenou_; r < z.radek; ++r) v.push_back(static_cast<std::uint32_t>(r));
+        break;
+    }
+    case Zmena::Druh::Poradi: {
+        if (!z.poradi) break;
+        // The same records stay shown wherever they went.
+        std::vector<bool> byl(tabulka_.PocetRadku(), false);
+        for (std::uint32_t r : v) byl[r] = true;
+        v.clear();
+        for (std::size_t i = 0; i < z.poradi->size(); ++i)
+            if (byl[1 + (*z.poradi)[i]]) v.push_back(static_cast<std::uint32_t>(i + 1));
+        break;
+    }
+    case Zmena::Druh::Vse:
+        std::vector<std::uint32_t>().swap(v);
+        filtrovano_ = false;
+        break;
+    default: break;
+    }
+}
+
+Tabulka Dokument::ZobrazenaData() const {
+    Tabulka t(tabulka_);
+    if (!filtrovano_) return t;
+    // The shown rows first, in order, then the rest, which is cut off.
+    std::vector<std::uint32_t> poradi;
+    poradi.reserve(tabulka_.PocetRadku() - 1);
+    for (std::uint32_t r : zobrazene_) poradi.push_back(r - 1);
+    std::size_t j = 0;
+    for (std::uint32_t r = 1; r < tabulka_.PocetRadku(); ++r) {
+        if (j < zobrazene_.size() && zobrazene_[j] == r) ++j;
+        else poradi.push_back(r - 1);
+    }
+    t.PreusporadatRadky(1, poradi);
+    t.NastavitPocetRadku(zobrazene_.size() + 1);
+    return t;
+}
+
+void Dokument::NaZobrazenych(std::size_t sloupec, const std::function<void(Tabulka&)>& zmena) {
+    if (!filtrovano_) return zmena(tabulka_);
+    if (zobrazene_.empty()) return;
+    Tabulka pod = ZobrazenaData();
+    zmena(pod);
+    if (pod.PocetRadku() != zobrazene_.size() + 1 || pod.PocetSloupcu() != tabulka_.PocetSloupcu())
+        throw std::logic_error("a change of the shown records changed the table's shape");
+    const std::size_t od = sloupec ? sloupec : 1, po = sloupec ? sloupec + 1 : tabulka_.PocetSloupcu();
+    for (std::size_t c = od; c < po; ++c) {
+        std::size_t i = 0;
+        tabulka_.PrepsatPole(c, [&](std::size_t r, std::string_view x, std::string& nova) {
+            if (i >= zobrazene_.size() || zobrazene_[i] != r) return false;
+            const std::string_view h = pod.Pole(c, ++i);
+            if (h == x) return false;
+            nova = h;
+            return true;
+        });
+    }
 }
 
 bool Dokument::Zmeneno() const {
@@ -407,7 +565,7 @@ void Dokument::PresunoutSloupec(std::size_t z, std::size_t na) {
 std::unique_ptr<Tabulka::Denik> Dokument::Zaznamenat(const Zmena& zmena, const std::function<void()>& provest,
                                                      const std::function<void(Tabulka::Denik&)>& priChybe) {
     auto denik = std::make_unique<Tabulka::Denik>();
-    if (posluchac_) posluchac_->PredZmenou(zmena);
+    Pred(zmena);
     tabulka_.ZahajitDenik(*denik);
     try {
         provest();
@@ -417,17 +575,17 @@ std::unique_ptr<Tabulka::Denik> Dokument::Zaznamenat(const Zmena& zmena, const s
         if (!priChybe) {
             tabulka_.UkoncitDenik();
             tabulka_.Pouzit(*denik);
-            if (posluchac_) posluchac_->PoZmene(zmena);
+            Po(zmena);
             throw;
         }
         priChybe(*denik);
         tabulka_.UkoncitDenik();
-        if (posluchac_) posluchac_->PoZmene(zmena);
+        Po(zmena);
         Oznamit({Zmena::Druh::Radky, denik->PocetPoPouziti(tabulka_.PocetRadku())}, [&] { tabulka_.Pouzit(*denik); });
         throw;
     }
     tabulka_.UkoncitDenik();
-    if (posluchac_) posluchac_->PoZmene(zmena);
+    Po(zmena);
     return denik;
 }
 
@@ -436,7 +594,7 @@ void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool men
     DokoncitUpravu();
     // Rewriting a field kept apart keeps its values so far in the step.
     UdelatMisto(tabulka_.PametHodnotMimo(sloupec), prubeh);
-    auto denik = Zaznamenat({Zmena::Druh::Data}, [&] { zmena(tabulka_); }, {});
+    auto denik = Zaznamenat({Zmena::Druh::Data}, [&] { NaZobrazenych(sloupec, zmena); }, {});
     auto krok = KrokCeleTabulky(std::move(denik), sloupec, prubeh);
     krok->nazev = std::move(nazev);
     krok->meni = meni;
@@ -481,15 +639,17 @@ void Dokument::ZmenaPoradi(std::string nazev, std::size_t sloupec, bool meni,
     DokoncitUpravu();
     UdelatMisto(sizeof(std::uint32_t) * (tabulka_.PocetRadku() - 1), prubeh);
     std::vector<std::uint32_t> poradi;
-    if (posluchac_) posluchac_->PredZmenou({Zmena::Druh::Data});
+    Pred({Zmena::Druh::Poradi});
     try {
         poradi = zmena(tabulka_);
     } catch (...) {
         // A sort that stops has moved no row: nothing to put back.
-        if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+        Po({Zmena::Druh::Poradi});
         throw;
     }
-    if (posluchac_) posluchac_->PoZmene({Zmena::Druh::Data});
+    Zmena po{Zmena::Druh::Poradi};
+    po.poradi = &poradi;
+    Po(po);
     auto krok = std::make_unique<KrokPoradi>(std::move(poradi), sloupec);
     krok->nazev = std::move(nazev);
     krok->meni = meni;
@@ -511,6 +671,150 @@ void Dokument::Seradit(std::size_t c, DruhRazeni druh, bool sestupne, const Prub
         std::move(nazev) + NazevPole(c), c, true,
         [&](Tabulka& t) { return SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, sestupne, prubeh); }, prubeh);
     posledniRazeni_ = druh;
+}
+
+void Dokument::Seradit(const std::vector<KlicRazeni>& klice, const Prubeh& prubeh) {
+    if (klice.empty()) return;
+    if (klice.size() == 1) return Seradit(klice[0].sloupec, klice[0].druh, klice[0].sestupne, prubeh);
+    std::string nazev = "Setřídit podle polí";
+    for (std::size_t i = 0; i < klice.size(); ++i) nazev += (i ? ", " : " ") + NazevPole(klice[i].sloupec);
+    // Stable sorts from the last key to the first give the order of all keys at once; the
+    // orders they took, composed, are the step's.
+    ZmenaPoradi(
+        std::move(nazev), klice[0].sloupec, true,
+        [&](Tabulka& t) {
+            const std::size_t n = t.PocetRadku() - 1;
+            std::vector<std::uint32_t> celkem(n);
+            for (std::size_t i = 0; i < n; ++i) celkem[i] = static_cast<std::uint32_t>(i);
+            const auto dilci = [&](std::size_t k) -> Prubeh {
+                if (!prubeh) return {};
+                return [&, k](std::uint64_t hotovo, std::uint64_t vse) {
+                    const std::uint64_t dil = vse ? vse : 1;
+                    return prubeh((klice.size() - 1 - k) * dil + hotovo, klice.size() * dil);
+                };
+            };
+            for (std::size_t k = klice.size(); k-- > 0;) {
+                std::vector<std::uint32_t> p;
+                try {
+                    p = SeraditRadky(t, 1, n, klice[k].sloupec, klice[k].druh, klice[k].sestupne, dilci(k));
+                } catch (...) {
+                    // The sorts done so far are put back: a stop leaves the table as it was.
+                    std::vector<std::uint32_t> zpet(n);
+                    for (std::size_t i = 0; i < n; ++i) zpet[celkem[i]] = static_cast<std::uint32_t>(i);
+                    t.PreusporadatRadky(1, zpet);
+                    throw;
+                }
+                std::vector<std::uint32_t> nove(n);
+                for (std::size_t i = 0; i < n; ++i) nove[i] = celkem[p[i]];
+                celkem.swap(nove);
+            }
+            return celkem;
+        },
+        prubeh);
+    posledniRazeni_ = klice[0].druh;
+}
+
+namespace {
+
+// The rows (from 1) of the shown records that repeat an earlier shown one.
+std::vector<std::uint32_t> Duplicitni(const Dokument& d, const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) {
+    const Tabulka t = d.ZobrazenaData();
+    bool zastaveno = false;
+    const Prubeh hlasit = [&](std::uint64_t hotovo, std::uint64_t celkem) {
+        if (prubeh && !prubeh(hotovo, celkem)) zastaveno = true;
+        return !zastaveno;
+    };
+    const std::vector<std::uint32_t> prvni = BezDuplicit(t, sloupce, hlasit);
+    if (zastaveno) throw Preruseno();
+    std::vector<std::uint32_t> pryc;
+    std::size_t j = 0;
+    for (std::size_t i = 1; i < t.PocetRadku() && d.PocetZobrazenych() > 0; ++i) {
+        if (j < prvni.size() && prvni[j] == i) ++j;
+        else pryc.push_back(static_cast<std::uint32_t>(d.ZobrazenyRadek(i - 1)));
+    }
+    return pryc;
+}
+
+} // namespace
+
+std::size_t Dokument::PocetDuplicit(const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) const {
+    return Duplicitni(*this, sloupce, prubeh).size();
+}
+
+std::size_t Dokument::OdstranitDuplicity(const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) {
+    DokoncitUpravu();
+    const std::vector<std::uint32_t> pryc = Duplicitni(*this, sloupce, prubeh);
+    if (pryc.empty()) return 0;
+    const std::size_t n = tabulka_.PocetRadku() - 1;
+    // The records that stay move up in order, the others to the end, which is then cut off:
+    // an order step and a step of the row count, undone as one.
+    std::vector<std::uint32_t> poradi;
+    poradi.reserve(n);
+    {
+        std::size_t j = 0;
+        for (std::uint32_t r = 1; r <= n; ++r) {
+            if (j < pryc.size() && pryc[j] == r) ++j;
+            else poradi.push_back(r - 1);
+        }
+        for (std::uint32_t r : pryc) poradi.push_back(r - 1);
+    }
+    const std::size_t zustava = n - pryc.size();
+    UdelatMisto(sizeof(std::uint32_t) * n, prubeh);
+    Pred({Zmena::Druh::Poradi});
+    tabulka_.PreusporadatRadky(1, poradi);
+    Zmena poZmene{Zmena::Druh::Poradi};
+    poZmene.poradi = &poradi;
+    Po(poZmene);
+    std::vector<std::unique_ptr<Krok>> casti;
+    casti.push_back(std::make_unique<KrokPoradi>(std::move(poradi), 0));
+    const std::size_t prvniPryc = pryc.front();
+    auto denik = Zaznamenat({Zmena::Druh::Radky, zustava + 1}, [&] {
+        tabulka_.NastavitPocetRadku(zustava + 1);
+        // As after deleting records one by one: the rows from the first gone are numbered by
+        // their positions.
+        for (std::size_t r = prvniPryc; r <= zustava; ++r) tabulka_.NastavitCisloZaznamu(r, static_cast<std::uint32_t>(r));
+    }, {});
+    casti.push_back(KrokCeleTabulky(std::move(denik), 0, prubeh));
+    auto krok = std::make_unique<KrokSlozeny>(std::move(casti));
+    krok->nazev = "Odstranit duplicitní záznamy";
+    Pridat(std::move(krok), prubeh);
+    return pryc.size();
+}
+
+std::size_t Dokument::RozdelitPole(std::size_t c, std::string_view oddelovac, const Prubeh& prubeh) {
+    DokoncitUpravu();
+    Tabulka rozdelena(tabulka_);
+    const std::size_t novych = tabulon::RozdelitPole(rozdelena, c, oddelovac);
+    if (novych == 0 || novych == static_cast<std::size_t>(-1)) return novych;
+    HlasitPrubeh(prubeh, 1, 3);
+    for (std::size_t k = 1; k <= novych; ++k)
+        for (std::size_t r = 0; r < rozdelena.PocetRadku(); ++r)
+            if (std::string zprava = ZpravaZakazanehoZnaku(rozdelena.Pole(c + k, r), oddelovac_); !zprava.empty())
+                throw Chyba(zprava);
+    // New empty fields first, each a step of its own kind, then their values as one change.
+    std::vector<std::unique_ptr<Krok>> casti;
+    for (std::size_t k = 1; k <= novych; ++k) {
+        Oznamit({Zmena::Druh::VlozenySloupec, 0, c + k}, [&] {
+            tabulka_.VlozitSloupec(c + k);
+            tabulka_.NastavitBunku(c + k, 0, rozdelena.Pole(c + k, 0));
+        });
+        casti.push_back(std::make_unique<KrokSloupce>(KrokSloupce::Druh::Novy, c + k, c + k, tabulka_.UlozenePole(c + k)));
+    }
+    HlasitPrubeh(prubeh, 2, 3);
+    auto denik = Zaznamenat({Zmena::Druh::Data}, [&] {
+        for (std::size_t k = 0; k <= novych; ++k)
+            tabulka_.PrepsatPole(c + k, [&](std::size_t r, std::string_view x, std::string& nova) {
+                const std::string_view h = rozdelena.Pole(c + k, r);
+                if (h == x) return false;
+                nova = h;
+                return true;
+            });
+    }, {});
+    casti.push_back(KrokCeleTabulky(std::move(denik), c, prubeh));
+    auto krok = std::make_unique<KrokSlozeny>(std::move(casti));
+    krok->nazev = "Rozdělit pole " + NazevPole(c);
+    Pridat(std::move(krok), prubeh);
+    return novych;
 }
 
 void Dokument::ObnovitPoradi(const Prubeh& prubeh) {
@@ -555,7 +859,8 @@ std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::stri
     DokoncitUpravu();
     std::size_t pocet = 0;
     auto denik = Zaznamenat(
-        {Zmena::Druh::Data}, [&] { pocet = tabulon::NahraditVse(tabulka_, hledac, c, nahrada, prubeh); }, {});
+        {Zmena::Druh::Data},
+        [&] { NaZobrazenych(c, [&](Tabulka& t) { pocet = tabulon::NahraditVse(t, hledac, c, nahrada, prubeh); }); }, {});
     if (pocet == 0) return 0;
     auto krok = KrokCeleTabulky(std::move(denik), c, prubeh);
     krok->nazev = "Nahradit vše v poli " + NazevPole(c);
@@ -631,12 +936,14 @@ void Dokument::Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh) {
         VyprazdnitHistorii();
         ulozeno_ = zmeneno ? -1 : 0;
         if (!upozorneno_) upozornit_ = upozorneno_ = true;
+        HotovyKrok(true);
         return;
     }
     pamet_ += krok->pamet;
     kroky_.push_back(std::move(krok));
     ++pozice_;
     while (pamet_ > mez_ && kroky_.size() > 1) PustitNejstarsi(pryc);
+    HotovyKrok(false);
 }
 
 std::string Dokument::NazevZpet() const { return MuzeZpet() ? kroky_[pozice_ - 1]->nazev : std::string(); }
@@ -649,6 +956,7 @@ MistoKroku Dokument::Zpet() {
     Krok& krok = *kroky_[pozice_ - 1];
     const MistoKroku misto = krok.Zpet(*this);
     --pozice_;
+    HotovyKrok(false);
     return misto;
 }
 
@@ -658,6 +966,7 @@ MistoKroku Dokument::Znovu() {
     Krok& krok = *kroky_[pozice_];
     const MistoKroku misto = krok.Znovu(*this);
     ++pozice_;
+    HotovyKrok(false);
     return misto;
 }
 

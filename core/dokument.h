@@ -35,11 +35,15 @@ struct Zmena {
         PresunutySloupec, ///< column `sloupec` moved to position `cil`
         Vse,              ///< a different table (open, close)
         Radky,            ///< rows added or removed at the end, to `radek` rows in all; any cells
+        Poradi,           ///< the records took a new order: row 1 + i is the old row 1 + (*poradi)[i]
+        Vyber,            ///< other records are shown (a filter set or cleared); the table stayed
     };
     Druh druh;
     std::size_t radek = 0;
     std::size_t sloupec = 0;
     std::size_t cil = 0;
+    /// For Poradi, once the order is known (after the change); null before it.
+    const std::vector<std::uint32_t>* poradi = nullptr;
 };
 
 /// Receives every change of the table: before it (a view announces it) and after it.
@@ -48,6 +52,9 @@ public:
     virtual ~PosluchacDokumentu() = default;
     virtual void PredZmenou(const Zmena&) {}
     virtual void PoZmene(const Zmena&) {}
+    /// A step of the history has been made, undone or redone; `vyprazdneno` when the history
+    /// had to be emptied for it.
+    virtual void PoKroku(bool /*vyprazdneno*/) {}
 };
 
 /// Where an undone or redone step happened; 0 means "where the view stands".
@@ -85,7 +92,33 @@ public:
     /// The table differs from the state last read or saved (a cell being typed counts).
     bool Zmeneno() const;
 
-    void NastavitPosluchace(PosluchacDokumentu* posluchac) { posluchac_ = posluchac; }
+    /// Listeners hear of every change in the order they were added (after it, the shown
+    /// records already follow it).
+    void PridatPosluchace(PosluchacDokumentu* posluchac);
+    void OdebratPosluchace(PosluchacDokumentu* posluchac);
+    /// Grows with every change of the table: work done on a copy can tell it is out of date.
+    std::uint64_t Verze() const { return verze_; }
+
+    // ---- the records shown ----
+
+    /// True while only some records are shown (a filter). The document keeps which ones as the
+    /// table changes: a record added or put back is shown, one removed goes, records that move
+    /// stay shown; commands over many records then work on the shown ones.
+    bool Filtrovano() const { return filtrovano_; }
+    /// The records shown: all without a filter.
+    std::size_t PocetZobrazenych() const { return filtrovano_ ? zobrazene_.size() : tabulka_.PocetRadku() - 1; }
+    /// Row of the i-th record shown (i from 0).
+    std::size_t ZobrazenyRadek(std::size_t i) const { return filtrovano_ ? zobrazene_[i] : i + 1; }
+    /// Position (from 0) of row r among the records shown; kNeni when it is not shown.
+    std::size_t PoziceRadku(std::size_t r) const;
+    static constexpr std::size_t kNeni = static_cast<std::size_t>(-1);
+    /// Shows only rows `radky` (ascending, records only): four bytes a record shown.
+    void Zobrazit(std::vector<std::uint32_t> radky);
+    /// Shows every record again.
+    void ZobrazitVse();
+    /// The records shown as a table of their own, its rows shared with the document's: what
+    /// the listings, sums, the export and printing read. The whole table without a filter.
+    Tabulka ZobrazenaData() const;
 
     // ---- the file ----
 
@@ -147,8 +180,26 @@ public:
     void ZmenitNazvy(const std::vector<std::string>& nazvy, bool jeZahlavi);
     /// Replaces in field column c; no step when nothing matched.
     std::size_t NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh = {});
+    /// A stable sort by several keys (the first decides first), as one step.
+    struct KlicRazeni {
+        std::size_t sloupec;
+        DruhRazeni druh;
+        bool sestupne;
+    };
+    void Seradit(const std::vector<KlicRazeni>& klice, const Prubeh& prubeh = {});
+    /// Removes the records the filter shows that repeat an earlier shown one: in fields `sloupce`
+    /// (from 1), or whole when it is empty. One step; the rows below the first removed one are
+    /// renumbered as after deleting records. Returns how many went.
+    std::size_t OdstranitDuplicity(const std::vector<std::size_t>& sloupce, const Prubeh& prubeh = {});
+    /// How many records OdstranitDuplicity would remove.
+    std::size_t PocetDuplicit(const std::vector<std::size_t>& sloupce, const Prubeh& prubeh = {}) const;
+    /// Splits field c at `oddelovac` into new fields right of it (RozdelitPole) as one step of
+    /// the whole table. Returns the new fields (0: none), or -1 over the limit; then no step.
+    /// Throws Chyba when a piece would hold the file's separator.
+    std::size_t RozdelitPole(std::size_t c, std::string_view oddelovac, const Prubeh& prubeh = {});
     /// Any change of the whole table that keeps its shape, as one step named `nazev` (UTF-8);
-    /// `sloupec` is the field it concerns (0: all).
+    /// `sloupec` is the field it concerns (0: all). With a filter it sees the records shown
+    /// alone, as a table of their own.
     void ZmenitTabulku(std::string nazev, std::size_t sloupec, const std::function<void(Tabulka&)>& zmena,
                        const Prubeh& prubeh = {});
     /// Pastes a block of windows-1250 values at field c, record r (VlozitBlok) as one step;
@@ -183,6 +234,14 @@ public:
 
 private:
     void Oznamit(const Zmena& zmena, const std::function<void()>& provest);
+    /// Tells the listeners before and after a change; after it, the records shown follow it.
+    void Pred(const Zmena& zmena);
+    void Po(const Zmena& zmena);
+    void SledovatZobrazene(const Zmena& zmena);
+    void HotovyKrok(bool vyprazdneno);
+    /// Runs a change of cells over the records shown: on a table of them, the values written
+    /// back (of field `sloupec`, or of every field for 0).
+    void NaZobrazenych(std::size_t sloupec, const std::function<void(Tabulka&)>& zmena);
     /// With `prubeh`, the steps it lets go are freed on a worker while the caller keeps reporting.
     void Pridat(std::unique_ptr<Krok> krok, const Prubeh& prubeh = {});
     void VyprazdnitHistorii();
@@ -214,7 +273,11 @@ private:
     std::string cesta_;
     bool otevren_ = false;
     DruhRazeni posledniRazeni_ = DruhRazeni::Bajty;
-    PosluchacDokumentu* posluchac_ = nullptr;
+    std::vector<PosluchacDokumentu*> posluchaci_;
+    std::uint64_t verze_ = 0;
+    std::size_t radkuPredZmenou_ = 0;
+    bool filtrovano_ = false;
+    std::vector<std::uint32_t> zobrazene_;
 
     std::deque<std::unique_ptr<Krok>> kroky_;
     std::size_t pozice_ = 0;   // steps applied
@@ -239,6 +302,7 @@ private:
     friend class KrokRadku;
     friend class KrokSloupce;
     friend class KrokNazvu;
+    friend class KrokSlozeny;
 };
 
 } // namespace tabulon

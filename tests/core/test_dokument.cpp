@@ -679,7 +679,7 @@ public:
         EXPECT_TRUE(z.druh == zmena_.druh && z.radek == zmena_.radek && z.sloupec == zmena_.sloupec && z.cil == zmena_.cil);
         static const char* const kDruhy[] = {"Bunka", "Data", "Nazvy", "VlozenyRadek", "OdstranenyRadek",
                                              "VlozenySloupec", "OdstranenySloupec", "PresunutySloupec", "Vse",
-                                             "Radky"};
+                                             "Radky", "Poradi", "Vyber"};
         zaznam.push_back(std::string(kDruhy[static_cast<int>(z.druh)]) + " " + std::to_string(z.radek) + " " +
                          std::to_string(z.sloupec) + " " + std::to_string(z.cil) + " " + velikost_ + ">" + Velikost());
     }
@@ -700,7 +700,7 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
     Dokument d;
     Otevrit(d, slozka, Zaklad::Soubor);
     Zapisovac z(d);
-    d.NastavitPosluchace(&z);
+    d.PridatPosluchace(&z);
     struct Pripad {
         std::function<void()> akce;
         std::vector<std::string> zmeny;
@@ -726,8 +726,8 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
         {[&] { d.Zpet(); }, {"VlozenySloupec 0 1 0 7x3>7x4"}},
         {[&] { d.PresunoutSloupec(1, 3); }, {"PresunutySloupec 0 1 3 7x4>7x4"}},
         {[&] { d.Zpet(); }, {"PresunutySloupec 0 3 1 7x4>7x4"}},
-        {[&] { d.Setridit(2); }, {"Data 0 0 0 7x4>7x4"}},
-        {[&] { d.Zpet(); }, {"Data 0 0 0 7x4>7x4"}},
+        {[&] { d.Setridit(2); }, {"Poradi 0 0 0 7x4>7x4"}},
+        {[&] { d.Zpet(); }, {"Poradi 0 0 0 7x4>7x4"}},
         {[&] { d.ZmenitNazvy({"a", "b", "c"}, true); }, {"Nazvy 0 0 0 7x4>7x4"}},
         {[&] { d.Zpet(); }, {"Nazvy 0 0 0 7x4>7x4"}},
         // Failed half way: the table before is back and the view hears of it.
