@@ -56,11 +56,19 @@ Filtr::Filtr(VolbyFiltru volby) : volby_(std::move(volby)), mala_(cp1250::NaMala
 Filtr::~Filtr() = default;
 
 bool Filtr::Hodnota(std::string_view bunka) const {
+    std::size_t od = 0, delka = 0;
+    return Najit(bunka, od, delka);
+}
+
+bool Filtr::Najit(std::string_view bunka, std::size_t& od, std::size_t& delka) const {
+    od = delka = 0;
     if (Prazdny() || !chyba_.empty()) return true;
     if (vyraz_) {
         // ASCII is its own UTF-8; anything else is converted first.
         std::string_view text = bunka;
-        if (std::any_of(bunka.begin(), bunka.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; })) {
+        const bool prevedeno =
+            std::any_of(bunka.begin(), bunka.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+        if (prevedeno) {
             vyraz_->utf8 = cp1250::DoUtf8(bunka);
             text = vyraz_->utf8;
         }
@@ -68,21 +76,42 @@ bool Filtr::Hodnota(std::string_view bunka) const {
             pcre2_match(vyraz_->kod, reinterpret_cast<PCRE2_SPTR>(text.data()), text.size(), 0, 0, vyraz_->shody, vyraz_->kontext);
         // Past the engine's limits a value is neither kept nor lost unseen: it is counted.
         if (vysledek < 0 && vysledek != PCRE2_ERROR_NOMATCH) ++nevyhodnoceno_;
-        return vysledek >= 0;
+        if (vysledek < 0) return false;
+        const PCRE2_SIZE* meze = pcre2_get_ovector_pointer(vyraz_->shody);
+        // Back to windows-1250 positions: one character a byte there.
+        const auto znaku = [&](PCRE2_SIZE bajt) {
+            if (!prevedeno) return static_cast<std::size_t>(bajt);
+            return static_cast<std::size_t>(std::count_if(text.begin(), text.begin() + static_cast<std::ptrdiff_t>(bajt),
+                                                          [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
+        };
+        od = znaku(meze[0]);
+        delka = znaku(std::max(meze[0], meze[1])) - od;
+        return true;
     }
-    if (volby_.velikostPismen)
-        return volby_.celeHodnoty ? bunka == volby_.text : bunka.find(volby_.text) != std::string_view::npos;
-    const std::size_t n = mala_.size();
+    const std::size_t n = volby_.text.size();
+    if (volby_.velikostPismen) {
+        if (volby_.celeHodnoty) {
+            delka = n;
+            return bunka == volby_.text;
+        }
+        od = bunka.find(volby_.text);
+        delka = n;
+        return od != std::string_view::npos;
+    }
     if (volby_.celeHodnoty && bunka.size() != n) return false;
     if (bunka.size() < n) return false;
-    const auto stejne = [&](std::size_t od) {
+    const auto stejne = [&](std::size_t i0) {
         for (std::size_t i = 0; i < n; ++i)
-            if (cp1250::Mala(static_cast<unsigned char>(bunka[od + i])) != static_cast<unsigned char>(mala_[i])) return false;
+            if (cp1250::Mala(static_cast<unsigned char>(bunka[i0 + i])) != static_cast<unsigned char>(mala_[i])) return false;
         return true;
     };
+    delka = n;
     if (volby_.celeHodnoty) return stejne(0);
     for (std::size_t i = 0; i + n <= bunka.size(); ++i)
-        if (stejne(i)) return true;
+        if (stejne(i)) {
+            od = i;
+            return true;
+        }
     return false;
 }
 
@@ -100,6 +129,21 @@ std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Pru
     const std::size_t n = t.PocetRadku();
     for (std::size_t r = 1; r < n; ++r) {
         if (f.Zaznam(t, r)) radky.push_back(static_cast<std::uint32_t>(r));
+        if ((r & 0x3FFF) == 0 && prubeh && !prubeh(r, n)) break;
+    }
+    return radky;
+}
+
+std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr* f, const std::vector<PodminkaHodnoty>& podminky,
+                                     const Prubeh& prubeh) {
+    std::vector<std::uint32_t> radky;
+    const std::size_t n = t.PocetRadku();
+    const auto hodnota = [&](std::size_t c, std::size_t r) { return c < t.PocetSloupcu() ? t.Pole(c, r) : std::string_view(); };
+    for (std::size_t r = 1; r < n; ++r) {
+        const bool plati = std::all_of(podminky.begin(), podminky.end(), [&](const PodminkaHodnoty& p) {
+            return (hodnota(p.sloupec, r) == p.hodnota) == p.rovno;
+        });
+        if (plati && (!f || f->Zaznam(t, r))) radky.push_back(static_cast<std::uint32_t>(r));
         if ((r & 0x3FFF) == 0 && prubeh && !prubeh(r, n)) break;
     }
     return radky;

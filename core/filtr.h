@@ -38,6 +38,9 @@ public:
     bool Prazdny() const { return volby_.text.empty() && !volby_.celeHodnoty; }
     /// Whether one value matches.
     bool Hodnota(std::string_view bunka) const;
+    /// Whether one value matches, and where: the first match's start and length in characters
+    /// (0, 0 when the filter keeps everything).
+    bool Najit(std::string_view bunka, std::size_t& od, std::size_t& delka) const;
     /// Values the regular expression could not be tried on (past the engine's limits of time
     /// or depth): they count as not matching.
     std::size_t Nevyhodnoceno() const { return nevyhodnoceno_; }
@@ -56,6 +59,17 @@ private:
 /// The rows (from 1) of the records the filter keeps, in order: four bytes a kept record.
 /// `prubeh` may stop the run; then what was found so far is returned.
 std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Prubeh& prubeh = {});
+
+/// A value a field has (rovno) or has not, byte for byte: the filter of a field header.
+struct PodminkaHodnoty {
+    std::size_t sloupec;  // from 1
+    std::string hodnota;
+    bool rovno = true;
+};
+
+/// The rows of the records that meet every condition and match `f` (when given), in order.
+std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr* f, const std::vector<PodminkaHodnoty>& podminky,
+                                     const Prubeh& prubeh = {});
 
 /// The rows (from 1) of the records that are the first of their values: of the fields
 /// `sloupce` (from 1), or of the whole record when it is empty. Values compare byte for byte.

@@ -75,6 +75,43 @@ TEST(Filtr, AStoppedRunReturnsWhatItFound) {
 
 // The first record of each value is kept, by the whole record or by chosen fields; values that
 // only join to the same bytes ("ab|c", "a|bc") stay apart.
+TEST(Filtr, FindsWhereAValueMatches) {
+    struct Pripad {
+        const char* text;
+        bool cele, velikost, regularni;
+        const char* bunka;
+        bool shoda;
+        std::size_t od, delka;
+    } pripady[] = {
+        {"brno", false, false, false, "Do Brna, Brno", true, 9, 4},
+        {"ŘÍD", false, false, false, "Dřív řídil", true, 5, 3},
+        {"Brno", false, true, false, "brno Brno", true, 5, 4},
+        {"brno", true, false, false, "BRNO", true, 0, 4},
+        {"n[oó]v", false, false, true, "Pan Nóvák", true, 4, 3},
+        {"ř+", false, false, true, "žluťoučký kůň řřř", true, 14, 3},  // positions in characters, not UTF-8 bytes
+        {"x", false, false, false, "abc", false, 0, 0},
+    };
+    for (const Pripad& p : pripady) {
+        SCOPED_TRACE(p.text);
+        const Filtr f({W(p.text), 0, p.cele, p.velikost, p.regularni});
+        std::size_t od = 99, delka = 99;
+        EXPECT_EQ(f.Najit(W(p.bunka), od, delka), p.shoda);
+        if (!p.shoda) continue;
+        EXPECT_EQ(od, p.od);
+        EXPECT_EQ(delka, p.delka);
+    }
+}
+
+TEST(Filtr, ValueConditionsJoinTheTextByAnd) {
+    const Tabulka t = Cist(W(kZaznamy));
+    const Filtr novak({W("novák"), 0, false, false, false});
+    EXPECT_EQ(Filtrovat(t, nullptr, {{2, "Brno", true}}), (std::vector<std::uint32_t>{1}));
+    EXPECT_EQ(Filtrovat(t, nullptr, {{2, "Brno", false}}), (std::vector<std::uint32_t>{2, 3, 4, 5}));
+    EXPECT_EQ(Filtrovat(t, &novak, {{2, "Brno", false}}), (std::vector<std::uint32_t>{2, 4}));
+    EXPECT_EQ(Filtrovat(t, &novak, {{2, "Brno", false}, {3, "", true}}), (std::vector<std::uint32_t>{}));
+    EXPECT_EQ(Filtrovat(t, nullptr, {{7, "", true}}).size(), 5u);  // a field past the last is empty
+}
+
 TEST(Filtr, DuplicatesLeaveTheFirstOfEachValue) {
     const Tabulka t = Cist(W("Novák|Brno\r\nab|c\r\nNovák|Brno\r\na|bc\r\nnovák|Brno\r\nDvořák|Brno\r\nab|c\r\n"));
     EXPECT_EQ(BezDuplicit(t, {}), (std::vector<std::uint32_t>{1, 2, 4, 5, 6}));
