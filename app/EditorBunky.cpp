@@ -1,8 +1,10 @@
 #include "EditorBunky.h"
 
+#include <QApplication>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMimeData>
+#include <QPainter>
 #include <QPlainTextEdit>
 #include <QTextBlock>
 #include <QTimer>
@@ -248,6 +250,29 @@ void EditorBunky::updateEditorGeometry(QWidget* editor, const QStyleOptionViewIt
 void EditorBunky::destroyEditor(QWidget* editor, const QModelIndex& index) const {
     QStyledItemDelegate::destroyEditor(editor, index);
     emit ukonceno();
+}
+
+void EditorBunky::paint(QPainter* malir, const QStyleOptionViewItem& volby, const QModelIndex& index) const {
+    QStyledItemDelegate::paint(malir, volby, index);
+    int od = 0, delka = 0;
+    if (!zvyrazneni || !zvyrazneni(index, od, delka)) return;
+    QStyleOptionViewItem o(volby);
+    initStyleOption(&o, index);
+    const QString text = o.text;
+    if (od >= text.size()) return;
+    const QWidget* widget = o.widget;
+    QStyle* styl = widget ? widget->style() : QApplication::style();
+    const QRect oblast = styl->subElementRect(QStyle::SE_ItemViewItemText, &o, widget);
+    const int okraj = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
+    const QFontMetrics metriky(o.font);
+    const int x = oblast.left() + okraj + metriky.horizontalAdvance(text.left(od));
+    const int sirka = metriky.horizontalAdvance(text.mid(od, delka));
+    QRect znacka(x, oblast.top() + 1, std::max(2, sirka), oblast.height() - 2);
+    znacka = znacka.intersected(oblast);
+    if (znacka.isEmpty()) return;
+    malir->save();
+    malir->fillRect(znacka, QColor(255, 200, 0, 110));
+    malir->restore();
 }
 
 } // namespace tabulon

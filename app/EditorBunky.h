@@ -6,6 +6,7 @@
 // in view: a line editor lays out its whole text at every change.
 
 #include <QStyledItemDelegate>
+#include <functional>
 
 namespace tabulon {
 
@@ -22,6 +23,11 @@ public:
     void setModelData(QWidget* editor, QAbstractItemModel* model, const QModelIndex& index) const override;
     void updateEditorGeometry(QWidget* editor, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
     void destroyEditor(QWidget* editor, const QModelIndex& index) const override;
+    /// Draws the cell, and over it the part `zvyrazneni` names (start and length in characters).
+    void paint(QPainter* malir, const QStyleOptionViewItem& volby, const QModelIndex& index) const override;
+
+    /// The matching text of a cell to highlight; false: none.
+    std::function<bool(const QModelIndex&, int& od, int& delka)> zvyrazneni;
 
 signals:
     /// An editor opened on this cell: what is typed until it closes is one edit.

@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
+#include <QMouseEvent>
+#include <QVBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
 #include <QFontMetrics>
@@ -17,7 +19,9 @@
 #include <QToolBar>
 #include <QToolButton>
 
+#include "BehFiltru.h"
 #include "EditorBunky.h"
+#include "ListaFiltru.h"
 #include "ModelTabulky.h"
 #include "Prace.h"
 #include "Prevod.h"
@@ -75,6 +79,21 @@ struct THlavni::PopisAkce {
     const char* ikona;  // our own picture, app/ikony/<ikona>.svg
     void (THlavni::*obsluha)();
     Pravidlo pravidlo;
+};
+
+// The window hears of the document's changes: an order not made from a header drops its arrow.
+struct THlavni::Posluchac final : PosluchacDokumentu {
+    explicit Posluchac(THlavni& okno) : okno_(okno) { okno_.Dok.PridatPosluchace(this); }
+    ~Posluchac() override { okno_.Dok.OdebratPosluchace(this); }
+    void PoZmene(const Zmena& z) override {
+        if (z.druh == Zmena::Druh::Poradi && !okno_.razenoZeZahlavi_ && okno_.poleRazeni_ >= 0) {
+            okno_.poleRazeni_ = -1;
+            okno_.klice_.clear();
+            okno_.Grid1->horizontalHeader()->setSortIndicatorShown(false);
+        }
+        if (z.druh == Zmena::Druh::Vse && !okno_.Dok.Filtrovano()) okno_.podminky_.clear();
+    }
+    THlavni& okno_;
 };
 
 #define AKCE(jmeno) &THlavni::jmeno, #jmeno
@@ -179,6 +198,20 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      &THlavni::Akce_ZpetExecute, Pravidlo::Zpet},
     {AKCE(Akce_Znovu), "Z&novu", "Upravy", "Ctrl+Y", nullptr, "edit-redo", "znovu",
      &THlavni::Akce_ZnovuExecute, Pravidlo::Znovu},
+    {AKCE(Akce_Filtr), "&Filtr", "Data", "Ctrl+Shift+L", "Zobrazit jen záznamy, které obsahují text", "view-filter", "filtr",
+     &THlavni::Akce_FiltrExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_OdstranitDuplicity), "Odstranit duplicitní &záznamy...", "Data", "", nullptr, "", "odstranit-duplicity",
+     &THlavni::Akce_OdstranitDuplicityExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_RozdelitPole), "&Rozdělit pole...", "Data", "", nullptr, "", "rozdelit-pole",
+     &THlavni::Akce_RozdelitPoleExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SkrytPole), "Skrýt po&le", "Nastroje", "", nullptr, "", "skryt-pole",
+     &THlavni::Akce_SkrytPoleExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_ZobrazitVsechnaPole), "Zobrazi&t všechna pole", "Nastroje", "", nullptr, "", "zobrazit-pole",
+     &THlavni::Akce_ZobrazitVsechnaPoleExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_UkotvitPole), "U&kotvit pole až po toto", "Nastroje", "", nullptr, "", "ukotvit-pole",
+     &THlavni::Akce_UkotvitPoleExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_SetriditPodleVice), "Setřídit podle &více polí...", "Data", "", nullptr, "", "setridit-podle-vice",
+     &THlavni::Akce_SetriditPodleViceExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_PridatSloupec), "&Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right", "pridat-sloupec",
      &THlavni::Akce_PridatSloupecExecute, Pravidlo::SDokumentem},
 };
@@ -221,10 +254,13 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
 }
 
 THlavni::~THlavni() {
+    filtr_.reset();  // a filter run stops before its copy of the table goes
+    posluchac_.reset();
     // The filter reads the grid: the events of dying widgets must not reach it.
     removeEventFilter(this);
     tlacitkoPrvni_->removeEventFilter(this);
     Grid1->viewport()->removeEventFilter(this);
+    if (ukotvene_) ukotvene_->viewport()->removeEventFilter(this);
     // The view and the model refer to Dok, which dies before the child widgets would.
     delete Grid1;
     delete Model;
@@ -290,11 +326,13 @@ void THlavni::VytvoritMenu() {
     polozky(lista->addMenu(QStringLiteral("&Data")),
             {Akce_Setridit, Akce_SetriditAbecedne, Akce_SetriditCiselne, Akce_SetriditSestupne,
              Akce_ObnovitVychoziSetrideni, nullptr, Akce_NovyZaznam, Akce_OdstranitZaznam, nullptr,
-             Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam});
+             Akce_PrvniZaznam, Akce_PredchoziZaznam, Akce_NasledujiciZaznam, Akce_PosledniZaznam, nullptr,
+             Akce_Filtr, Akce_SetriditPodleVice, Akce_OdstranitDuplicity, Akce_RozdelitPole});
     polozky(lista->addMenu(QStringLiteral("&Nástroje")),
             {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka, nullptr, Akce_VypisDuplicit, Akce_VypisJedinecnych,
              Akce_VypisDelkyPoli, Akce_VypisPrekracDelku, Akce_SoucetCelehoCisla, Akce_SoucetRealnehoCisla, nullptr,
-             Akce_NazvyPoli, Akce_VypisNazvuPoli, Akce_OdstranitSloupec, Akce_PridatSloupec});
+             Akce_NazvyPoli, Akce_VypisNazvuPoli, Akce_OdstranitSloupec, Akce_PridatSloupec, nullptr, Akce_SkrytPole,
+             Akce_ZobrazitVsechnaPole, Akce_UkotvitPole});
     polozky(lista->addMenu(QStringLiteral("Nápo&věda")), {Akce_Napoveda, nullptr, Akce_OProgramu});
 }
 
@@ -349,6 +387,11 @@ void THlavni::VytvoritStavovyRadek() {
     Panel1->setAlignment(Qt::AlignCenter);
     Panel2 = panel("Panel2", 150, 0);
     Panel3 = panel("Panel3", 0, 1);
+    PanelFiltr = new QLabel(radek);
+    PanelFiltr->setObjectName(QStringLiteral("PanelFiltr"));
+    PanelFiltr->setTextFormat(Qt::PlainText);
+    radek->addPermanentWidget(PanelFiltr);
+    PanelFiltr->hide();
     ukazatel_ = new QProgressBar(radek);
     ukazatel_->setObjectName(QStringLiteral("Prubeh"));
     ukazatel_->setMaximumWidth(200);
@@ -368,7 +411,7 @@ void THlavni::VytvoritMrizku() {
     // What is typed between opening and closing the editor is one step of the history; Esc
     // writes the starting text back, so the document is as it was.
     connect(editor, &EditorBunky::zahajeno, this, [this](const QModelIndex& index) {
-        Dok.ZahajitUpravu(static_cast<std::size_t>(index.column()) + 1, static_cast<std::size_t>(index.row()) + 1);
+        Dok.ZahajitUpravu(static_cast<std::size_t>(index.column()) + 1, Dok.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
         edituje_ = true;
         ObnovitStav();
     });
@@ -395,8 +438,19 @@ void THlavni::VytvoritMrizku() {
     pole->setSectionResizeMode(QHeaderView::Interactive);
     pole->setSectionsMovable(true);
     pole->setHighlightSections(false);
-    setCentralWidget(Grid1);
+    // The filter bar over the grid; the grid alone shows whether a document is open.
+    auto* plocha = new QWidget(this);
+    plocha->setObjectName(QStringLiteral("Plocha"));
+    auto* svisle = new QVBoxLayout(plocha);
+    svisle->setContentsMargins(0, 0, 0, 0);
+    svisle->setSpacing(0);
+    VytvoritFiltr();
+    svisle->addWidget(ListaFiltru1);
+    svisle->addWidget(Grid1, 1);
+    setCentralWidget(plocha);
     Grid1->viewport()->installEventFilter(this);
+    Grid1->installEventFilter(this);
+    posluchac_ = std::make_unique<Posluchac>(*this);
 
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1Click(); });
     connect(pole, &QHeaderView::sectionMoved, this,
@@ -441,8 +495,20 @@ void THlavni::ObnovitUlozit() {
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
 
 int THlavni::AktualniRadek() const {
+    // The record's row in the table, whatever a filter shows.
+    const QModelIndex i = Grid1->currentIndex();
+    if (i.isValid()) return static_cast<int>(Dok.ZobrazenyRadek(static_cast<std::size_t>(i.row())));
+    return Dok.PocetZobrazenych() > 0 ? static_cast<int>(Dok.ZobrazenyRadek(0)) : 1;
+}
+
+int THlavni::PoziceAktualni() const {
     const QModelIndex i = Grid1->currentIndex();
     return i.isValid() ? i.row() + 1 : 1;
+}
+
+void THlavni::NastavitPozici(int pozice) {
+    if (pozice < 1 || pozice > Model->rowCount()) return;
+    NastavitAktualniRadek(static_cast<int>(Dok.ZobrazenyRadek(static_cast<std::size_t>(pozice) - 1)));
 }
 
 int THlavni::AktualniSloupec() const {
@@ -454,8 +520,9 @@ QString THlavni::CestaDokumentu() const { return cestaDokumentu_; }
 
 void THlavni::ObnovitStav() {
     const bool otevren = JeOtevren();
-    const int radek = AktualniRadek();
-    const auto zaznamu = static_cast<long long>(Dok.Data().PocetRadku()) - 1;
+    // Positions among the records shown: all of them without a filter.
+    const int radek = PoziceAktualni();
+    const auto zaznamu = static_cast<long long>(Dok.PocetZobrazenych());
     if (otevren) {
         const int sloupec = AktualniSloupec();
         NastavitPanel(Panel1, QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
@@ -492,6 +559,7 @@ void THlavni::ObnovitStav() {
     popsat(Akce_Znovu, QStringLiteral("Z&novu"), otevren ? Dok.NazevZnovu() : std::string());
     HMenu_Historie->setEnabled(!otevren);
     HMenu_Sestavy->setEnabled(otevren);
+    ObnovitPanelFiltru();
 }
 
 void THlavni::NastavitPanel(QLabel* panel, const QString& text) {
@@ -527,6 +595,13 @@ bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     // Hints are tool tips only: the status bar keeps its three panels.
     if (objekt == this && udalost->type() == QEvent::StatusTip) return true;
     if (!Grid1) return QMainWindow::eventFilter(objekt, udalost);
+    if (objekt == Grid1 && udalost->type() == QEvent::Resize) SrovnatUkotvene();
+    // A click on a frozen field makes its cell current in the grid itself.
+    if (ukotvene_ && objekt == ukotvene_->viewport() && udalost->type() == QEvent::MouseButtonDblClick) {
+        const QModelIndex i = ukotvene_->indexAt(static_cast<QMouseEvent*>(udalost)->position().toPoint());
+        if (i.isValid()) Grid1->edit(i);
+        return true;
+    }
     if (udalost->type() == QEvent::ChildAdded && objekt == Grid1->viewport()) {
         // The cell editor: the window's shortcuts come before its own keys.
         static_cast<QChildEvent*>(udalost)->child()->installEventFilter(this);

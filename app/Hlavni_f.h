@@ -7,6 +7,7 @@
 #include <QMainWindow>
 #include <array>
 #include <functional>
+#include <memory>
 #include <string>
 #include <unordered_map>
 
@@ -18,6 +19,7 @@
 
 class QLabel;
 class QMenu;
+class QHeaderView;
 class QProgressBar;
 class QTableView;
 class QToolButton;
@@ -25,6 +27,10 @@ class QToolButton;
 namespace tabulon {
 
 class ModelTabulky;
+class ListaFiltru;
+struct BehFiltru;
+class Filtr;
+struct VolbyFiltru;
 
 /// The program's own icon, a table, drawn for every size.
 QIcon IkonaProgramu();
@@ -99,6 +105,13 @@ public:
         *Akce_HromadneUpravy, *Akce_PridatSloupec, *Akce_Zpet, *Akce_Znovu;
     QAction *Akce_KopirovatBunky, *Akce_Vlozit;
     QAction *Akce_SetriditAbecedne, *Akce_SetriditCiselne, *Akce_SetriditSestupne;
+    QAction *Akce_Filtr, *Akce_OdstranitDuplicity, *Akce_RozdelitPole, *Akce_SkrytPole, *Akce_ZobrazitVsechnaPole,
+        *Akce_UkotvitPole, *Akce_SetriditPodleVice;
+    /// The filter bar above the grid, and the status panel of what it shows.
+    ListaFiltru* ListaFiltru1 = nullptr;
+    QLabel* PanelFiltr = nullptr;
+    /// The field header's context menu (built when it opens).
+    QMenu* MenuZahlavi = nullptr;
 
     QMenu* HMenu_Historie = nullptr;
     QMenu* HMenu_Sestavy = nullptr;
@@ -158,6 +171,33 @@ public:
     void Akce_SoucetCelehoCislaExecute();
     void Akce_SoucetRealnehoCislaExecute();
 
+    void Akce_FiltrExecute();
+    void Akce_OdstranitDuplicityExecute();
+    void Akce_RozdelitPoleExecute();
+    void Akce_SkrytPoleExecute();
+    void Akce_ZobrazitVsechnaPoleExecute();
+    void Akce_UkotvitPoleExecute();
+    void Akce_SetriditPodleViceExecute();
+    /// Sorts by a field in the last-used order kind, with an arrow in its header.
+    void SetriditPodlePole(int sloupec, bool sestupne);
+    /// Only records whose field `sloupec` has (rovno) or has not the current record's value.
+    void FiltrovatHodnotu(int sloupec, bool rovno);
+    /// Shows every record again and closes the filter bar.
+    void ZrusitFiltr();
+    /// Runs the filter of the bar and the header value filters now, off the GUI thread.
+    void SpustitFiltr();
+    /// True while a filter is still being computed.
+    bool FiltrBezi() const;
+    /// Enter and Shift+Enter in the filter bar: the next or previous matching cell.
+    void HledatVeFiltru(bool dopredu);
+    /// Frozen fields: the first `pocet` stay in view when the grid scrolls sideways.
+    void UkotvitPole(int pocet);
+    int PocetUkotvenych() const { return ukotveno_; }
+    /// Position of the current record among those shown (from 1), and moving by it.
+    int PoziceAktualni() const;
+    void NastavitPozici(int pozice);
+    /// " v 1 204 zobrazených záznamech" while a filter is on, else empty.
+    QString VZobrazenych() const;
     void Akce_HledatExecute();
     void Akce_HledatDalsiExecute();
     void Akce_HledatNahraditExecute();
@@ -252,6 +292,40 @@ private:
     /// Trimming and quote stripping: the question, then the whole table (Yes) or the field.
     void UpravitHodnoty(const QString& titulek, const QString& otazka, std::string_view (*uprava)(std::string_view),
                         const char* nazevKroku);
+
+    void VytvoritFiltr();
+    void OtevritMenuZahlavi(const QPoint& kde);
+    void PrijmoutFiltr();
+    void ObnovitPanelFiltru();
+    /// Hidden and frozen fields and sort keys of the document, kept by its path.
+    void UlozitPohled();
+    void ObnovitPohled();
+    /// The frozen view follows the grid's widths, rows and scrolling.
+    void SrovnatUkotvene();
+    /// The column the header menu was opened on (0-based); the current one otherwise.
+    int SloupecPrikazu() const;
+
+    struct Posluchac;
+    std::unique_ptr<Posluchac> posluchac_;
+    std::unique_ptr<BehFiltru> filtr_;
+    /// The bar's filter on the GUI thread: highlighting and Enter.
+    std::unique_ptr<Filtr> zvyrazneni_;
+    /// The bar's text as windows-1250, false when it has characters the code page lacks.
+    bool VolbyListy(VolbyFiltru& volby, QString& chyba) const;
+    struct Podminka {
+        std::uint32_t pole;  // stored field: it stays through drags
+        std::string hodnota;
+        bool rovno;
+    };
+    std::vector<Podminka> podminky_;
+    int sloupecMenu_ = -1;
+    int ukotveno_ = 0;
+    QTableView* ukotvene_ = nullptr;
+    /// The field with the sort arrow (stored field) and its direction; none: -1.
+    long long poleRazeni_ = -1;
+    bool razeniSestupne_ = false;
+    bool razenoZeZahlavi_ = false;
+    std::vector<Dokument::KlicRazeni> klice_;
 
     SeznamHistorie historie_;
     Nastaveni nastaveni_{QString()};

@@ -25,7 +25,7 @@ void THlavni::Akce_HledatExecute() {
 
 void THlavni::Akce_HledatDalsiExecute() {
     int od = AktualniRadek() + 1;
-    if (AktualniRadek() >= Model->rowCount()) {
+    if (PoziceAktualni() >= Model->rowCount()) {
         if (Dotaz(QStringLiteral("Hledat"),
                   QStringLiteral("Nacházíte se na posledním záznamu, chcete pokračovat ve vyhledávání od počátku databáze?"),
                   1) == kNe)

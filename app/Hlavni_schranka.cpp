@@ -48,8 +48,9 @@ void THlavni::Akce_KopirovatBunkyExecute() {
         }
     }
     const KurzorCekani kurzor;
+    // Rows of the grid are the records a filter shows.
     const std::string text =
-        ZapsatTabulatory(Dok.Data(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
+        ZapsatTabulatory(Dok.ZobrazenaData(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
                          static_cast<std::size_t>(c2) + 1, static_cast<std::size_t>(r2) + 1);
     QGuiApplication::clipboard()->setText(NaText(text));
 }
@@ -70,6 +71,12 @@ void THlavni::Akce_VlozitExecute() {
         return odmitnout(QString::fromStdString(zprava));
 
     const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+    // Lines go to the records below one another: not across records a filter hides.
+    for (std::size_t i = 1; Dok.Filtrovano() && i < blok.PocetRadku(); ++i) {
+        const std::size_t r = static_cast<std::size_t>(radek) + i;
+        if (r < Dok.Data().PocetRadku() && Dok.PoziceRadku(r) == Dokument::kNeni)
+            return odmitnout(QStringLiteral("Filtr skrývá záznamy, do kterých by se řádky vložily. Vložte je bez filtru."));
+    }
     std::size_t vynechano = 0;
     ZmenitDokument([&](const Prubeh& prubeh) {
         vynechano = Dok.Vlozit(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek), blok, prubeh);
@@ -78,8 +85,9 @@ void THlavni::Akce_VlozitExecute() {
     std::size_t sirka = 1;
     for (std::size_t i = 0; i < blok.PocetRadku(); ++i) sirka = std::max(sirka, blok.Radek(i).size());
     const int posledniSloupec = std::min(Model->columnCount(), sloupec + static_cast<int>(sirka) - 1);
-    const int posledniRadek = radek + static_cast<int>(blok.PocetRadku()) - 1;
-    const QModelIndex prvni = Model->index(radek - 1, sloupec - 1);
+    const int pozice = Model->RadekModelu(static_cast<std::size_t>(radek)) + 1;
+    const int posledniRadek = std::min(Model->rowCount(), pozice + static_cast<int>(blok.PocetRadku()) - 1);
+    const QModelIndex prvni = Model->index(pozice - 1, sloupec - 1);
     Grid1->selectionModel()->setCurrentIndex(prvni, QItemSelectionModel::NoUpdate);
     Grid1->selectionModel()->select(QItemSelection(prvni, Model->index(posledniRadek - 1, posledniSloupec - 1)),
                                     QItemSelectionModel::ClearAndSelect);

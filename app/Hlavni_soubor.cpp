@@ -11,7 +11,9 @@
 #include <QTimer>
 
 #include "Dialogy.h"
+#include "BehFiltru.h"
 #include "Hlavni_f.h"
+#include "ListaFiltru.h"
 #include "ModelTabulky.h"
 #include "Pamet.h"
 #include "Prace.h"
@@ -134,6 +136,7 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
     Grid1->setCurrentIndex(Model->index(0, 0));
     ObnovitStav();
     Akce_MinSirkaExecute();
+    ObnovitPohled();
     Grid1->setFocus();
     if (!chybaHistorie.isEmpty()) Chyba(chybaHistorie);
 }
@@ -186,9 +189,14 @@ void THlavni::Zavrit() {
     NastavitPanel(Panel3, QString());
     cestaDokumentu_.clear();
     UkoncitEditaci();
+    filtr_.reset();
+    zvyrazneni_.reset();
+    ListaFiltru1->hide();
     Dok.Zavrit();
     sirkyPoli_.clear();
     Grid1->hide();
+    ukotveno_ = 0;
+    SrovnatUkotvene();
     ObnovitStav();
     VratitUvolnenouPamet();
 }

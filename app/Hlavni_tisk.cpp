@@ -118,7 +118,8 @@ void THlavni::Akce_TiskExecute() {
         return;
     }
     UkoncitEditaci();
-    const Tabulka& t = Dok.Data();
+    // A filter prints the records it shows.
+    const Tabulka t = Dok.ZobrazenaData();
     SirkyTisku sirky;
     DlouhaOperace([&t, &sirky](const Prubeh& prubeh) { sirky = ZmeritTisk(t, prubeh); });
     std::string titulek;
@@ -181,8 +182,9 @@ void THlavni::SpustitSestavu(QAction* polozka) {
     UkoncitEditaci();
     std::string nazev;
     NaBajty(QFileInfo(CestaDokumentu()).completeBaseName(), nazev);
-    CteniTabulky cteni{Dok.Data(), static_cast<std::size_t>(-1), {}, {}};
-    const RexorTabulka tabulka{static_cast<int>(Dok.Data().PocetRadku()), static_cast<int>(Dok.Data().PocetSloupcu()),
+    const Tabulka zobrazena = Dok.ZobrazenaData();
+    CteniTabulky cteni{zobrazena, static_cast<std::size_t>(-1), {}, {}};
+    const RexorTabulka tabulka{static_cast<int>(zobrazena.PocetRadku()), static_cast<int>(zobrazena.PocetSloupcu()),
                                &cteni, &BunkaTabulky};
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();

@@ -90,31 +90,39 @@ void THlavni::Akce_NazvyPoliExecute() {
 }
 
 void THlavni::Akce_VypisDuplicitExecute() {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     RadkyVypisu v;
-    DlouhaOperace([&](const Prubeh& p) { v = NajitDuplicity(Dok.Data(), c, p); });
-    if (v.radky.empty()) Informace(NaText(ZpravaBezDuplicit(Dok.Data().Pole(c, 0))));
-    else OknoVypisu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), Dok.Data(), std::move(v));
+    DlouhaOperace([&](const Prubeh& p) { v = NajitDuplicity(t, c, p); });
+    if (v.radky.empty()) Informace(NaText(ZpravaBezDuplicit(t.Pole(c, 0))));
+    else OknoVypisu(QStringLiteral("Výpis vícenásobně vyskytujících výrazů") + VZobrazenych(), t, std::move(v));
 }
 
 void THlavni::Akce_VypisJedinecnychExecute() {
-    if (Dok.Data().PocetRadku() <= 2) {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
+    if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoPorovnavat));
         return;
     }
     RadkyVypisu v;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh& p) { v = NajitJedinecne(Dok.Data(), c, p); });
-    OknoVypisu(QStringLiteral("Výpis jedinečných výrazů"), Dok.Data(), std::move(v));
+    DlouhaOperace([&](const Prubeh& p) { v = NajitJedinecne(t, c, p); });
+    OknoVypisu(QStringLiteral("Výpis jedinečných výrazů") + VZobrazenych(), t, std::move(v));
 }
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
     QString text;
-    DlouhaOperace([&](const Prubeh& p) { text = NaText(VypisDelkyPoli(Dok.Data(), p)); });
-    TextoveOkno(QStringLiteral("Vlastnosti souboru"), text, true);
+    DlouhaOperace([&](const Prubeh& p) { text = NaText(VypisDelkyPoli(t, p)); });
+    TextoveOkno(QStringLiteral("Vlastnosti souboru") + VZobrazenych(), text, true);
 }
 
 void THlavni::Akce_VypisPrekracDelkuExecute() {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
     const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Výpis výrazů překrač. délku"),
                                          QStringLiteral("Zadejte limit počtu znaků:"), QStringLiteral("1"));
     if (!odpoved) return;
@@ -135,8 +143,8 @@ void THlavni::Akce_VypisPrekracDelkuExecute() {
     }
     RadkyVypisu v;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh& p) { v = NajitPrekracDelku(Dok.Data(), c, static_cast<std::uint32_t>(limit), p); });
-    OknoVypisu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku"), Dok.Data(), std::move(v));
+    DlouhaOperace([&](const Prubeh& p) { v = NajitPrekracDelku(t, c, static_cast<std::uint32_t>(limit), p); });
+    OknoVypisu(QStringLiteral("Výpis záznamů v aktuálním poli překračující délku") + VZobrazenych(), t, std::move(v));
 }
 
 void THlavni::Akce_VypisNazvuPoliExecute() {
@@ -144,25 +152,29 @@ void THlavni::Akce_VypisNazvuPoliExecute() {
 }
 
 void THlavni::Akce_SoucetCelehoCislaExecute() {
-    if (Dok.Data().PocetRadku() <= 2) {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
+    if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(Dok.Data(), c)); });
-    TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla"), text, false);
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(t, c)); });
+    TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla") + VZobrazenych(), text, false);
 }
 
 void THlavni::Akce_SoucetRealnehoCislaExecute() {
-    if (Dok.Data().PocetRadku() <= 2) {
+    // What a filter shows, as a table of its own.
+    const Tabulka t = Dok.ZobrazenaData();
+    if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(Dok.Data(), c)); });
-    TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole"), text, false);
+    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(t, c)); });
+    TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole") + VZobrazenych(), text, false);
 }
 
 } // namespace tabulon

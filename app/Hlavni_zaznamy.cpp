@@ -22,7 +22,10 @@ namespace tabulon {
 
 void THlavni::NastavitAktualniRadek(int radek) {
     if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return;
-    const QModelIndex cil = Model->index(radek - 1, AktualniSloupec() - 1);
+    // A record the filter hides: the next one shown, or the last.
+    int pozice = Model->RadekModelu(static_cast<std::size_t>(std::max(radek, 1)));
+    if (pozice < 0) pozice = std::min(Model->PoziceVlozeni(static_cast<std::size_t>(std::max(radek, 1))), Model->rowCount() - 1);
+    const QModelIndex cil = Model->index(pozice, AktualniSloupec() - 1);
     // Only the new current cell is selected, whatever keys are held while a command runs.
     Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Grid1->scrollTo(cil);
@@ -57,9 +60,12 @@ void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
     DlouhaOperace([&](const Prubeh&) { misto = krok(); });
     for (int c = 0; c < Model->columnCount(); ++c)
         if (const auto s = sirkyPoli_.find(ulozene(c)); s != sirkyPoli_.end()) Grid1->setColumnWidth(c, s->second);
-    const int r = std::clamp(misto.radek ? static_cast<int>(misto.radek) : radek, 1, Model->rowCount());
+    const int tabulky = std::clamp(misto.radek ? static_cast<int>(misto.radek) : radek, 1,
+                                   std::max(1, static_cast<int>(Dok.Data().PocetRadku()) - 1));
+    int r = Model->RadekModelu(static_cast<std::size_t>(tabulky));
+    if (r < 0) r = std::min(Model->PoziceVlozeni(static_cast<std::size_t>(tabulky)), Model->rowCount() - 1);
     const int c = std::clamp(misto.sloupec ? static_cast<int>(misto.sloupec) : sloupec, 1, Model->columnCount());
-    const QModelIndex cil = Model->index(r - 1, c - 1);
+    const QModelIndex cil = Model->index(r, c - 1);
     Grid1->setCurrentIndex(cil);
     Grid1->scrollTo(cil);
     ObnovitStav();
@@ -75,20 +81,21 @@ void THlavni::Akce_ZnovuExecute() {
 
 // ---- records ----
 
-void THlavni::Akce_PrvniZaznamExecute() { NastavitAktualniRadek(1); }
+void THlavni::Akce_PrvniZaznamExecute() { NastavitPozici(1); }
 
 void THlavni::Akce_PredchoziZaznamExecute() {
-    if (AktualniRadek() > 1) NastavitAktualniRadek(AktualniRadek() - 1);
+    if (PoziceAktualni() > 1) NastavitPozici(PoziceAktualni() - 1);
 }
 
 void THlavni::Akce_NasledujiciZaznamExecute() {
-    if (AktualniRadek() < Model->rowCount()) NastavitAktualniRadek(AktualniRadek() + 1);
+    if (PoziceAktualni() < Model->rowCount()) NastavitPozici(PoziceAktualni() + 1);
 }
 
-void THlavni::Akce_PosledniZaznamExecute() { NastavitAktualniRadek(Model->rowCount()); }
+void THlavni::Akce_PosledniZaznamExecute() { NastavitPozici(Model->rowCount()); }
 
 void THlavni::Akce_PrejitNaPoziciExecute() {
-    const int r = AktualniRadek();
+    // Positions among the records shown.
+    const int r = PoziceAktualni();
     const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Přejít na záznam ..."),
                                          QStringLiteral("Zadejte pořadí záznamu od 1 do %1  :").arg(Model->rowCount()),
                                          QString::number(r));
@@ -103,7 +110,7 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
     case Pozice::Neplatna: Informace(QString::fromUtf8(kZpravaNeplatnaHodnota)); break;
     case Pozice::MimoRozsah: Informace(QString::fromUtf8(kZpravaMimoRozsah)); break;
     case Pozice::Stejna: break;
-    case Pozice::Platna: NastavitAktualniRadek(static_cast<int>(p.radek)); break;
+    case Pozice::Platna: NastavitPozici(static_cast<int>(p.radek)); break;
     }
 }
 
@@ -127,9 +134,10 @@ void THlavni::SmazatZaznam(int radek) {
     if (Dok.Data().PocetRadku() <= 2 || Edituje()) return;
     const KurzorCekani kurzor;
     const int sloupec = AktualniSloupec();
+    const int pozice = std::max(Model->RadekModelu(static_cast<std::size_t>(radek)), 0) + 1;
     Dok.OdstranitZaznam(static_cast<std::size_t>(radek));
     // The row index stays (now the next record), or moves up from a deleted last row.
-    const QModelIndex cil = Model->index(std::min(radek, Model->rowCount()) - 1, sloupec - 1);
+    const QModelIndex cil = Model->index(std::min(pozice, Model->rowCount()) - 1, sloupec - 1);
     if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
 }
 
@@ -175,8 +183,8 @@ void THlavni::Akce_OdstranitSloupecExecute() {
 }
 
 bool THlavni::PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec) {
-    return Dotaz(titulek, zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + konec, 1) !=
-           kNe;
+    return Dotaz(titulek, zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + VZobrazenych() + konec,
+                 1) != kNe;
 }
 
 void THlavni::Akce_VyprazdnitSloupecExecute() {
@@ -210,7 +218,7 @@ void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
     const bool celaTabulka =
         Dotaz(titulek,
               otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
-                  NazevAktualnihoPole() + QStringLiteral(")."),
+                  NazevAktualnihoPole() + QStringLiteral(")") + VZobrazenych() + QStringLiteral("."),
               1) == kAno;
     const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
     ZmenitDokument([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });

@@ -25,6 +25,15 @@ bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty) {
     return false;
 }
 
+QString VZobrazenychZaznamech(const Dokument& d) {
+    if (!d.Filtrovano()) return {};
+    const std::size_t n = d.PocetZobrazenych();
+    if (n == 1) return QStringLiteral(" v 1 zobrazeném záznamu");
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3) s.insert(i, QLatin1Char(' '));
+    return QStringLiteral(" v %1 zobrazených záznamech").arg(s);
+}
+
 ModelTabulky::ModelTabulky(Dokument& dokument, QObject* rodic) : QAbstractTableModel(rodic), dokument_(dokument) {
     dokument_.PridatPosluchace(this);
 }

@@ -24,6 +24,10 @@ QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::stri
 /// The same check; false after telling the user why the text cannot be stored.
 bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty);
 
+/// " v 1 204 zobrazených záznamech" while a filter shows some records, else empty: what commands
+/// over many records add to their question or result.
+QString VZobrazenychZaznamech(const Dokument& dokument);
+
 class ModelTabulky final : public QAbstractTableModel, private PosluchacDokumentu {
     Q_OBJECT
 public:
@@ -42,6 +46,8 @@ public:
 
     /// The model row of table row `radek`; -1 when the filter hides it.
     int RadekModelu(std::size_t radek) const;
+    /// How many shown records lie before table row `radek`.
+    int PoziceVlozeni(std::size_t radek) const;
 
 signals:
     /// A cell's text was changed by the user (model row and column).
@@ -55,9 +61,6 @@ private:
     void ZmenenaData();
 
     Dokument& dokument_;
-    /// How many shown records lie before table row `radek`.
-    int PoziceVlozeni(std::size_t radek) const;
-
     int radkuPred_ = 0;  // model rows before a change of the row count
     int odstranovany_ = -1;  // model row of the record being removed; -1: not shown
 };

@@ -11,6 +11,7 @@
 #include <QToolButton>
 
 #include "Dialogy.h"
+#include "ModelTabulky.h"
 #include "Pohled.h"
 #include "dokument.h"
 #include "Prevod.h"
@@ -38,7 +39,7 @@ QString PrazdnePoleText() { return NaText(PrazdnePole()); }
 TExportDatabaze::TExportDatabaze(const Dokument& dokument, Pohled& pohled)
     : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled) {
     setObjectName(QStringLiteral("TExportDatabaze"));
-    setWindowTitle(QStringLiteral("Export databáze"));
+    setWindowTitle(QStringLiteral("Export databáze") + VZobrazenychZaznamech(dokument_));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     La_DostupnaPole = Prvek(new QLabel(QStringLiteral("Dostupná pole"), this), "La_DostupnaPole");
@@ -276,14 +277,17 @@ void TExportDatabaze::Tl_ExportClick() {
     OddelovacVHodnote nalez;
     try {
         pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
-            nalez = tabulon::Exportovat(dokument_.Data(), zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
+            // A filter exports the records it shows.
+            nalez = tabulon::Exportovat(dokument_.ZobrazenaData(), zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
         });
     } catch (const ChybaXml& e) {
         // A failed XML export says why and is not reported as done.
         Informace(QString::fromUtf8(kZpravaXml) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    Informace(QString::fromUtf8(kZpravaHotovo));
+    Informace(dokument_.Filtrovano() ? QString::fromUtf8(kZpravaHotovo) + QStringLiteral("\r\nExportováno") +
+                                           VZobrazenychZaznamech(dokument_) + QLatin1Char('.')
+                                     : QString::fromUtf8(kZpravaHotovo));
     if (nalez.zaznam != 0) {
         static const char kOddelovace[] = {';', '|', '\t'};
         Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, kOddelovace[typ - 2])));

@@ -25,12 +25,17 @@ bool HledatVyraz(const Dokument& dokument, Pohled& pohled, const StavHledani& hl
     std::size_t nalezeno;
     {
         const KurzorCekani kurzor;
-        nalezeno = NajitRadek(dokument.Data(), Hledac(hledani.vyraz, hledani.celeVyrazy),
-                              static_cast<std::size_t>(std::max(hledani.sloupec, 0)), static_cast<std::size_t>(std::max(od, 1)));
+        const Hledac hledac(hledani.vyraz, hledani.celeVyrazy);
+        const auto c = static_cast<std::size_t>(std::max(hledani.sloupec, 0));
+        auto r = static_cast<std::size_t>(std::max(od, 1));
+        // A filter: only the records it shows.
+        while ((nalezeno = NajitRadek(dokument.Data(), hledac, c, r)) != 0 && dokument.PoziceRadku(nalezeno) == Dokument::kNeni)
+            r = nalezeno + 1;
     }
     // The rows walked over are not shown one by one: the view moves once, to the record found
     // or to the last one.
-    pohled.NastavitAktualniRadek(nalezeno ? static_cast<int>(nalezeno) : static_cast<int>(dokument.Data().PocetRadku()) - 1);
+    const std::size_t posledni = dokument.PocetZobrazenych() ? dokument.ZobrazenyRadek(dokument.PocetZobrazenych() - 1) : 1;
+    pohled.NastavitAktualniRadek(static_cast<int>(nalezeno ? nalezeno : posledni));
     // A match on the record already current does not move the row, yet the search changed.
     pohled.ObnovitStav();
     return nalezeno != 0;

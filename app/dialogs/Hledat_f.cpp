@@ -96,7 +96,8 @@ void THledat::Tl_HledatClick() {
     hledani_.vyraz = bajty;
     hledani_.celeVyrazy = CeleVyrazy->isChecked();
 
-    const int n = static_cast<int>(dokument_.Data().PocetRadku()) - 1;
+    // The last record shown.
+    const int n = dokument_.PocetZobrazenych() ? static_cast<int>(dokument_.ZobrazenyRadek(dokument_.PocetZobrazenych() - 1)) : 0;
     int od;
     if (Tl_Hledat->text() == kHledat && OdZacatku->isChecked()) {
         od = 1;

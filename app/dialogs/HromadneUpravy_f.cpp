@@ -76,7 +76,7 @@ QHBoxLayout* Radek(QWidget* box, QWidget* posuv, int odsazeni = 0) {
 THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
     : QDialog(pohled.Okno()), dokument_(dokument), pohled_(pohled) {
     setObjectName(QStringLiteral("THromadneUpravy"));
-    setWindowTitle(QStringLiteral("Hromadné úpravy"));
+    setWindowTitle(QStringLiteral("Hromadné úpravy") + VZobrazenychZaznamech(dokument_));
     setWindowFlag(Qt::WindowContextHelpButtonHint, false);
 
     La_Sloupec = Prvek(new QLabel(QStringLiteral("Kde úpravy provádět"), this), "La_Sloupec");
@@ -386,7 +386,7 @@ void THromadneUpravy::Tl_OkClick() {
     case 4: {
         const auto w = static_cast<std::size_t>(UpDown_PocetGenerovanychZnaku->value());
         const auto s = static_cast<std::uint64_t>(UpDown_ZahajitGenerovani->value());
-        if (!KodySeVejdou(dokument_.Data().PocetRadku() - 1, w, s))
+        if (!KodySeVejdou(dokument_.PocetZobrazenych(), w, s))
             return Informace(QString::fromUtf8(kZpravaKodySeNevejdou));
         std::string prefix;
         if (!TextDoBunky(Ed_Prefix->text(), dokument_.Oddelovac(), prefix)) return;

@@ -84,13 +84,14 @@ void TNahradit::Tl_NahraditVseClick() {
     const auto c = static_cast<std::size_t>(VybranySloupec());
     const Hledac hledac(hledany, CeleVyrazy->isChecked());
     std::size_t pocet = 0;
-    pohled_.DlouhaOperace([&](const Prubeh& prubeh) { pocet = SpocitatShody(dokument_.Data(), hledac, c, prubeh); });
+    pohled_.DlouhaOperace([&](const Prubeh& prubeh) { pocet = SpocitatShody(dokument_.ZobrazenaData(), hledac, c, prubeh); });
     if (pocet == 0) {
         InformaceTitulek(QStringLiteral("Výsledek hledání"),
                          QStringLiteral("Nebyl nalezen ani jeden záznam, který vyhovuje zadání."));
     } else if (Dotaz(QStringLiteral("Výsledek hledání"),
-                     QStringLiteral("Bylo nalezeno %1 záznamů. Opravdu chcete v těchto záznamech provést náhradu textu?.")
-                         .arg(pocet),
+                     QStringLiteral("Bylo nalezeno %1 záznamů%2. Opravdu chcete v těchto záznamech provést náhradu textu?.")
+                         .arg(pocet)
+                         .arg(VZobrazenychZaznamech(dokument_)),
                      1) != kNe) {
         std::size_t nahrazeno = 0;
         pohled_.DlouhaOperace(

@@ -37,7 +37,7 @@ private slots:
         for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
         QVERIFY(QDir(p.okno->AdresarSestav).exists());
         QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
-        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 50);
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 57);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -57,12 +57,13 @@ private slots:
             "Vyprázdnit sloupec, Vyplnit sloupec výrazem, Odstranit uvozovky, Odstranit mezery, —, Hromadné úpravy",
             "Data: Setřídit, Setřídit podle abecedy, Setřídit podle čísla, Setřídit sestupně, Obnovit výchozí setřídění, —, "
             "Nový záznam, Odstranit záznam, —, První záznam, "
-            "Předcházející záznam, Následující záznam, Poslední záznam",
+            "Předcházející záznam, Následující záznam, Poslední záznam, —, Filtr, Setřídit podle více polí..., "
+            "Odstranit duplicitní záznamy..., Rozdělit pole...",
             "Nástroje: Šířka polí podle záhlaví, Šířka polí podle obsahu, Výchozí šířka polí, —, "
             "Výpis vícenásobně vyskytujících výrazů, Výpis jedinečných výrazů, Výpis max. délky řetězců v polích, "
             "Výpis záznamů v aktuálním poli překračující délku, Matematický součet pole - celá čísla, "
             "Matematický součet pole - reálné pole, —, Upravit názvy polí, Výpis názvů poli, Odstranit sloupec, "
-            "Přidat sloupec",
+            "Přidat sloupec, —, Skrýt pole, Zobrazit všechna pole, Ukotvit pole až po toto",
             "Nápověda: Nápověda, —, O programu"}));
         QToolBar* lista = p.okno->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
         QStringList tlacitka;

@@ -1,0 +1,32 @@
+#pragma once
+// A filter run off the GUI thread over a copy of the table, which shares its rows: the copy is
+// made and let go on the GUI thread, the worker only reads it.
+
+#include <atomic>
+#include <cstdint>
+#include <memory>
+#include <thread>
+#include <vector>
+
+#include "filtr.h"
+#include "tabulka.h"
+
+namespace tabulon {
+
+struct BehFiltru {
+    std::unique_ptr<Tabulka> snimek;
+    std::unique_ptr<Filtr> filtr;  // null: the value conditions alone
+    std::vector<PodminkaHodnoty> podminky;
+    std::uint64_t verze = 0;  // the document's when the copy was made
+    std::vector<std::uint32_t> vysledek;
+    std::atomic<bool> zrusit{false};
+    std::atomic<bool> hotovo{false};
+    std::thread vlakno;
+
+    ~BehFiltru() {
+        zrusit = true;
+        if (vlakno.joinable()) vlakno.join();
+    }
+};
+
+} // namespace tabulon

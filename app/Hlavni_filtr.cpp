@@ -1,0 +1,562 @@
+// The views of the table: the filter bar and the field headers' value filters, find in every
+// field, hidden and frozen fields, sorts from the header and by several fields, duplicate
+// records removed and a field split.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QCryptographicHash>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QRadioButton>
+#include <QScrollBar>
+#include <QTableView>
+#include <QTimer>
+#include <algorithm>
+
+#include "BehFiltru.h"
+#include "Dialogy.h"
+#include "EditorBunky.h"
+#include "Hlavni_f.h"
+#include "ListaFiltru.h"
+#include "ModelTabulky.h"
+#include "Prace.h"
+#include "Prevod.h"
+#include "Zpravy.h"
+#include "dialogs/PoleDialogy.h"
+#include "upravy.h"
+
+namespace tabulon {
+
+namespace {
+
+// A count as Czech text writes it: groups of three digits apart.
+QString Cislo(std::size_t n) {
+    QString s = QString::number(n);
+    for (qsizetype i = s.size() - 3; i > 0; i -= 3) s.insert(i, QLatin1Char(' '));
+    return s;
+}
+
+// A value for a menu item: short, on one line.
+QString KratkaHodnota(std::string_view hodnota) {
+    QString text = NaText(hodnota.substr(0, 40));
+    if (hodnota.size() > 40) text += QChar(0x2026);
+    text.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return text.replace(QLatin1Char('&'), QStringLiteral("&&"));
+}
+
+} // namespace
+
+// ---- the filter ----
+
+QString THlavni::VZobrazenych() const { return VZobrazenychZaznamech(Dok); }
+
+void THlavni::VytvoritFiltr() {
+    ListaFiltru1 = new ListaFiltru(this);
+    ListaFiltru1->hide();
+    connect(ListaFiltru1, &ListaFiltru::zmeneno, this, [this] { SpustitFiltr(); });
+    connect(ListaFiltru1, &ListaFiltru::hledat, this, [this](bool dopredu) { Spustit([=, this] { HledatVeFiltru(dopredu); }); });
+    connect(ListaFiltru1, &ListaFiltru::zavrit, this, [this] { Spustit([this] { ZrusitFiltr(); }); });
+    auto* editor = static_cast<EditorBunky*>(Grid1->itemDelegate());
+    editor->zvyrazneni = [this](const QModelIndex& index, int& od, int& delka) {
+        if (!zvyrazneni_ || !ListaFiltru1->isVisible()) return false;
+        const int pole = ListaFiltru1->VybranePole();
+        if (pole != 0 && pole != index.column() + 1) return false;
+        const std::string_view hodnota = Dok.Data().Pole(static_cast<std::size_t>(index.column()) + 1,
+                                                         Dok.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
+        std::size_t o = 0, d = 0;
+        if (!zvyrazneni_->Najit(hodnota, o, d) || d == 0) return false;
+        od = static_cast<int>(o);
+        delka = static_cast<int>(d);
+        return true;
+    };
+
+    QHeaderView* hlavicka = Grid1->horizontalHeader();
+    hlavicka->setContextMenuPolicy(Qt::CustomContextMenu);
+    connect(hlavicka, &QHeaderView::customContextMenuRequested, this, [this](const QPoint& kde) {
+        if (!zaneprazdneno_) OtevritMenuZahlavi(kde);
+    });
+    // The arrow shows the last sort from a header; a click on a header selects, it does not sort.
+    connect(hlavicka, &QHeaderView::sortIndicatorChanged, this, [this, hlavicka] {
+        const int sloupec = poleRazeni_ < 0 ? -1 : Model->columnCount() - 1;
+        (void)sloupec;
+        const QSignalBlocker blok(hlavicka);
+        for (int c = 0; c < Model->columnCount(); ++c)
+            if (static_cast<long long>(Dok.Data().UlozenePole(static_cast<std::size_t>(c) + 1)) == poleRazeni_) {
+                hlavicka->setSortIndicator(c, razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+                return;
+            }
+        hlavicka->setSortIndicatorShown(false);
+    });
+}
+
+bool THlavni::VolbyListy(VolbyFiltru& volby, QString& chyba) const {
+    QString chybne;
+    if (!NaBajty(ListaFiltru1->Text->text(), volby.text, &chybne)) {
+        chyba = TextNepodporovanychZnaku(chybne);
+        return false;
+    }
+    volby.sloupec = static_cast<std::size_t>(ListaFiltru1->VybranePole());
+    volby.celeHodnoty = ListaFiltru1->CeleHodnoty->isChecked();
+    volby.velikostPismen = ListaFiltru1->VelikostPismen->isChecked();
+    volby.regularni = ListaFiltru1->Regularni->isChecked();
+    return true;
+}
+
+void THlavni::Akce_FiltrExecute() {
+    QStringList nazvy;
+    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    ListaFiltru1->NastavitPole(nazvy);
+    ListaFiltru1->show();
+    ListaFiltru1->Text->setFocus();
+    ListaFiltru1->Text->selectAll();
+}
+
+bool THlavni::FiltrBezi() const { return filtr_ && !filtr_->hotovo; }
+
+void THlavni::SpustitFiltr() {
+    filtr_.reset();  // a run under way stops: its result is of no use now
+    zvyrazneni_.reset();
+    QString chyba;
+    VolbyFiltru volby;
+    std::unique_ptr<Filtr> filtr;
+    if (ListaFiltru1->isVisible() && VolbyListy(volby, chyba)) {
+        filtr = std::make_unique<Filtr>(volby);
+        // A regular expression that does not compile filters nothing, and says why.
+        if (!filtr->Chyba().empty()) chyba = QString::fromStdString(filtr->Chyba());
+        if (!filtr->Chyba().empty() || filtr->Prazdny()) filtr.reset();
+        else zvyrazneni_ = std::make_unique<Filtr>(volby);
+    }
+    ListaFiltru1->ZobrazitChybu(chyba);
+    std::vector<PodminkaHodnoty> podminky;
+    QStringList popis;
+    for (const Podminka& p : podminky_) {
+        std::size_t c = 0;
+        for (std::size_t i = 1; i < Dok.Data().PocetSloupcu(); ++i)
+            if (Dok.Data().UlozenePole(i) == p.pole) c = i;
+        if (c == 0) continue;  // its field was removed
+        podminky.push_back({c, p.hodnota, p.rovno});
+        popis << (p.rovno ? QStringLiteral("%1 = „%2“") : QStringLiteral("%1 ≠ „%2“"))
+                     .arg(TextZobrazeni(Dok.Data().Pole(c, 0)), KratkaHodnota(p.hodnota).replace(QStringLiteral("&&"), QStringLiteral("&")));
+    }
+    ListaFiltru1->Podminky->setText(popis.join(QStringLiteral(", ")));
+    ListaFiltru1->Podminky->setAccessibleName(ListaFiltru1->Podminky->text());
+    ListaFiltru1->Podminky->setVisible(!popis.isEmpty());
+    Grid1->viewport()->update();
+    if (!filtr && podminky.empty()) {
+        if (Dok.Filtrovano()) {
+            const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+            UkoncitEditaci();
+            Dok.ZobrazitVse();
+            Grid1->setCurrentIndex(Model->index(radek - 1, sloupec - 1));
+            Grid1->scrollTo(Grid1->currentIndex());
+        }
+        ObnovitStav();
+        return;
+    }
+    auto beh = std::make_unique<BehFiltru>();
+    beh->snimek = std::make_unique<Tabulka>(Dok.Data());
+    beh->filtr = std::move(filtr);
+    beh->podminky = std::move(podminky);
+    beh->verze = Dok.Verze();
+    BehFiltru* b = beh.get();
+    beh->vlakno = std::thread([this, b] {
+        b->vysledek = Filtrovat(*b->snimek, b->filtr.get(), b->podminky,
+                                [b](std::uint64_t, std::uint64_t) { return !b->zrusit.load(); });
+        b->hotovo = true;
+        if (!b->zrusit) QMetaObject::invokeMethod(this, [this, b] { if (filtr_.get() == b) PrijmoutFiltr(); }, Qt::QueuedConnection);
+    });
+    filtr_ = std::move(beh);
+}
+
+void THlavni::PrijmoutFiltr() {
+    if (!filtr_ || !filtr_->hotovo) return;
+    // Not inside other long work: the result waits for it, and is then out of date.
+    if (zaneprazdneno_) {
+        QTimer::singleShot(50, this, [this] { PrijmoutFiltr(); });
+        return;
+    }
+    filtr_->vlakno.join();
+    if (filtr_->verze != Dok.Verze()) return SpustitFiltr();  // the table changed meanwhile
+    const std::size_t nevyhodnoceno = filtr_->filtr ? filtr_->filtr->Nevyhodnoceno() : 0;
+    std::vector<std::uint32_t> radky = std::move(filtr_->vysledek);
+    filtr_.reset();
+    const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+    UkoncitEditaci();
+    Dok.Zobrazit(std::move(radky));
+    NastavitAktualniRadek(radek);
+    if (!Grid1->currentIndex().isValid() && Model->rowCount() > 0)
+        Grid1->setCurrentIndex(Model->index(0, sloupec - 1));
+    if (nevyhodnoceno)
+        ListaFiltru1->ZobrazitChybu(QStringLiteral("%1 hodnot je na regulární výraz příliš dlouhých nebo složitých; "
+                                                   "počítají se jako neshodné.").arg(Cislo(nevyhodnoceno)));
+    ObnovitStav();
+}
+
+void THlavni::ObnovitPanelFiltru() {
+    if (!PanelFiltr) return;
+    const bool filtrovano = JeOtevren() && Dok.Filtrovano();
+    const std::size_t vse = Dok.Data().PocetRadku() - 1;
+    NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 z %2 %3")
+                                               .arg(Cislo(Dok.PocetZobrazenych()), Cislo(vse),
+                                                    vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"))
+                                         : QString());
+    PanelFiltr->setVisible(filtrovano);
+}
+
+void THlavni::ZrusitFiltr() {
+    podminky_.clear();
+    ListaFiltru1->hide();
+    SpustitFiltr();
+    Grid1->setFocus();
+}
+
+void THlavni::FiltrovatHodnotu(int sloupec, bool rovno) {
+    const auto c = static_cast<std::size_t>(sloupec);
+    podminky_.push_back({Dok.Data().UlozenePole(c), std::string(Dok.Data().Pole(c, static_cast<std::size_t>(AktualniRadek()))), rovno});
+    if (!ListaFiltru1->isVisible()) {
+        Akce_FiltrExecute();
+        Grid1->setFocus();
+    }
+    SpustitFiltr();
+}
+
+void THlavni::HledatVeFiltru(bool dopredu) {
+    VolbyFiltru volby;
+    QString chyba;
+    if (!VolbyListy(volby, chyba) || volby.text.empty()) return;
+    const Filtr f(volby);
+    if (!f.Chyba().empty()) return;
+    const int radku = Model->rowCount(), sloupcu = Model->columnCount();
+    if (radku == 0 || sloupcu == 0) return;
+    const QModelIndex aktualni = Grid1->currentIndex();
+    const long long celkem = static_cast<long long>(radku) * sloupcu;
+    long long i = aktualni.isValid() ? static_cast<long long>(aktualni.row()) * sloupcu + aktualni.column() : -1;
+    const KurzorCekani kurzor;
+    // Cell after cell, record after record, round the end once.
+    for (long long krok = 0; krok < celkem; ++krok) {
+        i = dopredu ? (i + 1) % celkem : (i - 1 + celkem) % celkem;
+        const int r = static_cast<int>(i / sloupcu), c = static_cast<int>(i % sloupcu);
+        if (Grid1->isColumnHidden(c) || (volby.sloupec != 0 && static_cast<std::size_t>(c) + 1 != volby.sloupec)) continue;
+        if (f.Hodnota(Dok.Data().Pole(static_cast<std::size_t>(c) + 1, Dok.ZobrazenyRadek(static_cast<std::size_t>(r))))) {
+            const QModelIndex cil = Model->index(r, c);
+            Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
+            Grid1->scrollTo(cil);
+            ListaFiltru1->ZobrazitChybu(QString());
+            return;
+        }
+    }
+    ListaFiltru1->ZobrazitChybu(QStringLiteral("Text nebyl nalezen."));
+}
+
+// ---- the header's menu ----
+
+int THlavni::SloupecPrikazu() const { return sloupecMenu_ >= 0 ? sloupecMenu_ : AktualniSloupec() - 1; }
+
+void THlavni::OtevritMenuZahlavi(const QPoint& kde) {
+    QHeaderView* hlavicka = Grid1->horizontalHeader();
+    const int sloupec = hlavicka->logicalIndexAt(kde);
+    if (sloupec < 0 || !JeOtevren()) return;
+    UkoncitEditaci();
+    delete MenuZahlavi;
+    MenuZahlavi = new QMenu(this);
+    MenuZahlavi->setObjectName(QStringLiteral("MenuZahlavi"));
+    const auto c = static_cast<std::size_t>(sloupec) + 1;
+    const std::string_view hodnota = Model->rowCount() > 0 ? Dok.Data().Pole(c, static_cast<std::size_t>(AktualniRadek())) : "";
+    QAction* jen = MenuZahlavi->addAction(QStringLiteral("Jen hodnota „%1“").arg(KratkaHodnota(hodnota)));
+    jen->setObjectName(QStringLiteral("Menu_JenHodnota"));
+    QAction* bez = MenuZahlavi->addAction(QStringLiteral("Bez hodnoty „%1“").arg(KratkaHodnota(hodnota)));
+    bez->setObjectName(QStringLiteral("Menu_BezHodnoty"));
+    jen->setEnabled(Model->rowCount() > 0);
+    bez->setEnabled(Model->rowCount() > 0);
+    QAction* zrusit = MenuZahlavi->addAction(QStringLiteral("Zrušit filtr"));
+    zrusit->setObjectName(QStringLiteral("Menu_ZrusitFiltr"));
+    zrusit->setEnabled(Dok.Filtrovano() || ListaFiltru1->isVisible());
+    MenuZahlavi->addSeparator();
+    MenuZahlavi->addActions({Akce_SkrytPole, Akce_ZobrazitVsechnaPole, Akce_UkotvitPole});
+    QAction* uvolnit = MenuZahlavi->addAction(QStringLiteral("Zrušit ukotvení polí"));
+    uvolnit->setObjectName(QStringLiteral("Menu_ZrusitUkotveni"));
+    uvolnit->setEnabled(ukotveno_ > 0);
+    MenuZahlavi->addSeparator();
+    QAction* vzestupne = MenuZahlavi->addAction(QStringLiteral("Setřídit vzestupně"));
+    vzestupne->setObjectName(QStringLiteral("Menu_SetriditVzestupne"));
+    QAction* sestupne = MenuZahlavi->addAction(QStringLiteral("Setřídit sestupně"));
+    sestupne->setObjectName(QStringLiteral("Menu_SetriditSestupne"));
+    MenuZahlavi->addAction(Akce_SetriditPodleVice);
+    sloupecMenu_ = sloupec;
+    connect(MenuZahlavi, &QMenu::triggered, this, [=, this](QAction* a) {
+        Spustit([=, this] {
+            if (a == jen || a == bez) FiltrovatHodnotu(sloupec + 1, a == jen);
+            else if (a == zrusit) ZrusitFiltr();
+            else if (a == uvolnit) UkotvitPole(0);
+            else if (a == vzestupne || a == sestupne) SetriditPodlePole(sloupec + 1, a == sestupne);
+        });
+    });
+    connect(MenuZahlavi, &QMenu::aboutToHide, this, [this] {
+        // The actions' own handlers run after the menu hides: the column is let go after them.
+        QTimer::singleShot(0, this, [this] { sloupecMenu_ = -1; });
+    });
+    MenuZahlavi->popup(hlavicka->mapToGlobal(kde));
+}
+
+// ---- hidden and frozen fields ----
+
+void THlavni::Akce_SkrytPoleExecute() {
+    const int c = SloupecPrikazu();
+    int zobrazenych = 0;
+    for (int i = 0; i < Model->columnCount(); ++i) zobrazenych += !Grid1->isColumnHidden(i);
+    if (zobrazenych <= 1) {
+        Informace(QStringLiteral("Poslední zobrazené pole nelze skrýt."));
+        return;
+    }
+    Grid1->setColumnHidden(c, true);
+    // The current cell moves to a field still shown.
+    if (Grid1->currentIndex().column() == c) {
+        int novy = c;
+        while (novy < Model->columnCount() && Grid1->isColumnHidden(novy)) ++novy;
+        if (novy >= Model->columnCount()) novy = c;
+        while (novy >= 0 && Grid1->isColumnHidden(novy)) --novy;
+        Grid1->setCurrentIndex(Model->index(std::max(0, Grid1->currentIndex().row()), novy));
+    }
+    SrovnatUkotvene();
+    UlozitPohled();
+    ObnovitStav();
+}
+
+void THlavni::Akce_ZobrazitVsechnaPoleExecute() {
+    for (int i = 0; i < Model->columnCount(); ++i) Grid1->setColumnHidden(i, false);
+    SrovnatUkotvene();
+    UlozitPohled();
+}
+
+void THlavni::Akce_UkotvitPoleExecute() { UkotvitPole(SloupecPrikazu() + 1); }
+
+void THlavni::UkotvitPole(int pocet) {
+    ukotveno_ = std::clamp(pocet, 0, Model->columnCount());
+    if (ukotveno_ > 0 && !ukotvene_) {
+        ukotvene_ = new QTableView(Grid1);
+        ukotvene_->setObjectName(QStringLiteral("Grid1Ukotvene"));
+        ukotvene_->setModel(Model);
+        ukotvene_->setSelectionModel(Grid1->selectionModel());
+        ukotvene_->setItemDelegate(Grid1->itemDelegate());
+        ukotvene_->setEditTriggers(QAbstractItemView::NoEditTriggers);
+        ukotvene_->setSelectionMode(Grid1->selectionMode());
+        ukotvene_->setFocusPolicy(Qt::NoFocus);
+        ukotvene_->setWordWrap(false);
+        ukotvene_->verticalHeader()->hide();
+        ukotvene_->verticalHeader()->setDefaultSectionSize(Grid1->verticalHeader()->defaultSectionSize());
+        ukotvene_->verticalHeader()->setMinimumSectionSize(Grid1->verticalHeader()->minimumSectionSize());
+        ukotvene_->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+        ukotvene_->horizontalHeader()->setHighlightSections(false);
+        ukotvene_->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ukotvene_->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+        ukotvene_->setStyleSheet(QStringLiteral("QTableView { border: none; border-right: 2px solid palette(mid); }"));
+        ukotvene_->viewport()->installEventFilter(this);
+        connect(Grid1->verticalScrollBar(), &QScrollBar::valueChanged, ukotvene_->verticalScrollBar(), &QScrollBar::setValue);
+        connect(ukotvene_->verticalScrollBar(), &QScrollBar::valueChanged, Grid1->verticalScrollBar(), &QScrollBar::setValue);
+        connect(Grid1->horizontalHeader(), &QHeaderView::sectionResized, this, [this] { SrovnatUkotvene(); });
+        connect(Grid1->horizontalHeader(), &QHeaderView::geometriesChanged, this, [this] { SrovnatUkotvene(); });
+        connect(Model, &QAbstractItemModel::columnsInserted, this, [this] { SrovnatUkotvene(); });
+        connect(Model, &QAbstractItemModel::columnsRemoved, this, [this] { SrovnatUkotvene(); });
+        connect(Model, &QAbstractItemModel::modelReset, this, [this] { SrovnatUkotvene(); });
+        // A cell scrolled in under the frozen fields comes out beside them.
+        connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this](const QModelIndex& i) {
+            if (!ukotvene_ || !ukotvene_->isVisible() || !i.isValid() || i.column() < ukotveno_) return;
+            const int prekryto = ukotvene_->width() - Grid1->visualRect(i).left();
+            if (prekryto > 0) Grid1->horizontalScrollBar()->setValue(Grid1->horizontalScrollBar()->value() - prekryto);
+        });
+    }
+    SrovnatUkotvene();
+    UlozitPohled();
+}
+
+void THlavni::SrovnatUkotvene() {
+    if (!ukotvene_) return;
+    ukotveno_ = std::min(ukotveno_, Model->columnCount());
+    int sirka = 0;
+    for (int c = 0; c < Model->columnCount(); ++c) {
+        const bool skryty = c >= ukotveno_ || Grid1->isColumnHidden(c);
+        ukotvene_->setColumnHidden(c, skryty);
+        if (skryty) continue;
+        ukotvene_->setColumnWidth(c, Grid1->columnWidth(c));
+        sirka += Grid1->columnWidth(c);
+    }
+    if (ukotveno_ == 0 || sirka == 0 || !JeOtevren()) {
+        ukotvene_->hide();
+        return;
+    }
+    const int ram = Grid1->frameWidth();
+    ukotvene_->horizontalHeader()->setFixedHeight(Grid1->horizontalHeader()->height());
+    ukotvene_->setGeometry(Grid1->verticalHeader()->width() + ram, ram, sirka + 2,
+                           Grid1->viewport()->height() + Grid1->horizontalHeader()->height());
+    ukotvene_->verticalScrollBar()->setValue(Grid1->verticalScrollBar()->value());
+    ukotvene_->show();
+    ukotvene_->raise();
+}
+
+// ---- sorts ----
+
+void THlavni::SetriditPodlePole(int sloupec, bool sestupne) {
+    const auto c = static_cast<std::size_t>(sloupec);
+    razenoZeZahlavi_ = true;
+    try {
+        ZmenitDokument([&, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), sestupne, p); });
+    } catch (...) {
+        razenoZeZahlavi_ = false;
+        throw;
+    }
+    razenoZeZahlavi_ = false;
+    klice_ = {{c, Dok.PosledniRazeni(), sestupne}};
+    poleRazeni_ = Dok.Data().UlozenePole(c);
+    razeniSestupne_ = sestupne;
+    QHeaderView* hlavicka = Grid1->horizontalHeader();
+    hlavicka->setSortIndicatorShown(true);
+    hlavicka->setSortIndicator(sloupec - 1, sestupne ? Qt::DescendingOrder : Qt::AscendingOrder);
+    UlozitPohled();
+}
+
+void THlavni::Akce_SetriditPodleViceExecute() {
+    QStringList nazvy;
+    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    std::vector<Dokument::KlicRazeni> klice = klice_;
+    if (klice.empty()) klice = {{static_cast<std::size_t>(SloupecPrikazu()) + 1, Dok.PosledniRazeni(), false}};
+    TRazeniPodleVice dialog(this, nazvy, klice);
+    if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
+    klice = dialog.Klice();
+    if (klice.empty()) return;
+    razenoZeZahlavi_ = true;
+    try {
+        ZmenitDokument([&](const Prubeh& p) { Dok.Seradit(klice, p); });
+    } catch (...) {
+        razenoZeZahlavi_ = false;
+        throw;
+    }
+    razenoZeZahlavi_ = false;
+    klice_ = klice;
+    poleRazeni_ = Dok.Data().UlozenePole(klice[0].sloupec);
+    razeniSestupne_ = klice[0].sestupne;
+    QHeaderView* hlavicka = Grid1->horizontalHeader();
+    hlavicka->setSortIndicatorShown(true);
+    hlavicka->setSortIndicator(static_cast<int>(klice[0].sloupec) - 1,
+                               razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    UlozitPohled();
+}
+
+// ---- duplicates and splitting ----
+
+void THlavni::Akce_OdstranitDuplicityExecute() {
+    QStringList nazvy;
+    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    TOdstranitDuplicity dialog(this, nazvy, AktualniSloupec());
+    if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
+    const std::vector<std::size_t> sloupce = dialog.Sloupce();
+    if (dialog.VybranaPole->isChecked() && sloupce.empty()) {
+        Informace(QStringLiteral("Nebylo vybráno žádné pole."));
+        return;
+    }
+    std::size_t pocet = 0;
+    DlouhaOperace([&](const Prubeh& p) { pocet = Dok.PocetDuplicit(sloupce, p); });
+    if (pocet == 0) {
+        Informace(QStringLiteral("Nebyly nalezeny žádné duplicitní záznamy") + VZobrazenych() + QStringLiteral("."));
+        return;
+    }
+    if (Dotaz(QStringLiteral("Odstranit duplicitní záznamy"),
+              QStringLiteral("Nalezeno %1 duplicitních záznamů%2. Ze shodných záznamů zůstane vždy první.\r\nChcete je odstranit?")
+                  .arg(Cislo(pocet), VZobrazenych()),
+              1) == kNe)
+        return;
+    ZmenitDokument([&](const Prubeh& p) { Dok.OdstranitDuplicity(sloupce, p); });
+}
+
+void THlavni::Akce_RozdelitPoleExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
+    const QString nazev = NazevAktualnihoPole();
+    const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Rozdělit pole"),
+                                         QStringLiteral("Rozdělit pole „%1“ u znaku nebo textu:").arg(nazev), QStringLiteral(" "));
+    if (!odpoved) return;
+    if (odpoved->isEmpty()) {
+        Informace(QString::fromUtf8(kZpravaBezTextu));
+        return;
+    }
+    std::string text;
+    if (!TextDoBunky(*odpoved, text)) return;
+    std::size_t novych = 0;
+    ZmenitDokument([&](const Prubeh& p) { novych = Dok.RozdelitPole(c, text, p); });
+    if (novych == 0) Informace(QStringLiteral("Žádná hodnota pole „%1“ neobsahuje „%2“.").arg(nazev, *odpoved));
+    else if (novych == static_cast<std::size_t>(-1))
+        Informace(QStringLiteral("Pole „%1“ nelze rozdělit: hodnota by se rozdělila na více než 1000 polí.").arg(nazev));
+}
+
+// ---- kept per document ----
+
+namespace {
+
+std::string SekcePohledu(const QString& cesta) {
+    const QByteArray otisk = QCryptographicHash::hash(cesta.toUtf8(), QCryptographicHash::Sha1).toHex().left(16);
+    return "Pohled " + otisk.toStdString();
+}
+
+} // namespace
+
+void THlavni::UlozitPohled() {
+    if (!JeOtevren() || CestaDokumentu().isEmpty()) return;
+    QStringList skryta;
+    for (int c = 0; c < Model->columnCount(); ++c)
+        if (Grid1->isColumnHidden(c)) skryta << QString::number(c + 1);
+    QStringList razeni;
+    for (const auto& k : klice_)
+        razeni << QStringLiteral("%1:%2:%3").arg(k.sloupec).arg(static_cast<int>(k.druh)).arg(k.sestupne ? 1 : 0);
+    const std::string sekce = SekcePohledu(CestaDokumentu());
+    try {
+        nastaveni_.Zmenit([&](IniSoubor& ini) {
+            ini.Zapsat(sekce, "Soubor", CestaDokumentu().toStdString());
+            ini.Zapsat(sekce, "SkrytaPole", skryta.join(QLatin1Char(',')).toStdString());
+            ini.Zapsat(sekce, "UkotvenaPole", std::to_string(ukotveno_));
+            ini.Zapsat(sekce, "Razeni", razeni.join(QLatin1Char(';')).toStdString());
+        });
+    } catch (const std::exception&) {
+        // The view is a convenience: a settings file that cannot be written costs only it.
+    }
+}
+
+void THlavni::ObnovitPohled() {
+    podminky_.clear();
+    klice_.clear();
+    poleRazeni_ = -1;
+    Grid1->horizontalHeader()->setSortIndicatorShown(false);
+    for (int c = 0; c < Model->columnCount(); ++c) Grid1->setColumnHidden(c, false);
+    ukotveno_ = 0;
+    const IniSoubor ini = nastaveni_.Nacist();
+    const std::string sekce = SekcePohledu(CestaDokumentu());
+    if (QString::fromStdString(ini.Cist(sekce, "Soubor", "")) != CestaDokumentu()) return SrovnatUkotvene();
+    const int sloupcu = Model->columnCount();
+    int skrytych = 0;
+    for (const QString& s : QString::fromStdString(ini.Cist(sekce, "SkrytaPole", "")).split(QLatin1Char(','), Qt::SkipEmptyParts)) {
+        const int c = s.toInt();
+        // Never every field: one stays shown.
+        if (c >= 1 && c <= sloupcu && skrytych + 1 < sloupcu) {
+            Grid1->setColumnHidden(c - 1, true);
+            ++skrytych;
+        }
+    }
+    for (const QString& k : QString::fromStdString(ini.Cist(sekce, "Razeni", "")).split(QLatin1Char(';'), Qt::SkipEmptyParts)) {
+        const QStringList casti = k.split(QLatin1Char(':'));
+        if (casti.size() != 3 || klice_.size() >= 5) continue;
+        const int c = casti[0].toInt(), druh = casti[1].toInt();
+        if (c < 1 || c > sloupcu || druh < 0 || druh > 2) continue;
+        klice_.push_back({static_cast<std::size_t>(c), static_cast<DruhRazeni>(druh), casti[2] == QLatin1String("1")});
+    }
+    if (!klice_.empty()) {
+        poleRazeni_ = Dok.Data().UlozenePole(klice_[0].sloupec);
+        razeniSestupne_ = klice_[0].sestupne;
+        Grid1->horizontalHeader()->setSortIndicatorShown(true);
+        Grid1->horizontalHeader()->setSortIndicator(static_cast<int>(klice_[0].sloupec) - 1,
+                                                    razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
+    }
+    const int ukotveno = std::atoi(ini.Cist(sekce, "UkotvenaPole", "0").c_str());
+    if (ukotveno > 0) UkotvitPole(ukotveno);
+    else SrovnatUkotvene();
+}
+
+} // namespace tabulon

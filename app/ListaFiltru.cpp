@@ -1,0 +1,121 @@
+#include "ListaFiltru.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QShortcut>
+#include <QStyle>
+#include <QTimer>
+#include <QToolButton>
+
+namespace tabulon {
+
+ListaFiltru::ListaFiltru(QWidget* rodic) : QWidget(rodic) {
+    setObjectName(QStringLiteral("ListaFiltru"));
+    auto* radek = new QHBoxLayout(this);
+    radek->setContentsMargins(4, 2, 4, 2);
+    auto* popis = new QLabel(QStringLiteral("&Filtr:"), this);
+    Text = new QLineEdit(this);
+    Text->setObjectName(QStringLiteral("TextFiltru"));
+    Text->setClearButtonEnabled(true);
+    Text->setMinimumWidth(160);
+    Text->installEventFilter(this);
+    popis->setBuddy(Text);
+    auto* popisPole = new QLabel(QStringLiteral("&v poli:"), this);
+    Pole = new QComboBox(this);
+    Pole->setObjectName(QStringLiteral("PoleFiltru"));
+    Pole->setSizeAdjustPolicy(QComboBox::AdjustToContents);
+    Pole->setMaximumWidth(240);
+    popisPole->setBuddy(Pole);
+    CeleHodnoty = new QCheckBox(QStringLiteral("&Celé hodnoty"), this);
+    CeleHodnoty->setObjectName(QStringLiteral("CeleHodnoty"));
+    VelikostPismen = new QCheckBox(QStringLiteral("Rozlišovat &velikost písmen"), this);
+    VelikostPismen->setObjectName(QStringLiteral("VelikostPismen"));
+    Regularni = new QCheckBox(QStringLiteral("&Regulární výraz"), this);
+    Regularni->setObjectName(QStringLiteral("RegularniVyraz"));
+    Podminky = new QLabel(this);
+    Podminky->setObjectName(QStringLiteral("PodminkyFiltru"));
+    Podminky->setTextFormat(Qt::PlainText);
+    Podminky->hide();
+    Chyba = new QLabel(this);
+    Chyba->setObjectName(QStringLiteral("ChybaFiltru"));
+    Chyba->setTextFormat(Qt::PlainText);
+    Chyba->setStyleSheet(QStringLiteral("color: #b00020;"));
+    Chyba->hide();
+    Zavrit = new QToolButton(this);
+    Zavrit->setObjectName(QStringLiteral("ZavritFiltr"));
+    Zavrit->setText(QStringLiteral("Zavřít filtr"));
+    Zavrit->setToolTip(QStringLiteral("Zavřít filtr (Esc)"));
+    Zavrit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
+    Zavrit->setToolButtonStyle(Qt::ToolButtonIconOnly);
+    Zavrit->setAutoRaise(true);
+    for (QWidget* w : std::initializer_list<QWidget*>{popis, Text, popisPole, Pole, CeleHodnoty, VelikostPismen, Regularni})
+        radek->addWidget(w);
+    radek->addWidget(Podminky);
+    radek->addWidget(Chyba, 1);
+    radek->addStretch();
+    radek->addWidget(Zavrit);
+
+    prodleva_ = new QTimer(this);
+    prodleva_->setSingleShot(true);
+    prodleva_->setInterval(kProdleva);
+    connect(prodleva_, &QTimer::timeout, this, &ListaFiltru::zmeneno);
+    connect(Text, &QLineEdit::textChanged, prodleva_, qOverload<>(&QTimer::start));
+    // A choice is no typing: it applies at once.
+    const auto hned = [this] {
+        prodleva_->stop();
+        emit zmeneno();
+    };
+    connect(Pole, &QComboBox::activated, this, hned);
+    for (QCheckBox* b : {CeleHodnoty, VelikostPismen, Regularni}) connect(b, &QCheckBox::toggled, this, hned);
+    connect(Zavrit, &QToolButton::clicked, this, &ListaFiltru::zavrit);
+    auto* esc = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    esc->setContext(Qt::WidgetWithChildrenShortcut);
+    connect(esc, &QShortcut::activated, this, &ListaFiltru::zavrit);
+}
+
+void ListaFiltru::NastavitPole(const QStringList& nazvy) {
+    const int vybrane = Pole->currentIndex();
+    QStringList polozky{QStringLiteral("Všechna pole")};
+    polozky += nazvy;
+    QStringList ted;
+    for (int i = 0; i < Pole->count(); ++i) ted << Pole->itemText(i);
+    if (ted == polozky) return;
+    const QSignalBlocker blok(Pole);
+    Pole->clear();
+    Pole->addItems(polozky);
+    Pole->setCurrentIndex(vybrane > 0 && vybrane < Pole->count() ? vybrane : 0);
+}
+
+int ListaFiltru::VybranePole() const { return std::max(0, Pole->currentIndex()); }
+
+void ListaFiltru::ZobrazitChybu(const QString& text) {
+    Chyba->setText(text);
+    Chyba->setAccessibleName(text);
+    Chyba->setVisible(!text.isEmpty());
+}
+
+bool ListaFiltru::eventFilter(QObject* objekt, QEvent* udalost) {
+    if (objekt == Text && udalost->type() == QEvent::KeyPress) {
+        const auto* klavesa = static_cast<QKeyEvent*>(udalost);
+        if (klavesa->key() == Qt::Key_Return || klavesa->key() == Qt::Key_Enter) {
+            // The text typed last counts before the search.
+            if (prodleva_->isActive()) {
+                prodleva_->stop();
+                emit zmeneno();
+            }
+            emit hledat(!(klavesa->modifiers() & Qt::ShiftModifier));
+            return true;
+        }
+        if (klavesa->key() == Qt::Key_Escape) {
+            emit zavrit();
+            return true;
+        }
+    }
+    return QWidget::eventFilter(objekt, udalost);
+}
+
+} // namespace tabulon
