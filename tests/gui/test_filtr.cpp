@@ -1,0 +1,197 @@
+// The views of the table through the real main window: the filter bar, commands under a
+// filter, the field header's menu, hidden and frozen fields kept for the file.
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QRadioButton>
+#include <QHeaderView>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QTableView>
+#include <QTest>
+
+#include "ListaFiltru.h"
+#include "Prostredi.h"
+#include "dialogs/PoleDialogy.h"
+
+using namespace tabulon;
+using test::Prostredi;
+using test::W;
+
+namespace {
+
+const QByteArray kAdresy = W(QStringLiteral("Jméno|Město|Částka\r\nNovák|Brno|10\r\nDvořák|Praha|7\r\nSvoboda|Brno|3\r\n"
+                                            "Řehoř|Plzeň|7\r\nnovák|Brno|10\r\n"));
+
+// Waits for the filter run the bar started.
+void Pockat(Prostredi& p) {
+    QTest::qWait(ListaFiltru::kProdleva + 20);
+    QTRY_VERIFY_WITH_TIMEOUT(!p.okno->FiltrBezi(), 5000);
+    QCoreApplication::processEvents();
+}
+
+QStringList Zobrazene(Prostredi& p, int c) {
+    QStringList v;
+    for (int r = 0; r < p.okno->Model->rowCount(); ++r) v << p.okno->Model->index(r, c - 1).data().toString();
+    return v;
+}
+
+} // namespace
+
+class TestFiltr : public QObject {
+    Q_OBJECT
+private slots:
+    void psaniDoListy() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Akce("Akce_Filtr")->trigger();
+        ListaFiltru* lista = p.okno->ListaFiltru1;
+        QVERIFY(lista->isVisible());
+        QVERIFY(lista->Text->hasFocus());
+        test::Napsat(lista->Text, QStringLiteral("NOVÁK"));
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "novák"}));
+        QCOMPARE(p.okno->PanelFiltr->text(), QStringLiteral("Zobrazeno 2 z 5 záznamů"));
+        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 2"));
+        // Record numbers stay the table's.
+        QCOMPARE(p.okno->Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("5"));
+        // Letter case kept, then a field of its own.
+        lista->Text->setText(QStringLiteral("novák"));
+        lista->VelikostPismen->setChecked(true);
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"novák"}));
+        lista->VelikostPismen->setChecked(false);
+        lista->Text->setText(QStringLiteral("ř"));
+        lista->Pole->setCurrentIndex(2);
+        emit lista->Pole->activated(2);
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), QStringList());
+        lista->Pole->setCurrentIndex(0);
+        emit lista->Pole->activated(0);
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Dvořák", "Řehoř"}));
+        // Enter moves to the next matching cell in any field.
+        p.Prejit(1, 1);
+        QTest::keyClick(lista->Text, Qt::Key_Return);
+        QCOMPARE(p.okno->Grid1->currentIndex(), p.okno->Model->index(1, 0));
+        QTest::keyClick(lista->Text, Qt::Key_Return, Qt::ShiftModifier);
+        QCOMPARE(p.okno->Grid1->currentIndex(), p.okno->Model->index(0, 0));
+        // A regular expression that does not compile says so and filters nothing.
+        lista->Regularni->setChecked(true);
+        lista->Text->setText(QStringLiteral("(Brno"));
+        Pockat(p);
+        QVERIFY(lista->Chyba->isVisible());
+        QVERIFY(lista->Chyba->text().startsWith(QStringLiteral("Regulární výraz „(Brno“ je chybný")));
+        QCOMPARE(p.okno->Model->rowCount(), 5);
+        lista->Text->setText(QStringLiteral("^(Brno|Plzeň)$"));
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "Řehoř", "novák"}));
+        // Esc shows everything again.
+        QTest::keyClick(lista->Text, Qt::Key_Escape);
+        QVERIFY(!lista->isVisible());
+        QVERIFY(!p.okno->Dok.Filtrovano());
+        QVERIFY(!p.okno->PanelFiltr->isVisible());
+        QCOMPARE(p.okno->Model->rowCount(), 5);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void prikazyNadFiltrem() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Prejit(1, 2);
+        p.okno->FiltrovatHodnotu(2, true);  // "Jen hodnota „Brno“"
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
+        QCOMPARE(p.okno->ListaFiltru1->Podminky->text(), QStringLiteral("Město = „Brno“"));
+        // Fill a column: only the shown records, one step, and the question says so.
+        p.Prejit(2, 3);
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"Částka\" v 3 zobrazených záznamech?"), QMessageBox::Yes);
+        p.scenar.Vstup(QStringLiteral("Výraz"), QStringLiteral("Zadejte výraz pro vložení :"), QStringLiteral("0"));
+        p.Akce("Akce_VyplnitSloupecVyrazem")->trigger();
+        QCOMPARE(p.Sloupec(3), (QStringList{"0", "7", "0", "7", "0"}));
+        p.Akce("Akce_Zpet")->trigger();
+        QCOMPARE(p.Sloupec(3), (QStringList{"10", "7", "3", "7", "10"}));
+        // Delete the current record: it goes, the filter stays.
+        p.Prejit(2, 1);
+        QCOMPARE(p.okno->AktualniRadek(), 3);
+        p.Akce("Akce_OdstranitZaznam")->trigger();
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "novák"}));
+        QCOMPARE(p.okno->Dok.Data().PocetRadku(), 5u);
+        p.Akce("Akce_Zpet")->trigger();
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
+        // A sort sorts the whole table and keeps the filter.
+        p.okno->SetriditPodlePole(3, false);
+        QCOMPARE(Zobrazene(p, 3), (QStringList{"10", "10", "3"}));  // bytes
+        QVERIFY(p.okno->Grid1->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(p.okno->Grid1->horizontalHeader()->sortIndicatorSection(), 2);
+        // Duplicates among the shown: the second Novák of Brno, by the amount.
+        p.scenar.Dialog(QStringLiteral("TOdstranitDuplicity"), [](QDialog& d) {
+            auto& o = static_cast<TOdstranitDuplicity&>(d);
+            o.VybranaPole->setChecked(true);  // the current field, Částka, is checked
+            d.accept();
+            return d.result();
+        });
+        p.scenar.Zprava(QStringLiteral("Odstranit duplicitní záznamy"), QStringLiteral("Nalezeno 1 duplicitních záznamů v 3 zobrazených"),
+                        QMessageBox::Yes);
+        p.Prejit(1, 3);
+        p.Akce("Akce_OdstranitDuplicity")->trigger();
+        QCOMPARE(Zobrazene(p, 3), (QStringList{"10", "3"}));
+        QCOMPARE(p.okno->Dok.Data().PocetRadku(), 5u);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void menuZahlavi() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Prejit(2, 1);
+        QHeaderView* hlavicka = p.okno->Grid1->horizontalHeader();
+        emit hlavicka->customContextMenuRequested(QPoint(hlavicka->sectionViewportPosition(1) + 5, 5));
+        QMenu* menu = p.okno->MenuZahlavi;
+        QVERIFY(menu);
+        QStringList polozky;
+        for (QAction* a : menu->actions()) polozky << (a->isSeparator() ? QStringLiteral("—") : test::Viditelny(a->text()));
+        QCOMPARE(polozky, (QStringList{"Jen hodnota „Praha“", "Bez hodnoty „Praha“", "Zrušit filtr", "—", "Skrýt pole",
+                                       "Zobrazit všechna pole", "Ukotvit pole až po toto", "Zrušit ukotvení polí", "—",
+                                       "Setřídit vzestupně", "Setřídit sestupně", "Setřídit podle více polí..."}));
+        menu->findChild<QAction*>(QStringLiteral("Menu_BezHodnoty"))->trigger();
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 2), (QStringList{"Brno", "Brno", "Plzeň", "Brno"}));
+        menu->close();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void skrytaAUkotvenaPoleZustanou() {
+        Prostredi p;
+        const QString soubor = p.Soubor(QStringLiteral("a.csv"), kAdresy);
+        p.Otevrit(soubor);
+        p.Prejit(1, 2);
+        p.Akce("Akce_SkrytPole")->trigger();
+        QVERIFY(p.okno->Grid1->isColumnHidden(1));
+        QCOMPARE(p.okno->AktualniSloupec(), 3);  // the current cell left the hidden field
+        p.Prejit(1, 1);
+        p.Akce("Akce_UkotvitPole")->trigger();
+        QCOMPARE(p.okno->PocetUkotvenych(), 1);
+        auto* ukotvene = p.okno->Grid1->findChild<QTableView*>(QStringLiteral("Grid1Ukotvene"));
+        QVERIFY(ukotvene && ukotvene->isVisible());
+        QVERIFY(!ukotvene->isColumnHidden(0));
+        QVERIFY(ukotvene->isColumnHidden(2));
+        // Hidden fields are still saved.
+        p.okno->Dok.UpravitBunku(1, 1, "Nowak");
+        p.okno->Akce_UlozitExecute();
+        QVERIFY(test::Precist(soubor).contains("Nowak|Brno|10"));
+        // The next run opens the file with the same view.
+        p.okno.reset();
+        p.Spustit();
+        p.Otevrit(soubor);
+        QVERIFY(p.okno->Grid1->isColumnHidden(1));
+        QVERIFY(!p.okno->Grid1->isColumnHidden(0));
+        QCOMPARE(p.okno->PocetUkotvenych(), 1);
+        p.Akce("Akce_ZobrazitVsechnaPole")->trigger();
+        QVERIFY(!p.okno->Grid1->isColumnHidden(1));
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+};
+
+QTEST_MAIN(TestFiltr)
+#include "test_filtr.moc"
