@@ -299,6 +299,8 @@ private:
     void ObnovitPanelFiltru();
     /// Hidden and frozen fields and sort keys of the document, kept by its path.
     void UlozitPohled();
+    /// A sort from the header or the keys dialog: one step, the arrow on its first key.
+    void SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice);
     void ObnovitPohled();
     /// The frozen view follows the grid's widths, rows and scrolling.
     void SrovnatUkotvene();

@@ -79,8 +79,6 @@ void THlavni::VytvoritFiltr() {
     });
     // The arrow shows the last sort from a header; a click on a header selects, it does not sort.
     connect(hlavicka, &QHeaderView::sortIndicatorChanged, this, [this, hlavicka] {
-        const int sloupec = poleRazeni_ < 0 ? -1 : Model->columnCount() - 1;
-        (void)sloupec;
         const QSignalBlocker blok(hlavicka);
         for (int c = 0; c < Model->columnCount(); ++c)
             if (static_cast<long long>(Dok.Data().UlozenePole(static_cast<std::size_t>(c) + 1)) == poleRazeni_) {
@@ -398,33 +396,11 @@ void THlavni::SrovnatUkotvene() {
 // ---- sorts ----
 
 void THlavni::SetriditPodlePole(int sloupec, bool sestupne) {
-    const auto c = static_cast<std::size_t>(sloupec);
-    razenoZeZahlavi_ = true;
-    try {
-        ZmenitDokument([&, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), sestupne, p); });
-    } catch (...) {
-        razenoZeZahlavi_ = false;
-        throw;
-    }
-    razenoZeZahlavi_ = false;
-    klice_ = {{c, Dok.PosledniRazeni(), sestupne}};
-    poleRazeni_ = Dok.Data().UlozenePole(c);
-    razeniSestupne_ = sestupne;
-    QHeaderView* hlavicka = Grid1->horizontalHeader();
-    hlavicka->setSortIndicatorShown(true);
-    hlavicka->setSortIndicator(sloupec - 1, sestupne ? Qt::DescendingOrder : Qt::AscendingOrder);
-    UlozitPohled();
+    SeraditSeSipkou({{static_cast<std::size_t>(sloupec), Dok.PosledniRazeni(), sestupne}});
 }
 
-void THlavni::Akce_SetriditPodleViceExecute() {
-    QStringList nazvy;
-    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
-    std::vector<Dokument::KlicRazeni> klice = klice_;
-    if (klice.empty()) klice = {{static_cast<std::size_t>(SloupecPrikazu()) + 1, Dok.PosledniRazeni(), false}};
-    TRazeniPodleVice dialog(this, nazvy, klice);
-    if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
-    klice = dialog.Klice();
-    if (klice.empty()) return;
+void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
+    // The arrow stays: this order is the one it shows.
     razenoZeZahlavi_ = true;
     try {
         ZmenitDokument([&](const Prubeh& p) { Dok.Seradit(klice, p); });
@@ -441,6 +417,17 @@ void THlavni::Akce_SetriditPodleViceExecute() {
     hlavicka->setSortIndicator(static_cast<int>(klice[0].sloupec) - 1,
                                razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
     UlozitPohled();
+}
+
+void THlavni::Akce_SetriditPodleViceExecute() {
+    QStringList nazvy;
+    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    std::vector<Dokument::KlicRazeni> klice = klice_;
+    if (klice.empty()) klice = {{static_cast<std::size_t>(SloupecPrikazu()) + 1, Dok.PosledniRazeni(), false}};
+    TRazeniPodleVice dialog(this, nazvy, klice);
+    if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
+    klice = dialog.Klice();
+    if (!klice.empty()) SeraditSeSipkou(klice);
 }
 
 // ---- duplicates and splitting ----
