@@ -16,9 +16,11 @@ namespace tabulon {
 struct BehFiltru {
     std::unique_ptr<Tabulka> snimek;
     std::unique_ptr<Filtr> filtr;  // null: the value conditions alone
+    VolbyFiltru volby;             // the filter's, for one of its own on each thread
     std::vector<PodminkaHodnoty> podminky;
     std::uint64_t verze = 0;  // the document's when the copy was made
     std::vector<std::uint32_t> vysledek;
+    std::size_t nevyhodnoceno = 0;
     std::atomic<bool> zrusit{false};
     std::atomic<bool> hotovo{false};
     std::thread vlakno;

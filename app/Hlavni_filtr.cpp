@@ -155,13 +155,35 @@ void THlavni::SpustitFiltr() {
     }
     auto beh = std::make_unique<BehFiltru>();
     beh->snimek = std::make_unique<Tabulka>(Dok.Data());
+    beh->volby = volby;
     beh->filtr = std::move(filtr);
     beh->podminky = std::move(podminky);
     beh->verze = Dok.Verze();
     BehFiltru* b = beh.get();
     beh->vlakno = std::thread([this, b] {
-        b->vysledek = Filtrovat(*b->snimek, b->filtr.get(), b->podminky,
-                                [b](std::uint64_t, std::uint64_t) { return !b->zrusit.load(); });
+        // Parts of the table on several threads, each with a filter of its own (a regular
+        // expression keeps its match data); the parts join in order.
+        const std::size_t n = b->snimek->PocetRadku();
+        const std::size_t vlaken = std::clamp<std::size_t>(std::thread::hardware_concurrency(), 1, n > 65536 ? 8 : 1);
+        std::vector<std::vector<std::uint32_t>> casti(vlaken);
+        std::vector<std::unique_ptr<Filtr>> filtry(vlaken);
+        std::vector<std::thread> pomocnici;
+        const auto zastavit = [b](std::uint64_t, std::uint64_t) { return !b->zrusit.load(); };
+        const bool sFiltrem = b->filtr != nullptr;
+        for (std::size_t i = 0; i < vlaken; ++i) {
+            if (sFiltrem) filtry[i] = i == 0 ? std::move(b->filtr) : std::make_unique<Filtr>(b->volby);
+            const std::size_t od = 1 + (n - 1) * i / vlaken, po = 1 + (n - 1) * (i + 1) / vlaken;
+            const auto prace = [&, i, od, po] { casti[i] = Filtrovat(*b->snimek, filtry[i].get(), b->podminky, zastavit, od, po); };
+            if (i + 1 < vlaken) pomocnici.emplace_back(prace);
+            else prace();
+        }
+        for (auto& v : pomocnici) v.join();
+        std::size_t celkem = 0;
+        for (const auto& c : casti) celkem += c.size();
+        b->vysledek.reserve(celkem);
+        for (const auto& c : casti) b->vysledek.insert(b->vysledek.end(), c.begin(), c.end());
+        for (auto& f : filtry)
+            if (f) b->nevyhodnoceno += f->Nevyhodnoceno();
         b->hotovo = true;
         if (!b->zrusit) QMetaObject::invokeMethod(this, [this, b] { if (filtr_.get() == b) PrijmoutFiltr(); }, Qt::QueuedConnection);
     });
@@ -177,7 +199,7 @@ void THlavni::PrijmoutFiltr() {
     }
     filtr_->vlakno.join();
     if (filtr_->verze != Dok.Verze()) return SpustitFiltr();  // the table changed meanwhile
-    const std::size_t nevyhodnoceno = filtr_->filtr ? filtr_->filtr->Nevyhodnoceno() : 0;
+    const std::size_t nevyhodnoceno = filtr_->nevyhodnoceno;
     std::vector<std::uint32_t> radky = std::move(filtr_->vysledek);
     filtr_.reset();
     const int radek = AktualniRadek(), sloupec = AktualniSloupec();

@@ -27,6 +27,10 @@
 #include "alokator.h"
 #include "pamet.h"
 #include "sonda.h"
+#include "ListaFiltru.h"
+#include <QCheckBox>
+#include <QLineEdit>
+#include <tuple>
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
 #include "Prevod.h"
@@ -164,6 +168,28 @@ int main(int argc, char* argv[]) {
         Vykreslit(*okno.Grid1->viewport());
     }
     const double krok = Sekundy(t) / kKroku;
+
+    // The filter bar: from the last key to the records shown, plain text over every field and a
+    // regular expression; the window's longest freeze meanwhile.
+    okno.Akce_FiltrExecute();
+    for (const auto& [nazev, text, regularni] :
+         {std::tuple{"filter_plain", QStringLiteral("nov"), false}, std::tuple{"filter_regex", QStringLiteral("^n.v.*k$"), true}}) {
+        okno.ListaFiltru1->Regularni->setChecked(regularni);
+        double sekundy = 0;
+        zamrznuti.emplace_back(nazev, sonda.Zmerit([&] {
+            okno.ListaFiltru1->Text->setText(text);
+            t.restart();
+            QTest::qWait(tabulon::ListaFiltru::kProdleva);
+            while (okno.FiltrBezi() || !okno.Dok.Filtrovano()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            Vykreslit(*okno.Grid1->viewport());
+            sekundy = Sekundy(t);
+        }));
+        std::printf("%s_s %.3f (%zu of %zu records)\n", nazev, sekundy, okno.Dok.PocetZobrazenych(),
+                    okno.Dok.Data().PocetRadku() - 1);
+        okno.ListaFiltru1->Text->clear();
+        okno.SpustitFiltr();
+    }
+    okno.ZrusitFiltr();
 
     t.restart();
     okno.Akce_UlozitExecute();

@@ -135,11 +135,11 @@ std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr& f, const Pru
 }
 
 std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr* f, const std::vector<PodminkaHodnoty>& podminky,
-                                     const Prubeh& prubeh) {
+                                     const Prubeh& prubeh, std::size_t od, std::size_t po) {
     std::vector<std::uint32_t> radky;
-    const std::size_t n = t.PocetRadku();
+    const std::size_t n = po ? std::min(po, t.PocetRadku()) : t.PocetRadku();
     const auto hodnota = [&](std::size_t c, std::size_t r) { return c < t.PocetSloupcu() ? t.Pole(c, r) : std::string_view(); };
-    for (std::size_t r = 1; r < n; ++r) {
+    for (std::size_t r = std::max<std::size_t>(od, 1); r < n; ++r) {
         const bool plati = std::all_of(podminky.begin(), podminky.end(), [&](const PodminkaHodnoty& p) {
             return (hodnota(p.sloupec, r) == p.hodnota) == p.rovno;
         });

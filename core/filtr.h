@@ -68,8 +68,9 @@ struct PodminkaHodnoty {
 };
 
 /// The rows of the records that meet every condition and match `f` (when given), in order.
+/// Rows od..po-1 alone when `po` is given (a part for one of several threads).
 std::vector<std::uint32_t> Filtrovat(const Tabulka& t, const Filtr* f, const std::vector<PodminkaHodnoty>& podminky,
-                                     const Prubeh& prubeh = {});
+                                     const Prubeh& prubeh = {}, std::size_t od = 1, std::size_t po = 0);
 
 /// The rows (from 1) of the records that are the first of their values: of the fields
 /// `sloupce` (from 1), or of the whole record when it is empty. Values compare byte for byte.
