@@ -260,7 +260,10 @@ THlavni::~THlavni() {
     removeEventFilter(this);
     tlacitkoPrvni_->removeEventFilter(this);
     Grid1->viewport()->removeEventFilter(this);
+    Grid1->removeEventFilter(this);
     if (ukotvene_) ukotvene_->viewport()->removeEventFilter(this);
+    delete ukotvene_;
+    ukotvene_ = nullptr;
     // The view and the model refer to Dok, which dies before the child widgets would.
     delete Grid1;
     delete Model;
@@ -387,6 +390,8 @@ void THlavni::VytvoritStavovyRadek() {
     Panel1->setAlignment(Qt::AlignCenter);
     Panel2 = panel("Panel2", 150, 0);
     Panel3 = panel("Panel3", 0, 1);
+    // A long path gives way to the panels after it.
+    Panel3->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
     PanelFiltr = new QLabel(radek);
     PanelFiltr->setObjectName(QStringLiteral("PanelFiltr"));
     PanelFiltr->setTextFormat(Qt::PlainText);

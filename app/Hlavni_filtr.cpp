@@ -106,9 +106,12 @@ void THlavni::Akce_FiltrExecute() {
     QStringList nazvy;
     for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
     ListaFiltru1->NastavitPole(nazvy);
+    const bool bylaSkryta = ListaFiltru1->isHidden();
     ListaFiltru1->show();
     ListaFiltru1->Text->setFocus();
     ListaFiltru1->Text->selectAll();
+    // Opened again with the last text: it filters at once.
+    if (bylaSkryta && !ListaFiltru1->Text->text().isEmpty()) SpustitFiltr();
 }
 
 bool THlavni::FiltrBezi() const { return filtr_ && !filtr_->hotovo; }

@@ -2,7 +2,7 @@
 
 #include <QCheckBox>
 #include <QComboBox>
-#include <QHBoxLayout>
+#include <QBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -15,8 +15,14 @@ namespace tabulon {
 
 ListaFiltru::ListaFiltru(QWidget* rodic) : QWidget(rodic) {
     setObjectName(QStringLiteral("ListaFiltru"));
-    auto* radek = new QHBoxLayout(this);
-    radek->setContentsMargins(4, 2, 4, 2);
+    // Two rows: the text and its field, then the options, so the bar fits the window's least width.
+    auto* svisle = new QVBoxLayout(this);
+    svisle->setContentsMargins(4, 2, 4, 2);
+    svisle->setSpacing(2);
+    auto* radek = new QHBoxLayout;
+    auto* volby = new QHBoxLayout;
+    svisle->addLayout(radek);
+    svisle->addLayout(volby);
     auto* popis = new QLabel(QStringLiteral("&Filtr:"), this);
     Text = new QLineEdit(this);
     Text->setObjectName(QStringLiteral("TextFiltru"));
@@ -52,12 +58,16 @@ ListaFiltru::ListaFiltru(QWidget* rodic) : QWidget(rodic) {
     Zavrit->setIcon(style()->standardIcon(QStyle::SP_DialogCloseButton));
     Zavrit->setToolButtonStyle(Qt::ToolButtonIconOnly);
     Zavrit->setAutoRaise(true);
-    for (QWidget* w : std::initializer_list<QWidget*>{popis, Text, popisPole, Pole, CeleHodnoty, VelikostPismen, Regularni})
-        radek->addWidget(w);
-    radek->addWidget(Podminky);
-    radek->addWidget(Chyba, 1);
-    radek->addStretch();
+    radek->addWidget(popis);
+    radek->addWidget(Text, 1);
+    radek->addWidget(popisPole);
+    radek->addWidget(Pole);
     radek->addWidget(Zavrit);
+    for (QWidget* w : std::initializer_list<QWidget*>{CeleHodnoty, VelikostPismen, Regularni}) volby->addWidget(w);
+    volby->addSpacing(12);
+    volby->addWidget(Podminky);
+    volby->addWidget(Chyba, 1);
+    volby->addStretch();
 
     prodleva_ = new QTimer(this);
     prodleva_->setSingleShot(true);
