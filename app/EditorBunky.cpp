@@ -266,7 +266,13 @@ void EditorBunky::paint(QPainter* malir, const QStyleOptionViewItem& volby, cons
     const int okraj = styl->pixelMetric(QStyle::PM_FocusFrameHMargin, nullptr, widget) + 1;
     const QFontMetrics metriky(o.font);
     const int x = oblast.left() + okraj + metriky.horizontalAdvance(text.left(od));
-    const int sirka = metriky.horizontalAdvance(text.mid(od, delka));
+    int sirka = metriky.horizontalAdvance(text.mid(od, delka));
+    // A cut value ends in "…": the mark stays on the characters shown before it.
+    if (metriky.horizontalAdvance(text) > oblast.width() - 2 * okraj) {
+        const int konec = oblast.right() - okraj - metriky.horizontalAdvance(QChar(0x2026));
+        if (x >= konec) return;
+        sirka = std::min(sirka, konec - x);
+    }
     QRect znacka(x, oblast.top() + 1, std::max(2, sirka), oblast.height() - 2);
     znacka = znacka.intersected(oblast);
     if (znacka.isEmpty()) return;

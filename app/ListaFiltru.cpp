@@ -60,6 +60,7 @@ ListaFiltru::ListaFiltru(QWidget* rodic) : QWidget(rodic) {
     Zavrit->setAutoRaise(true);
     radek->addWidget(popis);
     radek->addWidget(Text, 1);
+    radek->addSpacing(6);
     radek->addWidget(popisPole);
     radek->addWidget(Pole);
     radek->addWidget(Zavrit);

@@ -45,7 +45,9 @@ private slots:
     void psaniDoListy() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
-        p.Akce("Akce_Filtr")->trigger();
+        p.okno->activateWindow();
+        p.okno->Grid1->setFocus();
+        QTest::keyClick(p.okno->Grid1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
         ListaFiltru* lista = p.okno->ListaFiltru1;
         QVERIFY(lista->isVisible());
         QVERIFY(lista->Text->hasFocus());
