@@ -476,7 +476,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
     if (Dotaz(QStringLiteral("Odstranit duplicitní záznamy"),
               QStringLiteral("Nalezeno %1 duplicitních záznamů%2. Ze shodných záznamů zůstane vždy první.\r\nChcete je odstranit?")
                   .arg(Cislo(pocet), VZobrazenych()),
-              1) == kNe)
+              DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
     ZmenitDokument([&](const Prubeh& p) { Dok.OdstranitDuplicity(sloupce, p); });
 }

@@ -28,7 +28,7 @@ void THlavni::Akce_HledatDalsiExecute() {
     if (PoziceAktualni() >= Model->rowCount()) {
         if (Dotaz(QStringLiteral("Hledat"),
                   QStringLiteral("Nacházíte se na posledním záznamu, chcete pokračovat ve vyhledávání od počátku databáze?"),
-                  1) == kNe)
+                  DruhDotazu::AnoNe) == Odpoved::Ne)
             return;
         od = 1;
     }

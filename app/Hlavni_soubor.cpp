@@ -170,17 +170,17 @@ void THlavni::Akce_UlozitJakoExecute() {
     const QString cil = pripona.isEmpty() ? jmeno + QStringLiteral(".csv") : jmeno;
     if (QFileInfo::exists(cil) &&
         Dotaz(QStringLiteral("Varování"),
-              QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), 2) == kNe)
+              QStringLiteral("Soubor s tímto jménem na určené cestě již existuje. Chcete ho opravdu přepsat?"), DruhDotazu::AnoNeVarovani) == Odpoved::Ne)
         return;
     UlozitSoubor(cil);
 }
 
 bool THlavni::PotvrditZavreni() {
     if (!Dok.Zmeneno()) return true;
-    const int odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), 3);
-    if (odpoved == kStorno) return false;
+    const Odpoved odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), DruhDotazu::AnoNeStorno);
+    if (odpoved == Odpoved::Storno) return false;
     // Not saved: the document stays open.
-    return odpoved != kAno || ProvestAHlasit([this] { Akce_UlozitExecute(); });
+    return odpoved != Odpoved::Ano || ProvestAHlasit([this] { Akce_UlozitExecute(); });
 }
 
 void THlavni::Zavrit() {

@@ -207,7 +207,7 @@ void THlavni::Akce_NovaSestavaExecute() {
     if (zvolena.isEmpty()) return;
     const QString cesta = QString::fromStdString(DoplnitPriponu(zvolena.toStdString(), ".fr3"));
     if (QFileInfo::exists(cesta) &&
-        Dotaz(QString(), QStringLiteral("Soubor \"%1\" již existuje. Chcete ho přepsat?").arg(cesta), 1) == kNe)
+        Dotaz(QString(), QStringLiteral("Soubor \"%1\" již existuje. Chcete ho přepsat?").arg(cesta), DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
     UlozitPredlohu(cesta);
     NacistSestavy();

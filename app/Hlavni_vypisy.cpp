@@ -21,7 +21,7 @@ namespace {
 
 // The editable list window of the listings; what the user changes in it is discarded.
 void OknoSeznamu(const QString& titulek, const QString& text) {
-    TextoveOknoVolby(titulek, text, 400, 550, false, 3, false, false);
+    TextoveOknoVolby(titulek, text, {});
 }
 
 // The lines of a listing, made from the table when the list shows them. The window is modal,
@@ -49,7 +49,7 @@ private:
 // A short listing shows as text, a long one as a list of lines made from the table.
 void OknoVypisu(const QString& titulek, const Tabulka& t, RadkyVypisu v) {
     if (v.radky.size() < static_cast<std::size_t>(kRadkuSeznamu)) OknoSeznamu(titulek, NaText(TextVypisu(t, v)));
-    else OknoSeznamuVolby(titulek, std::make_unique<RadkyZTabulky>(t, std::move(v)), 400, 550, 3, false, false);
+    else OknoSeznamuVolby(titulek, std::make_unique<RadkyZTabulky>(t, std::move(v)), {});
 }
 
 } // namespace

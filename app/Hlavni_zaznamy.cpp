@@ -167,7 +167,7 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     // being edited is told before asking.
     const bool editovalo = Edituje();
     if (Dotaz(QString(), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"%1\"?").arg(NazevAktualnihoPole()),
-              1) == kNe)
+              DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
     if (Dok.Data().PocetSloupcu() <= 2 || editovalo || Edituje()) return;
     const KurzorCekani kurzor;
@@ -184,7 +184,7 @@ void THlavni::Akce_OdstranitSloupecExecute() {
 
 bool THlavni::PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec) {
     return Dotaz(titulek, zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + VZobrazenych() + konec,
-                 1) != kNe;
+                 DruhDotazu::AnoNe) != Odpoved::Ne;
 }
 
 void THlavni::Akce_VyprazdnitSloupecExecute() {
@@ -219,7 +219,7 @@ void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
         Dotaz(titulek,
               otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
                   NazevAktualnihoPole() + QStringLiteral(")") + VZobrazenych() + QStringLiteral("."),
-              1) == kAno;
+              DruhDotazu::AnoNe) == Odpoved::Ano;
     const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
     ZmenitDokument([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });
 }

@@ -340,7 +340,7 @@ int main(int argc, char* argv[]) {
         radkyText = static_cast<double>(text.size()) * 2 / 1e6;
         const double rssPred = Rezidentni();
         t.restart();
-        tabulon::TextoveOknoVolby(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text, 400, 550, false, 3, false, false);
+        tabulon::TextoveOknoVolby(QStringLiteral("Výpis vícenásobně vyskytujících výrazů"), text, {});
         radkyOkno = Sekundy(t);
         radkyDrzeno = bezDialogu.rssOkna - rssPred;
     }

@@ -24,8 +24,7 @@ int PrikazExport(Argumenty& args) {
         else args.KontrolaKonce();
     }
     static const char* const kFormaty[] = {"xml", "csv-semicolon", "csv-pipe", "txt", "html"};
-    static const char kOddelovace[] = {';', '|', '\t'};  // types 2..4
-    int typ = 0;
+    int typ = 0;  // the kind's number, 0 for none
     for (int i = 0; i < 5; ++i)
         if (format == kFormaty[i]) typ = i + 1;
     if (typ == 0)
@@ -58,12 +57,12 @@ int PrikazExport(Argumenty& args) {
     zadani.sloupce = ExportovaneSloupce(t, zadani.polozky);
     OddelovacVHodnote nalez;
     try {
-        nalez = Exportovat(t, zadani, typ, cesty[1], TABULON_WEB);
+        nalez = Exportovat(t, zadani, static_cast<DruhExportu>(typ), cesty[1], TABULON_WEB);
     } catch (const ChybaXml& e) {
         throw Chyba(std::string(kZpravaXml) + e.what());
     }
     if (nalez.zaznam != 0) {
-        const std::string varovani = ZpravaOddelovace(zadani, nalez, kOddelovace[typ - 2]);
+        const std::string varovani = ZpravaOddelovace(zadani, nalez, OddelovacExportu(static_cast<DruhExportu>(typ)));
         std::fprintf(stderr, "%s\n", varovani.c_str());
     }
     return 0;

@@ -67,10 +67,10 @@ SeznamRadkuTextu* VytvoritSeznam(QDialog& okno, std::unique_ptr<ZdrojRadku> zdro
     return seznam;
 }
 
-void DokoncitOkno(QDialog& okno, QAbstractScrollArea* pole, int posuvniky, bool pevnePismo) {
+void DokoncitOkno(QDialog& okno, QAbstractScrollArea* pole, Posuvniky posuvniky, bool pevnePismo) {
     pole->setObjectName(QStringLiteral("Memo"));
-    const bool vodorovny = posuvniky == 0 || posuvniky == 1;
-    const bool svisly = posuvniky == 0 || posuvniky == 3;
+    const bool vodorovny = posuvniky == Posuvniky::Oba || posuvniky == Posuvniky::Vodorovny;
+    const bool svisly = posuvniky == Posuvniky::Oba || posuvniky == Posuvniky::Svisly;
     pole->setHorizontalScrollBarPolicy(vodorovny ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     pole->setVerticalScrollBarPolicy(svisly ? Qt::ScrollBarAlwaysOn : Qt::ScrollBarAlwaysOff);
     if (pevnePismo) {
@@ -85,15 +85,14 @@ void DokoncitOkno(QDialog& okno, QAbstractScrollArea* pole, int posuvniky, bool 
 
 } // namespace
 
-std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
-                                             bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni) {
-    if (!zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu)
-        return VytvoritOknoSeznamu(titulek, RadkyTextu(text), sirka, vyska, posuvniky, pevnePismo, jenCteni);
-    auto okno = PrazdneOkno(titulek, sirka, vyska);
+std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, const VolbyOkna& volby) {
+    if (!volby.zalamovat && text.count(QLatin1Char('\n')) >= kRadkuSeznamu)
+        return VytvoritOknoSeznamu(titulek, RadkyTextu(text), volby);
+    auto okno = PrazdneOkno(titulek, volby.sirka, volby.vyska);
     auto* memo = new QPlainTextEdit(okno.get());
     memo->setPlainText(text);
-    memo->setReadOnly(jenCteni);
-    memo->setLineWrapMode(zalamovat ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
+    memo->setReadOnly(volby.jenCteni);
+    memo->setLineWrapMode(volby.zalamovat ? QPlainTextEdit::WidgetWidth : QPlainTextEdit::NoWrap);
     QAction* ulozit = AkceUlozit(*okno, [memo](QIODevice& cil) {
         const QByteArray obsah = memo->toPlainText().replace(QLatin1Char('\n'), QStringLiteral("\r\n")).toUtf8();
         return cil.write(obsah) == obsah.size();
@@ -105,31 +104,30 @@ std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QStri
         menu->addAction(ulozit);
         menu->exec(memo->viewport()->mapToGlobal(misto));
     });
-    DokoncitOkno(*okno, memo, posuvniky, pevnePismo);
+    DokoncitOkno(*okno, memo, volby.posuvniky, volby.pevnePismo);
     return okno;
 }
 
-std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka,
-                                             int vyska, int posuvniky, bool pevnePismo, bool jenCteni) {
-    auto okno = PrazdneOkno(titulek, sirka, vyska);
-    DokoncitOkno(*okno, VytvoritSeznam(*okno, std::move(zdroj), jenCteni), posuvniky, pevnePismo);
+std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, const VolbyOkna& volby) {
+    auto okno = PrazdneOkno(titulek, volby.sirka, volby.vyska);
+    DokoncitOkno(*okno, VytvoritSeznam(*okno, std::move(zdroj), volby.jenCteni), volby.posuvniky, volby.pevnePismo);
     return okno;
 }
 
-void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka, int vyska, int posuvniky,
-                      bool pevnePismo, bool jenCteni) {
-    auto okno = VytvoritOknoSeznamu(titulek, std::move(zdroj), sirka, vyska, posuvniky, pevnePismo, jenCteni);
+void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, const VolbyOkna& volby) {
+    auto okno = VytvoritOknoSeznamu(titulek, std::move(zdroj), volby);
     Dialogy().Spustit(*okno);
 }
 
-void TextoveOknoVolby(const QString& titulek, const QString& text, int sirka, int vyska, bool zalamovat,
-                      int posuvniky, bool pevnePismo, bool jenCteni) {
-    auto okno = VytvoritTextoveOkno(titulek, text, sirka, vyska, zalamovat, posuvniky, pevnePismo, jenCteni);
+void TextoveOknoVolby(const QString& titulek, const QString& text, const VolbyOkna& volby) {
+    auto okno = VytvoritTextoveOkno(titulek, text, volby);
     Dialogy().Spustit(*okno);
 }
 
 void TextoveOkno(const QString& titulek, const QString& text, bool posuvnik) {
-    TextoveOknoVolby(titulek, text, 450, 250, true, posuvnik ? 3 : 2, false, true);
+    TextoveOknoVolby(titulek, text,
+                     {.sirka = 450, .vyska = 250, .zalamovat = true, .posuvniky = posuvnik ? Posuvniky::Svisly : Posuvniky::Zadne,
+                      .jenCteni = true});
 }
 
 } // namespace tabulon

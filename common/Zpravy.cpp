@@ -43,19 +43,21 @@ bool ProvestAHlasit(const std::function<void()>& prikaz) {
     }
 }
 
-int Dotaz(const QString& titulek, const QString& text, int druh) {
-    if (druh < 1 || druh > 4) return 0;
-    const bool seStornem = druh >= 3;
-    const Ikona ikona = (druh == 2 || druh == 4) ? Ikona::Varovani : Ikona::Otazka;
+Odpoved Dotaz(const QString& titulek, const QString& text, DruhDotazu druh) {
+    const int d = static_cast<int>(druh);
+    if (d < 1 || d > 4) return Odpoved::Zadna;
+    const bool seStornem = druh == DruhDotazu::AnoNeStorno || druh == DruhDotazu::AnoNeStornoVarovani;
+    const Ikona ikona =
+        druh == DruhDotazu::AnoNeVarovani || druh == DruhDotazu::AnoNeStornoVarovani ? Ikona::Varovani : Ikona::Otazka;
     const auto tlacitka = seStornem ? QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel
                                     : QMessageBox::Yes | QMessageBox::No;
     // Without a Cancel button Esc answers No, the safe choice, as the default does.
     const auto odpoved = Ukazat(titulek, text, ikona, tlacitka, QMessageBox::No,
                                 seStornem ? QMessageBox::Cancel : QMessageBox::No);
     switch (odpoved) {
-    case QMessageBox::Yes: return kAno;
-    case QMessageBox::No: return kNe;
-    default: return seStornem ? kStorno : kNe;
+    case QMessageBox::Yes: return Odpoved::Ano;
+    case QMessageBox::No: return Odpoved::Ne;
+    default: return seStornem ? Odpoved::Storno : Odpoved::Ne;
     }
 }
 

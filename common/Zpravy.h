@@ -12,10 +12,10 @@ namespace tabulon {
 
 class ZdrojRadku;
 
-/// Results of Dotaz, as the Windows message box returns them.
-inline constexpr int kAno = 6;
-inline constexpr int kNe = 7;
-inline constexpr int kStorno = 2;
+/// The kinds of question, numbered as the Windows message box numbers them.
+enum class DruhDotazu { AnoNe = 1, AnoNeVarovani = 2, AnoNeStorno = 3, AnoNeStornoVarovani = 4 };
+/// Answers of Dotaz, as the Windows message box returns them; Zadna for a kind it does not know.
+enum class Odpoved { Zadna = 0, Storno = 2, Ano = 6, Ne = 7 };
 
 /// Plain box: application title, no icon, OK.
 void Zprava(const QString& text);
@@ -30,29 +30,33 @@ void Chyba(const QString& text);
 /// Runs a command as the application's error handler would: an exception's own message is
 /// shown in the error box and the program goes on. False when the command failed.
 bool ProvestAHlasit(const std::function<void()>& prikaz);
-/// Question of kind 1 (Yes/No, question), 2 (Yes/No, warning), 3 (Yes/No/Cancel, question) or
-/// 4 (Yes/No/Cancel, warning). No is the default button; Esc answers Cancel where there is one.
-/// Returns kAno, kNe or kStorno; 0 for another kind, without showing anything.
-int Dotaz(const QString& titulek, const QString& text, int druh);
+/// A question: Yes/No or Yes/No/Cancel, with a question or a warning icon. No is the default
+/// button; Esc answers Cancel where there is one. Another kind shows nothing (Zadna).
+Odpoved Dotaz(const QString& titulek, const QString& text, DruhDotazu druh);
 
 /// Read-only text window 450 x 250 with word wrap and an optional vertical scroll bar.
 void TextoveOkno(const QString& titulek, const QString& text, bool posuvnik);
-/// Text window of the given size. Scroll bars: 0 both, 1 horizontal, 2 none, 3 vertical.
-/// The fixed font is "Courier New" 10 pt.
-void TextoveOknoVolby(const QString& titulek, const QString& text, int sirka, int vyska, bool zalamovat,
-                      int posuvniky, bool pevnePismo, bool jenCteni);
+/// The scroll bars a text window keeps shown.
+enum class Posuvniky { Oba, Vodorovny, Zadne, Svisly };
+/// A text window's size and manner. The fixed font is "Courier New" 10 pt.
+struct VolbyOkna {
+    int sirka = 400;
+    int vyska = 550;
+    bool zalamovat = false;
+    Posuvniky posuvniky = Posuvniky::Svisly;
+    bool pevnePismo = false;
+    bool jenCteni = false;
+};
+void TextoveOknoVolby(const QString& titulek, const QString& text, const VolbyOkna& volby);
 /// Texts of more lines than this, without word wrap, show as a list of lines (SeznamRadkuTextu):
 /// a text box would take seconds and hundreds of bytes a line to hold them.
 constexpr int kRadkuSeznamu = 20000;
 /// The window TextoveOknoVolby shows, not yet shown. Its context menu has "Uložit do souboru…"
 /// (the action named "UlozitDoSouboru"), which writes the text shown to a UTF-8 file.
-std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, int sirka, int vyska,
-                                             bool zalamovat, int posuvniky, bool pevnePismo, bool jenCteni);
+std::unique_ptr<QDialog> VytvoritTextoveOkno(const QString& titulek, const QString& text, const VolbyOkna& volby);
 /// The same window as a list of lines (no word wrap) that `zdroj` makes when they are shown.
-std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka,
-                                             int vyska, int posuvniky, bool pevnePismo, bool jenCteni);
-void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, int sirka, int vyska, int posuvniky,
-                      bool pevnePismo, bool jenCteni);
+std::unique_ptr<QDialog> VytvoritOknoSeznamu(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, const VolbyOkna& volby);
+void OknoSeznamuVolby(const QString& titulek, std::unique_ptr<ZdrojRadku> zdroj, const VolbyOkna& volby);
 
 /// Major and minor version of the build, "1.1".
 QString VerzeSouboru();

@@ -354,18 +354,25 @@ void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titul
     d.Odeslat();
 }
 
-OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
+char OddelovacExportu(DruhExportu druh) {
+    switch (druh) {
+    case DruhExportu::CsvStrednik: return ';';
+    case DruhExportu::CsvRoura: return '|';
+    case DruhExportu::Txt: return '\t';
+    default: return 0;
+    }
+}
+
+OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, DruhExportu druh, const std::filesystem::path& cesta,
                              std::string_view web, const Prubeh& prubeh) {
+    if (druh < DruhExportu::Xml || druh > DruhExportu::Html) throw std::invalid_argument("unknown export kind");
     AtomickyZapis soubor(cesta);
     const VystupBajtu vystup = [&soubor](const char* data, std::size_t delka) { soubor.Zapsat(data, delka); };
     OddelovacVHodnote nalez;
-    switch (typ) {
-    case 1: ExportXML(t, z, vystup, prubeh); break;
-    case 2: ExportTXT(t, z, ';', vystup, prubeh, &nalez); break;
-    case 3: ExportTXT(t, z, '|', vystup, prubeh, &nalez); break;
-    case 4: ExportTXT(t, z, '\t', vystup, prubeh, &nalez); break;
-    case 5: ExportHTML(t, z, CestaUtf8(cesta.filename()), web, vystup, prubeh); break;
-    default: throw std::invalid_argument("export type 1..5");
+    switch (druh) {
+    case DruhExportu::Xml: ExportXML(t, z, vystup, prubeh); break;
+    case DruhExportu::Html: ExportHTML(t, z, CestaUtf8(cesta.filename()), web, vystup, prubeh); break;
+    default: ExportTXT(t, z, OddelovacExportu(druh), vystup, prubeh, &nalez); break;
     }
     soubor.Dokoncit();
     return nalez;

@@ -94,9 +94,14 @@ void ExportXML(const Tabulka& t, const ZadaniExportu& z, const VystupBajtu& vyst
 void ExportHTML(const Tabulka& t, const ZadaniExportu& z, std::string_view titulek, std::string_view web,
                 const VystupBajtu& vystup, const Prubeh& prubeh = {});
 
-/// Writes type 1..5 to the path atomically; nothing is left there when it fails. Returns the
+/// The kinds of export, numbered as the export dialog lists its file types.
+enum class DruhExportu { Xml = 1, CsvStrednik = 2, CsvRoura = 3, Txt = 4, Html = 5 };
+/// The separator of a text kind (CsvStrednik, CsvRoura, Txt); 0 for the others.
+char OddelovacExportu(DruhExportu druh);
+
+/// Writes the kind to the path atomically; nothing is left there when it fails. Returns the
 /// first value holding the separator of a text export without quotes.
-OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, int typ, const std::filesystem::path& cesta,
-                std::string_view web, const Prubeh& prubeh = {});
+OddelovacVHodnote Exportovat(const Tabulka& t, const ZadaniExportu& z, DruhExportu druh, const std::filesystem::path& cesta,
+                             std::string_view web, const Prubeh& prubeh = {});
 
 } // namespace tabulon

@@ -265,20 +265,21 @@ void TExportDatabaze::Tl_ExportClick() {
     const QString zvolena = Dialogy().Soubor(this, zadost);
     if (zvolena.isEmpty()) return;
     typ = std::clamp(typ, 1, 5);
+    const auto druh = static_cast<DruhExportu>(typ);
     const QString cesta = QString::fromStdString(
         DoplnitPriponu(zvolena.toStdString(), kTypyExportu[typ - 1].pripona));
     zadani.sloupce = ExportovaneSloupce;
     if (QFileInfo::exists(cesta) &&
-        Dotaz(kTitulekUlozeni, QStringLiteral("Soubor \"%1\" již existuje. Chcete jej přepsat?").arg(cesta), 2) == kNe)
+        Dotaz(kTitulekUlozeni, QStringLiteral("Soubor \"%1\" již existuje. Chcete jej přepsat?").arg(cesta), DruhDotazu::AnoNeVarovani) == Odpoved::Ne)
         return;
-    if (typ >= 2 && typ <= 4)
+    if (OddelovacExportu(druh) != 0)
         zadani.uvozovky =
-            Dotaz(QStringLiteral("Export do CSV"), QStringLiteral("Chcete výrazy uzavřít uvozovkami?"), 1) == kAno;
+            Dotaz(QStringLiteral("Export do CSV"), QStringLiteral("Chcete výrazy uzavřít uvozovkami?"), DruhDotazu::AnoNe) == Odpoved::Ano;
     OddelovacVHodnote nalez;
     try {
         pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
             // A filter exports the records it shows.
-            nalez = tabulon::Exportovat(dokument_.ZobrazenaData(), zadani, typ, NaCestu(cesta), TABULON_WEB, prubeh);
+            nalez = tabulon::Exportovat(dokument_.ZobrazenaData(), zadani, druh, NaCestu(cesta), TABULON_WEB, prubeh);
         });
     } catch (const ChybaXml& e) {
         // A failed XML export says why and is not reported as done.
@@ -288,10 +289,8 @@ void TExportDatabaze::Tl_ExportClick() {
     Informace(dokument_.Filtrovano() ? QString::fromUtf8(kZpravaHotovo) + QStringLiteral("\r\nExportováno") +
                                            VZobrazenychZaznamech(dokument_) + QLatin1Char('.')
                                      : QString::fromUtf8(kZpravaHotovo));
-    if (nalez.zaznam != 0) {
-        static const char kOddelovace[] = {';', '|', '\t'};
-        Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, kOddelovace[typ - 2])));
-    }
+    if (nalez.zaznam != 0)
+        Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, OddelovacExportu(druh))));
 }
 
 void TExportDatabaze::Tl_StornoClick() { reject(); }

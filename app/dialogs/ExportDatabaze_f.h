@@ -53,7 +53,6 @@ protected:
 
 private:
     /// Overwrite question, writer, completion message.
-    void Exportovat(const QString& cesta, int typ);
     void NaplnitNazvy(QListWidget* seznam);
     const Dokument& dokument_;
     Pohled& pohled_;

@@ -104,7 +104,7 @@ void THledat::Tl_HledatClick() {
     } else if (pohled_.AktualniRadek() >= n) {
         if (Dotaz(QStringLiteral("Hledat"),
                   QStringLiteral("Nacházíte se na posledním záznamu, chcete pokračovat v hledání od počátku databáze?"),
-                  1) == kNe)
+                  DruhDotazu::AnoNe) == Odpoved::Ne)
             return;
         od = 1;
     } else {

@@ -288,7 +288,7 @@ THromadneUpravy::THromadneUpravy(Dokument& dokument, Pohled& pohled)
     }
     Sloupec->setCurrentIndex(std::max(vybrana, 0));
     ZdrojSloupec->setCurrentIndex(-1);
-    PageControl1->setCurrentIndex(0);
+    ZobrazitStranu(StranaUprav::Smazat);
     Tl_Ok->setEnabled(false);
 }
 
@@ -353,21 +353,21 @@ void THromadneUpravy::Tl_OkClick() {
     const auto c = static_cast<std::size_t>(Sloupec->currentIndex() + 1);
     auto zprava = [](const char* text) { InformaceTitulek(QStringLiteral("Zpráva"), QString::fromUtf8(text)); };
     std::function<void(Tabulka&, const Prubeh&)> operace;
-    switch (PageControl1->currentIndex()) {
-    case 0: {
+    switch (static_cast<StranaUprav>(PageControl1->currentIndex())) {
+    case StranaUprav::Smazat: {
         const Misto m = Zepredu1->isChecked() ? Misto::Zepredu : Zezadu1->isChecked() ? Misto::Zezadu : Misto::Pozice;
         const auto n = static_cast<std::size_t>(PocetZnakuPosuv1->value());
         const auto p = static_cast<std::size_t>(PresnaPozicePosuv1->value());
         operace = [=](Tabulka& t, const Prubeh& prubeh) { SmazatZnaky(t, c, m, n, p, prubeh); };
         break;
     }
-    case 1: {
+    case StranaUprav::Zkratit: {
         const bool predni = Zezadu2->isChecked();
         const auto l = static_cast<std::size_t>(PocetZnakuRetezce1->value());
         operace = [=](Tabulka& t, const Prubeh& prubeh) { Zkratit(t, c, predni, l, prubeh); };
         break;
     }
-    case 2: {
+    case StranaUprav::Vlozit: {
         if (PridatRetezec->text().isEmpty()) return zprava(kZpravaBezTextu);
         std::string text;
         if (!TextDoBunky(PridatRetezec->text(), dokument_.Oddelovac(), text)) return;
@@ -376,14 +376,14 @@ void THromadneUpravy::Tl_OkClick() {
         operace = [=](Tabulka& t, const Prubeh& prubeh) { VlozitText(t, c, m, text, p, prubeh); };
         break;
     }
-    case 3: {
+    case StranaUprav::Zkopirovat: {
         if (ZdrojSloupec->currentIndex() < 0) return zprava(kZpravaBezZdroje);
         if (ZdrojSloupec->currentIndex() == Sloupec->currentIndex()) return zprava(kZpravaStejnySloupec);
         const auto zdroj = static_cast<std::size_t>(ZdrojSloupec->currentIndex() + 1);
         operace = [=](Tabulka& t, const Prubeh& prubeh) { PripojitSloupec(t, c, zdroj, prubeh); };
         break;
     }
-    case 4: {
+    case StranaUprav::AutomatickeCislo: {
         const auto w = static_cast<std::size_t>(UpDown_PocetGenerovanychZnaku->value());
         const auto s = static_cast<std::uint64_t>(UpDown_ZahajitGenerovani->value());
         if (!KodySeVejdou(dokument_.PocetZobrazenych(), w, s))
@@ -393,12 +393,12 @@ void THromadneUpravy::Tl_OkClick() {
         operace = [=](Tabulka& t, const Prubeh& prubeh) { GenerovatKody(t, c, prefix, w, s, prubeh); };
         break;
     }
-    case 5: {
+    case StranaUprav::AutoIncrement: {
         const auto s = static_cast<std::uint64_t>(UpDown_ZahajitAutoInc->value());
         operace = [=](Tabulka& t, const Prubeh& prubeh) { Cislovat(t, c, s, prubeh); };
         break;
     }
-    case 6: {
+    case StranaUprav::DoplnitDesetinna: {
         char oddelovac = 0, vypln = 0;
         if (!Znak(Ed_Oddelovac, oddelovac)) return zprava(kZpravaBezOddelovace);
         if (!Znak(Ed_DoplnitZnak, vypln)) return zprava(kZpravaBezZnaku);

@@ -3,6 +3,7 @@
 // the dialog stays open for the next one.
 
 #include <QDialog>
+#include <QTabWidget>
 
 class QComboBox;
 class QLabel;
@@ -10,17 +11,21 @@ class QLineEdit;
 class QPushButton;
 class QRadioButton;
 class QSpinBox;
-class QTabWidget;
 
 namespace tabulon {
 
 class Dokument;
 class Pohled;
 
+/// The dialog's pages, in the order of their tabs.
+enum class StranaUprav { Smazat, Zkratit, Vlozit, Zkopirovat, AutomatickeCislo, AutoIncrement, DoplnitDesetinna };
+
 class THromadneUpravy final : public QDialog {
     Q_OBJECT
 public:
     THromadneUpravy(Dokument& dokument, Pohled& pohled);
+    /// Shows one page, as a click on its tab does.
+    void ZobrazitStranu(StranaUprav strana) { PageControl1->setCurrentIndex(static_cast<int>(strana)); }
 
     QLabel* La_Sloupec;
     QComboBox* Sloupec;

@@ -67,7 +67,7 @@ void TNahradit::Tl_NahraditVseClick() {
     if (!Retezec->currentText().isEmpty()) PridatDoSeznamu(Retezec->currentText());
     const QString napsana = Nahrada->text();
     if (hledany.empty() && Dotaz(QStringLiteral("Není zadán hledaný výraz."),
-                                 QStringLiteral("Opravdu chcete vyhledávat pouze prázdná pole?"), 1) == kNe)
+                                 QStringLiteral("Opravdu chcete vyhledávat pouze prázdná pole?"), DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
     std::string nahrada;
     if (!TextDoBunky(napsana, dokument_.Oddelovac(), nahrada)) return;
@@ -77,7 +77,7 @@ void TNahradit::Tl_NahraditVseClick() {
         Nahrada->setText(NaText(nahrada));
     }
     if (napsana.isEmpty() && Dotaz(QStringLiteral("Není zadán žádný text pro náhradu"),
-                                   QStringLiteral("Opravdu chcete nalezené výrazy pouze odstranit?"), 1) == kNe)
+                                   QStringLiteral("Opravdu chcete nalezené výrazy pouze odstranit?"), DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
 
     const int radek = pohled_.AktualniRadek();
@@ -92,7 +92,7 @@ void TNahradit::Tl_NahraditVseClick() {
                      QStringLiteral("Bylo nalezeno %1 záznamů%2. Opravdu chcete v těchto záznamech provést náhradu textu?.")
                          .arg(pocet)
                          .arg(VZobrazenychZaznamech(dokument_)),
-                     1) != kNe) {
+                     DruhDotazu::AnoNe) != Odpoved::Ne) {
         std::size_t nahrazeno = 0;
         pohled_.DlouhaOperace(
             [&](const Prubeh& prubeh) { nahrazeno = menenyDokument_.NahraditVse(hledac, c, nahrada, prubeh); });

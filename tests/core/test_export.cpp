@@ -105,9 +105,9 @@ TEST(Export, SeparatorInsideAValueIsReportedOnlyWithoutQuotes) {
     // Exportovat hands the finding back; XML and HTML never report one.
     DocasnaSlozka slozka;
     const ZadaniExportu jmena{{"Jmeno", "Obec"}, {1, 2}, false};
-    EXPECT_EQ(Exportovat(t2, jmena, 3, slozka / "a.csv", "web").zaznam, 3u);
-    EXPECT_EQ(Exportovat(t2, jmena, 1, slozka / "a.xml", "web").zaznam, 0u);
-    EXPECT_EQ(Exportovat(t2, jmena, 5, slozka / "a.html", "web").zaznam, 0u);
+    EXPECT_EQ(Exportovat(t2, jmena, DruhExportu::CsvRoura, slozka / "a.csv", "web").zaznam, 3u);
+    EXPECT_EQ(Exportovat(t2, jmena, DruhExportu::Xml, slozka / "a.xml", "web").zaznam, 0u);
+    EXPECT_EQ(Exportovat(t2, jmena, DruhExportu::Html, slozka / "a.html", "web").zaznam, 0u);
 }
 
 TEST(Export, WideTableNamesAreIndexedOnce) {
@@ -159,7 +159,7 @@ TEST(Export, XmlRefusesBadNamesAndCharactersAndWritesNothing) {
     };
     for (const auto& p : pripady) {
         try {
-            Exportovat(t, {p.polozky, p.sloupce, false}, 1, slozka / "a.xml", "web");
+            Exportovat(t, {p.polozky, p.sloupce, false}, DruhExportu::Xml, slozka / "a.xml", "web");
             ADD_FAILURE() << p.zprava;
         } catch (const ChybaXml& e) {
             EXPECT_NE(std::string(e.what()).find(p.zprava), std::string::npos) << e.what();
@@ -234,11 +234,11 @@ TEST(Export, Html) {
 TEST(Export, FileWrittenWhole) {
     DocasnaSlozka slozka;
     Priklad p;
-    Exportovat(p.t, p.z, 3, slozka / "a.csv", "web");
+    Exportovat(p.t, p.z, DruhExportu::CsvRoura, slozka / "a.csv", "web");
     EXPECT_EQ(PrecistSoubor(slozka / "a.csv"), "Jan|Brno|\r\nEva||\r\n");
-    Exportovat(p.t, p.z, 5, slozka / "tab.html", "web");
+    Exportovat(p.t, p.z, DruhExportu::Html, slozka / "tab.html", "web");
     EXPECT_NE(PrecistSoubor(slozka / "tab.html").find("<title>tab.html</title>"), std::string::npos);
-    EXPECT_THROW(Exportovat(p.t, p.z, 2, slozka / "neni" / "a.csv", "web"), ChybaSouboru);
+    EXPECT_THROW(Exportovat(p.t, p.z, DruhExportu::CsvStrednik, slozka / "neni" / "a.csv", "web"), ChybaSouboru);
 }
 
 // Esc during an export of any kind: the run stops and the file there before stays as it was.
@@ -252,7 +252,7 @@ TEST(Export, CancelledExportLeavesTheOldFile) {
         SCOPED_TRACE(typ);
         const auto cesta = slozka / ("stary" + std::to_string(typ));
         { std::ofstream(cesta, std::ios::binary) << "stary obsah"; }
-        EXPECT_THROW(Exportovat(t, z, typ, cesta, "web", [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
+        EXPECT_THROW(Exportovat(t, z, static_cast<DruhExportu>(typ), cesta, "web", [](std::uint64_t, std::uint64_t) { return false; }), Preruseno);
         EXPECT_EQ(PrecistSoubor(cesta), "stary obsah");
     }
     EXPECT_EQ(slozka.PocetSouboru(), 5u);  // no temporary file left

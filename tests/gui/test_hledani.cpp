@@ -380,7 +380,7 @@ private slots:
             over(h.PresnaPozice1->isEnabled(), "position box enabled");
 
             // Page 6: fill up decimals in "Cena".
-            h.PageControl1->setCurrentIndex(6);
+            h.ZobrazitStranu(StranaUprav::DoplnitDesetinna);
             over(!h.Tl_Ok->isEnabled(), "page switch disables Ok");
             h.Ed_Oddelovac->clear();
             h.Tl_Ok->click();  // no separator
@@ -389,7 +389,7 @@ private slots:
             over(!h.Tl_Ok->isEnabled(), "Ok disabled after the run");
 
             // Page 3: append, with the checks.
-            h.PageControl1->setCurrentIndex(3);
+            h.ZobrazitStranu(StranaUprav::Zkopirovat);
             emit h.Sloupec->activated(1);  // a choice of the target enables "Ok"
             h.Tl_Ok->click();  // no source
             h.ZdrojSloupec->setCurrentIndex(1);
@@ -400,7 +400,7 @@ private slots:
             h.Tl_Ok->click();
 
             // Page 4: codes that do not fit, then that do.
-            h.PageControl1->setCurrentIndex(4);
+            h.ZobrazitStranu(StranaUprav::AutomatickeCislo);
             h.Sloupec->setCurrentIndex(0);
             h.Ed_PocetGenerovanychZnaku->setText(QStringLiteral("1"));
             h.Ed_ZahajitGenerovani->setText(QStringLiteral("8"));
@@ -410,7 +410,7 @@ private slots:
             h.Tl_Ok->click();
 
             // Page 2: insert needs a text.
-            h.PageControl1->setCurrentIndex(2);
+            h.ZobrazitStranu(StranaUprav::Vlozit);
             h.Zezadu3->click();
             h.Tl_Ok->click();
             over(p.okno->AktualniSloupec() == 2, "the current cell stays");

@@ -46,8 +46,8 @@ private slots:
         test::Scenar scenar;
         scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Otázka?"), QMessageBox::Yes)
             .Zprava(QStringLiteral("Titulek"), QStringLiteral("Otázka?"), QMessageBox::No);
-        QCOMPARE(Dotaz(QString(), QStringLiteral("Otázka?"), druh), kAno);  // empty caption: the title
-        QCOMPARE(Dotaz(QStringLiteral("Titulek"), QStringLiteral("Otázka?"), druh), kNe);
+        QCOMPARE(Dotaz(QString(), QStringLiteral("Otázka?"), DruhDotazu(druh)), Odpoved::Ano);  // empty caption: the title
+        QCOMPARE(Dotaz(QStringLiteral("Titulek"), QStringLiteral("Otázka?"), DruhDotazu(druh)), Odpoved::Ne);
         QVERIFY2(scenar.Chyby().isEmpty(), qPrintable(scenar.Chyby()));
         const ZadostZpravy& z = scenar.zpravy.first();
         QCOMPARE(int(z.ikona), ikona);
@@ -70,8 +70,8 @@ private slots:
 
     void dotazJinyDruhNicNeukaze() {
         test::Scenar scenar;
-        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), 5), 0);
-        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), 0), 0);
+        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), DruhDotazu(5)), Odpoved::Zadna);
+        QCOMPARE(Dotaz(QStringLiteral("x"), QStringLiteral("y"), DruhDotazu(0)), Odpoved::Zadna);
         QVERIFY(scenar.zpravy.isEmpty());
         QVERIFY(scenar.Chyby().isEmpty());
     }
@@ -122,7 +122,7 @@ private slots:
         QFETCH(int, druh);
         QFETCH(bool, vodorovny);
         QFETCH(bool, svisly);
-        auto okno = VytvoritTextoveOkno(QString(), QStringLiteral("řádek"), 400, 550, false, druh, true, false);
+        auto okno = VytvoritTextoveOkno(QString(), QStringLiteral("řádek"), {.posuvniky = Posuvniky(druh), .pevnePismo = true});
         auto* memo = okno->findChild<QPlainTextEdit*>();
         QCOMPARE(okno->windowTitle(), QStringLiteral("Tabulon"));
         QCOMPARE(okno->size(), QSize(400, 550));
@@ -166,7 +166,7 @@ private slots:
         QString text;
         for (int i = 0; i < kRadkuSeznamu; ++i) text += QStringLiteral("řádek %1\r\n").arg(i);
         text += QStringLiteral("poslední bez zlomu, nejdelší ze všech řádků\nkonec");
-        auto okno = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, false);
+        auto okno = VytvoritTextoveOkno(QString(), text, {});
         auto* seznam = okno->findChild<SeznamRadkuTextu*>(QStringLiteral("Memo"));
         QVERIFY(seznam);
         QVERIFY(!okno->findChild<QPlainTextEdit*>());
@@ -190,12 +190,12 @@ private slots:
         QVERIFY(model.flags(model.index(1)) & Qt::ItemIsEditable);
 
         // Read-only text: no editing starts.
-        auto pouzeCist = VytvoritTextoveOkno(QString(), text, 400, 550, false, 3, false, true);
+        auto pouzeCist = VytvoritTextoveOkno(QString(), text, {.jenCteni = true});
         QCOMPARE(pouzeCist->findChild<SeznamRadkuTextu*>()->editTriggers(), QAbstractItemView::NoEditTriggers);
         // Fewer lines, or word wrap, keep the text box.
-        auto kratky = VytvoritTextoveOkno(QString(), text.left(100), 400, 550, false, 3, false, false);
+        auto kratky = VytvoritTextoveOkno(QString(), text.left(100), {});
         QVERIFY(kratky->findChild<QPlainTextEdit*>());
-        auto zalomeny = VytvoritTextoveOkno(QString(), text, 400, 550, true, 3, false, true);
+        auto zalomeny = VytvoritTextoveOkno(QString(), text, {.zalamovat = true, .jenCteni = true});
         QVERIFY(zalomeny->findChild<QPlainTextEdit*>());
     }
 

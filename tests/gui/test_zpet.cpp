@@ -183,10 +183,10 @@ private slots:
         p.Prejit(1, 2);
         p.scenar.Dialog(QStringLiteral("THromadneUpravy"), [](QDialog& d) {
             auto& h = static_cast<THromadneUpravy&>(d);
-            h.PageControl1->setCurrentIndex(2);
+            h.ZobrazitStranu(StranaUprav::Vlozit);
             h.PridatRetezec->setText(QStringLiteral("město "));
             h.Tl_Ok->click();
-            h.PageControl1->setCurrentIndex(1);
+            h.ZobrazitStranu(StranaUprav::Zkratit);
             h.Delka->setText(QStringLiteral("9"));
             h.Tl_Ok->click();
             h.Tl_Storno->click();
