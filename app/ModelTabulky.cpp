@@ -1,8 +1,6 @@
 #include "ModelTabulky.h"
 
 #include "Prevod.h"
-#include "Zpravy.h"
-#include "zaznamy.h"
 
 namespace tabulon {
 
@@ -10,28 +8,6 @@ QString TextZobrazeni(std::string_view hodnota) {
     // One byte is one character in windows-1250.
     if (hodnota.size() <= kZobrazenychZnaku) return NaText(hodnota);
     return NaText(hodnota.substr(0, kZobrazenychZnaku)) + QChar(kPokracuje);
-}
-
-QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::string& bajty) {
-    QString chybne;
-    if (!NaBajty(text, bajty, &chybne)) return TextNepodporovanychZnaku(chybne);
-    return QString::fromStdString(ZpravaZakazanehoZnaku(bajty, oddelovac));
-}
-
-bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty) {
-    const QString zprava = ZpravaNeulozitelnehoTextu(text, oddelovac, bajty);
-    if (zprava.isEmpty()) return true;
-    InformaceTitulek(QStringLiteral("Upozornění"), zprava);
-    return false;
-}
-
-QString VZobrazenychZaznamech(const Dokument& d) {
-    if (!d.Filtrovano()) return {};
-    const std::size_t n = d.PocetZobrazenych();
-    if (n == 1) return QStringLiteral(" v 1 zobrazeném záznamu");
-    QString s = QString::number(n);
-    for (qsizetype i = s.size() - 3; i > 0; i -= 3) s.insert(i, QLatin1Char(' '));
-    return QStringLiteral(" v %1 zobrazených záznamech").arg(s);
 }
 
 ModelTabulky::ModelTabulky(Dokument& dokument, QObject* rodic) : QAbstractTableModel(rodic), dokument_(dokument) {

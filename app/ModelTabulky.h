@@ -5,6 +5,7 @@
 
 #include <QAbstractTableModel>
 
+#include "TextBunky.h"
 #include "dokument.h"
 
 namespace tabulon {
@@ -17,16 +18,6 @@ inline constexpr char16_t kPokracuje = u'\u2026';
 /// A value as the grid shows it: whole, or its first kZobrazenychZnaku characters and kPokracuje.
 QString TextZobrazeni(std::string_view hodnota);
 
-/// Text for a cell or a field name as windows-1250 bytes in `bajty`. Returns why it cannot be
-/// stored in a file separated by `oddelovac` (characters the code page lacks, a line end, the
-/// separator), or an empty text when it can.
-QString ZpravaNeulozitelnehoTextu(const QString& text, char oddelovac, std::string& bajty);
-/// The same check; false after telling the user why the text cannot be stored.
-bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty);
-
-/// " v 1 204 zobrazených záznamech" while a filter shows some records, else empty: what commands
-/// over many records add to their question or result.
-QString VZobrazenychZaznamech(const Dokument& dokument);
 
 class ModelTabulky final : public QAbstractTableModel, private PosluchacDokumentu {
     Q_OBJECT

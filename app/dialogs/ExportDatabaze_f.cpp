@@ -11,7 +11,7 @@
 #include <QToolButton>
 
 #include "Dialogy.h"
-#include "ModelTabulky.h"
+#include "TextBunky.h"
 #include "Pohled.h"
 #include "dokument.h"
 #include "Prevod.h"

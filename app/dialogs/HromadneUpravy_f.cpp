@@ -17,7 +17,7 @@
 #include <algorithm>
 #include <utility>
 
-#include "ModelTabulky.h"
+#include "TextBunky.h"
 #include "Pohled.h"
 #include "Prevod.h"
 #include "dokument.h"

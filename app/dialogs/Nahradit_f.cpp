@@ -8,7 +8,7 @@
 #include <QLineEdit>
 #include <QPushButton>
 
-#include "ModelTabulky.h"
+#include "TextBunky.h"
 #include "Prevod.h"
 #include "dokument.h"
 #include "Velikost.h"

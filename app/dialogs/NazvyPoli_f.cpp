@@ -14,7 +14,7 @@
 
 #include "Pohled.h"
 #include "dokument.h"
-#include "ModelTabulky.h"
+#include "TextBunky.h"
 #include "Prevod.h"
 #include "Velikost.h"
 #include "Zpravy.h"
