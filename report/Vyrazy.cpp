@@ -10,7 +10,7 @@
 
 #include "Fr3.h"
 #include "FunkceVyrazu.h"
-#include "Rozvrzeni.h"
+#include "Priprava.h"
 #include "VyrazyStrom.h"
 #include "vypisy.h"
 
@@ -508,44 +508,6 @@ bool PripravenyVyraz::Vyhodnotit(const KontextVyrazu& k, Hodnota& vysledek, QStr
 
 bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek, QString& chyba) {
     return PripravenyVyraz(vyraz).Vyhodnotit(k, vysledek, chyba);
-}
-
-QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas) {
-    PripravenaSestava p;
-    p.sestava = &sestava;
-    p.cas = cas;
-    for (const auto& st : sestava.stranky) {
-        // The record each band is expanded for in the layout: a data band's and its groups'
-        // the first one, a child band its parent's, other bands none.
-        auto zaznamPasu = [&](const Pas* pas) {
-            for (int hloubka = 0; pas && hloubka < 100; ++hloubka) {
-                if (pas->druh != DruhPasu::Podrizeny) break;
-                const Pas* rodic = nullptr;
-                for (const auto& q : st->pasy)
-                    if (q->potomek == pas) rodic = q.get();
-                pas = rodic;
-            }
-            if (!pas) return -1;
-            for (const auto& data : st->pasy) {
-                if (data->druh != DruhPasu::Data) continue;
-                bool patri = data.get() == pas;
-                for (const Pas* h : data->skupiny) patri = patri || h == pas || h->paticka == pas;
-                const ZdrojDat* z = patri ? sestava.NajitZdroj(data->zdrojDat) : nullptr;
-                if (patri) return z && z->pocet > 0 ? 0 : -1;
-            }
-            return -1;
-        };
-        for (const auto& pas : st->pasy) {
-            Umisteni u;
-            u.pas = pas.get();
-            u.zaznam = zaznamPasu(pas.get());
-            for (const auto& o : pas->objekty)
-                if (const auto* m = dynamic_cast<const Memo*>(o.get())) RozvinoutText(p, m->text, u.zaznam, 0, m, &u);
-            if (pas->druh == DruhPasu::Data && u.zaznam == 0)
-                for (const Pas* h : pas->skupiny) PodminkaSkupiny(*h).Text(p, 0);
-        }
-    }
-    return p.varovani;
 }
 
 bool CisloHodnoty(const Hodnota& h, double& v, QString& duvod) {

@@ -60,10 +60,6 @@ private:
 /// Evaluates an expression. On failure returns false and `chyba` says why, in Czech.
 bool Vyhodnotit(const QString& vyraz, const KontextVyrazu& k, Hodnota& vysledek, QString& chyba);
 
-/// Expands every memo of the report once (a data band's for its first record) and returns
-/// what could not be evaluated, so it can be told before anything is drawn.
-QStringList ProveritVyrazy(const Sestava& sestava, const QDateTime& cas);
-
 /// A cell's text as a number by the editor's rules: digits with one decimal comma or full
 /// stop, an optional minus; blanks around it are ignored.
 std::optional<double> CisloZTextu(const QString& text);

@@ -15,7 +15,7 @@
 #include "Prevod.h"
 #include "RexorJadro.h"
 #include "SestavaTisku.h"
-#include "Vyrazy.h"
+#include "RozvinutiTextu.h"
 #include "Zpravy.h"
 
 namespace {
