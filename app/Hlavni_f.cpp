@@ -81,10 +81,22 @@ struct THlavni::PopisAkce {
     Pravidlo pravidlo;
 };
 
-// The window hears of the document's changes: an order not made from a header drops its arrow.
+// The one place the window hears of the document's changes: before one, an open cell editor
+// closes (its text is stored already, and an editor left open would later write it into
+// whatever record moved under it); after each step the state, the enabled commands and the
+// "cannot undo" message follow, at once or when the long work it is part of ends. An order not
+// made from a header drops the header's arrow.
 struct THlavni::Posluchac final : PosluchacDokumentu {
     explicit Posluchac(THlavni& okno) : okno_(okno) { okno_.Dok.PridatPosluchace(this); }
     ~Posluchac() override { okno_.Dok.OdebratPosluchace(this); }
+    void PredZmenou(const Zmena& z) override {
+        // The editor's own typing is a cell change; everything else closes it.
+        if (okno_.edituje_ && z.druh != Zmena::Druh::Bunka) okno_.UkoncitEditaci();
+    }
+    void PoKroku(bool) override {
+        okno_.krokHotov_ = true;
+        if (!okno_.zaneprazdneno_) okno_.PoZmenach();
+    }
     void PoZmene(const Zmena& z) override {
         if (z.druh == Zmena::Druh::Poradi && !okno_.razenoZeZahlavi_ && okno_.poleRazeni_ >= 0) {
             okno_.poleRazeni_ = -1;
@@ -406,6 +418,8 @@ void THlavni::VytvoritStavovyRadek() {
 }
 
 void THlavni::VytvoritMrizku() {
+    // The window hears of a change before the model does: the editor closes before the rows move.
+    posluchac_ = std::make_unique<Posluchac>(*this);
     Model = new ModelTabulky(Dok, this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
@@ -424,8 +438,7 @@ void THlavni::VytvoritMrizku() {
     connect(editor, &EditorBunky::ukonceno, this, [this] {
         edituje_ = false;
         ProvestAHlasit([this] { Dok.DokoncitUpravu(); });
-        HlasitNevratnouZmenu();
-        ObnovitStav();
+        ObnovitStav();  // undo and paste are the grid's again
     });
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
     Grid1->setSelectionBehavior(QAbstractItemView::SelectItems);
@@ -455,7 +468,6 @@ void THlavni::VytvoritMrizku() {
     setCentralWidget(plocha);
     Grid1->viewport()->installEventFilter(this);
     Grid1->installEventFilter(this);
-    posluchac_ = std::make_unique<Posluchac>(*this);
 
     connect(Grid1->selectionModel(), &QItemSelectionModel::currentChanged, this, [this] { Grid1Click(); });
     connect(pole, &QHeaderView::sectionMoved, this,
@@ -474,13 +486,19 @@ void THlavni::Spustit(const std::function<void()>& prikaz) {
 }
 
 void THlavni::DlouhaOperace(const std::function<void(const Prubeh&)>& prace) {
-    DlouhaPrace dlouha(zaneprazdneno_, ukazatel_);
-    prace(dlouha.Zpetne());
+    try {
+        DlouhaPrace dlouha(zaneprazdneno_, ukazatel_);
+        prace(dlouha.Zpetne());
+    } catch (...) {
+        PoZmenach();
+        throw;
+    }
+    PoZmenach();
 }
 
-void THlavni::ZmenitDokument(const std::function<void(const Prubeh&)>& zmena) {
-    UkoncitEditaci();
-    DlouhaOperace(zmena);
+void THlavni::PoZmenach() {
+    if (!krokHotov_) return;
+    krokHotov_ = false;
     HlasitNevratnouZmenu();
     ObnovitStav();
 }
@@ -589,8 +607,6 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
     }
     ProvestAHlasit([&] { Dok.PresunoutSloupec(static_cast<std::size_t>(zPozice) + 1, static_cast<std::size_t>(naPozici) + 1); });
     for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
-    HlasitNevratnouZmenu();
-    ObnovitStav();
 }
 
 void THlavni::Grid1SetEditText(int, int) { ObnovitUlozit(); }

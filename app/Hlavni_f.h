@@ -69,7 +69,7 @@ public:
     /// the file could not be read (the empty state remains).
     bool OtevritSoubor(const QString& cesta);
     /// Recomputes the status panels and every enabled state.
-    void ObnovitStav() override;
+    void ObnovitStav();
     /// The path of the open document (the third status panel).
     QString CestaDokumentu() const override;
     /// Current record (1-based; 1 when no cell is current).
@@ -82,7 +82,7 @@ public:
     /// Shows the document just opened: the grid, the path, the history of files.
     void ZobrazitOtevreny(const QString& cesta) override;
     /// Tells the user, once per document, that a change was too large to be undone.
-    void HlasitNevratnouZmenu() override;
+    void HlasitNevratnouZmenu();
 
     Dokument Dok;
     QTableView* Grid1 = nullptr;
@@ -214,16 +214,14 @@ public:
     QString CestaModulu() const;
 
     /// Runs work over the whole table as long work: busy cursor, progress after half a second,
-    /// the window repainting, no input, command, edit or second run meanwhile.
+    /// the window repainting, no input, command, edit or second run meanwhile; Esc stops work
+    /// that reports progress. A change of the document shows once it ends.
     void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) override;
-    /// Runs a command of the document as long work, closing an open cell editor first; the
-    /// view then shows the result.
-    void ZmenitDokument(const std::function<void(const Prubeh&)>& zmena);
     /// The settings file: file and search histories.
     QString CestaNastaveni() const { return nastaveni_.Cesta(); }
 
     /// Makes a record row (1-based) current in the current column, scrolled into view; the
-    /// state follows as after a click. Nothing happens for the row already current.
+    /// state follows as after a click. The row already current stays, its state refreshed.
     void NastavitAktualniRadek(int radek) override;
     /// True while a cell's in-place editor is open.
     bool Edituje() const;
@@ -308,6 +306,9 @@ private:
     int SloupecPrikazu() const;
 
     struct Posluchac;
+    /// After the steps made since the last time: the "cannot undo" message and the state.
+    void PoZmenach();
+    bool krokHotov_ = false;
     std::unique_ptr<Posluchac> posluchac_;
     std::unique_ptr<BehFiltru> filtr_;
     /// The bar's filter on the GUI thread: highlighting and Enter.

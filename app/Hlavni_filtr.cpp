@@ -2,6 +2,7 @@
 // field, hidden and frozen fields, sorts from the header and by several fields, duplicate
 // records removed and a field split.
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QCryptographicHash>
@@ -195,8 +196,8 @@ void THlavni::SpustitFiltr() {
 
 void THlavni::PrijmoutFiltr() {
     if (!filtr_ || !filtr_->hotovo) return;
-    // Not inside other long work: the result waits for it, and is then out of date.
-    if (zaneprazdneno_) {
+    // Not inside other long work or a message it shows: the result waits for it.
+    if (zaneprazdneno_ || QApplication::activeModalWidget()) {
         QTimer::singleShot(50, this, [this] { PrijmoutFiltr(); });
         return;
     }
@@ -428,7 +429,7 @@ void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
     // The arrow stays: this order is the one it shows.
     razenoZeZahlavi_ = true;
     try {
-        ZmenitDokument([&](const Prubeh& p) { Dok.Seradit(klice, p); });
+        DlouhaOperace([&](const Prubeh& p) { Dok.Seradit(klice, p); });
     } catch (...) {
         razenoZeZahlavi_ = false;
         throw;
@@ -478,7 +479,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
                   .arg(Cislo(pocet), VZobrazenych()),
               DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
-    ZmenitDokument([&](const Prubeh& p) { Dok.OdstranitDuplicity(sloupce, p); });
+    DlouhaOperace([&](const Prubeh& p) { Dok.OdstranitDuplicity(sloupce, p); });
 }
 
 void THlavni::Akce_RozdelitPoleExecute() {
@@ -494,7 +495,7 @@ void THlavni::Akce_RozdelitPoleExecute() {
     std::string text;
     if (!TextDoBunky(*odpoved, text)) return;
     std::size_t novych = 0;
-    ZmenitDokument([&](const Prubeh& p) { novych = Dok.RozdelitPole(c, text, p); });
+    DlouhaOperace([&](const Prubeh& p) { novych = Dok.RozdelitPole(c, text, p); });
     if (novych == 0) Informace(QStringLiteral("Žádná hodnota pole „%1“ neobsahuje „%2“.").arg(nazev, *odpoved));
     else if (novych == static_cast<std::size_t>(-1))
         Informace(QStringLiteral("Pole „%1“ nelze rozdělit: hodnota by se rozdělila na více než 1000 polí.").arg(nazev));

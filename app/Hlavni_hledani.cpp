@@ -44,11 +44,8 @@ void THlavni::Akce_HledatNahraditExecute() {
 
 void THlavni::Akce_HromadneUpravyExecute() {
     UkoncitEditaci();
-    {
-        THromadneUpravy dialog(Dok, *this);
-        Dialogy().Spustit(dialog);
-    }
-    ObnovitStav();
+    THromadneUpravy dialog(Dok, *this);
+    Dialogy().Spustit(dialog);
 }
 
 void THlavni::Akce_ExportDatExecute() {

@@ -78,7 +78,7 @@ void THlavni::Akce_VlozitExecute() {
             return odmitnout(QStringLiteral("Filtr skrývá záznamy, do kterých by se řádky vložily. Vložte je bez filtru."));
     }
     std::size_t vynechano = 0;
-    ZmenitDokument([&](const Prubeh& prubeh) {
+    DlouhaOperace([&](const Prubeh& prubeh) {
         vynechano = Dok.Vlozit(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek), blok, prubeh);
     });
     // The pasted block is selected, its first cell current.

@@ -151,7 +151,7 @@ void THlavni::Akce_TiskExecute() {
     // already a visible mark in it, so the zero-terminated text holds every line.
     const auto text = modul.Funkce<SestavaTextFn>("SestavaText");
     std::string telo;
-    DlouhaOperace([&t, &telo](const Prubeh&) { telo = RadkyTisku(t); });
+    DlouhaOperace([&t, &telo](const Prubeh& prubeh) { telo = RadkyTisku(t, prubeh); });
     text(QCoreApplication::instance(), titulek.c_str(), telo.c_str());
 }
 

@@ -56,37 +56,34 @@ void OknoVypisu(const QString& titulek, const Tabulka& t, RadkyVypisu v) {
 
 void THlavni::Akce_SetriditExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c](const Prubeh& p) { Dok.Setridit(c, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { Dok.Setridit(c, p); });
 }
 
 void THlavni::Akce_SetriditAbecedneExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cesky, false, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cesky, false, p); });
 }
 
 void THlavni::Akce_SetriditCiselneExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cisla, false, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cisla, false, p); });
 }
 
 void THlavni::Akce_SetriditSestupneExecute() {
     // The reverse of the order the last sort used, as a sort of its own.
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), true, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), true, p); });
 }
 
 void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
     // The order is the file's again, so the document's changed state stays as it was.
-    ZmenitDokument([this](const Prubeh& p) { Dok.ObnovitPoradi(p); });
+    DlouhaOperace([this](const Prubeh& p) { Dok.ObnovitPoradi(p); });
 }
 
 void THlavni::Akce_NazvyPoliExecute() {
     UkoncitEditaci();
     TNazvyPoli dialog(Dok, *this);
     Dialogy().Spustit(dialog);
-    // The new names and a changed document show at once (status panel, "Uložit").
-    HlasitNevratnouZmenu();
-    ObnovitStav();
 }
 
 void THlavni::Akce_VypisDuplicitExecute() {
@@ -160,7 +157,7 @@ void THlavni::Akce_SoucetCelehoCislaExecute() {
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetCelehoCisla(t, c)); });
+    DlouhaOperace([&](const Prubeh& p) { text = NaText(SoucetCelehoCisla(t, c, p)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - celá čísla") + VZobrazenych(), text, false);
 }
 
@@ -173,7 +170,7 @@ void THlavni::Akce_SoucetRealnehoCislaExecute() {
     }
     QString text;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([&](const Prubeh&) { text = NaText(SoucetRealnehoCisla(t, c)); });
+    DlouhaOperace([&](const Prubeh& p) { text = NaText(SoucetRealnehoCisla(t, c, p)); });
     TextoveOkno(QStringLiteral("Matematický součet pole - reálné pole") + VZobrazenych(), text, false);
 }
 

@@ -21,7 +21,8 @@
 namespace tabulon {
 
 void THlavni::NastavitAktualniRadek(int radek) {
-    if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return;
+    // The row already current stays; the state still follows (a search found it again).
+    if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return ObnovitStav();
     // A record the filter hides: the next one shown, or the last.
     int pozice = Model->RadekModelu(static_cast<std::size_t>(std::max(radek, 1)));
     if (pozice < 0) pozice = std::min(Model->PoziceVlozeni(static_cast<std::size_t>(std::max(radek, 1))), Model->rowCount() - 1);
@@ -114,20 +115,16 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
     }
 }
 
-void THlavni::Akce_NovyZaznamExecute() {
-    UkoncitEditaci();
-    NastavitAktualniRadek(static_cast<int>(Dok.NovyZaznam()));
-    HlasitNevratnouZmenu();
-    ObnovitStav();
-}
+void THlavni::Akce_NovyZaznamExecute() { NastavitAktualniRadek(static_cast<int>(Dok.NovyZaznam())); }
 
 void THlavni::Akce_OdstranitZaznamExecute() {
     const std::size_t zaznamu = Dok.Data().PocetRadku();
     SmazatZaznam(AktualniRadek());
     // Refused (the only record, or one being edited): the document counts as changed all the same.
-    if (Dok.Data().PocetRadku() == zaznamu) Dok.OznacitZmeneno();
-    HlasitNevratnouZmenu();
-    ObnovitStav();
+    if (Dok.Data().PocetRadku() == zaznamu) {
+        Dok.OznacitZmeneno();
+        ObnovitStav();
+    }
 }
 
 void THlavni::SmazatZaznam(int radek) {
@@ -155,10 +152,7 @@ void THlavni::Akce_PridatSloupecExecute() {
     if (!nazev) return;
     std::string bajty;
     if (!TextDoBunky(*nazev, bajty)) return;
-    UkoncitEditaci();
     Dok.PridatSloupec(bajty);
-    HlasitNevratnouZmenu();
-    ObnovitStav();
 }
 
 void THlavni::Akce_OdstranitSloupecExecute() {
@@ -178,8 +172,6 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Akce_MaxSirka->trigger();
-    HlasitNevratnouZmenu();
-    ObnovitStav();
 }
 
 bool THlavni::PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec) {
@@ -192,7 +184,7 @@ void THlavni::Akce_VyprazdnitSloupecExecute() {
                          QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
         return;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c](const Prubeh& p) { Dok.VyprazdnitSloupec(c, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { Dok.VyprazdnitSloupec(c, p); });
 }
 
 void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
@@ -210,7 +202,7 @@ void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
         return;
     }
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([this, c, hodnota](const Prubeh& p) { Dok.VyplnitSloupec(c, hodnota, p); });
+    DlouhaOperace([this, c, hodnota](const Prubeh& p) { Dok.VyplnitSloupec(c, hodnota, p); });
 }
 
 void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
@@ -221,7 +213,7 @@ void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
                   NazevAktualnihoPole() + QStringLiteral(")") + VZobrazenych() + QStringLiteral("."),
               DruhDotazu::AnoNe) == Odpoved::Ano;
     const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
-    ZmenitDokument([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });
+    DlouhaOperace([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });
 }
 
 void THlavni::Akce_OdstranitMezeryExecute() {

@@ -1,7 +1,8 @@
 #pragma once
 // What a dialog may ask of the window that shows the document: where the user stands, moving
-// to a record, running long work under the one guard, and refreshing the state after a change.
-// Dialogs get this and the document, never the main window.
+// to a record, and running a change as long work under the one guard. The window hears of the
+// document's changes itself and shows them. Dialogs get this and the document, never the main
+// window.
 
 #include <QString>
 #include <functional>
@@ -26,10 +27,6 @@ public:
     virtual bool Zaneprazdneno() const = 0;
     /// Runs work as long work: busy cursor, progress, no input meanwhile.
     virtual void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) = 0;
-    /// Refreshes the status panels and every enabled state after a change.
-    virtual void ObnovitStav() = 0;
-    /// After a change: tells the user, once per document, when it was too large to be undone.
-    virtual void HlasitNevratnouZmenu() = 0;
     /// The path of the open document as the status bar shows it.
     virtual QString CestaDokumentu() const = 0;
     /// Shows a document just opened on the document (a new file).

@@ -63,7 +63,7 @@ void Vykreslit(QWidget& w) {
 // A bulk edit of one field as the dialog runs it: one undoable step, as long work.
 void Hromadne(tabulon::THlavni& okno, int pole,
               const std::function<void(tabulon::Tabulka&, const tabulon::Prubeh&)>& uprava) {
-    okno.ZmenitDokument([&](const tabulon::Prubeh& p) {
+    okno.DlouhaOperace([&](const tabulon::Prubeh& p) {
         okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); }, p);
     });
 }
@@ -245,7 +245,7 @@ int main(int argc, char* argv[]) {
              const std::size_t c = std::min<std::size_t>(8, okno.Dok.Data().PocetSloupcu() - 1);
              std::size_t pocet = 0, nahrazeno = 0;
              okno.DlouhaOperace([&](const tabulon::Prubeh& p) { pocet = SpocitatShody(okno.Dok.Data(), hledac, c, p); });
-             okno.ZmenitDokument([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok.NahraditVse(hledac, c, ".", p); });
+             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok.NahraditVse(hledac, c, ".", p); });
              std::printf("replace_counted %zu replaced %zu\n", pocet, nahrazeno);
          }},
         {"undo_replace_s", [&] { okno.Akce_Zpet->trigger(); }},
@@ -255,7 +255,7 @@ int main(int argc, char* argv[]) {
         {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2, p); }); }},
         {"undo_bulk_insert_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_bulk_insert_s", [&] { okno.Akce_Znovu->trigger(); }},
-        {"trim_whole_table_s", [&] { okno.ZmenitDokument([&](const tabulon::Prubeh& p) { okno.Dok.UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
+        {"trim_whole_table_s", [&] { okno.DlouhaOperace([&](const tabulon::Prubeh& p) { okno.Dok.UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
         {"undo_trim_s", [&] { okno.Akce_Zpet->trigger(); }},
         {"redo_trim_s", [&] { okno.Akce_Znovu->trigger(); }},
         {"cell_edit_s", [&] { okno.Model->setData(okno.Model->index(500000, pole - 1), QStringLiteral("Nová hodnota")); }},

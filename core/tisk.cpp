@@ -62,11 +62,16 @@ void PridatRadekTisku(const Tabulka& t, const SirkyTisku& s, std::size_t r, std:
     std::replace(cil.begin() + static_cast<std::ptrdiff_t>(zacatek), cil.end(), '\0', kZnakNul);
 }
 
-std::string RadkyTisku(const Tabulka& t) {
-    const SirkyTisku s = ZmeritTisk(t);
+std::string RadkyTisku(const Tabulka& t, const Prubeh& prubeh) {
+    // Measuring and writing, each a half of the progress.
+    Prubeh mereni;
+    if (prubeh)
+        mereni = [&](std::uint64_t hotovo, std::uint64_t celkem) { return prubeh(hotovo, 2 * std::max<std::uint64_t>(celkem, 1)); };
+    const SirkyTisku s = ZmeritTisk(t, mereni);
     std::string text;
     text.reserve((s.delka + 2) * t.PocetRadku());
     for (std::size_t r = 0; r < t.PocetRadku(); ++r) {
+        if ((r & 0x3FFF) == 0 && r) HlasitPrubeh(prubeh, t.PocetRadku() + r, 2 * t.PocetRadku());
         PridatRadekTisku(t, s, r, text);
         text += "\r\n";
     }

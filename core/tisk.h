@@ -31,6 +31,6 @@ void PridatRadekTisku(const Tabulka& t, const SirkyTisku& s, std::size_t r, std:
 /// One line per grid row from the field names on, each column (the record numbers first) as a
 /// blank and its text fitted to the column's longest record value (padded or cut), every line
 /// ended by CR LF. A byte 0 of a cell prints as kZnakNul.
-std::string RadkyTisku(const Tabulka& t);
+std::string RadkyTisku(const Tabulka& t, const Prubeh& prubeh = {});
 
 } // namespace tabulon

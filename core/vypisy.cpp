@@ -302,10 +302,11 @@ void CelySoucet::Pridat(std::int32_t hodnota) {
 
 std::string CelySoucet::Text() const { return pretekl_ ? std::string() : std::to_string(celkem_); }
 
-Soucet SecistCelaCisla(const Tabulka& t, std::size_t c) {
+Soucet SecistCelaCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh) {
     CelySoucet celkem;
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, t.PocetRadku());
         const std::string_view h = t.Pole(c, r);
         if (h.empty()) continue;
         if (const auto v = CistCeleCislo(h)) celkem.Pridat(*v);
@@ -314,10 +315,11 @@ Soucet SecistCelaCisla(const Tabulka& t, std::size_t c) {
     return {celkem.Text(), chyb, celkem.Pretekl()};
 }
 
-Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c) {
+Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh) {
     PresnySoucet celkem;
     std::size_t chyb = 0;
     for (std::size_t r = 1; r < t.PocetRadku(); ++r) {
+        if ((r & 0x3FFF) == 0) HlasitPrubeh(prubeh, r, t.PocetRadku());
         const std::string_view h = t.Pole(c, r);
         if (h.empty()) continue;
         if (!celkem.Pridat(h)) ++chyb;
@@ -325,12 +327,12 @@ Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c) {
     return {celkem.Text(), chyb};
 }
 
-std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c) {
-    return TextSouctu(t, c, SecistCelaCisla(t, c));
+std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh) {
+    return TextSouctu(t, c, SecistCelaCisla(t, c, prubeh));
 }
 
-std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c) {
-    return TextSouctu(t, c, SecistRealnaCisla(t, c));
+std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh) {
+    return TextSouctu(t, c, SecistRealnaCisla(t, c, prubeh));
 }
 
 } // namespace tabulon

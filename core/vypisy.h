@@ -80,8 +80,8 @@ std::string FormatObecny(double hodnota);
 /// numbers. Empty values are skipped and not counted. Whole numbers add up in 32 bits and wrap
 /// around like the original integer total. Decimal numbers add up exactly (a money total keeps
 /// its cents); only values with more digits than an exact total holds are added approximately.
-std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c);
-std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c);
+std::string SoucetCelehoCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
+std::string SoucetRealnehoCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
 /// The same sums as values: the total as the text shows it, and the count of values that are
 /// not numbers. After an overflow `celkem` is empty.
 struct Soucet {
@@ -102,7 +102,7 @@ private:
     std::int64_t celkem_;
     bool pretekl_ = false;
 };
-Soucet SecistCelaCisla(const Tabulka& t, std::size_t c);
-Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c);
+Soucet SecistCelaCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
+Soucet SecistRealnaCisla(const Tabulka& t, std::size_t c, const Prubeh& prubeh = {});
 
 } // namespace tabulon

@@ -521,10 +521,6 @@ bool VejdeSe(const Memo& memo, const QFontMetricsF& metriky, const QString& rade
     return metriky.horizontalAdvance(radek) <= sirka;
 }
 
-} // namespace
-
-namespace {
-
 // Texts of at least this many characters are wrapped once and kept.
 constexpr qsizetype kDlouhyText = 2048;
 

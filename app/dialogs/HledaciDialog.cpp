@@ -36,8 +36,6 @@ bool HledatVyraz(const Dokument& dokument, Pohled& pohled, const StavHledani& hl
     // or to the last one.
     const std::size_t posledni = dokument.PocetZobrazenych() ? dokument.ZobrazenyRadek(dokument.PocetZobrazenych() - 1) : 1;
     pohled.NastavitAktualniRadek(static_cast<int>(nalezeno ? nalezeno : posledni));
-    // A match on the record already current does not move the row, yet the search changed.
-    pohled.ObnovitStav();
     return nalezeno != 0;
 }
 

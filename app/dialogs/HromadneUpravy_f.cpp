@@ -416,8 +416,6 @@ void THromadneUpravy::Tl_OkClick() {
     pohled_.DlouhaOperace([&](const Prubeh& prubeh) {
         dokument_.ZmenitTabulku(std::move(nazev), c, [&](Tabulka& t) { operace(t, prubeh); }, prubeh);
     });
-    pohled_.HlasitNevratnouZmenu();
-    pohled_.ObnovitStav();
     Tl_Ok->setEnabled(false);
 }
 

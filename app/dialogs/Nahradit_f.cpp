@@ -96,11 +96,9 @@ void TNahradit::Tl_NahraditVseClick() {
         std::size_t nahrazeno = 0;
         pohled_.DlouhaOperace(
             [&](const Prubeh& prubeh) { nahrazeno = menenyDokument_.NahraditVse(hledac, c, nahrada, prubeh); });
-        pohled_.HlasitNevratnouZmenu();
         InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Bylo provedeno: %1 náhrad textu.").arg(nahrazeno));
     }
     pohled_.NastavitAktualniRadek(radek);
-    pohled_.ObnovitStav();
     Tl_NahraditVse->setEnabled(false);
 }
 

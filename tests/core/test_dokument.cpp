@@ -402,7 +402,14 @@ TEST(Dokument, StepLargerThanTheCapEmptiesTheHistoryAndWarnsOncePerDocument) {
     EXPECT_EQ(d.PocetKroku(), 2u);
     const Stav pred = Snimek(d);
 
+    struct Kroky : PosluchacDokumentu {
+        std::vector<bool> vyprazdneno;
+        void PoKroku(bool v) override { vyprazdneno.push_back(v); }
+    } kroky;
+    d.PridatPosluchace(&kroky);
     d.Setridit(2);  // keeps 16 bytes a row: over the cap
+    EXPECT_EQ(kroky.vyprazdneno, std::vector<bool>{true});  // the step is announced with the emptied history
+    d.OdebratPosluchace(&kroky);
     EXPECT_NE(Snimek(d), pred);  // done, though it cannot be undone
     EXPECT_EQ(d.PocetKroku(), 0u);
     EXPECT_EQ(d.PametHistorie(), 0u);
@@ -683,6 +690,10 @@ public:
         zaznam.push_back(std::string(kDruhy[static_cast<int>(z.druh)]) + " " + std::to_string(z.radek) + " " +
                          std::to_string(z.sloupec) + " " + std::to_string(z.cil) + " " + velikost_ + ">" + Velikost());
     }
+    void PoKroku(bool vyprazdneno) override {
+        EXPECT_FALSE(pred_) << "a step finished inside a change";
+        zaznam.push_back(vyprazdneno ? "Krok, historie vyprázdněna" : "Krok");
+    }
     std::vector<std::string> zaznam;
 
 private:
@@ -705,31 +716,31 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
         std::function<void()> akce;
         std::vector<std::string> zmeny;
     } pripady[] = {
-        {[&] { d.OdstranitZaznam(2); }, {"OdstranenyRadek 2 0 0 6x4>5x4"}},
-        {[&] { d.Zpet(); }, {"VlozenyRadek 2 0 0 5x4>6x4"}},
-        {[&] { d.NovyZaznam(); }, {"VlozenyRadek 6 0 0 6x4>7x4"}},
-        {[&] { d.Zpet(); }, {"OdstranenyRadek 6 0 0 7x4>6x4"}},
-        {[&] { d.Znovu(); }, {"VlozenyRadek 6 0 0 6x4>7x4"}},
-        {[&] { d.UpravitBunku(2, 3, "x"); }, {"Bunka 3 2 0 7x4>7x4"}},
+        {[&] { d.OdstranitZaznam(2); }, {"OdstranenyRadek 2 0 0 6x4>5x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"VlozenyRadek 2 0 0 5x4>6x4", "Krok"}},
+        {[&] { d.NovyZaznam(); }, {"VlozenyRadek 6 0 0 6x4>7x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"OdstranenyRadek 6 0 0 7x4>6x4", "Krok"}},
+        {[&] { d.Znovu(); }, {"VlozenyRadek 6 0 0 6x4>7x4", "Krok"}},
+        {[&] { d.UpravitBunku(2, 3, "x"); }, {"Bunka 3 2 0 7x4>7x4", "Krok"}},
         {[&] { d.UpravitBunku(2, 3, "x"); }, {}},
-        {[&] { d.Zpet(); }, {"Bunka 3 2 0 7x4>7x4"}},
+        {[&] { d.Zpet(); }, {"Bunka 3 2 0 7x4>7x4", "Krok"}},
         {[&] {
              d.ZahajitUpravu(1, 1);
              d.PsatDoBunky(1, 1, "a");
              d.PsatDoBunky(1, 1, "a");
              d.DokoncitUpravu();
          },
-         {"Bunka 1 1 0 7x4>7x4"}},
-        {[&] { d.PridatSloupec("N"); }, {"VlozenySloupec 0 4 0 7x4>7x5"}},
-        {[&] { d.Zpet(); }, {"OdstranenySloupec 0 4 0 7x5>7x4"}},
-        {[&] { d.OdstranitSloupec(1); }, {"OdstranenySloupec 0 1 0 7x4>7x3"}},
-        {[&] { d.Zpet(); }, {"VlozenySloupec 0 1 0 7x3>7x4"}},
-        {[&] { d.PresunoutSloupec(1, 3); }, {"PresunutySloupec 0 1 3 7x4>7x4"}},
-        {[&] { d.Zpet(); }, {"PresunutySloupec 0 3 1 7x4>7x4"}},
-        {[&] { d.Setridit(2); }, {"Poradi 0 0 0 7x4>7x4"}},
-        {[&] { d.Zpet(); }, {"Poradi 0 0 0 7x4>7x4"}},
-        {[&] { d.ZmenitNazvy({"a", "b", "c"}, true); }, {"Nazvy 0 0 0 7x4>7x4"}},
-        {[&] { d.Zpet(); }, {"Nazvy 0 0 0 7x4>7x4"}},
+         {"Bunka 1 1 0 7x4>7x4", "Krok"}},
+        {[&] { d.PridatSloupec("N"); }, {"VlozenySloupec 0 4 0 7x4>7x5", "Krok"}},
+        {[&] { d.Zpet(); }, {"OdstranenySloupec 0 4 0 7x5>7x4", "Krok"}},
+        {[&] { d.OdstranitSloupec(1); }, {"OdstranenySloupec 0 1 0 7x4>7x3", "Krok"}},
+        {[&] { d.Zpet(); }, {"VlozenySloupec 0 1 0 7x3>7x4", "Krok"}},
+        {[&] { d.PresunoutSloupec(1, 3); }, {"PresunutySloupec 0 1 3 7x4>7x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"PresunutySloupec 0 3 1 7x4>7x4", "Krok"}},
+        {[&] { d.Setridit(2); }, {"Poradi 0 0 0 7x4>7x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"Poradi 0 0 0 7x4>7x4", "Krok"}},
+        {[&] { d.ZmenitNazvy({"a", "b", "c"}, true); }, {"Nazvy 0 0 0 7x4>7x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"Nazvy 0 0 0 7x4>7x4", "Krok"}},
         // Failed half way: the table before is back and the view hears of it.
         {[&] {
              EXPECT_THROW(d.ZmenitTabulku("x", 1,
@@ -742,11 +753,11 @@ TEST(Dokument, ListenerHearsEachChangeBeforeAndAfter) {
              EXPECT_EQ(d.NazevZnovu(), "Upravit názvy polí");  // nothing done, nothing dropped
          },
          {"Data 0 0 0 7x4>7x4"}},
-        {[&] { d.Vlozit(1, 6, CistTabulatory("p\nq\n")); }, {"Radky 8 0 0 7x4>8x4"}},
-        {[&] { d.Zpet(); }, {"Radky 7 0 0 8x4>7x4"}},
-        {[&] { d.Znovu(); }, {"Radky 8 0 0 7x4>8x4"}},
-        {[&] { d.Vlozit(1, 1, CistTabulatory("p\n")); }, {"Data 0 0 0 8x4>8x4"}},
-        {[&] { d.Zpet(); }, {"Data 0 0 0 8x4>8x4"}},
+        {[&] { d.Vlozit(1, 6, CistTabulatory("p\nq\n")); }, {"Radky 8 0 0 7x4>8x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"Radky 7 0 0 8x4>7x4", "Krok"}},
+        {[&] { d.Znovu(); }, {"Radky 8 0 0 7x4>8x4", "Krok"}},
+        {[&] { d.Vlozit(1, 1, CistTabulatory("p\n")); }, {"Data 0 0 0 8x4>8x4", "Krok"}},
+        {[&] { d.Zpet(); }, {"Data 0 0 0 8x4>8x4", "Krok"}},
         // A paste cancelled half way: the rows it announced come and go again.
         {[&] {
              const std::string text(4999, '\n');  // 4999 lines of one empty value
