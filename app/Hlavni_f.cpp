@@ -87,8 +87,8 @@ struct THlavni::PopisAkce {
 // "cannot undo" message follow, at once or when the long work it is part of ends. An order not
 // made from a header drops the header's arrow.
 struct THlavni::Posluchac final : PosluchacDokumentu {
-    explicit Posluchac(THlavni& okno) : okno_(okno) { okno_.Dok.PridatPosluchace(this); }
-    ~Posluchac() override { okno_.Dok.OdebratPosluchace(this); }
+    explicit Posluchac(THlavni& okno) : okno_(okno) { okno_.dok_.PridatPosluchace(this); }
+    ~Posluchac() override { okno_.dok_.OdebratPosluchace(this); }
     void PredZmenou(const Zmena& z) override {
         // The editor's own typing is a cell change; everything else closes it.
         if (okno_.edituje_ && z.druh != Zmena::Druh::Bunka) okno_.UkoncitEditaci();
@@ -103,7 +103,7 @@ struct THlavni::Posluchac final : PosluchacDokumentu {
             okno_.klice_.clear();
             okno_.Grid1->horizontalHeader()->setSortIndicatorShown(false);
         }
-        if (z.druh == Zmena::Druh::Vse && !okno_.Dok.Filtrovano()) okno_.podminky_.clear();
+        if (z.druh == Zmena::Druh::Vse && !okno_.dok_.Filtrovano()) okno_.podminky_.clear();
     }
     THlavni& okno_;
 };
@@ -276,7 +276,7 @@ THlavni::~THlavni() {
     if (ukotvene_) ukotvene_->viewport()->removeEventFilter(this);
     delete ukotvene_;
     ukotvene_ = nullptr;
-    // The view and the model refer to Dok, which dies before the child widgets would.
+    // The view and the model refer to dok_, which dies before the child widgets would.
     delete Grid1;
     delete Model;
 }
@@ -420,7 +420,7 @@ void THlavni::VytvoritStavovyRadek() {
 void THlavni::VytvoritMrizku() {
     // The window hears of a change before the model does: the editor closes before the rows move.
     posluchac_ = std::make_unique<Posluchac>(*this);
-    Model = new ModelTabulky(Dok, this);
+    Model = new ModelTabulky(dok_, this);
     Grid1 = new QTableView(this);
     Grid1->setObjectName(QStringLiteral("Grid1"));
     Grid1->setAccessibleName(QStringLiteral("Tabulka"));
@@ -430,14 +430,14 @@ void THlavni::VytvoritMrizku() {
     // What is typed between opening and closing the editor is one step of the history; Esc
     // writes the starting text back, so the document is as it was.
     connect(editor, &EditorBunky::zahajeno, this, [this](const QModelIndex& index) {
-        Dok.ZahajitUpravu(static_cast<std::size_t>(index.column()) + 1, Dok.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
+        dok_.ZahajitUpravu(static_cast<std::size_t>(index.column()) + 1, dok_.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
         edituje_ = true;
         ObnovitStav();
     });
     connect(editor, &EditorBunky::zruseno, this, &THlavni::ObnovitUlozit);
     connect(editor, &EditorBunky::ukonceno, this, [this] {
         edituje_ = false;
-        ProvestAHlasit([this] { Dok.DokoncitUpravu(); });
+        ProvestAHlasit([this] { dok_.DokoncitUpravu(); });
         ObnovitStav();  // undo and paste are the grid's again
     });
     Grid1->setSelectionMode(QAbstractItemView::ContiguousSelection);
@@ -504,7 +504,7 @@ void THlavni::PoZmenach() {
 }
 
 void THlavni::HlasitNevratnouZmenu() {
-    if (Dok.VzitUpozorneni())
+    if (dok_.VzitUpozorneni())
         InformaceTitulek(QStringLiteral("Upozornění"),
                          QStringLiteral("Tuto změnu nelze vrátit zpět: je větší, než kolik paměti smí historie úprav "
                                         "zabrat. Historie úprav byla vyprázdněna."));
@@ -512,7 +512,7 @@ void THlavni::HlasitNevratnouZmenu() {
 
 void THlavni::ObnovitUlozit() {
     // At once, not at the next refresh: a Ctrl+S right after an edit must save it.
-    Akce_Ulozit->setEnabled(JeOtevren() && Dok.Zmeneno());
+    Akce_Ulozit->setEnabled(JeOtevren() && dok_.Zmeneno());
 }
 
 bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
@@ -520,8 +520,8 @@ bool THlavni::JeOtevren() const { return !Grid1->isHidden(); }
 int THlavni::AktualniRadek() const {
     // The record's row in the table, whatever a filter shows.
     const QModelIndex i = Grid1->currentIndex();
-    if (i.isValid()) return static_cast<int>(Dok.ZobrazenyRadek(static_cast<std::size_t>(i.row())));
-    return Dok.PocetZobrazenych() > 0 ? static_cast<int>(Dok.ZobrazenyRadek(0)) : 1;
+    if (i.isValid()) return static_cast<int>(dok_.ZobrazenyRadek(static_cast<std::size_t>(i.row())));
+    return dok_.PocetZobrazenych() > 0 ? static_cast<int>(dok_.ZobrazenyRadek(0)) : 1;
 }
 
 int THlavni::PoziceAktualni() const {
@@ -531,7 +531,7 @@ int THlavni::PoziceAktualni() const {
 
 void THlavni::NastavitPozici(int pozice) {
     if (pozice < 1 || pozice > Model->rowCount()) return;
-    NastavitAktualniRadek(static_cast<int>(Dok.ZobrazenyRadek(static_cast<std::size_t>(pozice) - 1)));
+    NastavitAktualniRadek(static_cast<int>(dok_.ZobrazenyRadek(static_cast<std::size_t>(pozice) - 1)));
 }
 
 int THlavni::AktualniSloupec() const {
@@ -545,11 +545,11 @@ void THlavni::ObnovitStav() {
     const bool otevren = JeOtevren();
     // Positions among the records shown: all of them without a filter.
     const int radek = PoziceAktualni();
-    const auto zaznamu = static_cast<long long>(Dok.PocetZobrazenych());
+    const auto zaznamu = static_cast<long long>(dok_.PocetZobrazenych());
     if (otevren) {
         const int sloupec = AktualniSloupec();
         NastavitPanel(Panel1, QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));
-        NastavitPanel(Panel2, QStringLiteral("%1  %2").arg(sloupec).arg(TextZobrazeni(Dok.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
+        NastavitPanel(Panel2, QStringLiteral("%1  %2").arg(sloupec).arg(TextZobrazeni(dok_.Data().Pole(static_cast<std::size_t>(sloupec), 0))));
     } else {
         NastavitPanel(Panel1, QStringLiteral("0 z 0"));
         NastavitPanel(Panel2, QString());
@@ -560,13 +560,13 @@ void THlavni::ObnovitStav() {
         case Pravidlo::Vzdy: povoleno = true; break;
         case Pravidlo::BezDokumentu: povoleno = !otevren; break;
         case Pravidlo::SDokumentem: povoleno = otevren; break;
-        case Pravidlo::Zmeneno: povoleno = otevren && Dok.Zmeneno(); break;
+        case Pravidlo::Zmeneno: povoleno = otevren && dok_.Zmeneno(); break;
         case Pravidlo::NePrvni: povoleno = otevren && radek > 1; break;
         case Pravidlo::NePosledni: povoleno = otevren && radek < zaznamu; break;
         case Pravidlo::Hledani: povoleno = otevren && !Hledani.vyraz.empty(); break;
         // Not while a cell is typed into: there Ctrl+Z is the editor's own.
-        case Pravidlo::Zpet: povoleno = otevren && Dok.MuzeZpet() && !edituje_ && !zaneprazdneno_; break;
-        case Pravidlo::Znovu: povoleno = otevren && Dok.MuzeZnovu() && !edituje_ && !zaneprazdneno_; break;
+        case Pravidlo::Zpet: povoleno = otevren && dok_.MuzeZpet() && !edituje_ && !zaneprazdneno_; break;
+        case Pravidlo::Znovu: povoleno = otevren && dok_.MuzeZnovu() && !edituje_ && !zaneprazdneno_; break;
         // In the cell editor Ctrl+C and Ctrl+V copy and paste its text.
         case Pravidlo::MimoEditor: povoleno = otevren && !edituje_ && !zaneprazdneno_; break;
         }
@@ -578,8 +578,8 @@ void THlavni::ObnovitStav() {
         akce->setText(titulek + QString(text).replace(QLatin1Char('&'), QStringLiteral("&&")));
         akce->setToolTip(QString(titulek).remove(QLatin1Char('&')) + text);
     };
-    popsat(Akce_Zpet, QStringLiteral("&Zpět"), otevren ? Dok.NazevZpet() : std::string());
-    popsat(Akce_Znovu, QStringLiteral("Z&novu"), otevren ? Dok.NazevZnovu() : std::string());
+    popsat(Akce_Zpet, QStringLiteral("&Zpět"), otevren ? dok_.NazevZpet() : std::string());
+    popsat(Akce_Znovu, QStringLiteral("Z&novu"), otevren ? dok_.NazevZnovu() : std::string());
     HMenu_Historie->setEnabled(!otevren);
     HMenu_Sestavy->setEnabled(otevren);
     ObnovitPanelFiltru();
@@ -605,7 +605,7 @@ void THlavni::Grid1ColumnMoved(int zPozice, int naPozici) {
         const QSignalBlocker blok(hlavicka);
         hlavicka->moveSection(naPozici, zPozice);
     }
-    ProvestAHlasit([&] { Dok.PresunoutSloupec(static_cast<std::size_t>(zPozice) + 1, static_cast<std::size_t>(naPozici) + 1); });
+    ProvestAHlasit([&] { dok_.PresunoutSloupec(static_cast<std::size_t>(zPozice) + 1, static_cast<std::size_t>(naPozici) + 1); });
     for (int i = 0; i < hlavicka->count(); ++i) hlavicka->resizeSection(i, sirky[static_cast<std::size_t>(i)]);
 }
 

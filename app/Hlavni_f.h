@@ -81,10 +81,50 @@ public:
     QWidget* Okno() override { return this; }
     /// Shows the document just opened: the grid, the path, the history of files.
     void ZobrazitOtevreny(const QString& cesta) override;
-    /// Tells the user, once per document, that a change was too large to be undone.
-    void HlasitNevratnouZmenu();
+    /// Saves the document to its file, as "Uložit" does (whether or not it changed).
+    void Ulozit() { Akce_UlozitExecute(); }
+    /// Sorts by a field in the last-used order kind, with an arrow in its header.
+    void SetriditPodlePole(int sloupec, bool sestupne);
+    /// Only records whose field `sloupec` has (rovno) or has not the current record's value.
+    void FiltrovatHodnotu(int sloupec, bool rovno);
+    /// True while a filter is still being computed.
+    bool FiltrBezi() const;
+    /// How many fields from the first stay in view when the grid scrolls sideways.
+    int PocetUkotvenych() const { return ukotveno_; }
+    /// Rebuilds the templates submenu from the reports folder.
+    void NacistSestavy();
+    /// Runs work over the whole table as long work: busy cursor, progress after half a second,
+    /// the window repainting, no input, command, edit or second run meanwhile; Esc stops work
+    /// that reports progress. A change of the document shows once it ends.
+    void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) override;
+    /// The settings file: file and search histories.
+    QString CestaNastaveni() const { return nastaveni_.Cesta(); }
 
-    Dokument Dok;
+    /// Makes a record row (1-based) current in the current column, scrolled into view; the
+    /// state follows as after a click. The row already current stays, its state refreshed.
+    void NastavitAktualniRadek(int radek) override;
+    /// True while a cell's in-place editor is open.
+    bool Edituje() const;
+
+    // What tests and tools reach of the window's state.
+    Dokument& Dok() { return dok_; }
+    const Dokument& Dok() const { return dok_; }
+    QTableView* Mrizka() const { return Grid1; }
+    ModelTabulky* ModelMrizky() const { return Model; }
+    ListaFiltru* FiltrovaciLista() const { return ListaFiltru1; }
+    const QString& SlozkaSestav() const { return AdresarSestav; }
+    /// The last search, kept across documents.
+    StavHledani& PosledniHledani() { return Hledani; }
+
+protected:
+    void closeEvent(QCloseEvent* udalost) override;
+    void dragEnterEvent(QDragEnterEvent* udalost) override;
+    void dropEvent(QDropEvent* udalost) override;
+    void showEvent(QShowEvent* udalost) override;
+    bool eventFilter(QObject* objekt, QEvent* udalost) override;
+
+private:
+    Dokument dok_;
     QTableView* Grid1 = nullptr;
     ModelTabulky* Model = nullptr;
     QString AdresarProgramu;
@@ -178,21 +218,14 @@ public:
     void Akce_ZobrazitVsechnaPoleExecute();
     void Akce_UkotvitPoleExecute();
     void Akce_SetriditPodleViceExecute();
-    /// Sorts by a field in the last-used order kind, with an arrow in its header.
-    void SetriditPodlePole(int sloupec, bool sestupne);
-    /// Only records whose field `sloupec` has (rovno) or has not the current record's value.
-    void FiltrovatHodnotu(int sloupec, bool rovno);
     /// Shows every record again and closes the filter bar.
     void ZrusitFiltr();
     /// Runs the filter of the bar and the header value filters now, off the GUI thread.
     void SpustitFiltr();
-    /// True while a filter is still being computed.
-    bool FiltrBezi() const;
     /// Enter and Shift+Enter in the filter bar: the next or previous matching cell.
     void HledatVeFiltru(bool dopredu);
     /// Frozen fields: the first `pocet` stay in view when the grid scrolls sideways.
     void UkotvitPole(int pocet);
-    int PocetUkotvenych() const { return ukotveno_; }
     /// Position of the current record among those shown (from 1), and moving by it.
     int PoziceAktualni() const;
     void NastavitPozici(int pozice);
@@ -206,25 +239,11 @@ public:
     void Akce_TiskExecute();
     void Akce_NovaSestavaExecute();
     void Akce_OpakovanyVystupSestavExecute();
-    /// Rebuilds the templates submenu from the reports folder.
-    void NacistSestavy();
     /// Runs the template of a submenu item over the table.
     void SpustitSestavu(QAction* polozka);
     /// The print module's file in the program folder.
     QString CestaModulu() const;
 
-    /// Runs work over the whole table as long work: busy cursor, progress after half a second,
-    /// the window repainting, no input, command, edit or second run meanwhile; Esc stops work
-    /// that reports progress. A change of the document shows once it ends.
-    void DlouhaOperace(const std::function<void(const Prubeh&)>& prace) override;
-    /// The settings file: file and search histories.
-    QString CestaNastaveni() const { return nastaveni_.Cesta(); }
-
-    /// Makes a record row (1-based) current in the current column, scrolled into view; the
-    /// state follows as after a click. The row already current stays, its state refreshed.
-    void NastavitAktualniRadek(int radek) override;
-    /// True while a cell's in-place editor is open.
-    bool Edituje() const;
 
     /// "Uložit" follows the document's changed state at once.
     void ObnovitUlozit();
@@ -235,14 +254,7 @@ public:
     /// Runs a command unless long work is under way; its error is shown, the program goes on.
     void Spustit(const std::function<void()>& prikaz);
 
-protected:
-    void closeEvent(QCloseEvent* udalost) override;
-    void dragEnterEvent(QDragEnterEvent* udalost) override;
-    void dropEvent(QDropEvent* udalost) override;
-    void showEvent(QShowEvent* udalost) override;
-    bool eventFilter(QObject* objekt, QEvent* udalost) override;
 
-private:
     struct PopisAkce;
     static const PopisAkce kAkce[];
 
@@ -305,6 +317,8 @@ private:
     /// The column the header menu was opened on (0-based); the current one otherwise.
     int SloupecPrikazu() const;
 
+    /// Tells the user, once per document, that a change was too large to be undone.
+    void HlasitNevratnouZmenu();
     struct Posluchac;
     /// After the steps made since the last time: the "cannot undo" message and the state.
     void PoZmenach();

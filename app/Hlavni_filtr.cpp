@@ -51,7 +51,7 @@ QString KratkaHodnota(std::string_view hodnota) {
 
 // ---- the filter ----
 
-QString THlavni::VZobrazenych() const { return VZobrazenychZaznamech(Dok); }
+QString THlavni::VZobrazenych() const { return VZobrazenychZaznamech(dok_); }
 
 void THlavni::VytvoritFiltr() {
     ListaFiltru1 = new ListaFiltru(this);
@@ -64,8 +64,8 @@ void THlavni::VytvoritFiltr() {
         if (!zvyrazneni_ || !ListaFiltru1->isVisible()) return false;
         const int pole = ListaFiltru1->VybranePole();
         if (pole != 0 && pole != index.column() + 1) return false;
-        const std::string_view hodnota = Dok.Data().Pole(static_cast<std::size_t>(index.column()) + 1,
-                                                         Dok.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
+        const std::string_view hodnota = dok_.Data().Pole(static_cast<std::size_t>(index.column()) + 1,
+                                                         dok_.ZobrazenyRadek(static_cast<std::size_t>(index.row())));
         std::size_t o = 0, d = 0;
         if (!zvyrazneni_->Najit(hodnota, o, d) || d == 0) return false;
         od = static_cast<int>(o);
@@ -82,7 +82,7 @@ void THlavni::VytvoritFiltr() {
     connect(hlavicka, &QHeaderView::sortIndicatorChanged, this, [this, hlavicka] {
         const QSignalBlocker blok(hlavicka);
         for (int c = 0; c < Model->columnCount(); ++c)
-            if (static_cast<long long>(Dok.Data().UlozenePole(static_cast<std::size_t>(c) + 1)) == poleRazeni_) {
+            if (static_cast<long long>(dok_.Data().UlozenePole(static_cast<std::size_t>(c) + 1)) == poleRazeni_) {
                 hlavicka->setSortIndicator(c, razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
                 return;
             }
@@ -105,7 +105,7 @@ bool THlavni::VolbyListy(VolbyFiltru& volby, QString& chyba) const {
 
 void THlavni::Akce_FiltrExecute() {
     QStringList nazvy;
-    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(dok_.Data().Pole(c, 0));
     ListaFiltru1->NastavitPole(nazvy);
     const bool bylaSkryta = ListaFiltru1->isHidden();
     ListaFiltru1->show();
@@ -135,22 +135,21 @@ void THlavni::SpustitFiltr() {
     QStringList popis;
     for (const Podminka& p : podminky_) {
         std::size_t c = 0;
-        for (std::size_t i = 1; i < Dok.Data().PocetSloupcu(); ++i)
-            if (Dok.Data().UlozenePole(i) == p.pole) c = i;
+        for (std::size_t i = 1; i < dok_.Data().PocetSloupcu(); ++i)
+            if (dok_.Data().UlozenePole(i) == p.pole) c = i;
         if (c == 0) continue;  // its field was removed
         podminky.push_back({c, p.hodnota, p.rovno});
         popis << (p.rovno ? QStringLiteral("%1 = „%2“") : QStringLiteral("%1 ≠ „%2“"))
-                     .arg(TextZobrazeni(Dok.Data().Pole(c, 0)), KratkaHodnota(p.hodnota).replace(QStringLiteral("&&"), QStringLiteral("&")));
+                     .arg(TextZobrazeni(dok_.Data().Pole(c, 0)), KratkaHodnota(p.hodnota).replace(QStringLiteral("&&"), QStringLiteral("&")));
     }
     ListaFiltru1->Podminky->setText(popis.join(QStringLiteral(", ")));
     ListaFiltru1->Podminky->setAccessibleName(ListaFiltru1->Podminky->text());
     ListaFiltru1->Podminky->setVisible(!popis.isEmpty());
     Grid1->viewport()->update();
     if (!filtr && podminky.empty()) {
-        if (Dok.Filtrovano()) {
+        if (dok_.Filtrovano()) {
             const int radek = AktualniRadek(), sloupec = AktualniSloupec();
-            UkoncitEditaci();
-            Dok.ZobrazitVse();
+            dok_.ZobrazitVse();
             Grid1->setCurrentIndex(Model->index(radek - 1, sloupec - 1));
             Grid1->scrollTo(Grid1->currentIndex());
         }
@@ -158,11 +157,11 @@ void THlavni::SpustitFiltr() {
         return;
     }
     auto beh = std::make_unique<BehFiltru>();
-    beh->snimek = std::make_unique<Tabulka>(Dok.Data());
+    beh->snimek = std::make_unique<Tabulka>(dok_.Data());
     beh->volby = volby;
     beh->filtr = std::move(filtr);
     beh->podminky = std::move(podminky);
-    beh->verze = Dok.Verze();
+    beh->verze = dok_.Verze();
     BehFiltru* b = beh.get();
     beh->vlakno = std::thread([this, b] {
         // Parts of the table on several threads, each with a filter of its own (a regular
@@ -202,13 +201,12 @@ void THlavni::PrijmoutFiltr() {
         return;
     }
     filtr_->vlakno.join();
-    if (filtr_->verze != Dok.Verze()) return SpustitFiltr();  // the table changed meanwhile
+    if (filtr_->verze != dok_.Verze()) return SpustitFiltr();  // the table changed meanwhile
     const std::size_t nevyhodnoceno = filtr_->nevyhodnoceno;
     std::vector<std::uint32_t> radky = std::move(filtr_->vysledek);
     filtr_.reset();
     const int radek = AktualniRadek(), sloupec = AktualniSloupec();
-    UkoncitEditaci();
-    Dok.Zobrazit(std::move(radky));
+    dok_.Zobrazit(std::move(radky));
     NastavitAktualniRadek(radek);
     if (!Grid1->currentIndex().isValid() && Model->rowCount() > 0)
         Grid1->setCurrentIndex(Model->index(0, sloupec - 1));
@@ -220,10 +218,10 @@ void THlavni::PrijmoutFiltr() {
 
 void THlavni::ObnovitPanelFiltru() {
     if (!PanelFiltr) return;
-    const bool filtrovano = JeOtevren() && Dok.Filtrovano();
-    const std::size_t vse = Dok.Data().PocetRadku() - 1;
+    const bool filtrovano = JeOtevren() && dok_.Filtrovano();
+    const std::size_t vse = dok_.Data().PocetRadku() - 1;
     NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 z %2 %3")
-                                               .arg(Cislo(Dok.PocetZobrazenych()), Cislo(vse),
+                                               .arg(Cislo(dok_.PocetZobrazenych()), Cislo(vse),
                                                     vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"))
                                          : QString());
     PanelFiltr->setVisible(filtrovano);
@@ -238,7 +236,7 @@ void THlavni::ZrusitFiltr() {
 
 void THlavni::FiltrovatHodnotu(int sloupec, bool rovno) {
     const auto c = static_cast<std::size_t>(sloupec);
-    podminky_.push_back({Dok.Data().UlozenePole(c), std::string(Dok.Data().Pole(c, static_cast<std::size_t>(AktualniRadek()))), rovno});
+    podminky_.push_back({dok_.Data().UlozenePole(c), std::string(dok_.Data().Pole(c, static_cast<std::size_t>(AktualniRadek()))), rovno});
     if (!ListaFiltru1->isVisible()) {
         Akce_FiltrExecute();
         Grid1->setFocus();
@@ -263,7 +261,7 @@ void THlavni::HledatVeFiltru(bool dopredu) {
         i = dopredu ? (i + 1) % celkem : (i - 1 + celkem) % celkem;
         const int r = static_cast<int>(i / sloupcu), c = static_cast<int>(i % sloupcu);
         if (Grid1->isColumnHidden(c) || (volby.sloupec != 0 && static_cast<std::size_t>(c) + 1 != volby.sloupec)) continue;
-        if (f.Hodnota(Dok.Data().Pole(static_cast<std::size_t>(c) + 1, Dok.ZobrazenyRadek(static_cast<std::size_t>(r))))) {
+        if (f.Hodnota(dok_.Data().Pole(static_cast<std::size_t>(c) + 1, dok_.ZobrazenyRadek(static_cast<std::size_t>(r))))) {
             const QModelIndex cil = Model->index(r, c);
             Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
             Grid1->scrollTo(cil);
@@ -287,7 +285,7 @@ void THlavni::OtevritMenuZahlavi(const QPoint& kde) {
     MenuZahlavi = new QMenu(this);
     MenuZahlavi->setObjectName(QStringLiteral("MenuZahlavi"));
     const auto c = static_cast<std::size_t>(sloupec) + 1;
-    const std::string_view hodnota = Model->rowCount() > 0 ? Dok.Data().Pole(c, static_cast<std::size_t>(AktualniRadek())) : "";
+    const std::string_view hodnota = Model->rowCount() > 0 ? dok_.Data().Pole(c, static_cast<std::size_t>(AktualniRadek())) : "";
     QAction* jen = MenuZahlavi->addAction(QStringLiteral("Jen hodnota „%1“").arg(KratkaHodnota(hodnota)));
     jen->setObjectName(QStringLiteral("Menu_JenHodnota"));
     QAction* bez = MenuZahlavi->addAction(QStringLiteral("Bez hodnoty „%1“").arg(KratkaHodnota(hodnota)));
@@ -296,7 +294,7 @@ void THlavni::OtevritMenuZahlavi(const QPoint& kde) {
     bez->setEnabled(Model->rowCount() > 0);
     QAction* zrusit = MenuZahlavi->addAction(QStringLiteral("Zrušit filtr"));
     zrusit->setObjectName(QStringLiteral("Menu_ZrusitFiltr"));
-    zrusit->setEnabled(Dok.Filtrovano() || ListaFiltru1->isVisible());
+    zrusit->setEnabled(dok_.Filtrovano() || ListaFiltru1->isVisible());
     MenuZahlavi->addSeparator();
     MenuZahlavi->addActions({Akce_SkrytPole, Akce_ZobrazitVsechnaPole, Akce_UkotvitPole});
     QAction* uvolnit = MenuZahlavi->addAction(QStringLiteral("Zrušit ukotvení polí"));
@@ -422,21 +420,21 @@ void THlavni::SrovnatUkotvene() {
 // ---- sorts ----
 
 void THlavni::SetriditPodlePole(int sloupec, bool sestupne) {
-    SeraditSeSipkou({{static_cast<std::size_t>(sloupec), Dok.PosledniRazeni(), sestupne}});
+    SeraditSeSipkou({{static_cast<std::size_t>(sloupec), dok_.PosledniRazeni(), sestupne}});
 }
 
 void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
     // The arrow stays: this order is the one it shows.
     razenoZeZahlavi_ = true;
     try {
-        DlouhaOperace([&](const Prubeh& p) { Dok.Seradit(klice, p); });
+        DlouhaOperace([&](const Prubeh& p) { dok_.Seradit(klice, p); });
     } catch (...) {
         razenoZeZahlavi_ = false;
         throw;
     }
     razenoZeZahlavi_ = false;
     klice_ = klice;
-    poleRazeni_ = Dok.Data().UlozenePole(klice[0].sloupec);
+    poleRazeni_ = dok_.Data().UlozenePole(klice[0].sloupec);
     razeniSestupne_ = klice[0].sestupne;
     QHeaderView* hlavicka = Grid1->horizontalHeader();
     hlavicka->setSortIndicatorShown(true);
@@ -447,9 +445,9 @@ void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
 
 void THlavni::Akce_SetriditPodleViceExecute() {
     QStringList nazvy;
-    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(dok_.Data().Pole(c, 0));
     std::vector<Dokument::KlicRazeni> klice = klice_;
-    if (klice.empty()) klice = {{static_cast<std::size_t>(SloupecPrikazu()) + 1, Dok.PosledniRazeni(), false}};
+    if (klice.empty()) klice = {{static_cast<std::size_t>(SloupecPrikazu()) + 1, dok_.PosledniRazeni(), false}};
     TRazeniPodleVice dialog(this, nazvy, klice);
     if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
     klice = dialog.Klice();
@@ -460,7 +458,7 @@ void THlavni::Akce_SetriditPodleViceExecute() {
 
 void THlavni::Akce_OdstranitDuplicityExecute() {
     QStringList nazvy;
-    for (std::size_t c = 1; c < Dok.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(Dok.Data().Pole(c, 0));
+    for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(dok_.Data().Pole(c, 0));
     TOdstranitDuplicity dialog(this, nazvy, AktualniSloupec());
     if (Dialogy().Spustit(dialog) != QDialog::Accepted) return;
     const std::vector<std::size_t> sloupce = dialog.Sloupce();
@@ -469,7 +467,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
         return;
     }
     std::size_t pocet = 0;
-    DlouhaOperace([&](const Prubeh& p) { pocet = Dok.PocetDuplicit(sloupce, p); });
+    DlouhaOperace([&](const Prubeh& p) { pocet = dok_.PocetDuplicit(sloupce, p); });
     if (pocet == 0) {
         Informace(QStringLiteral("Nebyly nalezeny žádné duplicitní záznamy") + VZobrazenych() + QStringLiteral("."));
         return;
@@ -479,7 +477,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
                   .arg(Cislo(pocet), VZobrazenych()),
               DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
-    DlouhaOperace([&](const Prubeh& p) { Dok.OdstranitDuplicity(sloupce, p); });
+    DlouhaOperace([&](const Prubeh& p) { dok_.OdstranitDuplicity(sloupce, p); });
 }
 
 void THlavni::Akce_RozdelitPoleExecute() {
@@ -495,7 +493,7 @@ void THlavni::Akce_RozdelitPoleExecute() {
     std::string text;
     if (!TextDoBunky(*odpoved, text)) return;
     std::size_t novych = 0;
-    DlouhaOperace([&](const Prubeh& p) { novych = Dok.RozdelitPole(c, text, p); });
+    DlouhaOperace([&](const Prubeh& p) { novych = dok_.RozdelitPole(c, text, p); });
     if (novych == 0) Informace(QStringLiteral("Žádná hodnota pole „%1“ neobsahuje „%2“.").arg(nazev, *odpoved));
     else if (novych == static_cast<std::size_t>(-1))
         Informace(QStringLiteral("Pole „%1“ nelze rozdělit: hodnota by se rozdělila na více než 1000 polí.").arg(nazev));
@@ -561,7 +559,7 @@ void THlavni::ObnovitPohled() {
         klice_.push_back({static_cast<std::size_t>(c), static_cast<DruhRazeni>(druh), casti[2] == QLatin1String("1")});
     }
     if (!klice_.empty()) {
-        poleRazeni_ = Dok.Data().UlozenePole(klice_[0].sloupec);
+        poleRazeni_ = dok_.Data().UlozenePole(klice_[0].sloupec);
         razeniSestupne_ = klice_[0].sestupne;
         Grid1->horizontalHeader()->setSortIndicatorShown(true);
         Grid1->horizontalHeader()->setSortIndicator(static_cast<int>(klice_[0].sloupec) - 1,

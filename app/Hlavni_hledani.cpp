@@ -19,7 +19,7 @@ namespace tabulon {
 
 void THlavni::Akce_HledatExecute() {
     UkoncitEditaci();
-    THledat dialog(Dok, *this, nastaveni_, Hledani);
+    THledat dialog(dok_, *this, nastaveni_, Hledani);
     Dialogy().Spustit(dialog);
 }
 
@@ -32,33 +32,33 @@ void THlavni::Akce_HledatDalsiExecute() {
             return;
         od = 1;
     }
-    if (!HledatVyraz(Dok, *this, Hledani, od))
+    if (!HledatVyraz(dok_, *this, Hledani, od))
         Informace(QStringLiteral("Hledaný výraz: ") + NaText(Hledani.vyraz) + QStringLiteral(" nebyl nalezen."));
 }
 
 void THlavni::Akce_HledatNahraditExecute() {
     UkoncitEditaci();
-    TNahradit dialog(Dok, *this, nastaveni_);
+    TNahradit dialog(dok_, *this, nastaveni_);
     Dialogy().Spustit(dialog);
 }
 
 void THlavni::Akce_HromadneUpravyExecute() {
     UkoncitEditaci();
-    THromadneUpravy dialog(Dok, *this);
+    THromadneUpravy dialog(dok_, *this);
     Dialogy().Spustit(dialog);
 }
 
 void THlavni::Akce_ExportDatExecute() {
-    if (JePrazdnaTabulka(Dok.Data())) {
+    if (JePrazdnaTabulka(dok_.Data())) {
         Informace(QString::fromUtf8(kZpravaPrazdnaTabulka));
         return;
     }
-    if (!KontrolaZahlavi(Dok.Data())) {
+    if (!KontrolaZahlavi(dok_.Data())) {
         Informace(QString::fromUtf8(kZpravaZahlavi));
         return;
     }
     UkoncitEditaci();
-    TExportDatabaze dialog(Dok, *this);
+    TExportDatabaze dialog(dok_, *this);
     Dialogy().Spustit(dialog);
 }
 

@@ -50,7 +50,7 @@ void THlavni::Akce_KopirovatBunkyExecute() {
     const KurzorCekani kurzor;
     // Rows of the grid are the records a filter shows.
     const std::string text =
-        ZapsatTabulatory(Dok.ZobrazenaData(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
+        ZapsatTabulatory(dok_.ZobrazenaData(), static_cast<std::size_t>(c1) + 1, static_cast<std::size_t>(r1) + 1,
                          static_cast<std::size_t>(c2) + 1, static_cast<std::size_t>(r2) + 1);
     QGuiApplication::clipboard()->setText(NaText(text));
 }
@@ -67,19 +67,19 @@ void THlavni::Akce_VlozitExecute() {
     QString chybne;
     if (!NaBajty(text, bajty, &chybne)) return odmitnout(TextNepodporovanychZnaku(chybne));
     const BlokHodnot blok = CistTabulatory(bajty);
-    if (const std::string zprava = ZpravaBloku(blok, Dok.Oddelovac()); !zprava.empty())
+    if (const std::string zprava = ZpravaBloku(blok, dok_.Oddelovac()); !zprava.empty())
         return odmitnout(QString::fromStdString(zprava));
 
     const int radek = AktualniRadek(), sloupec = AktualniSloupec();
     // Lines go to the records below one another: not across records a filter hides.
-    for (std::size_t i = 1; Dok.Filtrovano() && i < blok.PocetRadku(); ++i) {
+    for (std::size_t i = 1; dok_.Filtrovano() && i < blok.PocetRadku(); ++i) {
         const std::size_t r = static_cast<std::size_t>(radek) + i;
-        if (r < Dok.Data().PocetRadku() && Dok.PoziceRadku(r) == Dokument::kNeni)
+        if (r < dok_.Data().PocetRadku() && dok_.PoziceRadku(r) == Dokument::kNeni)
             return odmitnout(QStringLiteral("Filtr skrývá záznamy, do kterých by se řádky vložily. Vložte je bez filtru."));
     }
     std::size_t vynechano = 0;
     DlouhaOperace([&](const Prubeh& prubeh) {
-        vynechano = Dok.Vlozit(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek), blok, prubeh);
+        vynechano = dok_.Vlozit(static_cast<std::size_t>(sloupec), static_cast<std::size_t>(radek), blok, prubeh);
     });
     // The pasted block is selected, its first cell current.
     std::size_t sirka = 1;

@@ -44,7 +44,7 @@ void THlavni::FormCreate() {
     AdresarSestav += QLatin1Char('/');
     NacistSestavy();
     historie_ = NacistHistorii(nastaveni_.Nacist());
-    Dok.NastavitCteni('|', false);
+    dok_.NastavitCteni('|', false);
     AktualizovatHistorii(QString());
     Grid1->hide();
     ObnovitStav();
@@ -85,23 +85,23 @@ void THlavni::OtevritSNastavenim(const QString& cesta) {
     {
         TNastav nastav(this);
         nastav.NastavitSoubor(cesta);
-        char oddelovac = Dok.Oddelovac();
+        char oddelovac = dok_.Oddelovac();
         // The last separator stays preset while it splits the file as well as the one the guess
         // found; otherwise it would open the file wrongly split, often as one column.
         if (detekce.oddelovac != 0 && !detekce.StejneDobry(oddelovac)) oddelovac = detekce.oddelovac;
         // Field names are preset only when the guess is sure of them, for the separator shown.
-        const bool zahlavi = Dok.JeZahlavi() || (detekce.zahlaviJiste && oddelovac == detekce.oddelovac);
+        const bool zahlavi = dok_.JeZahlavi() || (detekce.zahlaviJiste && oddelovac == detekce.oddelovac);
         nastav.ChBox_JeZahlavi->setChecked(zahlavi);
         nastav.RG_Oddel->NastavitPolozku(RadioSkupina::PolozkaOddelovace(oddelovac));
         nastav.NastavitUtf8(JeUtf8(zjistene));
-        Dok.NastavitKodovani(zjistene);
+        dok_.NastavitKodovani(zjistene);
         if (Dialogy().Spustit(nastav) == QDialog::Accepted) {
-            Dok.NastavitCteni(RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka()), nastav.ChBox_JeZahlavi->isChecked());
-            Dok.NastavitKodovani(nastav.JeUtf8() ? Kodovani::Utf8 : Kodovani::Windows1250);
+            dok_.NastavitCteni(RadioSkupina::Oddelovac(nastav.RG_Oddel->Polozka()), nastav.ChBox_JeZahlavi->isChecked());
+            dok_.NastavitKodovani(nastav.JeUtf8() ? Kodovani::Utf8 : Kodovani::Windows1250);
         } else {
             // Closed without "Ok": the file opens as the dialog showed it when it opened, not with
             // choices it never showed; changes made in the dialog count only with "Ok".
-            Dok.NastavitCteni(oddelovac, zahlavi);
+            dok_.NastavitCteni(oddelovac, zahlavi);
         }
     }
     OtevritSoubor(cesta);
@@ -111,7 +111,7 @@ void THlavni::NacistSoubor(const QString& cesta) {
     DlouhaPrace prace(zaneprazdneno_, ukazatel_);
     // The table is replaced only once the whole file was read: a failed read leaves the
     // empty state untouched.
-    Dok.Otevrit(NaCestu(cesta), prace.Zpetne());
+    dok_.Otevrit(NaCestu(cesta), prace.Zpetne());
 }
 
 bool THlavni::OtevritSoubor(const QString& cesta) {
@@ -123,7 +123,7 @@ bool THlavni::OtevritSoubor(const QString& cesta) {
 void THlavni::ZobrazitOtevreny(const QString& cesta) {
     sirkyPoli_.clear();
     cestaDokumentu_ = cesta;
-    NastavitPanel(Panel3, JeUtf8(Dok.Kodovani()) ? cesta + QStringLiteral(" (UTF-8)") : cesta);
+    NastavitPanel(Panel3, JeUtf8(dok_.Kodovani()) ? cesta + QStringLiteral(" (UTF-8)") : cesta);
     ZapamatovatSlozku(cesta);
     // A settings file that cannot be written must not leave half an open: finish it first.
     QString chybaHistorie;
@@ -144,7 +144,7 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
 void THlavni::UlozitSoubor(const QString& cesta) {
     {
         DlouhaPrace prace(zaneprazdneno_, ukazatel_);
-        Dok.Ulozit(NaCestu(cesta), prace.Zpetne());
+        dok_.Ulozit(NaCestu(cesta), prace.Zpetne());
     }
     ObnovitStav();
 }
@@ -176,7 +176,7 @@ void THlavni::Akce_UlozitJakoExecute() {
 }
 
 bool THlavni::PotvrditZavreni() {
-    if (!Dok.Zmeneno()) return true;
+    if (!dok_.Zmeneno()) return true;
     const Odpoved odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), DruhDotazu::AnoNeStorno);
     if (odpoved == Odpoved::Storno) return false;
     // Not saved: the document stays open.
@@ -192,7 +192,7 @@ void THlavni::Zavrit() {
     filtr_.reset();
     zvyrazneni_.reset();
     ListaFiltru1->hide();
-    Dok.Zavrit();
+    dok_.Zavrit();
     sirkyPoli_.clear();
     Grid1->hide();
     ukotveno_ = 0;
@@ -224,7 +224,7 @@ void THlavni::Akce_OProgramuExecute() {
 }
 
 void THlavni::Akce_NovySouborExecute() {
-    TNovySoubor dialog(Dok, *this);
+    TNovySoubor dialog(dok_, *this);
     Dialogy().Spustit(dialog);
 }
 

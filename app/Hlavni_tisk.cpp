@@ -119,7 +119,7 @@ void THlavni::Akce_TiskExecute() {
     }
     UkoncitEditaci();
     // A filter prints the records it shows.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     SirkyTisku sirky;
     DlouhaOperace([&t, &sirky](const Prubeh& prubeh) { sirky = ZmeritTisk(t, prubeh); });
     std::string titulek;
@@ -182,7 +182,7 @@ void THlavni::SpustitSestavu(QAction* polozka) {
     UkoncitEditaci();
     std::string nazev;
     NaBajty(QFileInfo(CestaDokumentu()).completeBaseName(), nazev);
-    const Tabulka zobrazena = Dok.ZobrazenaData();
+    const Tabulka zobrazena = dok_.ZobrazenaData();
     CteniTabulky cteni{zobrazena, static_cast<std::size_t>(-1), {}, {}};
     const RexorTabulka tabulka{static_cast<int>(zobrazena.PocetRadku()), static_cast<int>(zobrazena.PocetSloupcu()),
                                &cteni, &BunkaTabulky};

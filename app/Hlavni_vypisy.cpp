@@ -56,39 +56,39 @@ void OknoVypisu(const QString& titulek, const Tabulka& t, RadkyVypisu v) {
 
 void THlavni::Akce_SetriditExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c](const Prubeh& p) { Dok.Setridit(c, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { dok_.Setridit(c, p); });
 }
 
 void THlavni::Akce_SetriditAbecedneExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cesky, false, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { dok_.Seradit(c, DruhRazeni::Cesky, false, p); });
 }
 
 void THlavni::Akce_SetriditCiselneExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, DruhRazeni::Cisla, false, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { dok_.Seradit(c, DruhRazeni::Cisla, false, p); });
 }
 
 void THlavni::Akce_SetriditSestupneExecute() {
     // The reverse of the order the last sort used, as a sort of its own.
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c](const Prubeh& p) { Dok.Seradit(c, Dok.PosledniRazeni(), true, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { dok_.Seradit(c, dok_.PosledniRazeni(), true, p); });
 }
 
 void THlavni::Akce_ObnovitVychoziSetrideniExecute() {
     // The order is the file's again, so the document's changed state stays as it was.
-    DlouhaOperace([this](const Prubeh& p) { Dok.ObnovitPoradi(p); });
+    DlouhaOperace([this](const Prubeh& p) { dok_.ObnovitPoradi(p); });
 }
 
 void THlavni::Akce_NazvyPoliExecute() {
     UkoncitEditaci();
-    TNazvyPoli dialog(Dok, *this);
+    TNazvyPoli dialog(dok_, *this);
     Dialogy().Spustit(dialog);
 }
 
 void THlavni::Akce_VypisDuplicitExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     RadkyVypisu v;
     DlouhaOperace([&](const Prubeh& p) { v = NajitDuplicity(t, c, p); });
@@ -98,7 +98,7 @@ void THlavni::Akce_VypisDuplicitExecute() {
 
 void THlavni::Akce_VypisJedinecnychExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoPorovnavat));
         return;
@@ -111,7 +111,7 @@ void THlavni::Akce_VypisJedinecnychExecute() {
 
 void THlavni::Akce_VypisDelkyPoliExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     QString text;
     DlouhaOperace([&](const Prubeh& p) { text = NaText(VypisDelkyPoli(t, p)); });
     TextoveOkno(QStringLiteral("Vlastnosti souboru") + VZobrazenych(), text, true);
@@ -119,7 +119,7 @@ void THlavni::Akce_VypisDelkyPoliExecute() {
 
 void THlavni::Akce_VypisPrekracDelkuExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Výpis výrazů překrač. délku"),
                                          QStringLiteral("Zadejte limit počtu znaků:"), QStringLiteral("1"));
     if (!odpoved) return;
@@ -145,12 +145,12 @@ void THlavni::Akce_VypisPrekracDelkuExecute() {
 }
 
 void THlavni::Akce_VypisNazvuPoliExecute() {
-    OknoSeznamu(QStringLiteral("Výpis názvů poli"), NaText(VypisNazvuPoli(Dok.Data())));
+    OknoSeznamu(QStringLiteral("Výpis názvů poli"), NaText(VypisNazvuPoli(dok_.Data())));
 }
 
 void THlavni::Akce_SoucetCelehoCislaExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;
@@ -163,7 +163,7 @@ void THlavni::Akce_SoucetCelehoCislaExecute() {
 
 void THlavni::Akce_SoucetRealnehoCislaExecute() {
     // What a filter shows, as a table of its own.
-    const Tabulka t = Dok.ZobrazenaData();
+    const Tabulka t = dok_.ZobrazenaData();
     if (t.PocetRadku() <= 2) {
         Informace(QString::fromUtf8(kNeniCoScitat));
         return;

@@ -42,11 +42,11 @@ void THlavni::UkoncitEditaci() {
 }
 
 QString THlavni::NazevAktualnihoPole() const {
-    return NaText(Dok.Data().Pole(static_cast<std::size_t>(AktualniSloupec()), 0));
+    return NaText(dok_.Data().Pole(static_cast<std::size_t>(AktualniSloupec()), 0));
 }
 
 bool THlavni::TextDoBunky(const QString& text, std::string& bajty) {
-    return tabulon::TextDoBunky(text, Dok.Oddelovac(), bajty);
+    return tabulon::TextDoBunky(text, dok_.Oddelovac(), bajty);
 }
 
 // ---- undo and redo ----
@@ -54,7 +54,7 @@ bool THlavni::TextDoBunky(const QString& text, std::string& bajty) {
 void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
     UkoncitEditaci();
     // Widths belong to the stored fields, so a column that comes back gets its own again.
-    auto ulozene = [this](int sloupec) { return Dok.Data().UlozenePole(static_cast<std::size_t>(sloupec) + 1); };
+    auto ulozene = [this](int sloupec) { return dok_.Data().UlozenePole(static_cast<std::size_t>(sloupec) + 1); };
     for (int c = 0; c < Model->columnCount(); ++c) sirkyPoli_[ulozene(c)] = Grid1->columnWidth(c);
     const int radek = AktualniRadek(), sloupec = AktualniSloupec();
     MistoKroku misto;
@@ -62,7 +62,7 @@ void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
     for (int c = 0; c < Model->columnCount(); ++c)
         if (const auto s = sirkyPoli_.find(ulozene(c)); s != sirkyPoli_.end()) Grid1->setColumnWidth(c, s->second);
     const int tabulky = std::clamp(misto.radek ? static_cast<int>(misto.radek) : radek, 1,
-                                   std::max(1, static_cast<int>(Dok.Data().PocetRadku()) - 1));
+                                   std::max(1, static_cast<int>(dok_.Data().PocetRadku()) - 1));
     int r = Model->RadekModelu(static_cast<std::size_t>(tabulky));
     if (r < 0) r = std::min(Model->PoziceVlozeni(static_cast<std::size_t>(tabulky)), Model->rowCount() - 1);
     const int c = std::clamp(misto.sloupec ? static_cast<int>(misto.sloupec) : sloupec, 1, Model->columnCount());
@@ -73,11 +73,11 @@ void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
 }
 
 void THlavni::Akce_ZpetExecute() {
-    if (Dok.MuzeZpet() && !edituje_) UkazatKrok([this] { return Dok.Zpet(); });
+    if (dok_.MuzeZpet() && !edituje_) UkazatKrok([this] { return dok_.Zpet(); });
 }
 
 void THlavni::Akce_ZnovuExecute() {
-    if (Dok.MuzeZnovu() && !edituje_) UkazatKrok([this] { return Dok.Znovu(); });
+    if (dok_.MuzeZnovu() && !edituje_) UkazatKrok([this] { return dok_.Znovu(); });
 }
 
 // ---- records ----
@@ -115,24 +115,24 @@ void THlavni::Akce_PrejitNaPoziciExecute() {
     }
 }
 
-void THlavni::Akce_NovyZaznamExecute() { NastavitAktualniRadek(static_cast<int>(Dok.NovyZaznam())); }
+void THlavni::Akce_NovyZaznamExecute() { NastavitAktualniRadek(static_cast<int>(dok_.NovyZaznam())); }
 
 void THlavni::Akce_OdstranitZaznamExecute() {
-    const std::size_t zaznamu = Dok.Data().PocetRadku();
+    const std::size_t zaznamu = dok_.Data().PocetRadku();
     SmazatZaznam(AktualniRadek());
     // Refused (the only record, or one being edited): the document counts as changed all the same.
-    if (Dok.Data().PocetRadku() == zaznamu) {
-        Dok.OznacitZmeneno();
+    if (dok_.Data().PocetRadku() == zaznamu) {
+        dok_.OznacitZmeneno();
         ObnovitStav();
     }
 }
 
 void THlavni::SmazatZaznam(int radek) {
-    if (Dok.Data().PocetRadku() <= 2 || Edituje()) return;
+    if (dok_.Data().PocetRadku() <= 2 || Edituje()) return;
     const KurzorCekani kurzor;
     const int sloupec = AktualniSloupec();
     const int pozice = std::max(Model->RadekModelu(static_cast<std::size_t>(radek)), 0) + 1;
-    Dok.OdstranitZaznam(static_cast<std::size_t>(radek));
+    dok_.OdstranitZaznam(static_cast<std::size_t>(radek));
     // The row index stays (now the next record), or moves up from a deleted last row.
     const QModelIndex cil = Model->index(std::min(pozice, Model->rowCount()) - 1, sloupec - 1);
     if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
@@ -140,7 +140,7 @@ void THlavni::SmazatZaznam(int radek) {
 
 void THlavni::Akce_KopirovatExecute() {
     QGuiApplication::clipboard()->setText(
-        NaText(ZaznamSTabulatory(Dok.Data(), static_cast<std::size_t>(AktualniRadek()))));
+        NaText(ZaznamSTabulatory(dok_.Data(), static_cast<std::size_t>(AktualniRadek()))));
 }
 
 // ---- fields ----
@@ -152,7 +152,7 @@ void THlavni::Akce_PridatSloupecExecute() {
     if (!nazev) return;
     std::string bajty;
     if (!TextDoBunky(*nazev, bajty)) return;
-    Dok.PridatSloupec(bajty);
+    dok_.PridatSloupec(bajty);
 }
 
 void THlavni::Akce_OdstranitSloupecExecute() {
@@ -163,12 +163,12 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     if (Dotaz(QString(), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"%1\"?").arg(NazevAktualnihoPole()),
               DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
-    if (Dok.Data().PocetSloupcu() <= 2 || editovalo || Edituje()) return;
+    if (dok_.Data().PocetSloupcu() <= 2 || editovalo || Edituje()) return;
     const KurzorCekani kurzor;
     const int radek = AktualniRadek();
     // Undoing the removal gives the column its width back.
-    sirkyPoli_[Dok.Data().UlozenePole(static_cast<std::size_t>(c))] = Grid1->columnWidth(c - 1);
-    Dok.OdstranitSloupec(static_cast<std::size_t>(c));
+    sirkyPoli_[dok_.Data().UlozenePole(static_cast<std::size_t>(c))] = Grid1->columnWidth(c - 1);
+    dok_.OdstranitSloupec(static_cast<std::size_t>(c));
     const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Akce_MaxSirka->trigger();
@@ -184,7 +184,7 @@ void THlavni::Akce_VyprazdnitSloupecExecute() {
                          QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
         return;
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c](const Prubeh& p) { Dok.VyprazdnitSloupec(c, p); });
+    DlouhaOperace([this, c](const Prubeh& p) { dok_.VyprazdnitSloupec(c, p); });
 }
 
 void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
@@ -202,7 +202,7 @@ void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
         return;
     }
     const auto c = static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([this, c, hodnota](const Prubeh& p) { Dok.VyplnitSloupec(c, hodnota, p); });
+    DlouhaOperace([this, c, hodnota](const Prubeh& p) { dok_.VyplnitSloupec(c, hodnota, p); });
 }
 
 void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
@@ -213,7 +213,7 @@ void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
                   NazevAktualnihoPole() + QStringLiteral(")") + VZobrazenych() + QStringLiteral("."),
               DruhDotazu::AnoNe) == Odpoved::Ano;
     const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
-    DlouhaOperace([=, this](const Prubeh& p) { Dok.UpravitHodnoty(c, uprava, nazevKroku, p); });
+    DlouhaOperace([=, this](const Prubeh& p) { dok_.UpravitHodnoty(c, uprava, nazevKroku, p); });
 }
 
 void THlavni::Akce_OdstranitMezeryExecute() {
@@ -232,13 +232,13 @@ void THlavni::Akce_OdstranitUvozovkyExecute() {
 
 void THlavni::Akce_MaxSirkaExecute() {
     std::vector<int> sirky;
-    DlouhaOperace([&](const Prubeh& p) { sirky = SirkyPodleObsahu(*Grid1, Dok.Data(), p); });
+    DlouhaOperace([&](const Prubeh& p) { sirky = SirkyPodleObsahu(*Grid1, dok_.Data(), p); });
     for (std::size_t i = 0; i < sirky.size(); ++i) Grid1->setColumnWidth(static_cast<int>(i), sirky[i]);
 }
 
 void THlavni::NastavitSirkuPodleObsahu(int sloupec) {
     // All columns cost one pass over the rows, as one column does.
-    const std::vector<int> sirky = SirkyPodleObsahu(*Grid1, Dok.Data());
+    const std::vector<int> sirky = SirkyPodleObsahu(*Grid1, dok_.Data());
     Grid1->setColumnWidth(sloupec - 1, sirky.at(static_cast<std::size_t>(sloupec) - 1));
 }
 
@@ -246,7 +246,7 @@ void THlavni::Akce_MaxSirkaZahlaviExecute() {
     const KurzorCekani kurzor;
     const QFontMetrics metriky(Grid1->font());
     std::vector<std::string_view> nazvy;  // the names row read once
-    Dok.Data().NacistRadek(0, nazvy);
+    dok_.Data().NacistRadek(0, nazvy);
     for (std::size_t i = 0; i < nazvy.size(); ++i)
         Grid1->setColumnWidth(static_cast<int>(i), metriky.horizontalAdvance(TextZobrazeni(nazvy[i])) + kOkrajSirky);
 }

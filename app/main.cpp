@@ -54,7 +54,8 @@ void ZkouskaStartu(tabulon::THlavni& okno) {
             return;
         }
         if (okno.Zaneprazdneno()) return;
-        std::printf("%s | %s\n", okno.Panel1->text().toUtf8().constData(), okno.Panel3->text().toUtf8().constData());
+        const auto panel = [&okno](const char* jmeno) { return okno.findChild<QLabel*>(QString::fromLatin1(jmeno))->text().toUtf8(); };
+        std::printf("%s | %s\n", panel("Panel1").constData(), panel("Panel3").constData());
         std::fflush(stdout);
         okno.close();
     });

@@ -5,6 +5,7 @@
 //
 //   bench_dlouhe [CHARACTERS ...] [--snimek IMAGE.png]     (default 1000000 5000000)
 
+#include <QAction>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
@@ -69,7 +70,7 @@ void Merit(int delka, const QString& snimek) {
     okno.resize(1000, 600);
     okno.show();
     Vykreslit(okno);
-    QTableView& grid = *okno.Grid1;
+    QTableView& grid = *okno.Mrizka();
 
     QElapsedTimer t;
     t.start();
@@ -79,7 +80,7 @@ void Merit(int delka, const QString& snimek) {
 
     // Around the long cell (model row 2, column 1): in, out and back, every step painted.
     grid.setFocus();
-    grid.setCurrentIndex(okno.Model->index(1, 0));
+    grid.setCurrentIndex(okno.ModelMrizky()->index(1, 0));
     Vykreslit(*grid.viewport());
     const Qt::Key kroky[] = {Qt::Key_Right, Qt::Key_Down, Qt::Key_Right, Qt::Key_Left, Qt::Key_Up,
                              Qt::Key_Down, Qt::Key_Down, Qt::Key_Up,   Qt::Key_Left, Qt::Key_Right};
@@ -96,14 +97,14 @@ void Merit(int delka, const QString& snimek) {
     const double prumer = soucet / kroku;
 
     t.restart();
-    okno.Akce_MaxSirka->trigger();
+    okno.findChild<QAction*>(QStringLiteral("Akce_MaxSirka"))->trigger();
     Vykreslit(*grid.viewport());
     const double sirka = Ms(t);
     const int sirkaSloupce = grid.columnWidth(1);
 
     // Moving next to the long cell once it is wide.
     double nejdelePoSirce = 0;
-    grid.setCurrentIndex(okno.Model->index(1, 0));
+    grid.setCurrentIndex(okno.ModelMrizky()->index(1, 0));
     for (const Qt::Key k : kroky) {
         t.restart();
         QTest::keyClick(&grid, k);
@@ -112,7 +113,7 @@ void Merit(int delka, const QString& snimek) {
     }
 
     // F2 on the long cell: the editor open and painted.
-    grid.setCurrentIndex(okno.Model->index(2, 1));
+    grid.setCurrentIndex(okno.ModelMrizky()->index(2, 1));
     Vykreslit(*grid.viewport());
     t.restart();
     QTest::keyClick(&grid, Qt::Key_F2);
@@ -134,10 +135,10 @@ void Merit(int delka, const QString& snimek) {
     if (editor) QTest::keyClick(editor, Qt::Key_Return);
     Vykreslit(*grid.viewport());
     const double enter = Ms(t);
-    const std::size_t ulozeno = okno.Dok.Data().Pole(2, 3).size();
+    const std::size_t ulozeno = okno.Dok().Data().Pole(2, 3).size();
 
     // Again, a key typed and Esc: the value put back.
-    grid.setCurrentIndex(okno.Model->index(2, 1));
+    grid.setCurrentIndex(okno.ModelMrizky()->index(2, 1));
     QTest::keyClick(&grid, Qt::Key_F2);
     double esc = 0;
     if (const QPointer<QWidget> znovu = grid.indexWidget(grid.currentIndex())) {
@@ -158,7 +159,7 @@ void Merit(int delka, const QString& snimek) {
     const double posun = Ms(t);
 
     t.restart();
-    okno.Akce_MinSirka->trigger();
+    okno.findChild<QAction*>(QStringLiteral("Akce_MinSirka"))->trigger();
     Vykreslit(*grid.viewport());
     const double vychozi = Ms(t);
 
@@ -176,7 +177,7 @@ void Merit(int delka, const QString& snimek) {
     std::printf("  cell_move_wide_max_ms %8.1f\n", nejdelePoSirce);
     std::fflush(stdout);
     if (!snimek.isEmpty()) {
-        grid.setCurrentIndex(okno.Model->index(2, 1));
+        grid.setCurrentIndex(okno.ModelMrizky()->index(2, 1));
         Vykreslit(okno);
         okno.grab().save(snimek);
     }

@@ -30,6 +30,7 @@
 #include "ListaFiltru.h"
 #include <QCheckBox>
 #include <QLineEdit>
+#include <QToolButton>
 #include <tuple>
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
@@ -55,6 +56,8 @@ using tabulon::bench::SpickaKiB;
 
 double Sekundy(const QElapsedTimer& t) { return static_cast<double>(t.nsecsElapsed()) / 1e9; }
 
+QAction* Akce(tabulon::THlavni& okno, const char* jmeno) { return okno.findChild<QAction*>(QString::fromLatin1(jmeno)); }
+
 void Vykreslit(QWidget& w) {
     QCoreApplication::processEvents();
     w.repaint();
@@ -64,7 +67,7 @@ void Vykreslit(QWidget& w) {
 void Hromadne(tabulon::THlavni& okno, int pole,
               const std::function<void(tabulon::Tabulka&, const tabulon::Prubeh&)>& uprava) {
     okno.DlouhaOperace([&](const tabulon::Prubeh& p) {
-        okno.Dok.ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); }, p);
+        okno.Dok().ZmenitTabulku("bench", static_cast<std::size_t>(pole), [&](tabulon::Tabulka& t) { uprava(t, p); }, p);
     });
 }
 
@@ -148,132 +151,132 @@ int main(int argc, char* argv[]) {
     QElapsedTimer t;
     t.start();
     okno.OtevritSoubor(kopie);
-    Vykreslit(*okno.Grid1->viewport());
+    Vykreslit(*okno.Mrizka()->viewport());
     const double otevreni = Sekundy(t);
     const double rssPoOtevreni = Rezidentni();
 
     t.restart();
-    okno.Grid1->scrollToBottom();
-    okno.Grid1->setCurrentIndex(okno.Model->index(okno.Model->rowCount() - 1, 0));
-    Vykreslit(*okno.Grid1->viewport());
-    okno.Grid1->scrollToTop();
-    okno.Grid1->setCurrentIndex(okno.Model->index(0, 0));
-    Vykreslit(*okno.Grid1->viewport());
+    okno.Mrizka()->scrollToBottom();
+    okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(okno.ModelMrizky()->rowCount() - 1, 0));
+    Vykreslit(*okno.Mrizka()->viewport());
+    okno.Mrizka()->scrollToTop();
+    okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(0, 0));
+    Vykreslit(*okno.Mrizka()->viewport());
     const double posun = Sekundy(t);
 
     constexpr int kKroku = 200;
     t.restart();
     for (int i = 0; i < kKroku; ++i) {
-        QTest::keyClick(okno.Grid1, i % 20 < 10 ? Qt::Key_Down : Qt::Key_Right);
-        Vykreslit(*okno.Grid1->viewport());
+        QTest::keyClick(okno.Mrizka(), i % 20 < 10 ? Qt::Key_Down : Qt::Key_Right);
+        Vykreslit(*okno.Mrizka()->viewport());
     }
     const double krok = Sekundy(t) / kKroku;
 
     // The filter bar: from the last key to the records shown, plain text over every field and a
     // regular expression; the window's longest freeze meanwhile.
-    okno.Akce_FiltrExecute();
+    Akce(okno, "Akce_Filtr")->trigger();
     for (const auto& [nazev, text, regularni] :
          {std::tuple{"filter_plain", QStringLiteral("nov"), false}, std::tuple{"filter_regex", QStringLiteral("^n.v.*k$"), true}}) {
-        okno.ListaFiltru1->Regularni->setChecked(regularni);
+        okno.FiltrovaciLista()->Regularni->setChecked(regularni);
         double sekundy = 0;
         zamrznuti.emplace_back(nazev, sonda.Zmerit([&] {
-            okno.ListaFiltru1->Text->setText(text);
+            okno.FiltrovaciLista()->Text->setText(text);
             t.restart();
             QTest::qWait(tabulon::ListaFiltru::kProdleva);
-            while (okno.FiltrBezi() || !okno.Dok.Filtrovano()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
-            Vykreslit(*okno.Grid1->viewport());
+            while (okno.FiltrBezi() || !okno.Dok().Filtrovano()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            Vykreslit(*okno.Mrizka()->viewport());
             sekundy = Sekundy(t);
         }));
-        std::printf("%s_s %.3f (%zu of %zu records)\n", nazev, sekundy, okno.Dok.PocetZobrazenych(),
-                    okno.Dok.Data().PocetRadku() - 1);
-        okno.ListaFiltru1->Text->clear();
-        okno.SpustitFiltr();
+        std::printf("%s_s %.3f (%zu of %zu records)\n", nazev, sekundy, okno.Dok().PocetZobrazenych(),
+                    okno.Dok().Data().PocetRadku() - 1);
+        okno.FiltrovaciLista()->Text->clear();
+        while (okno.Dok().Filtrovano()) QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
     }
-    okno.ZrusitFiltr();
+    okno.FiltrovaciLista()->Zavrit->click();
 
     t.restart();
-    okno.Akce_UlozitExecute();
+    okno.Ulozit();
     const double ulozeni = Sekundy(t);
 
     // Commands on the whole table, in the field of surnames (3) where there is one.
     BezDialogu bezDialogu;
     tabulon::NastavitDialogy(&bezDialogu);
-    const int pole = std::min(3, okno.Model->columnCount());
-    okno.Grid1->setCurrentIndex(okno.Model->index(0, pole - 1));
+    const int pole = std::min(3, okno.ModelMrizky()->columnCount());
+    okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(0, pole - 1));
     struct Mereni {
         const char* nazev;
         std::function<void()> prikaz;
     };
     const Mereni prikazy[] = {
-        {"sort_core_s", [&] { okno.Dok.Setridit(static_cast<std::size_t>(pole)); }},
-        {"restore_command_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        {"sort_command_s", [&] { okno.Akce_Setridit->trigger(); }},
-        {"undo_sort_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"redo_sort_s", [&] { okno.Akce_Znovu->trigger(); }},
-        {"restore_again_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
-        {"sort_czech_command_s", [&] { okno.Akce_SetriditAbecedne->trigger(); }},
-        {"sort_descending_czech_command_s", [&] { okno.Akce_SetriditSestupne->trigger(); }},
-        {"sort_number_command_s", [&] { okno.Akce_SetriditCiselne->trigger(); }},
-        {"sort_bytes_command_s", [&] { okno.Akce_Setridit->trigger(); }},
-        {"restore_after_sorts_s", [&] { okno.Akce_ObnovitVychoziSetrideni->trigger(); }},
+        {"sort_core_s", [&] { okno.Dok().Setridit(static_cast<std::size_t>(pole)); }},
+        {"restore_command_s", [&] { Akce(okno, "Akce_ObnovitVychoziSetrideni")->trigger(); }},
+        {"sort_command_s", [&] { Akce(okno, "Akce_Setridit")->trigger(); }},
+        {"undo_sort_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
+        {"redo_sort_s", [&] { Akce(okno, "Akce_Znovu")->trigger(); }},
+        {"restore_again_s", [&] { Akce(okno, "Akce_ObnovitVychoziSetrideni")->trigger(); }},
+        {"sort_czech_command_s", [&] { Akce(okno, "Akce_SetriditAbecedne")->trigger(); }},
+        {"sort_descending_czech_command_s", [&] { Akce(okno, "Akce_SetriditSestupne")->trigger(); }},
+        {"sort_number_command_s", [&] { Akce(okno, "Akce_SetriditCiselne")->trigger(); }},
+        {"sort_bytes_command_s", [&] { Akce(okno, "Akce_Setridit")->trigger(); }},
+        {"restore_after_sorts_s", [&] { Akce(okno, "Akce_ObnovitVychoziSetrideni")->trigger(); }},
         // The listings' own work (finding their rows; a long listing's window makes its lines
         // when it shows them); the commands below add the window.
-        {"duplicates_rows_s", [&] { tabulon::NajitDuplicity(okno.Dok.Data(), pole); }},
-        {"over_limit_3_rows_s", [&] { tabulon::NajitPrekracDelku(okno.Dok.Data(), pole, 3); }},
-        {"duplicates_s", [&] { okno.Akce_VypisDuplicit->trigger(); }},
-        {"unique_s", [&] { okno.Akce_VypisJedinecnych->trigger(); }},
-        {"lengths_s", [&] { okno.Akce_VypisDelkyPoli->trigger(); }},
-        {"over_limit_3_s", [&] { okno.Akce_VypisPrekracDelku->trigger(); }},
-        {"names_s", [&] { okno.Akce_VypisNazvuPoli->trigger(); }},
-        {"sum_int_s", [&] { okno.Akce_SoucetCelehoCisla->trigger(); }},
-        {"sum_real_s", [&] { okno.Akce_SoucetRealnehoCisla->trigger(); }},
+        {"duplicates_rows_s", [&] { tabulon::NajitDuplicity(okno.Dok().Data(), pole); }},
+        {"over_limit_3_rows_s", [&] { tabulon::NajitPrekracDelku(okno.Dok().Data(), pole, 3); }},
+        {"duplicates_s", [&] { Akce(okno, "Akce_VypisDuplicit")->trigger(); }},
+        {"unique_s", [&] { Akce(okno, "Akce_VypisJedinecnych")->trigger(); }},
+        {"lengths_s", [&] { Akce(okno, "Akce_VypisDelkyPoli")->trigger(); }},
+        {"over_limit_3_s", [&] { Akce(okno, "Akce_VypisPrekracDelku")->trigger(); }},
+        {"names_s", [&] { Akce(okno, "Akce_VypisNazvuPoli")->trigger(); }},
+        {"sum_int_s", [&] { Akce(okno, "Akce_SoucetCelehoCisla")->trigger(); }},
+        {"sum_real_s", [&] { Akce(okno, "Akce_SoucetRealnehoCisla")->trigger(); }},
         {"delete_record_10_s", [&] {
-             okno.Grid1->setCurrentIndex(okno.Model->index(9, pole - 1));
-             okno.Akce_OdstranitZaznam->trigger();
+             okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(9, pole - 1));
+             Akce(okno, "Akce_OdstranitZaznam")->trigger();
          }},
-        {"new_record_s", [&] { okno.Akce_NovyZaznam->trigger(); }},
-        {"widths_by_content_s", [&] { okno.Akce_MaxSirka->trigger(); }},
-        {"find_no_match_s", [&] { tabulon::HledatVyraz(okno.Dok, okno, {"zzz-nenalezeno", pole, false}, 1); }},
+        {"new_record_s", [&] { Akce(okno, "Akce_NovyZaznam")->trigger(); }},
+        {"widths_by_content_s", [&] { Akce(okno, "Akce_MaxSirka")->trigger(); }},
+        {"find_no_match_s", [&] { tabulon::HledatVyraz(okno.Dok(), okno, {"zzz-nenalezeno", pole, false}, 1); }},
         {"find_next_no_match_s", [&] {
-             okno.Hledani = {"zzz-nenalezeno", pole, false};
-             okno.Grid1->setCurrentIndex(okno.Model->index(0, pole - 1));
-             okno.Akce_HledatDalsi->trigger();
+             okno.PosledniHledani() = {"zzz-nenalezeno", pole, false};
+             okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(0, pole - 1));
+             Akce(okno, "Akce_HledatDalsi")->trigger();
          }},
         {"replace_all_every_cell_s", [&] {
              // Both passes of a run, as the dialog runs them (field 8 holds amounts with a comma).
              const tabulon::Hledac hledac(",", false);
-             const std::size_t c = std::min<std::size_t>(8, okno.Dok.Data().PocetSloupcu() - 1);
+             const std::size_t c = std::min<std::size_t>(8, okno.Dok().Data().PocetSloupcu() - 1);
              std::size_t pocet = 0, nahrazeno = 0;
-             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { pocet = SpocitatShody(okno.Dok.Data(), hledac, c, p); });
-             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok.NahraditVse(hledac, c, ".", p); });
+             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { pocet = SpocitatShody(okno.Dok().Data(), hledac, c, p); });
+             okno.DlouhaOperace([&](const tabulon::Prubeh& p) { nahrazeno = okno.Dok().NahraditVse(hledac, c, ".", p); });
              std::printf("replace_counted %zu replaced %zu\n", pocet, nahrazeno);
          }},
-        {"undo_replace_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"redo_replace_s", [&] { okno.Akce_Znovu->trigger(); }},
+        {"undo_replace_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
+        {"redo_replace_s", [&] { Akce(okno, "Akce_Znovu")->trigger(); }},
         {"bulk_delete_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::SmazatZnaky(t, pole, tabulon::Misto::Pozice, 2, 2, p); }); }},
         {"bulk_shorten_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::Zkratit(t, pole, true, 3, p); }); }},
         {"bulk_insert_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::VlozitText(t, pole, tabulon::Misto::Pozice, "-", 2, p); }); }},
-        {"undo_bulk_insert_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"redo_bulk_insert_s", [&] { okno.Akce_Znovu->trigger(); }},
-        {"trim_whole_table_s", [&] { okno.DlouhaOperace([&](const tabulon::Prubeh& p) { okno.Dok.UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
-        {"undo_trim_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"redo_trim_s", [&] { okno.Akce_Znovu->trigger(); }},
-        {"cell_edit_s", [&] { okno.Model->setData(okno.Model->index(500000, pole - 1), QStringLiteral("Nová hodnota")); }},
-        {"undo_cell_s", [&] { okno.Akce_Zpet->trigger(); }},
-        {"redo_cell_s", [&] { okno.Akce_Znovu->trigger(); }},
+        {"undo_bulk_insert_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
+        {"redo_bulk_insert_s", [&] { Akce(okno, "Akce_Znovu")->trigger(); }},
+        {"trim_whole_table_s", [&] { okno.DlouhaOperace([&](const tabulon::Prubeh& p) { okno.Dok().UpravitHodnoty(0, tabulon::BezMezer, "Odstranit mezery", p); }); }},
+        {"undo_trim_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
+        {"redo_trim_s", [&] { Akce(okno, "Akce_Znovu")->trigger(); }},
+        {"cell_edit_s", [&] { okno.ModelMrizky()->setData(okno.ModelMrizky()->index(500000, pole - 1), QStringLiteral("Nová hodnota")); }},
+        {"undo_cell_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
+        {"redo_cell_s", [&] { Akce(okno, "Akce_Znovu")->trigger(); }},
         // 100,000 records of every field through the clipboard, pasted half over the end.
         {"copy_100k_records_s", [&] {
-             okno.Grid1->setCurrentIndex(okno.Model->index(0, 0));
-             okno.Grid1->selectionModel()->select(
-                 QItemSelection(okno.Model->index(0, 0), okno.Model->index(99999, okno.Model->columnCount() - 1)),
+             okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(0, 0));
+             okno.Mrizka()->selectionModel()->select(
+                 QItemSelection(okno.ModelMrizky()->index(0, 0), okno.ModelMrizky()->index(99999, okno.ModelMrizky()->columnCount() - 1)),
                  QItemSelectionModel::ClearAndSelect);
-             okno.Akce_KopirovatBunky->trigger();
+             Akce(okno, "Akce_KopirovatBunky")->trigger();
          }},
         {"paste_100k_records_s", [&] {
-             okno.Grid1->setCurrentIndex(okno.Model->index(okno.Model->rowCount() - 50000, 0));
-             okno.Akce_Vlozit->trigger();
+             okno.Mrizka()->setCurrentIndex(okno.ModelMrizky()->index(okno.ModelMrizky()->rowCount() - 50000, 0));
+             Akce(okno, "Akce_Vlozit")->trigger();
          }},
-        {"undo_paste_s", [&] { okno.Akce_Zpet->trigger(); }},
+        {"undo_paste_s", [&] { Akce(okno, "Akce_Zpet")->trigger(); }},
         {"bulk_append_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::PripojitSloupec(t, pole, 1, p); }); }},
         {"bulk_code_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::GenerovatKody(t, pole, "K", 7, 0, p); }); }},
         {"bulk_number_s", [&] { Hromadne(okno, pole, [&](tabulon::Tabulka& t, const tabulon::Prubeh& p) { tabulon::Cislovat(t, pole, 1, p); }); }},
@@ -287,8 +290,8 @@ int main(int argc, char* argv[]) {
     bezDialogu.tiskOd = &t;
     const qint64 tiskZamrznuti = sonda.Zmerit([&] {
         tabulon::SirkyTisku sirky;
-        okno.DlouhaOperace([&](const tabulon::Prubeh& prubeh) { sirky = tabulon::ZmeritTisk(okno.Dok.Data(), prubeh); });
-        const tabulon::Tabulka& tab = okno.Dok.Data();
+        okno.DlouhaOperace([&](const tabulon::Prubeh& prubeh) { sirky = tabulon::ZmeritTisk(okno.Dok().Data(), prubeh); });
+        const tabulon::Tabulka& tab = okno.Dok().Data();
         tabulon::rexor::Vystup v;
         v.titulek = QStringLiteral("Soubor - data.csv");
         v.radky = tabulon::rexor::RadkyTela::Generovane(tab.PocetRadku(), sirky.nejdelsi, static_cast<int>(sirky.sirky[0]) + 2,
@@ -318,7 +321,7 @@ int main(int argc, char* argv[]) {
         t.restart();
         zamrznuti.emplace_back(m.nazev, sonda.Zmerit([&] {
             m.prikaz();
-            Vykreslit(*okno.Grid1->viewport());
+            Vykreslit(*okno.Mrizka()->viewport());
         }));
         vysledky.emplace_back(m.nazev, Sekundy(t));
         if (bezDialogu.rssOkna > 0) std::printf("%s window held %.1f MB\n", m.nazev, bezDialogu.rssOkna - rssPred);
@@ -326,7 +329,7 @@ int main(int argc, char* argv[]) {
         {
             const struct mallinfo2 mi = mallinfo2();
             std::printf("rss %s %.1f MB, history %.1f MB, peak so far %.1f MB (heap used %.1f, free %.1f, mmapped %.1f)\n", m.nazev, Rezidentni(),
-                        okno.Dok.PametHistorie() / 1e6, static_cast<double>(SpickaKiB()) * 1024 / 1e6,
+                        okno.Dok().PametHistorie() / 1e6, static_cast<double>(SpickaKiB()) * 1024 / 1e6,
                         mi.uordblks / 1e6, mi.fordblks / 1e6, mi.hblkhd / 1e6);
         }
     }
@@ -346,7 +349,7 @@ int main(int argc, char* argv[]) {
     }
     // Memory given back by closing the document, once the figures above let go of theirs.
     bezDialogu.odpoved = QMessageBox::No;  // closing without saving
-    okno.Akce_ZavritDatabazi->trigger();
+    Akce(okno, "Akce_ZavritDatabazi")->trigger();
     Vykreslit(okno);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     const double rssPoZavreni = Rezidentni();
@@ -359,19 +362,19 @@ int main(int argc, char* argv[]) {
         okno.grab().save(argumenty.at(i + 1));
 
     const double spickaMB = static_cast<double>(SpickaKiB()) * 1024 / 1e6;
-    std::printf("file_mb %.1f\nrecords %d\nfields %d\n", velikostMB, okno.Model->rowCount(), okno.Model->columnCount());
+    std::printf("file_mb %.1f\nrecords %d\nfields %d\n", velikostMB, okno.ModelMrizky()->rowCount(), okno.ModelMrizky()->columnCount());
     std::printf("open_to_shown_s %.3f\nscroll_end_and_back_s %.3f\ncell_move_ms %.2f\nsave_s %.3f (%.0f MB/s)\n",
                 otevreni, posun, krok * 1000, ulozeni, velikostMB / ulozeni);
     std::printf("peak_rss_mb %.1f (before open %.1f)\nlimit_mb %.1f (1.6 x file + 120)\n", spickaMB,
                 static_cast<double>(predOtevrenim) * 1024 / 1e6, 1.6 * velikostMB + 120);
     for (const auto& [nazev, sekundy] : vysledky) std::printf("%s %.3f\n", nazev, sekundy);
     for (const auto& [nazev, ms] : zamrznuti) std::printf("%s_longest_freeze_ms %lld\n", nazev, static_cast<long long>(ms));
-    std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok.PametHistorie()) / 1e6, okno.Dok.PocetKroku());
+    std::printf("history_mb %.1f (%zu steps)\n", static_cast<double>(okno.Dok().PametHistorie()) / 1e6, okno.Dok().PocetKroku());
     std::printf("listing_1m_lines_window_s %.3f (text %.1f MB, window held %.1f MB more)\n", radkyOkno, radkyText,
                 radkyDrzeno);
 
     std::printf("document_rss_mb %.1f before opening, %.1f opened, %.1f after closing (%.1f trimmed)\n",
                 rssPredOtevrenim, rssPoOtevreni, rssPoZavreni, rssPoTrim);
-    okno.Dok.Zavrit();
+    okno.Dok().Zavrit();
     return 0;
 }

@@ -7,10 +7,12 @@
 #include <QHeaderView>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QMenu>
 #include <QTableView>
 #include <QTemporaryDir>
 #include <QTest>
 #include <memory>
+#include <vector>
 
 #include "Hlavni_f.h"
 #include "ModelTabulky.h"
@@ -103,8 +105,17 @@ struct Prostredi {
         return jmena;
     }
     QAction* Akce(const char* jmeno) const { return okno->findChild<QAction*>(QString::fromLatin1(jmeno)); }
+    /// A status panel, a menu or the items of a file history (HMenu_Hist, PMenu_Hist), by name.
+    QLabel* Panel(const char* jmeno) const { return okno->findChild<QLabel*>(QString::fromLatin1(jmeno)); }
+    QMenu* Menu(const char* jmeno) const { return okno->findChild<QMenu*>(QString::fromLatin1(jmeno)); }
+    std::vector<QAction*> Historie(const char* predpona) const {
+        std::vector<QAction*> polozky;
+        for (int i = 1; QAction* a = okno->findChild<QAction*>(QString::fromLatin1(predpona) + QString::number(i)); ++i)
+            polozky.push_back(a);
+        return polozky;
+    }
     void Prejit(int radek, int sloupec = 1) {
-        okno->Grid1->setCurrentIndex(okno->Model->index(radek - 1, sloupec - 1));
+        okno->Mrizka()->setCurrentIndex(okno->ModelMrizky()->index(radek - 1, sloupec - 1));
     }
     /// What a text window showed.
     struct TextoveOkno {
@@ -125,10 +136,10 @@ struct Prostredi {
     /// A field's values, records 1..n.
     QStringList Sloupec(int c) const {
         QStringList v;
-        for (std::size_t r = 1; r < okno->Dok.Data().PocetRadku(); ++r) v << Bunka(c, static_cast<int>(r));
+        for (std::size_t r = 1; r < okno->Dok().Data().PocetRadku(); ++r) v << Bunka(c, static_cast<int>(r));
         return v;
     }
-    QString Bunka(int c, int r) const { return NaText(okno->Dok.Data().Bunka(static_cast<std::size_t>(c), static_cast<std::size_t>(r))); }
+    QString Bunka(int c, int r) const { return NaText(okno->Dok().Data().Bunka(static_cast<std::size_t>(c), static_cast<std::size_t>(r))); }
 };
 
 } // namespace tabulon::test

@@ -76,10 +76,10 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(videnaPolozka, polozka);
         QCOMPARE(videnoZahlavi, zahlavi);
-        QCOMPARE(p.okno->Dok.Oddelovac(), RadioSkupina::Oddelovac(polozka));
-        QCOMPARE(p.okno->Dok.JeZahlavi(), zahlavi);
-        QCOMPARE(p.okno->Model->columnCount(), poli);
-        QCOMPARE(p.okno->Model->rowCount(), zaznamu);
+        QCOMPARE(p.okno->Dok().Oddelovac(), RadioSkupina::Oddelovac(polozka));
+        QCOMPARE(p.okno->Dok().JeZahlavi(), zahlavi);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), poli);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), zaznamu);
     }
 
     // The field names editor's check box enables "Ok" however its state changes.
@@ -130,8 +130,8 @@ private slots:
         p.okno->activateWindow();
         QApplication::setActiveWindow(p.okno.get());
         p.Prejit(1, 2);
-        p.okno->Grid1->setFocus();
-        p.okno->Grid1->edit(p.okno->Grid1->currentIndex());
+        p.okno->Mrizka()->setFocus();
+        p.okno->Mrizka()->edit(p.okno->Mrizka()->currentIndex());
         QCoreApplication::processEvents();
         QVERIFY(p.okno->Edituje());
         QDialog box(p.okno.get());
@@ -139,8 +139,8 @@ private slots:
                         QMessageBox::Yes, [&box] { Ukazat(box); });
         p.Akce("Akce_OdstranitSloupec")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QCOMPARE(p.okno->Model->columnCount(), 3);
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("B"));
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 3);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("B"));
     }
 
     // The find dialog's tab order: the group "Hledání zahájit" comes after "Co hledat".

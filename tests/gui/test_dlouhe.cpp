@@ -35,7 +35,7 @@ int SirkaPole(const QString& cesta, int sloupec, bool zahlavi = true) {
     Prostredi p;
     p.Otevrit(cesta, 0, zahlavi);
     p.Akce("Akce_MaxSirka")->trigger();
-    return p.okno->Grid1->columnWidth(sloupec);
+    return p.okno->Mrizka()->columnWidth(sloupec);
 }
 
 } // namespace
@@ -59,17 +59,17 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|" + hodnota + "\r\na|" + hodnota + "\r\nb|x\r\n");
         p.Otevrit(cesta);
-        const QModelIndex bunka = p.okno->Model->index(0, 1);
+        const QModelIndex bunka = p.okno->ModelMrizky()->index(0, 1);
         QCOMPARE(bunka.data(Qt::DisplayRole).toString(), Zobrazeno(hodnota));
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), Zobrazeno(hodnota));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Horizontal).toString(), Zobrazeno(hodnota));
         QCOMPARE(bunka.data(Qt::EditRole).toString().toLatin1(), hodnota);
         p.Prejit(1, 2);
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  ") + Zobrazeno(hodnota));
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("2  ") + Zobrazeno(hodnota));
         p.Akce("Akce_MaxSirkaZahlavi")->trigger();
-        QCOMPARE(p.okno->Grid1->columnWidth(1), QFontMetrics(p.okno->Grid1->font()).horizontalAdvance(Zobrazeno(hodnota)) + 5);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(1), QFontMetrics(p.okno->Mrizka()->font()).horizontalAdvance(Zobrazeno(hodnota)) + 5);
 
-        QVERIFY(p.okno->Model->setData(p.okno->Model->index(1, 1), QStringLiteral("y")));
-        p.okno->Akce_UlozitExecute();
+        QVERIFY(p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(1, 1), QStringLiteral("y")));
+        p.okno->Ulozit();
         QCOMPARE(Precist(cesta), "N|" + hodnota + "\r\na|" + hodnota + "\r\nb|y\r\n");
     }
 
@@ -82,14 +82,14 @@ private slots:
             p.Soubor(QStringLiteral("a.csv"), "K|D|O\r\nkratka hodnota|" + dlouha + "|x\r\ny|z|" + obri + "\r\n");
         p.Otevrit(cesta);
         p.Akce("Akce_MaxSirka")->trigger();
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         const int zobrazeno = static_cast<int>(std::ceil(QFontMetricsF(grid->font()).horizontalAdvance(Zobrazeno(dlouha))));
         for (const int c : {1, 2}) {
             QVERIFY2(grid->columnWidth(c) >= zobrazeno + 5, qPrintable(QString::number(grid->columnWidth(c))));
             QVERIFY2(grid->columnWidth(c) <= zobrazeno + 20, qPrintable(QString::number(grid->columnWidth(c))));
         }
         QCOMPARE(grid->columnWidth(0), SirkaPole(p.Soubor(QStringLiteral("b.csv"), "K\r\nkratka hodnota\r\ny\r\n"), 0));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
     }
 
     void editaceDlouheBunky_data() {
@@ -151,7 +151,7 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\nb|c\r\n");
         p.Otevrit(cesta);
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
         p.Prejit(1, 2);
         QTest::keyClick(grid, Qt::Key_F2);
@@ -164,8 +164,8 @@ private slots:
         }
         QCoreApplication::processEvents();  // Enter closes the editor through the event queue
         QVERIFY(!grid->indexWidget(grid->currentIndex()));
-        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == ocekavano);
-        p.okno->Akce_UlozitExecute();
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok().Data().Pole(2, 1))) == ocekavano);
+        p.okno->Ulozit();
         QVERIFY(Precist(cesta) == "N|M\r\na|" + ocekavano + "\r\nb|c\r\n");
     }
 
@@ -175,7 +175,7 @@ private slots:
         const QByteArray hodnota = Dlouha(kDlouhaHodnota + 10'000);
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), "N|M\r\na|" + hodnota + "\r\n"));
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
         p.Prejit(1, 2);
         QTest::keyClick(grid, Qt::Key_F2);
@@ -191,14 +191,14 @@ private slots:
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("Obsah buňky zůstal beze změny."));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QCoreApplication::processEvents();
-        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == hodnota);
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok().Data().Pole(2, 1))) == hodnota);
 
         QApplication::clipboard()->setText(QStringLiteral("xy"));
         QTest::keyClick(editor, Qt::Key_V, Qt::ControlModifier);
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();
         QVERIFY(!grid->indexWidget(grid->currentIndex()));
-        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok.Data().Pole(2, 1))) == QByteArray(hodnota).insert(2500, "xy"));
+        QVERIFY(QByteArray::fromStdString(std::string(p.okno->Dok().Data().Pole(2, 1))) == QByteArray(hodnota).insert(2500, "xy"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 };

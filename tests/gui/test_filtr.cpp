@@ -33,7 +33,7 @@ void Pockat(Prostredi& p) {
 
 QStringList Zobrazene(Prostredi& p, int c) {
     QStringList v;
-    for (int r = 0; r < p.okno->Model->rowCount(); ++r) v << p.okno->Model->index(r, c - 1).data().toString();
+    for (int r = 0; r < p.okno->ModelMrizky()->rowCount(); ++r) v << p.okno->ModelMrizky()->index(r, c - 1).data().toString();
     return v;
 }
 
@@ -46,18 +46,18 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
         p.okno->activateWindow();
-        p.okno->Grid1->setFocus();
-        QTest::keyClick(p.okno->Grid1, Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
-        ListaFiltru* lista = p.okno->ListaFiltru1;
+        p.okno->Mrizka()->setFocus();
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_L, Qt::ControlModifier | Qt::ShiftModifier);
+        ListaFiltru* lista = p.okno->FiltrovaciLista();
         QVERIFY(lista->isVisible());
         QVERIFY(lista->Text->hasFocus());
         test::Napsat(lista->Text, QStringLiteral("NOVÁK"));
         Pockat(p);
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "novák"}));
-        QCOMPARE(p.okno->PanelFiltr->text(), QStringLiteral("Zobrazeno 2 z 5 záznamů"));
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 2"));
+        QCOMPARE(p.Panel("PanelFiltr")->text(), QStringLiteral("Zobrazeno 2 z 5 záznamů"));
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("1 z 2"));
         // Record numbers stay the table's.
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("5"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Vertical).toString(), QStringLiteral("5"));
         // Letter case kept, then a field of its own.
         lista->Text->setText(QStringLiteral("novák"));
         lista->VelikostPismen->setChecked(true);
@@ -76,25 +76,25 @@ private slots:
         // Enter moves to the next matching cell in any field.
         p.Prejit(1, 1);
         QTest::keyClick(lista->Text, Qt::Key_Return);
-        QCOMPARE(p.okno->Grid1->currentIndex(), p.okno->Model->index(1, 0));
+        QCOMPARE(p.okno->Mrizka()->currentIndex(), p.okno->ModelMrizky()->index(1, 0));
         QTest::keyClick(lista->Text, Qt::Key_Return, Qt::ShiftModifier);
-        QCOMPARE(p.okno->Grid1->currentIndex(), p.okno->Model->index(0, 0));
+        QCOMPARE(p.okno->Mrizka()->currentIndex(), p.okno->ModelMrizky()->index(0, 0));
         // A regular expression that does not compile says so and filters nothing.
         lista->Regularni->setChecked(true);
         lista->Text->setText(QStringLiteral("(Brno"));
         Pockat(p);
         QVERIFY(lista->Chyba->isVisible());
         QVERIFY(lista->Chyba->text().startsWith(QStringLiteral("Regulární výraz „(Brno“ je chybný")));
-        QCOMPARE(p.okno->Model->rowCount(), 5);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 5);
         lista->Text->setText(QStringLiteral("^(Brno|Plzeň)$"));
         Pockat(p);
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "Řehoř", "novák"}));
         // Esc shows everything again.
         QTest::keyClick(lista->Text, Qt::Key_Escape);
         QVERIFY(!lista->isVisible());
-        QVERIFY(!p.okno->Dok.Filtrovano());
-        QVERIFY(!p.okno->PanelFiltr->isVisible());
-        QCOMPARE(p.okno->Model->rowCount(), 5);
+        QVERIFY(!p.okno->Dok().Filtrovano());
+        QVERIFY(!p.Panel("PanelFiltr")->isVisible());
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 5);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -105,7 +105,7 @@ private slots:
         p.okno->FiltrovatHodnotu(2, true);  // "Jen hodnota „Brno“"
         Pockat(p);
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
-        QCOMPARE(p.okno->ListaFiltru1->Podminky->text(), QStringLiteral("Město = „Brno“"));
+        QCOMPARE(p.okno->FiltrovaciLista()->Podminky->text(), QStringLiteral("Město = „Brno“"));
         // Fill a column: only the shown records, one step, and the question says so.
         p.Prejit(2, 3);
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"Částka\" v 3 zobrazených záznamech?"), QMessageBox::Yes);
@@ -119,14 +119,14 @@ private slots:
         QCOMPARE(p.okno->AktualniRadek(), 3);
         p.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "novák"}));
-        QCOMPARE(p.okno->Dok.Data().PocetRadku(), 5u);
+        QCOMPARE(p.okno->Dok().Data().PocetRadku(), 5u);
         p.Akce("Akce_Zpet")->trigger();
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
         // A sort sorts the whole table and keeps the filter.
         p.okno->SetriditPodlePole(3, false);
         QCOMPARE(Zobrazene(p, 3), (QStringList{"10", "10", "3"}));  // bytes
-        QVERIFY(p.okno->Grid1->horizontalHeader()->isSortIndicatorShown());
-        QCOMPARE(p.okno->Grid1->horizontalHeader()->sortIndicatorSection(), 2);
+        QVERIFY(p.okno->Mrizka()->horizontalHeader()->isSortIndicatorShown());
+        QCOMPARE(p.okno->Mrizka()->horizontalHeader()->sortIndicatorSection(), 2);
         // Duplicates among the shown: the second Novák of Brno, by the amount.
         p.scenar.Dialog(QStringLiteral("TOdstranitDuplicity"), [](QDialog& d) {
             auto& o = static_cast<TOdstranitDuplicity&>(d);
@@ -139,7 +139,7 @@ private slots:
         p.Prejit(1, 3);
         p.Akce("Akce_OdstranitDuplicity")->trigger();
         QCOMPARE(Zobrazene(p, 3), (QStringList{"10", "3"}));
-        QCOMPARE(p.okno->Dok.Data().PocetRadku(), 5u);
+        QCOMPARE(p.okno->Dok().Data().PocetRadku(), 5u);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -147,9 +147,9 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
         p.Prejit(2, 1);
-        QHeaderView* hlavicka = p.okno->Grid1->horizontalHeader();
+        QHeaderView* hlavicka = p.okno->Mrizka()->horizontalHeader();
         emit hlavicka->customContextMenuRequested(QPoint(hlavicka->sectionViewportPosition(1) + 5, 5));
-        QMenu* menu = p.okno->MenuZahlavi;
+        QMenu* menu = p.Menu("MenuZahlavi");
         QVERIFY(menu);
         QStringList polozky;
         for (QAction* a : menu->actions()) polozky << (a->isSeparator() ? QStringLiteral("—") : test::Viditelny(a->text()));
@@ -169,28 +169,28 @@ private slots:
         p.Otevrit(soubor);
         p.Prejit(1, 2);
         p.Akce("Akce_SkrytPole")->trigger();
-        QVERIFY(p.okno->Grid1->isColumnHidden(1));
+        QVERIFY(p.okno->Mrizka()->isColumnHidden(1));
         QCOMPARE(p.okno->AktualniSloupec(), 3);  // the current cell left the hidden field
         p.Prejit(1, 1);
         p.Akce("Akce_UkotvitPole")->trigger();
         QCOMPARE(p.okno->PocetUkotvenych(), 1);
-        auto* ukotvene = p.okno->Grid1->findChild<QTableView*>(QStringLiteral("Grid1Ukotvene"));
+        auto* ukotvene = p.okno->Mrizka()->findChild<QTableView*>(QStringLiteral("Grid1Ukotvene"));
         QVERIFY(ukotvene && ukotvene->isVisible());
         QVERIFY(!ukotvene->isColumnHidden(0));
         QVERIFY(ukotvene->isColumnHidden(2));
         // Hidden fields are still saved.
-        p.okno->Dok.UpravitBunku(1, 1, "Nowak");
-        p.okno->Akce_UlozitExecute();
+        p.okno->Dok().UpravitBunku(1, 1, "Nowak");
+        p.okno->Ulozit();
         QVERIFY(test::Precist(soubor).contains("Nowak|Brno|10"));
         // The next run opens the file with the same view.
         p.okno.reset();
         p.Spustit();
         p.Otevrit(soubor);
-        QVERIFY(p.okno->Grid1->isColumnHidden(1));
-        QVERIFY(!p.okno->Grid1->isColumnHidden(0));
+        QVERIFY(p.okno->Mrizka()->isColumnHidden(1));
+        QVERIFY(!p.okno->Mrizka()->isColumnHidden(0));
         QCOMPARE(p.okno->PocetUkotvenych(), 1);
         p.Akce("Akce_ZobrazitVsechnaPole")->trigger();
-        QVERIFY(!p.okno->Grid1->isColumnHidden(1));
+        QVERIFY(!p.okno->Mrizka()->isColumnHidden(1));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 };

@@ -34,7 +34,7 @@ QString Klic(Prostredi& p, int n) {
     return NaText(CistIni(NaCestu(p.Cesta(QStringLiteral("Tabulon.ini"))), "Historie", "Hist" + std::to_string(n), "none"));
 }
 
-QStringList Polozky(const std::array<QAction*, 20>& menu) {
+QStringList Polozky(const std::vector<QAction*>& menu) {
     QStringList vysledek;
     for (QAction* a : menu)
         if (a->isVisible()) vysledek << a->data().toString();
@@ -52,15 +52,15 @@ private slots:
         for (int i = 1; i <= 20; ++i) cesty << QStringLiteral("/data/f%1.csv").arg(i);
         ZapsatHistorii(p, cesty);
         p.Spustit();
-        QCOMPARE(Polozky(p.okno->HMenu_Hist), cesty);
-        QCOMPARE(Polozky(p.okno->PMenu_Hist), cesty);
+        QCOMPARE(Polozky(p.Historie("HMenu_Hist")), cesty);
+        QCOMPARE(Polozky(p.Historie("PMenu_Hist")), cesty);
         const QString novy = p.Soubor(QStringLiteral("novy.csv"), "a\r\n");
         p.Otevrit(novy);
         QCOMPARE(Klic(p, 1), novy);
         QCOMPARE(Klic(p, 2), QStringLiteral("/data/f1.csv"));
         QCOMPARE(Klic(p, 20), QStringLiteral("/data/f19.csv"));
-        QCOMPARE(Polozky(p.okno->PMenu_Hist).first(), novy);
-        QCOMPARE(Polozky(p.okno->HMenu_Hist).size(), 20);
+        QCOMPARE(Polozky(p.Historie("PMenu_Hist")).first(), novy);
+        QCOMPARE(Polozky(p.Historie("HMenu_Hist")).size(), 20);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -79,7 +79,7 @@ private slots:
         p.Otevrit(cesty[pozice - 1]);
         QStringList ocekavano = cesty;
         ocekavano.move(pozice - 1, 0);
-        QCOMPARE(Polozky(p.okno->HMenu_Hist), ocekavano);
+        QCOMPARE(Polozky(p.Historie("HMenu_Hist")), ocekavano);
         for (int i = 1; i <= 20; ++i) QCOMPARE(Klic(p, i), ocekavano[i - 1]);
     }
 
@@ -104,7 +104,7 @@ private slots:
         ZapsatHistorii(p, {QStringLiteral("/x/a.csv"), jinak, QStringLiteral("/x/b.csv")});
         p.Spustit();
         p.Otevrit(cesta);
-        QCOMPARE(Polozky(p.okno->HMenu_Hist), (QStringList{cesta, QStringLiteral("/x/a.csv"), QStringLiteral("/x/b.csv")}));
+        QCOMPARE(Polozky(p.Historie("HMenu_Hist")), (QStringList{cesta, QStringLiteral("/x/a.csv"), QStringLiteral("/x/b.csv")}));
     }
 
     void chybejiciSoubor_data() {
@@ -117,11 +117,11 @@ private slots:
         Prostredi p(false);
         p.Soubor(QStringLiteral("Tabulon.ini"), "[Historie]\r\nHist1=" + W(hodnota) + "\r\n");
         p.Spustit();
-        QVERIFY(p.okno->HMenu_Hist[0]->isVisible());
-        QVERIFY(!p.okno->HMenu_Hist[1]->isVisible());
-        QCOMPARE(p.okno->HMenu_Hist[0]->data().toString(), hodnota);
+        QVERIFY(p.Historie("HMenu_Hist")[0]->isVisible());
+        QVERIFY(!p.Historie("HMenu_Hist")[1]->isVisible());
+        QCOMPARE(p.Historie("HMenu_Hist")[0]->data().toString(), hodnota);
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("Soubor ") + hodnota + QStringLiteral(" neexistuje nebo je poškozený."));
-        p.okno->PMenu_Hist[0]->trigger();
+        p.Historie("PMenu_Hist")[0]->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(!p.okno->JeOtevren());
         QCOMPARE(Klic(p, 1), hodnota);
@@ -133,19 +133,19 @@ private slots:
         const QString b = p.Soubor(QStringLiteral("b.csv"), "x|y\r\n");
         ZapsatHistorii(p, {b, a});
         p.Spustit();
-        QCOMPARE(p.okno->HMenu_Hist[1]->text(), QString(a).replace(QLatin1Char('&'), QStringLiteral("&&")));
+        QCOMPARE(p.Historie("HMenu_Hist")[1]->text(), QString(a).replace(QLatin1Char('&'), QStringLiteral("&&")));
         p.Nastaveni(0, false);
-        p.okno->HMenu_Hist[1]->trigger();
+        p.Historie("HMenu_Hist")[1]->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QCOMPARE(p.okno->Panel3->text(), a);
+        QCOMPARE(p.Panel("Panel3")->text(), a);
         QCOMPARE(Klic(p, 1), a);
         QCOMPARE(Klic(p, 2), b);
     }
 
     void bezSouboruNastaveni() {
         Prostredi p;
-        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
-        QVERIFY(Polozky(p.okno->PMenu_Hist).isEmpty());
+        QVERIFY(Polozky(p.Historie("HMenu_Hist")).isEmpty());
+        QVERIFY(Polozky(p.Historie("PMenu_Hist")).isEmpty());
         QVERIFY(!QFileInfo::exists(p.Cesta(QStringLiteral("Tabulon.ini"))));
     }
 
@@ -161,9 +161,9 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         // The open is complete and consistent; the menus already show the path.
         QVERIFY(p.okno->JeOtevren());
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 1"));
-        QCOMPARE(p.okno->Panel3->text(), cesta);
-        QCOMPARE(p.okno->HMenu_Hist[0]->data().toString(), cesta);
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("1 z 1"));
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);
+        QCOMPARE(p.Historie("HMenu_Hist")[0]->data().toString(), cesta);
         QCOMPARE(Precist(ini), QByteArray("[Historie]\r\nHist1=none\r\n"));
     }
 
@@ -186,7 +186,7 @@ private slots:
                             .arg(ini, fifo ? QStringLiteral("není to obyčejný soubor")
                                            : QStringLiteral("je to složka, ne soubor")));
         p.Spustit();
-        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+        QVERIFY(Polozky(p.Historie("HMenu_Hist")).isEmpty());
         // Opening a file would write the history; it must not, nor say anything more.
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), "x|y\r\n"), 0, false);
         p.Otevrit(p.Soubor(QStringLiteral("b.csv"), "x|y\r\n"), 0, false);
@@ -208,7 +208,7 @@ private slots:
         p.okno->OtevritSNastavenim(fifo);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(!p.okno->JeOtevren());
-        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+        QVERIFY(Polozky(p.Historie("HMenu_Hist")).isEmpty());
     }
 
     void zalomeniDoHistorieNepatri() {
@@ -216,7 +216,7 @@ private slots:
         const QString cesta = p.Soubor(QStringLiteral("a\nb.csv"), "x|y\r\n");
         p.Otevrit(cesta, 0, false);
         QVERIFY(p.okno->JeOtevren());
-        QVERIFY(Polozky(p.okno->HMenu_Hist).isEmpty());
+        QVERIFY(Polozky(p.Historie("HMenu_Hist")).isEmpty());
         QVERIFY(!QFileInfo::exists(p.Cesta(QStringLiteral("Tabulon.ini"))));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -270,23 +270,23 @@ private slots:
         QVERIFY(prijato);
         QCOMPARE(Precist(cesta), obsah);
         QVERIFY(p.okno->JeOtevren());  // opened without the separator dialog
-        QCOMPARE(p.okno->Model->columnCount(), poli);
-        QCOMPARE(p.okno->Model->rowCount(), 1);
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Horizontal).toString(), prvniNazev);
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), cislo);
-        QCOMPARE(p.okno->Dok.Oddelovac(), RadioSkupina::Oddelovac(polozka));
-        QCOMPARE(p.okno->Dok.JeZahlavi(), zahlavi);
-        QCOMPARE(p.okno->Panel3->text(), cesta);
-        QCOMPARE(p.okno->Model->headerData(poli - 1, Qt::Horizontal).toString(), QStringLiteral("Pole %1").arg(poli));
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), poli);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 1);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Horizontal).toString(), prvniNazev);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Vertical).toString(), cislo);
+        QCOMPARE(p.okno->Dok().Oddelovac(), RadioSkupina::Oddelovac(polozka));
+        QCOMPARE(p.okno->Dok().JeZahlavi(), zahlavi);
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(poli - 1, Qt::Horizontal).toString(), QStringLiteral("Pole %1").arg(poli));
         // The first save keeps the fields: it writes what the new file holds.
-        p.okno->Akce_UlozitExecute();
+        p.okno->Ulozit();
         QCOMPARE(Precist(cesta), obsah);
-        QCOMPARE(p.okno->Model->columnCount(), poli);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), poli);
     }
 
     void novySouborStornoAChyba() {
         Prostredi p;
-        p.okno->Dok.NastavitCteni(';', false);
+        p.okno->Dok().NastavitCteni(';', false);
         // Storno after choosing a file: nothing written, the settings unchanged.
         p.scenar.Dialog(QStringLiteral("TNovySoubor"), [](QDialog& d) {
             auto& n = static_cast<TNovySoubor&>(d);
@@ -298,8 +298,8 @@ private slots:
         });
         p.scenar.Soubor(p.Cesta(QStringLiteral("x.csv")));
         p.Akce("Akce_NovySoubor")->trigger();
-        QCOMPARE(p.okno->Dok.Oddelovac(), ';');
-        QVERIFY(!p.okno->Dok.JeZahlavi());
+        QCOMPARE(p.okno->Dok().Oddelovac(), ';');
+        QVERIFY(!p.okno->Dok().JeZahlavi());
         QVERIFY(!QFileInfo::exists(p.Cesta(QStringLiteral("x.csv"))));
 
         // A file that cannot be written: the error, the dialog stays open, the choices are taken.
@@ -318,7 +318,7 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(otevren);
         QVERIFY(!p.okno->JeOtevren());
-        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
+        QCOMPARE(p.okno->Dok().Oddelovac(), '\t');
 
         // The next open presets TAB.
         int polozka = -1;
@@ -328,7 +328,7 @@ private slots:
         });
         p.okno->OtevritSNastavenim(p.Soubor(QStringLiteral("t.txt"), "a\tb\r\n"));
         QCOMPARE(polozka, 1);
-        QCOMPARE(p.okno->Model->columnCount(), 2);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 2);
     }
 };
 

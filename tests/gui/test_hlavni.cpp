@@ -29,14 +29,14 @@ private slots:
         Prostredi p;
         QCOMPARE(p.Povolene(), (QStringList{"Akce_Konec", "Akce_Napoveda", "Akce_NovySoubor", "Akce_OProgramu",
                                             "Akce_OtevritDatabazi"}));
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
-        QCOMPARE(p.okno->Panel2->text(), QString());
-        QVERIFY(p.okno->HMenu_Historie->isEnabled());
-        QVERIFY(!p.okno->HMenu_Sestavy->isEnabled());
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("0 z 0"));
+        QCOMPARE(p.Panel("Panel2")->text(), QString());
+        QVERIFY(p.Menu("HMenu_Historie")->isEnabled());
+        QVERIFY(!p.Menu("HMenu_Sestavy")->isEnabled());
         QVERIFY(!p.okno->JeOtevren());
-        for (QAction* a : p.okno->HMenu_Hist) QVERIFY(!a->isVisible());
-        QVERIFY(QDir(p.okno->AdresarSestav).exists());
-        QVERIFY(p.okno->AdresarSestav.endsWith(QLatin1Char('/')));
+        for (QAction* a : p.Historie("HMenu_Hist")) QVERIFY(!a->isVisible());
+        QVERIFY(QDir(p.okno->SlozkaSestav()).exists());
+        QVERIFY(p.okno->SlozkaSestav().endsWith(QLatin1Char('/')));
         QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 57);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -76,7 +76,7 @@ private slots:
                                 "Odstranit záznam,|,Šířka polí podle záhlaví,Šířka polí podle obsahu,"
                                 "Výchozí šířka polí,|,Nápověda"));
         auto* otevrit = qobject_cast<QToolButton*>(lista->widgetForAction(p.Akce("Akce_OtevritDatabazi")));
-        QCOMPARE(otevrit->menu(), p.okno->PopupMenu1);
+        QCOMPARE(otevrit->menu(), p.Menu("PopupMenu1"));
         const QList<QPair<const char*, QString>> zkratky{
             {"Akce_UlozitJako", "Shift+Ctrl+S"}, {"Akce_NovyZaznam", "Ctrl+Ins"}, {"Akce_OdstranitSloupec", "Shift+Ctrl+Del"},
             {"Akce_Kopirovat", "Ctrl+Alt+C"}, {"Akce_HledatDalsi", "F3"}, {"Akce_Tisk", "Ctrl+P"}};
@@ -89,7 +89,7 @@ private slots:
     void mnemotechnikaMenu() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
-        QFile(p.okno->AdresarSestav + QStringLiteral("R&D.fr3")).open(QIODevice::WriteOnly);
+        QFile(p.okno->SlozkaSestav() + QStringLiteral("R&D.fr3")).open(QIODevice::WriteOnly);
         const auto overit = [](const QString& nazev, const QList<QAction*>& akce, auto&& sebe) -> void {
             QSet<QKeySequence> pouzite;
             for (QAction* a : akce) {
@@ -105,7 +105,7 @@ private slots:
             }
         };
         overit(QStringLiteral("MainMenu1"), p.okno->menuBar()->actions(), overit);
-        QVERIFY(p.okno->HMenu_Sestavy->actions().size() > 3);  // the template was listed and left out
+        QVERIFY(p.Menu("HMenu_Sestavy")->actions().size() > 3);  // the template was listed and left out
     }
 
     void altPismenoOtevreMenu_data() {
@@ -135,19 +135,19 @@ private slots:
         const QString cesta = p.Soubor(QStringLiteral("adresy.csv"), kTriZaznamy);
         p.Otevrit(cesta);
         QVERIFY(p.okno->JeOtevren());
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("1 z 3"));
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  Jméno"));
-        QCOMPARE(p.okno->Panel3->text(), cesta);
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("1 z 3"));
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("1  Jméno"));
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);
         // A screen reader reads what the panels show, not their object names.
-        for (QLabel* panel : {p.okno->Panel1, p.okno->Panel2, p.okno->Panel3})
+        for (QLabel* panel : {p.Panel("Panel1"), p.Panel("Panel2"), p.Panel("Panel3")})
             QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), panel->text());
-        QCOMPARE(p.okno->Model->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
-        for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Grid1->columnWidth(c), 40);
-        QCOMPARE(p.okno->Grid1->verticalHeader()->defaultSectionSize(), 18);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(2, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Vertical).toString(), QStringLiteral("2"));
+        for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Mrizka()->columnWidth(c), 40);
+        QCOMPARE(p.okno->Mrizka()->verticalHeader()->defaultSectionSize(), 18);
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         QVERIFY(!p.Akce("Akce_NovySoubor")->isEnabled() && !p.Akce("Akce_OtevritDatabazi")->isEnabled());
-        QVERIFY(!p.okno->HMenu_Historie->isEnabled() && p.okno->HMenu_Sestavy->isEnabled());
+        QVERIFY(!p.Menu("HMenu_Historie")->isEnabled() && p.Menu("HMenu_Sestavy")->isEnabled());
 
         auto navigace = [&] {
             return QList<bool>{p.Akce("Akce_PrvniZaznam")->isEnabled(), p.Akce("Akce_PredchoziZaznam")->isEnabled(),
@@ -156,14 +156,14 @@ private slots:
         QCOMPARE(navigace(), (QList<bool>{false, false, true, true}));
         p.Prejit(3, 2);  // a change of the current cell refreshes the state
         QCOMPARE(navigace(), (QList<bool>{true, true, false, false}));
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("3 z 3"));
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  Město"));
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("3 z 3"));
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("2  Město"));
         p.Prejit(2);
         QCOMPARE(navigace(), (QList<bool>{true, true, true, true}));
 
         // "Hledat další" needs a search text; the text outlives the document.
         QVERIFY(!p.Akce("Akce_HledatDalsi")->isEnabled());
-        p.okno->Hledani.vyraz = "Brno";
+        p.okno->PosledniHledani().vyraz = "Brno";
         p.okno->ObnovitStav();
         QVERIFY(p.Akce("Akce_HledatDalsi")->isEnabled());
         p.Akce("Akce_ZavritDatabazi")->trigger();
@@ -186,8 +186,8 @@ private slots:
         QFETCH(QString, cislo);
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), obsah), 0, false);
-        QCOMPARE(p.okno->Panel1->text(), panel);
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), cislo);
+        QCOMPARE(p.Panel("Panel1")->text(), panel);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Vertical).toString(), cislo);
         for (const char* a : {"Akce_PrvniZaznam", "Akce_PredchoziZaznam", "Akce_NasledujiciZaznam", "Akce_PosledniZaznam"})
             QVERIFY2(!p.Akce(a)->isEnabled(), a);
     }
@@ -196,22 +196,22 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
         p.Otevrit(cesta);
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
-        grid->edit(p.okno->Model->index(0, 1));
+        grid->edit(p.okno->ModelMrizky()->index(0, 1));
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->selectAll();
         test::Napsat(editor, QStringLiteral("Řečany"));
         // Stored at once, dirty at once, "Uložit" enabled at once.
         QCOMPARE(p.Bunka(2, 1), QStringLiteral("Řečany"));
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         QTest::keyClick(editor, Qt::Key_Return);
         p.Prejit(2, 2);
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.Akce("Akce_Ulozit")->trigger();
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         QVERIFY(Precist(cesta).contains(W(QStringLiteral("Anna|Řečany|60200\r\n"))));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -221,8 +221,8 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("Ж"));
-        QTableView* grid = p.okno->Grid1;
-        grid->edit(p.okno->Model->index(0, 0));
+        QTableView* grid = p.okno->Mrizka();
+        grid->edit(p.okno->ModelMrizky()->index(0, 0));
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->end(false);
@@ -230,10 +230,10 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
         QCOMPARE(editor->text(), QStringLiteral("Anna"));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         // Set directly (a paste): refused the same way.
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("„Ж☃“"));  // each once, € and , are fine
-        QVERIFY(!p.okno->Model->setData(p.okno->Model->index(1, 0), QStringLiteral("a€Ж, ☃Ж")));
+        QVERIFY(!p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(1, 0), QStringLiteral("a€Ж, ☃Ж")));
         QCoreApplication::processEvents();
         QCOMPARE(p.Bunka(1, 2), QStringLiteral("Bořek"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -243,11 +243,11 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), QByteArray("a|b|c\r\n1|2|3\r\n4|5|6\r\n"));
         p.Otevrit(cesta);
-        QHeaderView* hlavicka = p.okno->Grid1->horizontalHeader();
+        QHeaderView* hlavicka = p.okno->Mrizka()->horizontalHeader();
         hlavicka->resizeSection(2, 77);
         hlavicka->moveSection(2, 0);  // as a drag of the third column to the first position
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("c"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("c"));
         QCOMPARE(hlavicka->logicalIndex(0), 0);
         QCOMPARE(hlavicka->sectionSize(0), 77);
         QCOMPARE(hlavicka->sectionSize(1), 40);
@@ -274,7 +274,7 @@ private slots:
         QDir(p.slozka.path()).mkdir(QStringLiteral("v.1"));
         const QString cesta = p.Soubor(QStringLiteral("puvodni.csv"), kTriZaznamy);
         p.Otevrit(cesta);
-        p.okno->Model->setData(p.okno->Model->index(0, 0), QStringLiteral("Alena"));
+        p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(0, 0), QStringLiteral("Alena"));
         p.scenar.Soubor(p.Cesta(jmeno));
         if (cil.isEmpty()) p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Chybně zadané jméno souboru."));
         p.Akce("Akce_UlozitJako")->trigger();
@@ -284,15 +284,15 @@ private slots:
         QCOMPARE(p.scenar.soubory.first().pocatecni, cesta);
         if (cil.isEmpty()) {
             QVERIFY(!QFileInfo::exists(p.Cesta(jmeno)));
-            QVERIFY(p.okno->Dok.Zmeneno());
+            QVERIFY(p.okno->Dok().Zmeneno());
             return;
         }
         QVERIFY(Precist(p.Cesta(cil)).startsWith(W(QStringLiteral("Jméno|Město|PSČ\r\nAlena|"))));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QCOMPARE(Precist(cesta), kTriZaznamy);  // the original stays as it was
-        QCOMPARE(p.okno->Panel3->text(), cesta);  // and the document stays bound to it
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);  // and the document stays bound to it
         // A later "Uložit" writes to the opened file.
-        p.okno->Model->setData(p.okno->Model->index(0, 0), QStringLiteral("Adam"));
+        p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(0, 0), QStringLiteral("Adam"));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.Akce("Akce_Ulozit")->trigger();
         QVERIFY(Precist(cesta).contains("Adam|"));
@@ -335,7 +335,7 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), kTriZaznamy);
         p.Otevrit(cesta);
-        p.okno->Model->setData(p.okno->Model->index(2, 2), QStringLiteral("12000"));
+        p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(2, 2), QStringLiteral("12000"));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"),
                         QMessageBox::StandardButton(odpoved));
@@ -349,15 +349,15 @@ private slots:
         if (oknem) QCOMPARE(p.okno->isVisible(), !zavreno);
         else QCOMPARE(p.okno->JeOtevren(), !zavreno);
         if (!zavreno) {
-            QVERIFY(p.okno->Dok.Zmeneno());
-            QCOMPARE(p.okno->Panel3->text(), cesta);
+            QVERIFY(p.okno->Dok().Zmeneno());
+            QCOMPARE(p.Panel("Panel3")->text(), cesta);
             QCOMPARE(p.Bunka(3, 3), QStringLiteral("12000"));
         } else if (!oknem) {
-            QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
-            QCOMPARE(p.okno->Panel3->text(), QString());
-            QCOMPARE(p.okno->Dok.Data().PocetRadku(), 2u);
-            QCOMPARE(p.okno->Dok.Data().PocetSloupcu(), 2u);
-            QVERIFY(!p.okno->Dok.Zmeneno());
+            QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("0 z 0"));
+            QCOMPARE(p.Panel("Panel3")->text(), QString());
+            QCOMPARE(p.okno->Dok().Data().PocetRadku(), 2u);
+            QCOMPARE(p.okno->Dok().Data().PocetSloupcu(), 2u);
+            QVERIFY(!p.okno->Dok().Zmeneno());
         }
     }
 
@@ -373,10 +373,10 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.txt"), "a\tb\r\n");
         p.Otevrit(cesta, 1, true);
-        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
+        QCOMPARE(p.okno->Dok().Oddelovac(), '\t');
         p.Akce("Akce_ZavritDatabazi")->trigger();
-        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
-        QVERIFY(!p.okno->Dok.JeZahlavi());
+        QCOMPARE(p.okno->Dok().Oddelovac(), '\t');
+        QVERIFY(!p.okno->Dok().JeZahlavi());
         // The dialog starts from TAB and no header; its close box keeps both and still opens.
         int polozka = -1;
         bool zahlavi = true;
@@ -392,8 +392,8 @@ private slots:
         QCOMPARE(polozka, 1);
         QVERIFY(!zahlavi);
         QVERIFY(p.okno->JeOtevren());
-        QCOMPARE(p.okno->Dok.Oddelovac(), '\t');
-        QCOMPARE(p.okno->Model->columnCount(), 2);
+        QCOMPARE(p.okno->Dok().Oddelovac(), '\t');
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 2);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -405,10 +405,10 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Chyba);
         QVERIFY(!p.okno->JeOtevren());
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("0 z 0"));
-        QCOMPARE(p.okno->Panel3->text(), QString());
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("0 z 0"));
+        QCOMPARE(p.Panel("Panel3")->text(), QString());
         QVERIFY(p.Akce("Akce_OtevritDatabazi")->isEnabled());
-        QVERIFY(!p.okno->HMenu_Hist[0]->isVisible());
+        QVERIFY(!p.Historie("HMenu_Hist")[0]->isVisible());
     }
 
     void otevreniPresDialog() {
@@ -421,8 +421,8 @@ private slots:
         QCOMPARE(p.scenar.soubory.first().filtr,
                  QStringLiteral("Tabulon (*.csv);;Textový soubor s tabulátory TXT (*.txt)"));
         QVERIFY(!p.scenar.soubory.first().ulozit);
-        QCOMPARE(p.okno->Panel3->text(), cesta);
-        QVERIFY(p.okno->Grid1->hasFocus() || !QApplication::focusWidget() || true);
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);
+        QVERIFY(p.okno->Mrizka()->hasFocus() || !QApplication::focusWidget() || true);
     }
 
     // Every dialog for a file starts beside the document, or where the last one was.
@@ -447,8 +447,8 @@ private slots:
     void textyBezZnacek() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), W(QStringLiteral("<b>Jm</b>no|Obec\r\nAnna|Brno\r\n"))));
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  <b>Jm</b>no"));
-        QCOMPARE(p.okno->Panel2->textFormat(), Qt::PlainText);
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("1  <b>Jm</b>no"));
+        QCOMPARE(p.Panel("Panel2")->textFormat(), Qt::PlainText);
         p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"<b>Jm</b>no\""), QMessageBox::No);
         p.Akce("Akce_VyprazdnitSloupec")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -465,7 +465,7 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kTriZaznamy));
         QStatusBar* radek = p.okno->statusBar();
         auto panelyStoji = [&] {
-            return radek->currentMessage().isEmpty() && p.okno->Panel1->isVisible() && p.okno->Panel1->text() == "1 z 3";
+            return radek->currentMessage().isEmpty() && p.Panel("Panel1")->isVisible() && p.Panel("Panel1")->text() == "1 z 3";
         };
         QToolBar* lista = p.okno->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
         for (QAction* a : lista->actions()) {
@@ -485,9 +485,9 @@ private slots:
         }
         data->hide();
         // Wide enough for the largest counts; what it shows is what a screen reader reads.
-        QVERIFY(p.okno->Panel1->width() >= p.okno->Panel1->fontMetrics().horizontalAdvance(QStringLiteral("1000000 z 1000000")));
+        QVERIFY(p.Panel("Panel1")->width() >= p.Panel("Panel1")->fontMetrics().horizontalAdvance(QStringLiteral("1000000 z 1000000")));
         p.Prejit(2, 3);
-        for (QLabel* panel : {p.okno->Panel1, p.okno->Panel2})
+        for (QLabel* panel : {p.Panel("Panel1"), p.Panel("Panel2")})
             QCOMPARE(QAccessible::queryAccessibleInterface(panel)->text(QAccessible::Name), panel->text());
     }
 

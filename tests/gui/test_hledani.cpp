@@ -92,10 +92,10 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.scenar.dialogy.last(), QStringLiteral("THledat"));
         // The last press that searched is the last search.
-        QCOMPARE(p.okno->Hledani.vyraz, std::string("plzen"));
-        QCOMPARE(p.okno->Hledani.sloupec, 2);
-        QVERIFY(!p.okno->Hledani.celeVyrazy);
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QCOMPARE(p.okno->PosledniHledani().vyraz, std::string("plzen"));
+        QCOMPARE(p.okno->PosledniHledani().sloupec, 2);
+        QVERIFY(!p.okno->PosledniHledani().celeVyrazy);
+        QVERIFY(!p.okno->Dok().Zmeneno());
         // The history is in the settings file, most recent first, "none" for the rest.
         const QByteArray ini = Precist(p.okno->CestaNastaveni());
         QVERIFY2(ini.contains("[Hledani]\r\nPolozka1=plzen\r\nPolozka2=praha\r\nPolozka3=none\r\n"), ini.constData());
@@ -196,8 +196,8 @@ private slots:
     void hledatDalsiMeziDokumenty() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kMesta));
-        p.okno->Hledani.vyraz = W(QStringLiteral("plzeň")).toStdString();
-        p.okno->Hledani.sloupec = 2;
+        p.okno->PosledniHledani().vyraz = W(QStringLiteral("plzeň")).toStdString();
+        p.okno->PosledniHledani().sloupec = 2;
         p.okno->ObnovitStav();
         QVERIFY(p.Akce("Akce_HledatDalsi")->isEnabled());
         p.Akce("Akce_HledatDalsi")->trigger();
@@ -226,10 +226,11 @@ private slots:
     void jedenZaznamSeZeptaNaZacatek() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), QByteArray("Praha\r\n")), 0, false);
-        p.okno->Hledani.vyraz = "praha";
-        p.okno->Hledani.sloupec = 1;
+        p.okno->PosledniHledani().vyraz = "praha";
+        p.okno->PosledniHledani().sloupec = 1;
         p.scenar.Zprava(QStringLiteral("Hledat"), QStringLiteral("ve vyhledávání"), QMessageBox::Yes);
-        p.okno->Akce_HledatDalsiExecute();
+        p.okno->ObnovitStav();  // the search set here enables "Hledat další"
+        p.Akce("Akce_HledatDalsi")->trigger();
         QCOMPARE(p.okno->AktualniRadek(), 1);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -322,8 +323,8 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.Sloupec(2), (QStringList{"Brno", "Ústí", "Ústí 5", "Plzeň", "Ústí"}));
         QCOMPARE(p.Sloupec(1), (QStringList{"Anna", "Bořek", "Cyril", "Dana", "Eva"}));
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
-        QVERIFY(p.okno->Hledani.vyraz.empty());  // replace leaves the last search alone
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->PosledniHledani().vyraz.empty());  // replace leaves the last search alone
     }
 
     void nahraditPrazdnymTextem() {
@@ -429,7 +430,7 @@ private slots:
         QCOMPARE(p.Sloupec(1), (QStringList{"K08", "K09", "K10"}));
         QCOMPARE(p.Sloupec(2), (QStringList{"12,00ab", "12,50abcd", ",00"}));
         QCOMPARE(p.Bunka(1, 0), QStringLiteral("Kod"));
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
     }
 };
 

@@ -72,11 +72,11 @@ private slots:
         QVERIFY(p.okno->JeOtevren());
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Řehoř"));
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Brno"));
-        QCOMPARE(p.okno->Panel3->text(), cesta + QStringLiteral(" (UTF-8)"));
-        QCOMPARE(p.okno->Dok.Kodovani(), Kodovani::Utf8Bom);
+        QCOMPARE(p.Panel("Panel3")->text(), cesta + QStringLiteral(" (UTF-8)"));
+        QCOMPARE(p.okno->Dok().Kodovani(), Kodovani::Utf8Bom);
 
         // Saved in the encoding read, the mark too; "Uložit jako" the same.
-        p.okno->Model->setData(p.okno->Model->index(0, 1), QStringLiteral("Žďár"));
+        p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(0, 1), QStringLiteral("Žďár"));
         p.Akce("Akce_Ulozit")->trigger();
         const QByteArray ulozeno = kBom + QStringLiteral("Jméno;Obec\r\nŘehoř;Žďár\r\nČeněk;Brno\r\n").toUtf8();
         QCOMPARE(Precist(cesta), ulozeno);
@@ -84,11 +84,11 @@ private slots:
         p.Akce("Akce_UlozitJako")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(Precist(p.Cesta(QStringLiteral("kopie.csv"))), ulozeno);
-        QCOMPARE(p.okno->Panel3->text(), cesta + QStringLiteral(" (UTF-8)"));
+        QCOMPARE(p.Panel("Panel3")->text(), cesta + QStringLiteral(" (UTF-8)"));
 
         // Closed: the next file is looked at afresh; a windows-1250 one keeps '|' and no mark.
         p.Akce("Akce_ZavritDatabazi")->trigger();
-        QCOMPARE(p.okno->Dok.Kodovani(), Kodovani::Windows1250);
+        QCOMPARE(p.okno->Dok().Kodovani(), Kodovani::Windows1250);
         const QString druhy = p.Soubor(QStringLiteral("b.csv"), W(QStringLiteral("Čech|Zeman;x\r\ny|z;w\r\n")));
         p.scenar.Dialog(QStringLiteral("TNastav"), [&](QDialog& d) {
             auto& n = static_cast<TNastav&>(d);
@@ -100,7 +100,7 @@ private slots:
         QCOMPARE(videno.oddelovac, 2);  // ';' splits as well as '|': the last choice stays
         QCOMPARE(videno.kodovani, 0);
         QVERIFY(!videno.zahlavi);  // "Zavřít" cleared the header flag
-        QCOMPARE(p.okno->Panel3->text(), druhy);
+        QCOMPARE(p.Panel("Panel3")->text(), druhy);
     }
 
     void oddelovacPodleSouboru_data() {
@@ -122,7 +122,7 @@ private slots:
         QFETCH(QString, obsah);
         QFETCH(int, predvoleno);
         Prostredi p;
-        p.okno->Dok.NastavitCteni(posledni, false);
+        p.okno->Dok().NastavitCteni(posledni, false);
         const QString cesta = p.Soubor(QStringLiteral("o.csv"), W(obsah));
         int videno = -1;
         p.scenar.Dialog(QStringLiteral("TNastav"), [&](QDialog& d) {
@@ -148,9 +148,9 @@ private slots:
         });
         p.okno->OtevritSNastavenim(cesta);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QCOMPARE(p.okno->Dok.Oddelovac(), '|');
+        QCOMPARE(p.okno->Dok().Oddelovac(), '|');
         QCOMPARE(p.Bunka(2, 1), QStringLiteral("ž"));
-        QVERIFY(p.okno->Panel3->text().endsWith(QStringLiteral(" (UTF-8)")));
+        QVERIFY(p.Panel("Panel3")->text().endsWith(QStringLiteral(" (UTF-8)")));
     }
 
     void odmitnutySoubor() {
@@ -162,8 +162,8 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.scenar.zpravy.last().ikona, Ikona::Chyba);
         QVERIFY(!p.okno->JeOtevren());
-        QCOMPARE(p.okno->Panel3->text(), QString());
-        QVERIFY(!p.okno->HMenu_Hist[0]->isVisible());
+        QCOMPARE(p.Panel("Panel3")->text(), QString());
+        QVERIFY(!p.Historie("HMenu_Hist")[0]->isVisible());
         // The same file read as windows-1250 opens, its bytes as they are.
         p.scenar.Dialog(QStringLiteral("TNastav"), [](QDialog& d) {
             auto& n = static_cast<TNastav&>(d);
@@ -174,7 +174,7 @@ private slots:
         p.okno->OtevritSNastavenim(cesta);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(p.okno->JeOtevren());
-        QCOMPARE(p.okno->Panel3->text(), cesta);
+        QCOMPARE(p.Panel("Panel3")->text(), cesta);
     }
 };
 

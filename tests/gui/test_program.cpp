@@ -288,7 +288,7 @@ private slots:
         const QString druhy = p.Soubor(QStringLiteral("druhý soubor.csv"), "x|y|z\r\n");
         if (odpoved >= 0) {
             p.Otevrit(prvni);
-            QVERIFY(p.okno->Model->setData(p.okno->Model->index(0, 1), QStringLiteral("3")));
+            QVERIFY(p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(0, 1), QStringLiteral("3")));
             p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"),
                             QMessageBox::StandardButton(odpoved));
         }
@@ -303,7 +303,7 @@ private slots:
         QVERIFY(pusteni.isAccepted());
         QTRY_VERIFY2(p.scenar.kroky.isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QCOMPARE(p.okno->Panel3->text(), otevren ? druhy : prvni);
+        QCOMPARE(p.Panel("Panel3")->text(), otevren ? druhy : prvni);
         QCOMPARE(Precist(prvni), obsah);  // never saved unasked
         // What carries no local file is refused at the door.
         QMimeData web;

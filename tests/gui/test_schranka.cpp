@@ -24,24 +24,24 @@ void Otevrit(Prostredi& p) {
     p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kSoubor));
     p.okno->activateWindow();
     QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
-    p.okno->Grid1->setFocus();
+    p.okno->Mrizka()->setFocus();
 }
 
-void Klavesa(Prostredi& p, Qt::Key klavesa) { QTest::keyClick(p.okno->Grid1, klavesa, Qt::ControlModifier); }
+void Klavesa(Prostredi& p, Qt::Key klavesa) { QTest::keyClick(p.okno->Mrizka(), klavesa, Qt::ControlModifier); }
 
 /// Selects cells (fields c1..c2, records r1..r2, 1-based) as a drag would, the first one current.
 void Vybrat(Prostredi& p, int c1, int r1, int c2, int r2) {
-    QItemSelectionModel* vyber = p.okno->Grid1->selectionModel();
-    const QModelIndex prvni = p.okno->Model->index(r1 - 1, c1 - 1);
+    QItemSelectionModel* vyber = p.okno->Mrizka()->selectionModel();
+    const QModelIndex prvni = p.okno->ModelMrizky()->index(r1 - 1, c1 - 1);
     vyber->setCurrentIndex(prvni, QItemSelectionModel::ClearAndSelect);
-    vyber->select(QItemSelection(prvni, p.okno->Model->index(r2 - 1, c2 - 1)), QItemSelectionModel::Select);
+    vyber->select(QItemSelection(prvni, p.okno->ModelMrizky()->index(r2 - 1, c2 - 1)), QItemSelectionModel::Select);
 }
 
 QString Schranka() { return QGuiApplication::clipboard()->text(); }
 
 /// The selected cells' bounding box as "c1,r1-c2,r2" (1-based) and the count of cells.
 QString Vyber(Prostredi& p) {
-    const QModelIndexList bunky = p.okno->Grid1->selectionModel()->selectedIndexes();
+    const QModelIndexList bunky = p.okno->Mrizka()->selectionModel()->selectedIndexes();
     int r1 = 1 << 30, r2 = -1, c1 = 1 << 30, c2 = -1;
     for (const QModelIndex& i : bunky) {
         r1 = std::min(r1, i.row() + 1);
@@ -54,8 +54,8 @@ QString Vyber(Prostredi& p) {
 
 QStringList Cisla(Prostredi& p) {
     QStringList c;
-    for (int r = 1; r <= p.okno->Model->rowCount(); ++r)
-        c << p.okno->Model->headerData(r - 1, Qt::Vertical).toString();
+    for (int r = 1; r <= p.okno->ModelMrizky()->rowCount(); ++r)
+        c << p.okno->ModelMrizky()->headerData(r - 1, Qt::Vertical).toString();
     return c;
 }
 
@@ -93,22 +93,22 @@ private slots:
         Klavesa(p, Qt::Key_C);
         QCOMPARE(Schranka(), QStringLiteral("Zlín\t\"\"\"a\"\"\"\nBrno\t\nAš\tx\n"));  // "a" quoted as spreadsheets do
         // The current cell alone when nothing else is selected: an arrow key leaves only it.
-        QTest::keyClick(p.okno->Grid1, Qt::Key_Down);
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_Down);
         Klavesa(p, Qt::Key_C);
         QCOMPARE(Schranka(), QStringLiteral("Brno\n"));
-        p.okno->Grid1->clearSelection();
+        p.okno->Mrizka()->clearSelection();
         Klavesa(p, Qt::Key_C);
         QCOMPARE(Schranka(), QStringLiteral("Brno\n"));
         // Selected from the bottom right up: the same box.
-        p.okno->Grid1->selectionModel()->setCurrentIndex(p.okno->Model->index(2, 2), QItemSelectionModel::ClearAndSelect);
-        p.okno->Grid1->selectionModel()->select(QItemSelection(p.okno->Model->index(1, 0), p.okno->Model->index(2, 2)),
+        p.okno->Mrizka()->selectionModel()->setCurrentIndex(p.okno->ModelMrizky()->index(2, 2), QItemSelectionModel::ClearAndSelect);
+        p.okno->Mrizka()->selectionModel()->select(QItemSelection(p.okno->ModelMrizky()->index(1, 0), p.okno->ModelMrizky()->index(2, 2)),
                                                 QItemSelectionModel::Select);
         Klavesa(p, Qt::Key_C);
         QCOMPARE(Schranka(), QStringLiteral("Anna\tBrno\t\nBořek\tAš\tx\n"));
         // The record copy stays as it was: one record, no line end.
-        QTest::keyClick(p.okno->Grid1, Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_C, Qt::ControlModifier | Qt::AltModifier);
         QCOMPARE(Schranka(), QStringLiteral("Bořek\tAš\tx"));
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(0));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -126,18 +126,18 @@ private slots:
         QCOMPARE(Vyber(p), QStringLiteral("2,2-3,4 (6)"));
         QCOMPARE(p.okno->AktualniRadek(), 2);
         QCOMPARE(p.okno->AktualniSloupec(), 2);
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("2 z 4"));
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("2 z 4"));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Vložit ze schránky do pole Obec od záznamu 2"));
 
         // One Ctrl+Z takes the whole paste back, the added record too.
         Klavesa(p, Qt::Key_Z);
-        QCOMPARE(p.okno->Model->rowCount(), 3);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 3);
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Zlín"), "Brno", QStringLiteral("Aš")}));
         QCOMPARE(p.Sloupec(3), (QStringList{"\"a\"", "", "x"}));
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         Klavesa(p, Qt::Key_Y);
-        QCOMPARE(p.okno->Model->rowCount(), 4);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 4);
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(p.Cesta(QStringLiteral("a.csv"))),
                  W(QStringLiteral("Jméno|Obec|Pozn\r\nCyril|Zlín|\"a\"\r\nAnna|Plzeň|1 €\r\nBořek|Kolín|\r\n|Ústí|\"3\" ks\r\n")));
@@ -164,9 +164,9 @@ private slots:
         QCOMPARE(p.Bunka(1, 2), QStringLiteral("Anna"));
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("a"));
         QCOMPARE(p.Bunka(3, 2), QStringLiteral("b"));
-        QCOMPARE(p.okno->Model->columnCount(), 3);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 3);
         QVERIFY(Vyber(p).startsWith(QStringLiteral("2,2-3,")));
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(1));
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(1));
     }
 
     // A single value the file cannot hold refuses the whole paste with the cell editor's message.
@@ -190,11 +190,11 @@ private slots:
         Klavesa(p, Qt::Key_V);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(p.scenar.zpravy.last().text.endsWith(QStringLiteral("Nic nebylo vloženo.")));
-        QCOMPARE(p.okno->Model->rowCount(), 3);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 3);
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Zlín"), "Brno", QStringLiteral("Aš")}));
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", "Anna", QStringLiteral("Bořek")}));
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(0));
+        QVERIFY(!p.okno->Dok().Zmeneno());
     }
 
     // In the open cell editor Ctrl+C and Ctrl+V are the line editor's: its text, not the cells.
@@ -202,8 +202,8 @@ private slots:
         Prostredi p;
         Otevrit(p);
         p.Prejit(2, 2);
-        QTest::keyClick(p.okno->Grid1, Qt::Key_F2);
-        auto* editor = qobject_cast<QLineEdit*>(p.okno->Grid1->indexWidget(p.okno->Model->index(1, 1)));
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_F2);
+        auto* editor = qobject_cast<QLineEdit*>(p.okno->Mrizka()->indexWidget(p.okno->ModelMrizky()->index(1, 1)));
         QVERIFY(editor);
         QVERIFY(!p.Akce("Akce_KopirovatBunky")->isEnabled() && !p.Akce("Akce_Vlozit")->isEnabled());
         editor->setSelection(1, 2);
@@ -218,7 +218,7 @@ private slots:
         QCoreApplication::processEvents();
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Brno"));
         QVERIFY(p.Akce("Akce_KopirovatBunky")->isEnabled() && p.Akce("Akce_Vlozit")->isEnabled());
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(0));
     }
 
     // A TAB inside a value of a '|' file is copied quoted, as spreadsheets write it, and pastes
@@ -228,7 +228,7 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("t.csv"), "a|b\tc|\r\n"), 0, false);
         p.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
-        p.okno->Grid1->setFocus();
+        p.okno->Mrizka()->setFocus();
         p.Prejit(1, 2);
         Klavesa(p, Qt::Key_C);
         QCOMPARE(Schranka(), QStringLiteral("\"b\tc\"\n"));
@@ -242,7 +242,7 @@ private slots:
         Klavesa(p, Qt::Key_V);
         QCOMPARE(p.Bunka(2, 1), QStringLiteral("Praha\tKarlín"));
         QCOMPARE(p.Bunka(3, 1), QStringLiteral("\"x\" y"));
-        QCOMPARE(p.okno->Model->rowCount(), 1);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 1);
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(p.Cesta(QStringLiteral("t.csv"))), W(QStringLiteral("b\tc|Praha\tKarlín|\"x\" y\r\n")));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -256,7 +256,7 @@ private slots:
         Klavesa(p, Qt::Key_C);
         p.Prejit(3, 1);
         Klavesa(p, Qt::Key_V);
-        QCOMPARE(p.okno->Model->rowCount(), 5);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 5);
         QCOMPARE(p.Sloupec(3), (QStringList{"\"a\"", "", "\"a\"", "", "x"}));
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", "Anna", "Cyril", "Anna", QStringLiteral("Bořek")}));
         QCOMPARE(Cisla(p), (QStringList{"1", "2", "3", "4", "5"}));

@@ -135,25 +135,25 @@ private slots:
 
     void podnabidkaSestav() {
         Prostredi p;
-        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
-        QDir(p.okno->AdresarSestav).mkdir(QStringLiteral("slozka.fr3"));
+        QCOMPARE(Polozky(p.Menu("HMenu_Sestavy")), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
+        QDir(p.okno->SlozkaSestav()).mkdir(QStringLiteral("slozka.fr3"));
         for (const char* jmeno : {"a.b.fr3", "R&D.fr3", ".skryta.fr3", "jiny.txt"}) {
-            QFile f(p.okno->AdresarSestav + QString::fromUtf8(jmeno));
+            QFile f(p.okno->SlozkaSestav() + QString::fromUtf8(jmeno));
             f.open(QIODevice::WriteOnly);
         }
         p.okno->NacistSestavy();
-        QStringList polozky = Polozky(p.okno->HMenu_Sestavy);
+        QStringList polozky = Polozky(p.Menu("HMenu_Sestavy"));
         QCOMPARE(polozky.mid(0, 3), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
         QStringList sablony = polozky.mid(3);
         sablony.sort();
         QCOMPARE(sablony, (QStringList{"R&D", "a.b"}));
         // A template whose file has gone.
-        QFile::remove(p.okno->AdresarSestav + QStringLiteral("a.b.fr3"));
+        QFile::remove(p.okno->SlozkaSestav() + QStringLiteral("a.b.fr3"));
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
-        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+        for (QAction* a : p.Menu("HMenu_Sestavy")->actions())
             if (a->text() == QStringLiteral("a.b")) {
                 p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Nebyla nalezena předloha sestavy (soubor \"") +
-                                                               p.okno->AdresarSestav + QStringLiteral("a.b.fr3\")."));
+                                                               p.okno->SlozkaSestav() + QStringLiteral("a.b.fr3\")."));
                 a->trigger();
             }
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -164,31 +164,31 @@ private slots:
         Prostredi p;
         QFile::copy(QStringLiteral(TABULON_FALESNY_REXOR), p.Cesta(SouborModulu()));
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
-        QFile(p.okno->AdresarSestav + QStringLiteral("R&D.FR3")).open(QIODevice::WriteOnly);
-        p.okno->HMenu_Sestavy->popup(p.okno->mapToGlobal(QPoint(0, 0)));
-        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-", "R&D"}));
-        QAction* sablona = p.okno->HMenu_Sestavy->actions().last();
-        p.okno->HMenu_Sestavy->hide();
+        QFile(p.okno->SlozkaSestav() + QStringLiteral("R&D.FR3")).open(QIODevice::WriteOnly);
+        p.Menu("HMenu_Sestavy")->popup(p.okno->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(Polozky(p.Menu("HMenu_Sestavy")), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-", "R&D"}));
+        QAction* sablona = p.Menu("HMenu_Sestavy")->actions().last();
+        p.Menu("HMenu_Sestavy")->hide();
         // Found and handed to the module, which here lacks the entry point.
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("neobsahuje funkci SestavaStringGrid"));
         sablona->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QFile::remove(p.okno->AdresarSestav + QStringLiteral("R&D.FR3"));
-        p.okno->HMenu_Sestavy->popup(p.okno->mapToGlobal(QPoint(0, 0)));
-        QCOMPARE(Polozky(p.okno->HMenu_Sestavy), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
-        p.okno->HMenu_Sestavy->hide();
+        QFile::remove(p.okno->SlozkaSestav() + QStringLiteral("R&D.FR3"));
+        p.Menu("HMenu_Sestavy")->popup(p.okno->mapToGlobal(QPoint(0, 0)));
+        QCOMPARE(Polozky(p.Menu("HMenu_Sestavy")), (QStringList{"Nová sestava", "Opakovaný výstup sestav", "-"}));
+        p.Menu("HMenu_Sestavy")->hide();
     }
 
     void novaSestava() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
-        const QString cesta = p.okno->AdresarSestav + QStringLiteral("nova.fr3");
-        p.scenar.Soubor(p.okno->AdresarSestav + QStringLiteral("nova"));
+        const QString cesta = p.okno->SlozkaSestav() + QStringLiteral("nova.fr3");
+        p.scenar.Soubor(p.okno->SlozkaSestav() + QStringLiteral("nova"));
         p.Akce("Akce_NovaSestava")->trigger();
         const ZadostSouboru z = p.scenar.soubory.last();
         QCOMPARE(z.titulek, QStringLiteral("Nový soubor sestavy Fast Report ..."));
         QCOMPARE(z.filtr, QStringLiteral("Předloha sestav Fast Report (*.fr3)"));
-        QCOMPARE(z.pocatecni, p.okno->AdresarSestav + QStringLiteral("lide.fr3"));
+        QCOMPARE(z.pocatecni, p.okno->SlozkaSestav() + QStringLiteral("lide.fr3"));
         QVERIFY(!z.potvrditPrepsani);
         QFile predloha(QStringLiteral(":/PREDLOHA"));
         QVERIFY(predloha.open(QIODevice::ReadOnly));
@@ -196,7 +196,7 @@ private slots:
         QCOMPARE(Precist(cesta), obsah);
         QVERIFY(obsah.startsWith("<?xml version=\"1.0\" encoding=\"utf-8\"?>\r\n<TfrxReport Version=\"4.12.6\""));
         QVERIFY(obsah.contains("PrintOptions.Printer=\"P\xF8" "edvolen\xE1\""));
-        QVERIFY(Polozky(p.okno->HMenu_Sestavy).contains(QStringLiteral("nova")));
+        QVERIFY(Polozky(p.Menu("HMenu_Sestavy")).contains(QStringLiteral("nova")));
 
         // The same name again, answered No: the file stays as it was.
         QFile f(cesta);
@@ -255,7 +255,7 @@ private slots:
         }
 
         // A template over the table shows the byte the same way.
-        QFile f(p.okno->AdresarSestav + QStringLiteral("obce.fr3"));
+        QFile f(p.okno->SlozkaSestav() + QStringLiteral("obce.fr3"));
         f.open(QIODevice::WriteOnly);
         f.write("<TfrxReport><TfrxReportPage Name=\"P\">"
                 "<TfrxMasterData Name=\"M\" Height=\"20\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
@@ -265,7 +265,7 @@ private slots:
         p.okno->NacistSestavy();
         const QString sablona = p.Cesta(QStringLiteral("nul-sablona.pdf"));
         NahledDoPdf(p, sablona);
-        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+        for (QAction* a : p.Menu("HMenu_Sestavy")->actions())
             if (a->text() == QStringLiteral("obce")) a->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         const QString text = Text(sablona);
@@ -320,9 +320,9 @@ private slots:
         Modul modul(p);
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
         // The embedded template runs as it is; then one with data fields.
-        p.scenar.Soubor(p.okno->AdresarSestav + QStringLiteral("prazdna"));
+        p.scenar.Soubor(p.okno->SlozkaSestav() + QStringLiteral("prazdna"));
         p.Akce("Akce_NovaSestava")->trigger();
-        const QString sablona = p.okno->AdresarSestav + QStringLiteral("seznam.fr3");
+        const QString sablona = p.okno->SlozkaSestav() + QStringLiteral("seznam.fr3");
         QFile f(sablona);
         f.open(QIODevice::WriteOnly);
         f.write(W(QStringLiteral(
@@ -343,7 +343,7 @@ private slots:
         for (const char* nazev : {"prazdna", "seznam"}) {
             vystupy[i] = p.Cesta(QStringLiteral("sablona%1.pdf").arg(i));
             NahledDoPdf(p, vystupy[i]);
-            for (QAction* a : p.okno->HMenu_Sestavy->actions())
+            for (QAction* a : p.Menu("HMenu_Sestavy")->actions())
                 if (a->text() == QString::fromLatin1(nazev)) a->trigger();
             ++i;
         }
@@ -362,7 +362,7 @@ private slots:
         Prostredi p;
         Modul modul(p);
         p.Otevrit(p.Soubor(QStringLiteral("lide.csv"), kLide));
-        QFile f(p.okno->AdresarSestav + QStringLiteral("neuplna.fr3"));
+        QFile f(p.okno->SlozkaSestav() + QStringLiteral("neuplna.fr3"));
         f.open(QIODevice::WriteOnly);
         f.write("<TfrxReport><TfrxReportPage Name=\"P\">"
                 "<TfrxMasterData Name=\"M\" Height=\"20\" Width=\"700\" DataSetName=\"frxUserDataSet1\">"
@@ -378,7 +378,7 @@ private slots:
         });
         const QString pdf = p.Cesta(QStringLiteral("neuplna.pdf"));
         NahledDoPdf(p, pdf);
-        for (QAction* a : p.okno->HMenu_Sestavy->actions())
+        for (QAction* a : p.Menu("HMenu_Sestavy")->actions())
             if (a->text() == QStringLiteral("neuplna")) a->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY2(varovani.contains(QStringLiteral("Objekt K (TfrxOLEView) se přeskakuje.\n")) &&

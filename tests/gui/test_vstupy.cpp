@@ -35,10 +35,10 @@ QString Otevrit(Prostredi& p, int polozka) {
 }
 
 QLineEdit* OtevritEditor(Prostredi& p, int radek, int sloupec) {
-    QTableView* grid = p.okno->Grid1;
+    QTableView* grid = p.okno->Mrizka();
     grid->setFocus();
     p.Prejit(radek, sloupec);
-    const QModelIndex bunka = p.okno->Model->index(radek - 1, sloupec - 1);
+    const QModelIndex bunka = p.okno->ModelMrizky()->index(radek - 1, sloupec - 1);
     grid->edit(bunka);
     // The view's editor of that cell, not an earlier one still waiting for deletion.
     return qobject_cast<QLineEdit*>(grid->indexWidget(bunka));
@@ -92,7 +92,7 @@ private slots:
         QTest::keyClick(editor, Qt::Key_Return);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.Bunka(2, 1), odmitnout ? QStringLiteral("Brno") : QStringLiteral("Brno") + text);
-        QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+        QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
         QCOMPARE(p.Akce("Akce_Ulozit")->isEnabled(), !odmitnout);
         if (!odmitnout) return;
         QCOMPARE(Precist(cesta), Soubor(polozka));
@@ -129,7 +129,7 @@ private slots:
         p.Akce("Akce_VyplnitSloupecVyrazem")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.Sloupec(2), odmitnout ? (QStringList{"Brno", "Zlín"}) : (QStringList{text, text}));
-        QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+        QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
     }
 
     void pridatSloupec_data() { Pripady(); }
@@ -141,9 +141,9 @@ private slots:
         if (odmitnout) p.scenar.Zprava(QStringLiteral("Upozornění"), zprava);
         p.Akce("Akce_PridatSloupec")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
-        QCOMPARE(p.okno->Model->columnCount(), odmitnout ? 2 : 3);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), odmitnout ? 2 : 3);
         if (!odmitnout) QCOMPARE(p.Bunka(3, 0), text);
-        QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+        QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
     }
 
     void nazvyPoli_data() { Pripady(); }
@@ -166,7 +166,7 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.Bunka(1, 0), odmitnout ? QStringLiteral("Jméno") : QStringLiteral("Osoba"));
         QCOMPARE(p.Bunka(2, 0), odmitnout ? QStringLiteral("Město") : text);
-        QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+        QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
     }
 
     void nahradit_data() { Pripady(); }
@@ -193,7 +193,7 @@ private slots:
         p.Akce("Akce_HledatNahradit")->trigger();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QCOMPARE(p.Sloupec(2), (QStringList{odmitnout ? QStringLiteral("Brno") : text, QStringLiteral("Zlín")}));
-        QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+        QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
     }
 
     void hromadneUpravy_data() { Pripady(); }
@@ -229,7 +229,7 @@ private slots:
             QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(popis + p.scenar.Chyby()));
             QVERIFY2((p.Sloupec(2) == QStringList{"Brno", "Zlín"}) == odmitnout, qPrintable(popis + p.Sloupec(2).join('/')));
             if (!odmitnout) QVERIFY2(p.Sloupec(2).join(QString()).contains(vstup), qPrintable(popis));
-            QCOMPARE(p.okno->Dok.Zmeneno(), !odmitnout);
+            QCOMPARE(p.okno->Dok().Zmeneno(), !odmitnout);
         }
     }
 
@@ -245,9 +245,9 @@ private slots:
         QFETCH(bool, vlozit);
         Prostredi p;
         const QString cesta = Otevrit(p, 0);
-        if (zmenenoPred) QVERIFY(p.okno->Model->setData(p.okno->Model->index(1, 1), QStringLiteral("Olomouc")));
+        if (zmenenoPred) QVERIFY(p.okno->ModelMrizky()->setData(p.okno->ModelMrizky()->index(1, 1), QStringLiteral("Olomouc")));
         // Started by a typed key, which replaces the text: the value before that key comes back.
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
         p.Prejit(1, 1);
         QTest::keyClick(grid, Qt::Key_X);
@@ -260,12 +260,12 @@ private slots:
             test::Napsat(editor, QStringLiteral("yz"));
         }
         QVERIFY(p.Bunka(1, 1) != QStringLiteral("Anna"));  // stored as typed
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
         QTest::keyClick(editor, Qt::Key_Escape);
         QCoreApplication::processEvents();
         QVERIFY(!p.okno->Edituje());
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
-        QCOMPARE(p.okno->Dok.Zmeneno(), zmenenoPred);
+        QCOMPARE(p.okno->Dok().Zmeneno(), zmenenoPred);
         QCOMPARE(p.Akce("Akce_Ulozit")->isEnabled(), zmenenoPred);
         QCOMPARE(p.Bunka(2, 2), zmenenoPred ? QStringLiteral("Olomouc") : QStringLiteral("Zlín"));
         QCOMPARE(Precist(cesta), Soubor(0));
@@ -277,7 +277,7 @@ private slots:
         test::Napsat(editor, QStringLiteral("!"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCOMPARE(p.Bunka(1, 2), QStringLiteral("Bořek!"));
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -291,10 +291,10 @@ private slots:
         test::Napsat(editor, QStringLiteral("x"));
         p.Akce("Akce_Ulozit")->trigger();
         QVERIFY(Precist(cesta).contains("Annax|"));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QTest::keyClick(editor, Qt::Key_Escape);
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
     }
 
     void ulozitHnedPoUprave() {
@@ -309,9 +309,9 @@ private slots:
         test::Napsat(editor, QStringLiteral("Řečany"));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());  // while the editor is still open
         QTest::keyClick(editor, Qt::Key_Return);
-        QTest::keyClick(p.okno->Grid1, Qt::Key_S, Qt::ControlModifier);
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_S, Qt::ControlModifier);
         QCOMPARE(Precist(cesta), W(QStringLiteral("Jméno|Město\r\nAnna|Řečany\r\nBořek|Zlín\r\n")));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }

@@ -36,10 +36,10 @@ private slots:
         p.Prejit(3);
         p.Akce("Akce_Setridit")->trigger();
         QCOMPARE(p.Sloupec(1), (QStringList{"", "10", "9", "A", "B", "a", "b", "č"}));
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Vertical).toString(), QStringLiteral("8"));
-        QCOMPARE(p.okno->Model->data(p.okno->Model->index(1, 0)).toString(), QStringLiteral("10"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Vertical).toString(), QStringLiteral("8"));
+        QCOMPARE(p.okno->ModelMrizky()->data(p.okno->ModelMrizky()->index(1, 0)).toString(), QStringLiteral("10"));
         QCOMPARE(p.okno->AktualniRadek(), 3);
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(cesta), W(QStringLiteral("N|M\r\n|8\r\n10|2\r\n9|1\r\nA|4\r\nB|6\r\na|5\r\nb|3\r\nč|7\r\n")));
 
@@ -47,7 +47,7 @@ private slots:
         p.Akce("Akce_ObnovitVychoziSetrideni")->trigger();
         QCOMPARE(p.Sloupec(1), (QStringList{"9", "10", "b", "A", "a", "B", "č", ""}));
         QCOMPARE(p.Sloupec(0), (QStringList{"1", "2", "3", "4", "5", "6", "7", "8"}));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QCOMPARE(p.okno->AktualniRadek(), 3);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -69,14 +69,14 @@ private slots:
             const QStringList pred = p.Sloupec(sloupec);
             p.Akce(akce)->trigger();
             QCOMPARE(p.Sloupec(sloupec), hodnoty);
-            QCOMPARE(QString::fromStdString(p.okno->Dok.NazevZpet()), nazev);
+            QCOMPARE(QString::fromStdString(p.okno->Dok().NazevZpet()), nazev);
             // One step: a single undo brings the order before back.
             p.Akce("Akce_Zpet")->trigger();
             QCOMPARE(p.Sloupec(sloupec), pred);
             p.Akce("Akce_Znovu")->trigger();
             QCOMPARE(p.Sloupec(sloupec), hodnoty);
             QCOMPARE(p.okno->AktualniRadek(), 4);
-            QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+            QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
         };
         p.Prejit(4, 2);
         trideni("Akce_SetriditCiselne", QStringLiteral("Setřídit podle čísla pole Počet"),
@@ -100,7 +100,7 @@ private slots:
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), QByteArray("x|y\r\n")), 0, false);
         p.Akce("Akce_Setridit")->trigger();
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
         QCOMPARE(p.Sloupec(1), QStringList{"x"});
     }
 
@@ -131,8 +131,8 @@ private slots:
             return d.result();
         });
         p.Akce("Akce_NazvyPoli")->trigger();
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pole 2"));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("Pole 2"));
+        QVERIFY(!p.okno->Dok().Zmeneno());
 
         // The check box clicked twice still enables "Ok", which always marks the change.
         p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
@@ -144,8 +144,8 @@ private slots:
             return d.result();
         });
         p.Akce("Akce_NazvyPoli")->trigger();
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
-        QVERIFY(!p.okno->Dok.JeZahlavi());
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(!p.okno->Dok().JeZahlavi());
 
         // New names, an empty one, and the header flag on: saved as the first line.
         p.scenar.Dialog(QStringLiteral("TNazvyPoli"), [](QDialog& d) {
@@ -157,7 +157,7 @@ private slots:
             return d.result();
         });
         p.Akce("Akce_NazvyPoli")->trigger();
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("1  Jméno"));
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("1  Jméno"));
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(cesta), W(QStringLiteral("Jméno|Pole 2||Pole 4\r\na|b|c|d\r\n1|2|3|4\r\n")));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -183,7 +183,7 @@ private slots:
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy."));
         p.Akce("Akce_VypisDuplicit")->trigger();
         QCOMPARE(p.scenar.zpravy.last().text, QStringLiteral("Ve slouci Počet nebyly nalezeny žádné duplicitní výrazy."));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -283,7 +283,7 @@ private slots:
         QVERIFY(svisly && upravitelny);
         QVERIFY(radky.size() >= kRadkuSeznamu);
         QCOMPARE(radky, ocekavane);
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
     }
 
     void delkyANazvy() {
@@ -352,7 +352,7 @@ private slots:
         p.Akce("Akce_SoucetRealnehoCisla")->trigger();
         QCOMPARE(okno.titulek, QStringLiteral("Matematický součet pole - reálné pole"));
         QCOMPARE(okno.text, QStringLiteral("Součet pole \"Cena\":        2,75\n\nPočet polí s chybným výrazem: 1"));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QCOMPARE(p.okno->AktualniSloupec(), 3);
 
         Prostredi q;

@@ -52,12 +52,12 @@ private slots:
             p.Akce(akce)->trigger();
             QCOMPARE(p.okno->AktualniRadek(), radek);
             QCOMPARE(p.okno->AktualniSloupec(), 2);  // the column never changes
-            QCOMPARE(p.okno->Panel1->text(), QStringLiteral("%1 z 3").arg(radek));
+            QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("%1 z 3").arg(radek));
         }
         QVERIFY(!p.Akce("Akce_NasledujiciZaznam")->isEnabled());
-        p.okno->Akce_NasledujiciZaznamExecute();  // at the last record: nothing
+        p.Akce("Akce_NasledujiciZaznam")->trigger();  // at the last record: nothing
         QCOMPARE(p.okno->AktualniRadek(), 3);
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -93,8 +93,8 @@ private slots:
         }
         QCOMPARE(p.okno->AktualniRadek(), radek);
         QCOMPARE(p.okno->AktualniSloupec(), 2);
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("%1 z 12").arg(radek));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("%1 z 12").arg(radek));
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -115,16 +115,16 @@ private slots:
         p.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(p.Sloupec(1), (QStringList{"k1", "k3", "k4", "k5"}));
         QCOMPARE(p.Sloupec(0), (QStringList{"1", "2", "3", "4"}));
-        QCOMPARE(p.okno->Model->headerData(3, Qt::Vertical).toString(), QStringLiteral("4"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(3, Qt::Vertical).toString(), QStringLiteral("4"));
         QCOMPARE(p.okno->AktualniRadek(), 2);
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("2 z 4"));
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("2 z 4"));
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
 
         p.Prejit(4, 1);
         p.Akce("Akce_OdstranitZaznam")->trigger();  // the last one: the cell moves up
         QCOMPARE(p.Sloupec(1), (QStringList{"k1", "k3", "k4"}));
         QCOMPARE(p.okno->AktualniRadek(), 3);
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("3 z 3"));
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("3 z 3"));
 
         p.Prejit(1, 2);
         p.Akce("Akce_NovyZaznam")->trigger();
@@ -132,7 +132,7 @@ private slots:
         QCOMPARE(p.Sloupec(2), (QStringList{"n1", "n3", "n4", ""}));
         QCOMPARE(p.okno->AktualniRadek(), 4);
         QCOMPARE(p.okno->AktualniSloupec(), 2);
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("4 z 4"));
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("4 z 4"));
         p.Akce("Akce_Ulozit")->trigger();
         QCOMPARE(Precist(cesta), QByteArray("Kod|Nazev\r\nk1|n1\r\nk3|n3\r\nk4|n4\r\n|\r\n"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
@@ -156,8 +156,8 @@ private slots:
         p.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
         p.Prejit(2, 1);
-        QTest::keyClick(p.okno->Grid1, Qt::Key_F2);
-        auto* editor = p.okno->Grid1->viewport()->findChild<QLineEdit*>();
+        QTest::keyClick(p.okno->Mrizka(), Qt::Key_F2);
+        auto* editor = p.okno->Mrizka()->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor && editor->hasFocus());
         editor->setCursorPosition(1);
         QTest::keyClick(editor, Qt::Key_X);
@@ -173,9 +173,9 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), Zaznamy(3)));
         p.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
-        grid->selectionModel()->select(QItemSelection(p.okno->Model->index(0, 0), p.okno->Model->index(2, 1)),
+        grid->selectionModel()->select(QItemSelection(p.okno->ModelMrizky()->index(0, 0), p.okno->ModelMrizky()->index(2, 1)),
                                        QItemSelectionModel::ClearAndSelect);
         QTest::keyClick(grid, Qt::Key_Insert, Qt::ControlModifier);
         QCOMPARE(p.okno->AktualniRadek(), 4);
@@ -198,16 +198,16 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), Zaznamy(1)));
         p.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(p.Sloupec(1), QStringList{"k1"});
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
 
         Prostredi q;
         q.Otevrit(q.Soubor(QStringLiteral("b.csv"), Zaznamy(3)));
         q.Prejit(2, 1);
-        q.okno->Grid1->edit(q.okno->Model->index(1, 0));
-        QVERIFY(q.okno->Grid1->viewport()->findChild<QLineEdit*>());
+        q.okno->Mrizka()->edit(q.okno->ModelMrizky()->index(1, 0));
+        QVERIFY(q.okno->Mrizka()->viewport()->findChild<QLineEdit*>());
         q.Akce("Akce_OdstranitZaznam")->trigger();
         QCOMPARE(q.Sloupec(1), (QStringList{"k1", "k2", "k3"}));
-        QVERIFY(q.okno->Dok.Zmeneno());
+        QVERIFY(q.okno->Dok().Zmeneno());
     }
 
     void kopirovani() {
@@ -218,7 +218,7 @@ private slots:
         p.Prejit(2);
         p.Akce("Akce_Kopirovat")->trigger();
         QCOMPARE(QGuiApplication::clipboard()->text(), QStringLiteral("x\t\t"));
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
     }
 
     void pridaniAOdebraniPole() {
@@ -228,30 +228,30 @@ private slots:
         p.Prejit(2, 2);
         p.Akce("Akce_PridatSloupec")->trigger();
         QCOMPARE(p.scenar.vstupy.last(), QStringLiteral("Založit nový slopupec ...|Zadejte název sloupce:|Pole 5"));
-        QCOMPARE(p.okno->Model->columnCount(), 5);
-        QCOMPARE(p.okno->Model->headerData(4, Qt::Horizontal).toString(), QString());
-        QCOMPARE(p.okno->Grid1->columnWidth(4), 40);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 5);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(4, Qt::Horizontal).toString(), QString());
+        QCOMPARE(p.okno->Mrizka()->columnWidth(4), 40);
         QCOMPARE(p.okno->AktualniRadek(), 2);
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
 
         // No keeps the field; Yes removes it and sets every width by content.
         const QString otazka = QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"Město\"?");
         p.scenar.Zprava(QStringLiteral("Tabulon"), otazka, QMessageBox::No);
         p.Akce("Akce_OdstranitSloupec")->trigger();
-        QCOMPARE(p.okno->Model->columnCount(), 5);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 5);
         p.scenar.Zprava(QStringLiteral("Tabulon"), otazka, QMessageBox::Yes);
         p.Akce("Akce_OdstranitSloupec")->trigger();
         QCOMPARE(p.scenar.zpravy.last().text, otazka);
         QCOMPARE(p.scenar.zpravy.last().vychozi, QMessageBox::No);
-        QCOMPARE(p.okno->Model->headerData(1, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
+        QCOMPARE(p.okno->ModelMrizky()->headerData(1, Qt::Horizontal).toString(), QStringLiteral("PSČ"));
         QCOMPARE(p.okno->AktualniSloupec(), 2);
-        QCOMPARE(p.okno->Panel2->text(), QStringLiteral("2  PSČ"));
-        QCOMPARE(p.okno->Grid1->columnWidth(3), 5);  // the added, empty field
+        QCOMPARE(p.Panel("Panel2")->text(), QStringLiteral("2  PSČ"));
+        QCOMPARE(p.okno->Mrizka()->columnWidth(3), 5);  // the added, empty field
 
         p.Prejit(1, 4);
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("\"\"?"), QMessageBox::Yes);
         p.Akce("Akce_OdstranitSloupec")->trigger();
-        QCOMPARE(p.okno->Model->columnCount(), 3);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 3);
         QCOMPARE(p.okno->AktualniSloupec(), 3);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -261,11 +261,11 @@ private slots:
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), QByteArray("a\r\nb\r\n")), 0, false);
         p.scenar.Vstup(QStringLiteral("Založit nový slopupec ..."), QString(), std::nullopt);
         p.Akce("Akce_PridatSloupec")->trigger();
-        QCOMPARE(p.okno->Model->columnCount(), 1);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 1);
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("\"Pole 1\"?"), QMessageBox::Yes);
         p.Akce("Akce_OdstranitSloupec")->trigger();
-        QCOMPARE(p.okno->Model->columnCount(), 1);
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 1);
+        QVERIFY(!p.okno->Dok().Zmeneno());
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -277,12 +277,12 @@ private slots:
             QStringLiteral("Opravdu chcete vyprázdnit aktuální sloupec \"Město\"? (V tomto sloupci budou smazány všechny texty.)");
         p.scenar.Zprava(QStringLiteral("Upozornění"), vyprazdnit, QMessageBox::No);
         p.Akce("Akce_VyprazdnitSloupec")->trigger();
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
         p.scenar.Zprava(QStringLiteral("Upozornění"), vyprazdnit, QMessageBox::Yes);
         p.Akce("Akce_VyprazdnitSloupec")->trigger();
         QCOMPARE(p.Sloupec(2), (QStringList{"", ""}));
         QCOMPARE(p.Bunka(2, 0), QStringLiteral("Město"));
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
 
         const QString vyplnit = QStringLiteral(
             "Opravdu chcete vložit libovolný výraz do každého záznamu aktuálního sloupec \"Město\"? (Případný obsah v "
@@ -319,7 +319,7 @@ private slots:
         QCOMPARE(p.scenar.zpravy.last().text, mezery);
         QCOMPARE(p.scenar.zpravy.last().tlacitka, QMessageBox::Yes | QMessageBox::No);
         QCOMPARE(p.Sloupec(3), (QStringList{"602 00", "76001"}));
-        QVERIFY(p.okno->Dok.Zmeneno());
+        QVERIFY(p.okno->Dok().Zmeneno());
 
         p.Prejit(1, 1);
         p.scenar.Zprava(QStringLiteral("Odstranění uvozovek (na začátku a konci výrazu)"),
@@ -335,20 +335,20 @@ private slots:
     void sirkySloupcu() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), QByteArray("Dlouhy nazev pole|B|\r\nx|wide value here|\r\ny||\r\n")));
-        const QFontMetrics m(p.okno->Grid1->font());
-        const int sloupec0 = p.okno->Grid1->verticalHeader()->width();
+        const QFontMetrics m(p.okno->Mrizka()->font());
+        const int sloupec0 = p.okno->Mrizka()->verticalHeader()->width();
         p.Akce("Akce_MaxSirka")->trigger();
-        QVERIFY(p.okno->Grid1->columnWidth(0) < p.okno->Grid1->columnWidth(1));
-        QVERIFY(CeleZobrazeno(p.okno->Grid1, 0, 1));
-        QCOMPARE(p.okno->Grid1->columnWidth(2), 5);
+        QVERIFY(p.okno->Mrizka()->columnWidth(0) < p.okno->Mrizka()->columnWidth(1));
+        QVERIFY(CeleZobrazeno(p.okno->Mrizka(), 0, 1));
+        QCOMPARE(p.okno->Mrizka()->columnWidth(2), 5);
         p.Akce("Akce_MaxSirkaZahlavi")->trigger();
-        QCOMPARE(p.okno->Grid1->columnWidth(0), m.horizontalAdvance(QStringLiteral("Dlouhy nazev pole")) + 5);
-        QCOMPARE(p.okno->Grid1->columnWidth(1), m.horizontalAdvance(QStringLiteral("B")) + 5);
-        QCOMPARE(p.okno->Grid1->columnWidth(2), 5);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(0), m.horizontalAdvance(QStringLiteral("Dlouhy nazev pole")) + 5);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(1), m.horizontalAdvance(QStringLiteral("B")) + 5);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(2), 5);
         p.Akce("Akce_MinSirka")->trigger();
-        for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Grid1->columnWidth(c), 40);
-        QCOMPARE(p.okno->Grid1->verticalHeader()->width(), sloupec0);
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        for (int c = 0; c < 3; ++c) QCOMPARE(p.okno->Mrizka()->columnWidth(c), 40);
+        QCOMPARE(p.okno->Mrizka()->verticalHeader()->width(), sloupec0);
+        QVERIFY(!p.okno->Dok().Zmeneno());
     }
 
     void sirkaPodleObsahuUkazeNejsirsiCelou_data() {
@@ -369,10 +369,10 @@ private slots:
         for (int i = 0; i < 200; ++i) b += W(hodnoty[i % hodnoty.size()]) + "|" + W(hodnoty[(i + 1) % hodnoty.size()]) + "\r\n";
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), b));
-        p.okno->Grid1->selectionModel()->clear();
+        p.okno->Mrizka()->selectionModel()->clear();
         p.Akce("Akce_MaxSirka")->trigger();
         for (int c = 0; c < 2; ++c) {
-            QTableView* grid = p.okno->Grid1;
+            QTableView* grid = p.okno->Mrizka();
             const QFontMetricsF m(grid->font());
             int nejsirsi = 0;
             for (int r = 0; r < hodnoty.size(); ++r) {
@@ -394,9 +394,9 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), QByteArray("N\r\nc\r\na\r\nb\r\n"));
         p.Otevrit(cesta);
-        QTableView* grid = p.okno->Grid1;
+        QTableView* grid = p.okno->Mrizka();
         grid->setFocus();
-        grid->edit(p.okno->Model->index(0, 0));
+        grid->edit(p.okno->ModelMrizky()->index(0, 0));
         auto* editor = grid->viewport()->findChild<QLineEdit*>();
         QVERIFY(editor);
         editor->selectAll();
@@ -404,7 +404,7 @@ private slots:
         p.Akce("Akce_Setridit")->trigger();
         QCOMPARE(p.Sloupec(1), (QStringList{"a", "b", "z"}));
         QVERIFY(!grid->indexWidget(grid->currentIndex()));
-        grid->setCurrentIndex(p.okno->Model->index(2, 0));
+        grid->setCurrentIndex(p.okno->ModelMrizky()->index(2, 0));
         QCoreApplication::processEvents();
         QCOMPARE(p.Sloupec(1), (QStringList{"a", "b", "z"}));
     }

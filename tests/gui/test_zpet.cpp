@@ -25,12 +25,12 @@ QString Otevrit(Prostredi& p) {
     const QString cesta = p.Soubor(QStringLiteral("a.csv"), kSoubor);
     p.Otevrit(cesta);
     p.okno->activateWindow();
-    p.okno->Grid1->setFocus();
+    p.okno->Mrizka()->setFocus();
     return cesta;
 }
 
 void Klavesa(Prostredi& p, Qt::Key klavesa, Qt::KeyboardModifiers modifikatory = Qt::ControlModifier) {
-    QTest::keyClick(p.okno->Grid1, klavesa, modifikatory);
+    QTest::keyClick(p.okno->Mrizka(), klavesa, modifikatory);
 }
 
 } // namespace
@@ -65,23 +65,23 @@ private slots:
         QCOMPARE(p.okno->AktualniRadek(), 2);  // where the record came back
         QVERIFY(!zpet->isEnabled() && znovu->isEnabled());
         QCOMPARE(znovu->text(), QStringLiteral("Z&novu: Odstranit záznam 2"));
-        QVERIFY(!p.okno->Dok.Zmeneno() && !p.Akce("Akce_Ulozit")->isEnabled());
+        QVERIFY(!p.okno->Dok().Zmeneno() && !p.Akce("Akce_Ulozit")->isEnabled());
         Klavesa(p, Qt::Key_Z, Qt::ControlModifier | Qt::ShiftModifier);
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", QStringLiteral("Bořek")}));
-        QCOMPARE(p.okno->Panel1->text(), QStringLiteral("2 z 2"));
-        QVERIFY(p.okno->Dok.Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
+        QCOMPARE(p.Panel("Panel1")->text(), QStringLiteral("2 z 2"));
+        QVERIFY(p.okno->Dok().Zmeneno() && p.Akce("Akce_Ulozit")->isEnabled());
 
         // A field name with '&' shows as it is, not as an accelerator.
-        p.okno->Dok.ZmenitNazvy({"A&B", "Obec"}, true);
+        p.okno->Dok().ZmenitNazvy({"A&B", "Obec"}, true);
         p.okno->ObnovitStav();
         QCOMPARE(zpet->text(), QStringLiteral("&Zpět: Upravit názvy polí"));
-        p.okno->Dok.Setridit(1);
+        p.okno->Dok().Setridit(1);
         p.okno->ObnovitStav();
         QCOMPARE(zpet->text(), QStringLiteral("&Zpět: Setřídit podle pole A&&B"));
         QCOMPARE(zpet->toolTip(), QStringLiteral("Zpět: Setřídit podle pole A&B"));
 
         // Closing empties the history.
-        p.okno->Dok.Ulozit(NaCestu(p.Cesta(QStringLiteral("b.csv"))));
+        p.okno->Dok().Ulozit(NaCestu(p.Cesta(QStringLiteral("b.csv"))));
         p.Akce("Akce_ZavritDatabazi")->trigger();
         QVERIFY(!zpet->isEnabled() && !znovu->isEnabled());
         QCOMPARE(zpet->text(), QStringLiteral("&Zpět"));
@@ -94,7 +94,7 @@ private slots:
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
         p.Prejit(2, 2);
         Klavesa(p, Qt::Key_F2, Qt::NoModifier);
-        auto* editor = qobject_cast<QLineEdit*>(p.okno->Grid1->indexWidget(p.okno->Model->index(1, 1)));
+        auto* editor = qobject_cast<QLineEdit*>(p.okno->Mrizka()->indexWidget(p.okno->ModelMrizky()->index(1, 1)));
         QVERIFY(editor);
         // While typing, Ctrl+Z is the editor's own: the window's commands are off.
         QVERIFY(!p.Akce("Akce_Zpet")->isEnabled());
@@ -102,13 +102,13 @@ private slots:
         test::Napsat(editor, QStringLiteral("Ostrava"));
         QTest::keyClick(editor, Qt::Key_Z, Qt::ControlModifier);
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Brno"));  // the typing taken back, by the editor
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(0));
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(0));
         test::Napsat(editor, QStringLiteral("Ostrava"));
         QTest::keyClick(editor, Qt::Key_Return);
         QCoreApplication::processEvents();  // the view closes its editor after the key
         QCOMPARE(p.Bunka(2, 2), QStringLiteral("Ostrava"));
         // Seven keys typed, one step.
-        QCOMPARE(p.okno->Dok.PocetKroku(), std::size_t(1));
+        QCOMPARE(p.okno->Dok().PocetKroku(), std::size_t(1));
         QCOMPARE(test::Viditelny(p.Akce("Akce_Zpet")->text()), QStringLiteral("Zpět: Upravit pole Obec záznamu 2"));
         p.Prejit(1, 1);
         Klavesa(p, Qt::Key_Z);
@@ -130,7 +130,7 @@ private slots:
 
         // Esc takes the cell back and leaves no step.
         Klavesa(p, Qt::Key_F2, Qt::NoModifier);
-        editor = qobject_cast<QLineEdit*>(p.okno->Grid1->indexWidget(p.okno->Grid1->currentIndex()));
+        editor = qobject_cast<QLineEdit*>(p.okno->Mrizka()->indexWidget(p.okno->Mrizka()->currentIndex()));
         QVERIFY(editor);
         test::Napsat(editor, QStringLiteral("xyz"));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
@@ -146,8 +146,8 @@ private slots:
     void setriditASirky() {
         Prostredi p;
         Otevrit(p);
-        p.okno->Grid1->setColumnWidth(0, 77);
-        p.okno->Grid1->setColumnWidth(1, 55);
+        p.okno->Mrizka()->setColumnWidth(0, 77);
+        p.okno->Mrizka()->setColumnWidth(1, 55);
         p.Prejit(3, 2);
         p.Akce("Akce_Setridit")->trigger();
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Aš"), "Brno", QStringLiteral("Zlín")}));
@@ -158,21 +158,21 @@ private slots:
         QCOMPARE(p.Sloupec(2), (QStringList{QStringLiteral("Zlín"), "Brno", QStringLiteral("Aš")}));
         QCOMPARE(p.Sloupec(0), (QStringList{"1", "2", "3"}));
         QCOMPARE(p.okno->AktualniSloupec(), 2);  // the field sorted by
-        QVERIFY(!p.okno->Dok.Zmeneno());
+        QVERIFY(!p.okno->Dok().Zmeneno());
 
         // A removed column comes back with its width; the other keeps its own.
         p.Prejit(1, 1);
         p.scenar.Zprava(QStringLiteral("Tabulon"), QStringLiteral("Opravdu chcete odstranit aktuální sloupec \"Jméno\"?"),
                         QMessageBox::Yes);
         p.Akce("Akce_OdstranitSloupec")->trigger();
-        QCOMPARE(p.okno->Model->columnCount(), 1);
-        p.okno->Grid1->setColumnWidth(0, 66);
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 1);
+        p.okno->Mrizka()->setColumnWidth(0, 66);
         Klavesa(p, Qt::Key_Z);
-        QCOMPARE(p.okno->Model->columnCount(), 2);
-        QCOMPARE(p.okno->Model->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Jméno"));
+        QCOMPARE(p.okno->ModelMrizky()->columnCount(), 2);
+        QCOMPARE(p.okno->ModelMrizky()->headerData(0, Qt::Horizontal).toString(), QStringLiteral("Jméno"));
         QCOMPARE(p.Sloupec(1), (QStringList{"Cyril", "Anna", QStringLiteral("Bořek")}));
-        QCOMPARE(p.okno->Grid1->columnWidth(0), 77);
-        QCOMPARE(p.okno->Grid1->columnWidth(1), 66);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(0), 77);
+        QCOMPARE(p.okno->Mrizka()->columnWidth(1), 66);
         QCOMPARE(p.okno->AktualniSloupec(), 1);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
@@ -203,7 +203,7 @@ private slots:
         Klavesa(p, Qt::Key_Z);
         QVERIFY(!p.Akce("Akce_Zpet")->isEnabled());
         QVERIFY(!p.Akce("Akce_Ulozit")->isEnabled());
-        p.okno->Dok.Ulozit(NaCestu(p.Cesta(QStringLiteral("b.csv"))));
+        p.okno->Dok().Ulozit(NaCestu(p.Cesta(QStringLiteral("b.csv"))));
         QCOMPARE(Precist(p.Cesta(QStringLiteral("b.csv"))), kSoubor);
         Klavesa(p, Qt::Key_Y);
         Klavesa(p, Qt::Key_Y);
