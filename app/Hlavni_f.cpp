@@ -2,6 +2,7 @@
 
 #include <QApplication>
 #include <algorithm>
+#include <utility>
 #include <QCloseEvent>
 #include <QHeaderView>
 #include <QKeyEvent>
@@ -99,8 +100,8 @@ struct THlavni::Posluchac final : PosluchacDokumentu {
     }
     void PoZmene(const Zmena& z) override {
         if (z.druh == Zmena::Druh::Poradi && !okno_.razenoZeZahlavi_ && okno_.poleRazeni_ >= 0) {
+            // The keys stay as the sort dialog's choice.
             okno_.poleRazeni_ = -1;
-            okno_.klice_.clear();
             okno_.Grid1->horizontalHeader()->setSortIndicatorShown(false);
         }
         if (z.druh == Zmena::Druh::Vse && !okno_.dok_.Filtrovano()) okno_.podminky_.clear();
@@ -229,6 +230,18 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
 };
 #undef AKCE
 
+namespace {
+
+// The commands that read or change the records shown or the current one.
+constexpr std::string_view kNadZaznamy[] = {
+    "Akce_Kopirovat", "Akce_KopirovatBunky", "Akce_Vlozit", "Akce_OdstranitZaznam", "Akce_PrejitNaPozici",
+    "Akce_VyprazdnitSloupec", "Akce_VyplnitSloupecVyrazem", "Akce_OdstranitMezery", "Akce_OdstranitUvozovky",
+    "Akce_HromadneUpravy", "Akce_HledatNahradit", "Akce_ExportDat", "Akce_Tisk", "Akce_VypisDuplicit",
+    "Akce_VypisJedinecnych", "Akce_VypisDelkyPoli", "Akce_VypisPrekracDelku", "Akce_SoucetCelehoCisla",
+    "Akce_SoucetRealnehoCisla", "Akce_OdstranitDuplicity"};
+
+} // namespace
+
 THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& adresarDat, const QString& adresarModulu)
     : QMainWindow(rodic) {
     setObjectName(QStringLiteral("Hlavni"));
@@ -290,7 +303,16 @@ void THlavni::VytvoritAkce() {
         if (a.napoveda) akce->setToolTip(QString::fromUtf8(a.napoveda));
         if (a.obsluha) {
             const auto obsluha = a.obsluha;
-            connect(akce, &QAction::triggered, this, [this, obsluha] { Spustit([this, obsluha] { (this->*obsluha)(); }); });
+            // A command over records, while the filter shows none, says so and does nothing.
+            const bool zaznamy = std::find(std::begin(kNadZaznamy), std::end(kNadZaznamy), std::string_view(a.jmeno)) !=
+                                 std::end(kNadZaznamy);
+            connect(akce, &QAction::triggered, this, [this, obsluha, zaznamy] {
+                Spustit([this, obsluha, zaznamy] {
+                    if (zaznamy && dok_.Filtrovano() && dok_.PocetZobrazenych() == 0)
+                        return Informace(QString::fromUtf8(kZpravaNicZobrazeno));
+                    (this->*obsluha)();
+                });
+            });
         }
         this->*a.clen = akce;
         addAction(akce);  // shortcuts work while the menus are closed
@@ -482,7 +504,11 @@ void THlavni::VytvoritMrizku() {
 }
 
 void THlavni::Spustit(const std::function<void()>& prikaz) {
-    if (!zaneprazdneno_) ProvestAHlasit(prikaz);
+    if (zaneprazdneno_) return;
+    // A filter result waits while a command runs: it must find the records it asked about.
+    const bool predtim = std::exchange(prikazBezi_, true);
+    ProvestAHlasit(prikaz);
+    prikazBezi_ = predtim;
 }
 
 void THlavni::DlouhaOperace(const std::function<void(const Prubeh&)>& prace) {
@@ -521,7 +547,8 @@ int THlavni::AktualniRadek() const {
     // The record's row in the table, whatever a filter shows.
     const QModelIndex i = Grid1->currentIndex();
     if (i.isValid()) return static_cast<int>(dok_.ZobrazenyRadek(static_cast<std::size_t>(i.row())));
-    return dok_.PocetZobrazenych() > 0 ? static_cast<int>(dok_.ZobrazenyRadek(0)) : 1;
+    if (dok_.PocetZobrazenych() > 0) return static_cast<int>(dok_.ZobrazenyRadek(0));
+    return dok_.Filtrovano() ? 0 : 1;
 }
 
 int THlavni::PoziceAktualni() const {
@@ -544,8 +571,8 @@ QString THlavni::CestaDokumentu() const { return cestaDokumentu_; }
 void THlavni::ObnovitStav() {
     const bool otevren = JeOtevren();
     // Positions among the records shown: all of them without a filter.
-    const int radek = PoziceAktualni();
     const auto zaznamu = static_cast<long long>(dok_.PocetZobrazenych());
+    const int radek = zaznamu > 0 ? PoziceAktualni() : 0;
     if (otevren) {
         const int sloupec = AktualniSloupec();
         NastavitPanel(Panel1, QStringLiteral("%1 z %2").arg(radek).arg(zaznamu));

@@ -72,7 +72,7 @@ public:
     void ObnovitStav();
     /// The path of the open document (the third status panel).
     QString CestaDokumentu() const override;
-    /// Current record (1-based; 1 when no cell is current).
+    /// Current record (1-based; 1 when no cell is current, 0 when the filter shows none).
     int AktualniRadek() const override;
     /// Current field (1-based; 1 when no cell is current).
     int AktualniSloupec() const override;
@@ -220,7 +220,8 @@ private:
     void Akce_SetriditPodleViceExecute();
     /// Shows every record again and closes the filter bar.
     void ZrusitFiltr();
-    /// Runs the filter of the bar and the header value filters now, off the GUI thread.
+    /// Runs the filter of the bar and the header value filters off the GUI thread: now, or
+    /// once the command under way is over.
     void SpustitFiltr();
     /// Enter and Shift+Enter in the filter bar: the next or previous matching cell.
     void HledatVeFiltru(bool dopredu);
@@ -319,6 +320,20 @@ private:
 
     /// Tells the user, once per document, that a change was too large to be undone.
     void HlasitNevratnouZmenu();
+    /// Makes a record row current in field `sloupec` (both 1-based): a row the filter hides
+    /// gives the next one shown, or the last.
+    void NastavitAktualniBunku(int radek, int sloupec);
+    /// The line a question over many records adds while a filter is on; empty without one.
+    QString PoznamkaZobrazenych() const;
+    bool filtrCeka_ = false;  // a filter asked for during a command runs after it
+    bool prikazBezi_ = false;
+    /// The current field as a filter change finds it (the one before, when nothing was shown).
+    int SloupecFiltru();
+    int sloupecFiltru_ = 1;
+    /// True while a command, its long work or a question is under way.
+    bool FiltrMusiCekat() const;
+    /// SpustitFiltr, from a command of the filter itself.
+    void FiltrovatNyni();
     struct Posluchac;
     /// After the steps made since the last time: the "cannot undo" message and the state.
     void PoZmenach();

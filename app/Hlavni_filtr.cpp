@@ -24,6 +24,7 @@
 #include "ModelTabulky.h"
 #include "Prace.h"
 #include "Prevod.h"
+#include "TextBunky.h"
 #include "Zpravy.h"
 #include "dialogs/PoleDialogy.h"
 #include "upravy.h"
@@ -31,13 +32,6 @@
 namespace tabulon {
 
 namespace {
-
-// A count as Czech text writes it: groups of three digits apart.
-QString Cislo(std::size_t n) {
-    QString s = QString::number(n);
-    for (qsizetype i = s.size() - 3; i > 0; i -= 3) s.insert(i, QLatin1Char(' '));
-    return s;
-}
 
 // A value for a menu item: short, on one line.
 QString KratkaHodnota(std::string_view hodnota) {
@@ -112,12 +106,36 @@ void THlavni::Akce_FiltrExecute() {
     ListaFiltru1->Text->setFocus();
     ListaFiltru1->Text->selectAll();
     // Opened again with the last text: it filters at once.
-    if (bylaSkryta && !ListaFiltru1->Text->text().isEmpty()) SpustitFiltr();
+    if (bylaSkryta && !ListaFiltru1->Text->text().isEmpty()) FiltrovatNyni();
 }
 
 bool THlavni::FiltrBezi() const { return filtr_ && !filtr_->hotovo; }
 
+int THlavni::SloupecFiltru() {
+    // A filter that shows nothing leaves no current cell: its field is kept for the next one.
+    if (Grid1->currentIndex().isValid()) sloupecFiltru_ = AktualniSloupec();
+    return std::min(sloupecFiltru_, std::max(Model->columnCount(), 1));
+}
+
+bool THlavni::FiltrMusiCekat() const {
+    return zaneprazdneno_ || prikazBezi_ || QApplication::activeModalWidget() != nullptr;
+}
+
 void THlavni::SpustitFiltr() {
+    // Not inside a command, its long work or a question it asks: the shown records must stay
+    // as the command found them. The filter runs once that is over.
+    if (FiltrMusiCekat()) {
+        if (!filtrCeka_) QTimer::singleShot(50, this, [this] {
+            filtrCeka_ = false;
+            SpustitFiltr();
+        });
+        filtrCeka_ = true;
+        return;
+    }
+    FiltrovatNyni();
+}
+
+void THlavni::FiltrovatNyni() {
     filtr_.reset();  // a run under way stops: its result is of no use now
     zvyrazneni_.reset();
     QString chyba;
@@ -148,10 +166,9 @@ void THlavni::SpustitFiltr() {
     Grid1->viewport()->update();
     if (!filtr && podminky.empty()) {
         if (dok_.Filtrovano()) {
-            const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+            const int radek = AktualniRadek(), sloupec = SloupecFiltru();
             dok_.ZobrazitVse();
-            Grid1->setCurrentIndex(Model->index(radek - 1, sloupec - 1));
-            Grid1->scrollTo(Grid1->currentIndex());
+            NastavitAktualniBunku(std::max(radek, 1), sloupec);
         }
         ObnovitStav();
         return;
@@ -195,24 +212,26 @@ void THlavni::SpustitFiltr() {
 
 void THlavni::PrijmoutFiltr() {
     if (!filtr_ || !filtr_->hotovo) return;
-    // Not inside other long work or a message it shows: the result waits for it.
-    if (zaneprazdneno_ || QApplication::activeModalWidget()) {
+    // Not inside a command: the result waits for it.
+    if (FiltrMusiCekat()) {
         QTimer::singleShot(50, this, [this] { PrijmoutFiltr(); });
         return;
     }
     filtr_->vlakno.join();
-    if (filtr_->verze != dok_.Verze()) return SpustitFiltr();  // the table changed meanwhile
+    if (filtr_->verze != dok_.Verze()) return FiltrovatNyni();  // the table changed meanwhile
     const std::size_t nevyhodnoceno = filtr_->nevyhodnoceno;
     std::vector<std::uint32_t> radky = std::move(filtr_->vysledek);
     filtr_.reset();
-    const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+    const int radek = AktualniRadek(), sloupec = SloupecFiltru();
     dok_.Zobrazit(std::move(radky));
-    NastavitAktualniRadek(radek);
-    if (!Grid1->currentIndex().isValid() && Model->rowCount() > 0)
-        Grid1->setCurrentIndex(Model->index(0, sloupec - 1));
+    // The record stays current when it is still shown, else the next one; the field stays.
+    NastavitAktualniBunku(std::max(radek, 1), sloupec);
     if (nevyhodnoceno)
-        ListaFiltru1->ZobrazitChybu(QStringLiteral("%1 hodnot je na regulární výraz příliš dlouhých nebo složitých; "
-                                                   "počítají se jako neshodné.").arg(Cislo(nevyhodnoceno)));
+        ListaFiltru1->ZobrazitChybu(
+            CeskePocet(nevyhodnoceno) +
+            TvarPoctu(nevyhodnoceno, QStringLiteral(" hodnota je na regulární výraz příliš dlouhá nebo složitá; počítá se jako neshodná."),
+                      QStringLiteral(" hodnoty jsou na regulární výraz příliš dlouhé nebo složité; počítají se jako neshodné."),
+                      QStringLiteral(" hodnot je na regulární výraz příliš dlouhých nebo složitých; počítají se jako neshodné.")));
     ObnovitStav();
 }
 
@@ -220,8 +239,8 @@ void THlavni::ObnovitPanelFiltru() {
     if (!PanelFiltr) return;
     const bool filtrovano = JeOtevren() && dok_.Filtrovano();
     const std::size_t vse = dok_.Data().PocetRadku() - 1;
-    NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 z %2 %3")
-                                               .arg(Cislo(dok_.PocetZobrazenych()), Cislo(vse),
+    NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 %2 %3 %4")
+                                               .arg(CeskePocet(dok_.PocetZobrazenych()), PredlozkaZ(vse), CeskePocet(vse),
                                                     vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"))
                                          : QString());
     PanelFiltr->setVisible(filtrovano);
@@ -230,7 +249,7 @@ void THlavni::ObnovitPanelFiltru() {
 void THlavni::ZrusitFiltr() {
     podminky_.clear();
     ListaFiltru1->hide();
-    SpustitFiltr();
+    FiltrovatNyni();
     Grid1->setFocus();
 }
 
@@ -241,7 +260,7 @@ void THlavni::FiltrovatHodnotu(int sloupec, bool rovno) {
         Akce_FiltrExecute();
         Grid1->setFocus();
     }
-    SpustitFiltr();
+    FiltrovatNyni();
 }
 
 void THlavni::HledatVeFiltru(bool dopredu) {
@@ -472,19 +491,32 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
         Informace(QStringLiteral("Nebyly nalezeny žádné duplicitní záznamy") + VZobrazenych() + QStringLiteral("."));
         return;
     }
+    const QString nalezeno = TvarPoctu(pocet, QStringLiteral("Nalezen %1 duplicitní záznam"),
+                                       QStringLiteral("Nalezeny %1 duplicitní záznamy"), QStringLiteral("Nalezeno %1 duplicitních záznamů"))
+                                 .arg(CeskePocet(pocet));
     if (Dotaz(QStringLiteral("Odstranit duplicitní záznamy"),
-              QStringLiteral("Nalezeno %1 duplicitních záznamů%2. Ze shodných záznamů zůstane vždy první.\r\nChcete je odstranit?")
-                  .arg(Cislo(pocet), VZobrazenych()),
+              nalezeno + VZobrazenych() + QStringLiteral(". Ze shodných záznamů zůstane vždy první.\r\nChcete je odstranit?"),
               DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
-    DlouhaOperace([&](const Prubeh& p) { dok_.OdstranitDuplicity(sloupce, p); });
+    // Removing records keeps the order of the others: a header's arrow still holds.
+    razenoZeZahlavi_ = true;
+    try {
+        DlouhaOperace([&](const Prubeh& p) { dok_.OdstranitDuplicity(sloupce, p); });
+    } catch (...) {
+        razenoZeZahlavi_ = false;
+        throw;
+    }
+    razenoZeZahlavi_ = false;
 }
 
 void THlavni::Akce_RozdelitPoleExecute() {
     const auto c = static_cast<std::size_t>(AktualniSloupec());
     const QString nazev = NazevAktualnihoPole();
+    // A new field is a field of every record: under a filter the hidden ones are split too.
+    const QString vsechny = dok_.Filtrovano() ? QStringLiteral(" (ve všech záznamech, i skrytých filtrem)") : QString();
     const auto odpoved = Dialogy().Vstup(this, QStringLiteral("Rozdělit pole"),
-                                         QStringLiteral("Rozdělit pole „%1“ u znaku nebo textu:").arg(nazev), QStringLiteral(" "));
+                                         QStringLiteral("Rozdělit pole „%1“%2 u znaku nebo textu:").arg(nazev, vsechny),
+                                         QStringLiteral(" "));
     if (!odpoved) return;
     if (odpoved->isEmpty()) {
         Informace(QString::fromUtf8(kZpravaBezTextu));
@@ -558,16 +590,17 @@ void THlavni::ObnovitPohled() {
         if (c < 1 || c > sloupcu || druh < 0 || druh > 2) continue;
         klice_.push_back({static_cast<std::size_t>(c), static_cast<DruhRazeni>(druh), casti[2] == QLatin1String("1")});
     }
-    if (!klice_.empty()) {
-        poleRazeni_ = dok_.Data().UlozenePole(klice_[0].sloupec);
-        razeniSestupne_ = klice_[0].sestupne;
-        Grid1->horizontalHeader()->setSortIndicatorShown(true);
-        Grid1->horizontalHeader()->setSortIndicator(static_cast<int>(klice_[0].sloupec) - 1,
-                                                    razeniSestupne_ ? Qt::DescendingOrder : Qt::AscendingOrder);
-    }
+    // The keys come back as the sort dialog's choice; the arrow only shows a sort made now, as
+    // the file may have been saved in another order.
     const int ukotveno = std::atoi(ini.Cist(sekce, "UkotvenaPole", "0").c_str());
     if (ukotveno > 0) UkotvitPole(ukotveno);
     else SrovnatUkotvene();
+    // The current cell leaves a field that is hidden now.
+    if (Grid1->isColumnHidden(std::max(Grid1->currentIndex().column(), 0))) {
+        int c = 0;
+        while (c < sloupcu && Grid1->isColumnHidden(c)) ++c;
+        if (c < sloupcu) Grid1->setCurrentIndex(Model->index(0, c));
+    }
 }
 
 } // namespace tabulon

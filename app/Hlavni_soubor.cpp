@@ -184,6 +184,7 @@ bool THlavni::PotvrditZavreni() {
 }
 
 void THlavni::Zavrit() {
+    UlozitPohled();  // hidden fields where the last column changes left them
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
     NastavitPanel(Panel2, QString());
     NastavitPanel(Panel3, QString());
@@ -214,6 +215,7 @@ void THlavni::closeEvent(QCloseEvent* udalost) {
         return;
     }
     UlozitUmisteni();
+    UlozitPohled();
     udalost->accept();
 }
 

@@ -174,6 +174,7 @@ void THlavni::NacistSestavy() {
 }
 
 void THlavni::SpustitSestavu(QAction* polozka) {
+    if (dok_.Filtrovano() && dok_.PocetZobrazenych() == 0) return Informace(QString::fromUtf8(kZpravaNicZobrazeno));
     const QString cesta = AdresarSestav + polozka->data().toString();
     if (!QFileInfo::exists(cesta)) {
         Zprava(QStringLiteral("Nebyla nalezena předloha sestavy (soubor \"%1\").").arg(cesta));

@@ -23,10 +23,13 @@ namespace tabulon {
 void THlavni::NastavitAktualniRadek(int radek) {
     // The row already current stays; the state still follows (a search found it again).
     if (radek == AktualniRadek() && Grid1->currentIndex().isValid()) return ObnovitStav();
-    // A record the filter hides: the next one shown, or the last.
+    NastavitAktualniBunku(radek, AktualniSloupec());
+}
+
+void THlavni::NastavitAktualniBunku(int radek, int sloupec) {
     int pozice = Model->RadekModelu(static_cast<std::size_t>(std::max(radek, 1)));
     if (pozice < 0) pozice = std::min(Model->PoziceVlozeni(static_cast<std::size_t>(std::max(radek, 1))), Model->rowCount() - 1);
-    const QModelIndex cil = Model->index(pozice, AktualniSloupec() - 1);
+    const QModelIndex cil = Model->index(pozice, sloupec - 1);
     // Only the new current cell is selected, whatever keys are held while a command runs.
     Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Grid1->scrollTo(cil);
@@ -169,25 +172,32 @@ void THlavni::Akce_OdstranitSloupecExecute() {
     // Undoing the removal gives the column its width back.
     sirkyPoli_[dok_.Data().UlozenePole(static_cast<std::size_t>(c))] = Grid1->columnWidth(c - 1);
     dok_.OdstranitSloupec(static_cast<std::size_t>(c));
-    const QModelIndex cil = Model->index(radek - 1, std::min(c, Model->columnCount()) - 1);
+    const QModelIndex cil = Model->index(std::max(Model->RadekModelu(static_cast<std::size_t>(radek)), 0),
+                                         std::min(c, Model->columnCount()) - 1);
     if (Grid1->currentIndex() != cil) Grid1->selectionModel()->setCurrentIndex(cil, QItemSelectionModel::ClearAndSelect);
     Akce_MaxSirka->trigger();
 }
 
+QString THlavni::PoznamkaZobrazenych() const {
+    return dok_.Filtrovano() ? QStringLiteral("\r\nZměna proběhne jen") + VZobrazenych() + QLatin1Char('.') : QString();
+}
+
 bool THlavni::PotvrditProPole(const QString& titulek, const QString& zacatek, const QString& konec) {
-    return Dotaz(titulek, zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + VZobrazenych() + konec,
+    return Dotaz(titulek,
+                 zacatek + QStringLiteral(" \"") + NazevAktualnihoPole() + QStringLiteral("\"") + konec + PoznamkaZobrazenych(),
                  DruhDotazu::AnoNe) != Odpoved::Ne;
 }
 
 void THlavni::Akce_VyprazdnitSloupecExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
     if (!PotvrditProPole(QStringLiteral("Upozornění"), QStringLiteral("Opravdu chcete vyprázdnit aktuální sloupec"),
                          QStringLiteral("? (V tomto sloupci budou smazány všechny texty.)")))
         return;
-    const auto c = static_cast<std::size_t>(AktualniSloupec());
     DlouhaOperace([this, c](const Prubeh& p) { dok_.VyprazdnitSloupec(c, p); });
 }
 
 void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
+    const auto c = static_cast<std::size_t>(AktualniSloupec());
     if (!PotvrditProPole(QStringLiteral("Upozornění"),
                          QStringLiteral("Opravdu chcete vložit libovolný výraz do každého záznamu aktuálního sloupec"),
                          QStringLiteral("? (Případný obsah v tomto sloupci bude vymazán a nahrazen zadaným výrazem.)")))
@@ -201,18 +211,18 @@ void THlavni::Akce_VyplnitSloupecVyrazemExecute() {
         InformaceTitulek(QStringLiteral("Zpráva"), QStringLiteral("Zadali jste neplatnou hodnotu"));
         return;
     }
-    const auto c = static_cast<std::size_t>(AktualniSloupec());
     DlouhaOperace([this, c, hodnota](const Prubeh& p) { dok_.VyplnitSloupec(c, hodnota, p); });
 }
 
 void THlavni::UpravitHodnoty(const QString& titulek, const QString& otazka,
                              std::string_view (*uprava)(std::string_view), const char* nazevKroku) {
+    const auto pole = static_cast<std::size_t>(AktualniSloupec());
     const bool celaTabulka =
         Dotaz(titulek,
               otazka + QStringLiteral("\r\nStiskem tlačítka Ne budou odstraněny jen v aktuální sloupci (") +
-                  NazevAktualnihoPole() + QStringLiteral(")") + VZobrazenych() + QStringLiteral("."),
+                  NazevAktualnihoPole() + QStringLiteral(").") + PoznamkaZobrazenych(),
               DruhDotazu::AnoNe) == Odpoved::Ano;
-    const std::size_t c = celaTabulka ? 0 : static_cast<std::size_t>(AktualniSloupec());
+    const std::size_t c = celaTabulka ? 0 : pole;
     DlouhaOperace([=, this](const Prubeh& p) { dok_.UpravitHodnoty(c, uprava, nazevKroku, p); });
 }
 

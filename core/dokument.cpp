@@ -358,6 +358,7 @@ void Dokument::SledovatZobrazene(const Zmena& z) {
 }
 
 Tabulka Dokument::ZobrazenaData() const {
+    if (filtrovano_ && zobrazene_.empty()) throw Chyba(kZpravaNicZobrazeno);
     Tabulka t(tabulka_);
     if (!filtrovano_) return t;
     // The shown rows first, in order, then the rest, which is cut off.
@@ -592,6 +593,7 @@ std::unique_ptr<Tabulka::Denik> Dokument::Zaznamenat(const Zmena& zmena, const s
 void Dokument::ZmenaCeleTabulky(std::string nazev, std::size_t sloupec, bool meni,
                                 const std::function<void(Tabulka&)>& zmena, const Prubeh& prubeh) {
     DokoncitUpravu();
+    if (filtrovano_ && zobrazene_.empty()) return;  // no record to change: no step
     // Rewriting a field kept apart keeps its values so far in the step.
     UdelatMisto(tabulka_.PametHodnotMimo(sloupec), prubeh);
     auto denik = Zaznamenat({Zmena::Druh::Data}, [&] { NaZobrazenych(sloupec, zmena); }, {});
@@ -718,6 +720,7 @@ namespace {
 
 // The rows (from 1) of the shown records that repeat an earlier shown one.
 std::vector<std::uint32_t> Duplicitni(const Dokument& d, const std::vector<std::size_t>& sloupce, const Prubeh& prubeh) {
+    if (d.PocetZobrazenych() == 0) return {};
     const Tabulka t = d.ZobrazenaData();
     bool zastaveno = false;
     const Prubeh hlasit = [&](std::uint64_t hotovo, std::uint64_t celkem) {
@@ -728,7 +731,7 @@ std::vector<std::uint32_t> Duplicitni(const Dokument& d, const std::vector<std::
     if (zastaveno) throw Preruseno();
     std::vector<std::uint32_t> pryc;
     std::size_t j = 0;
-    for (std::size_t i = 1; i < t.PocetRadku() && d.PocetZobrazenych() > 0; ++i) {
+    for (std::size_t i = 1; i < t.PocetRadku(); ++i) {
         if (j < prvni.size() && prvni[j] == i) ++j;
         else pryc.push_back(static_cast<std::uint32_t>(d.ZobrazenyRadek(i - 1)));
     }
@@ -786,11 +789,12 @@ std::size_t Dokument::RozdelitPole(std::size_t c, std::string_view oddelovac, co
     Tabulka rozdelena(tabulka_);
     const std::size_t novych = tabulon::RozdelitPole(rozdelena, c, oddelovac);
     if (novych == 0 || novych == static_cast<std::size_t>(-1)) return novych;
-    HlasitPrubeh(prubeh, 1, 3);
     for (std::size_t k = 1; k <= novych; ++k)
         for (std::size_t r = 0; r < rozdelena.PocetRadku(); ++r)
             if (std::string zprava = ZpravaZakazanehoZnaku(rozdelena.Pole(c + k, r), oddelovac_); !zprava.empty())
                 throw Chyba(zprava);
+    // The last chance to stop: from here on the table changes, and a stop would leave half a step.
+    HlasitPrubeh(prubeh, 1, 2);
     // New empty fields first, each a step of its own kind, then their values as one change.
     std::vector<std::unique_ptr<Krok>> casti;
     for (std::size_t k = 1; k <= novych; ++k) {
@@ -800,7 +804,6 @@ std::size_t Dokument::RozdelitPole(std::size_t c, std::string_view oddelovac, co
         });
         casti.push_back(std::make_unique<KrokSloupce>(KrokSloupce::Druh::Novy, c + k, c + k, tabulka_.UlozenePole(c + k)));
     }
-    HlasitPrubeh(prubeh, 2, 3);
     auto denik = Zaznamenat({Zmena::Druh::Data}, [&] {
         for (std::size_t k = 0; k <= novych; ++k)
             tabulka_.PrepsatPole(c + k, [&](std::size_t r, std::string_view x, std::string& nova) {
@@ -857,6 +860,7 @@ std::size_t Dokument::Vlozit(std::size_t c, std::size_t r, const BlokHodnot& blo
 
 std::size_t Dokument::NahraditVse(const Hledac& hledac, std::size_t c, std::string_view nahrada, const Prubeh& prubeh) {
     DokoncitUpravu();
+    if (filtrovano_ && zobrazene_.empty()) return 0;
     std::size_t pocet = 0;
     auto denik = Zaznamenat(
         {Zmena::Druh::Data},

@@ -19,6 +19,9 @@
 
 namespace tabulon {
 
+/// A command over the records a filter shows, when it shows none (UTF-8).
+inline constexpr const char* kZpravaNicZobrazeno = "Filtr nezobrazuje žádný záznam.";
+
 class Hledac;
 struct BlokHodnot;
 
@@ -117,7 +120,8 @@ public:
     /// Shows every record again.
     void ZobrazitVse();
     /// The records shown as a table of their own, its rows shared with the document's: what
-    /// the listings, sums, the export and printing read. The whole table without a filter.
+    /// the listings, sums, the export and printing read. The whole table without a filter;
+    /// Chyba (kZpravaNicZobrazeno) when the filter shows none.
     Tabulka ZobrazenaData() const;
 
     // ---- the file ----

@@ -286,9 +286,14 @@ void TExportDatabaze::Tl_ExportClick() {
         Informace(QString::fromUtf8(kZpravaXml) + QStringLiteral("\r\n") + QString::fromUtf8(e.what()));
         return;
     }
-    Informace(dokument_.Filtrovano() ? QString::fromUtf8(kZpravaHotovo) + QStringLiteral("\r\nExportováno") +
-                                           VZobrazenychZaznamech(dokument_) + QLatin1Char('.')
-                                     : QString::fromUtf8(kZpravaHotovo));
+    // Under a filter the message says how many of the records went.
+    const std::size_t n = dokument_.PocetZobrazenych();
+    Informace(dokument_.Filtrovano()
+                  ? QString::fromUtf8(kZpravaHotovo) + QStringLiteral("\r\n") +
+                        TvarPoctu(n, QStringLiteral("Exportován %1 zobrazený záznam."), QStringLiteral("Exportovány %1 zobrazené záznamy."),
+                                  QStringLiteral("Exportováno %1 zobrazených záznamů."))
+                            .arg(CeskePocet(n))
+                  : QString::fromUtf8(kZpravaHotovo));
     if (nalez.zaznam != 0)
         Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, OddelovacExportu(druh))));
 }

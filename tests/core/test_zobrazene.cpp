@@ -179,4 +179,47 @@ TEST(Zobrazene, SortByKeysIsStable) {
     EXPECT_EQ(Sloupec(d.Data(), 3), (std::vector<std::string>{"x", "y", "z", "w", "v", "u"}));
 }
 
+// Each command stopped at each of its progress reports in turn: either it stops and leaves the
+// table as it was with no new step, or it finishes and its undo puts the table back.
+TEST(Zobrazene, AStopAtAnyReportLeavesTheTableWhole) {
+    std::string text;
+    for (int i = 0; i < 40000; ++i) text += (i % 3 ? "a b|Brno|" : "c|Praha|") + std::to_string(i % 7) + "\r\n";
+    struct Prikaz {
+        const char* nazev;
+        std::function<void(Dokument&, const Prubeh&)> spustit;
+    } prikazy[] = {
+        {"split", [](Dokument& d, const Prubeh& p) { d.RozdelitPole(1, " ", p); }},
+        {"dedupe", [](Dokument& d, const Prubeh& p) { d.OdstranitDuplicity({3}, p); }},
+        {"sort by keys", [](Dokument& d, const Prubeh& p) {
+             d.Seradit({{3, DruhRazeni::Cisla, true}, {1, DruhRazeni::Cesky, false}}, p);
+         }},
+        {"fill under a filter", [](Dokument& d, const Prubeh& p) { d.VyplnitSloupec(3, "x", p); }},
+    };
+    for (const Prikaz& prikaz : prikazy) {
+        for (int k = 1;; ++k) {
+            SCOPED_TRACE(std::string(prikaz.nazev) + " stopped at report " + std::to_string(k));
+            Dokument d;
+            d.OtevritTabulku("a.txt", Cist(text));
+            if (std::string_view(prikaz.nazev) == "fill under a filter") FiltrovatBrno(d);
+            const std::string pred = test::Zapsat(d.Data());
+            int hlaseni = 0;
+            bool zastaveno = false;
+            try {
+                prikaz.spustit(d, [&](std::uint64_t, std::uint64_t) { return ++hlaseni < k; });
+            } catch (const Preruseno&) {
+                zastaveno = true;
+            }
+            if (zastaveno) {
+                EXPECT_EQ(test::Zapsat(d.Data()), pred);
+                EXPECT_FALSE(d.MuzeZpet());
+                continue;
+            }
+            ASSERT_TRUE(d.MuzeZpet());
+            d.Zpet();
+            EXPECT_EQ(test::Zapsat(d.Data()), pred);
+            break;  // it got past every report it makes
+        }
+    }
+}
+
 } // namespace

@@ -1,7 +1,9 @@
 // The views of the table through the real main window: the filter bar, commands under a
 // filter, the field header's menu, hidden and frozen fields kept for the file.
 
+#include <QApplication>
 #include <QCheckBox>
+#include <QClipboard>
 #include <QComboBox>
 #include <QRadioButton>
 #include <QHeaderView>
@@ -108,9 +110,10 @@ private slots:
         QCOMPARE(p.okno->FiltrovaciLista()->Podminky->text(), QStringLiteral("Město = „Brno“"));
         // Fill a column: only the shown records, one step, and the question says so.
         p.Prejit(2, 3);
-        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"Částka\" v 3 zobrazených záznamech?"), QMessageBox::Yes);
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"Částka\"? (Případný obsah"), QMessageBox::Yes);
         p.scenar.Vstup(QStringLiteral("Výraz"), QStringLiteral("Zadejte výraz pro vložení :"), QStringLiteral("0"));
         p.Akce("Akce_VyplnitSloupecVyrazem")->trigger();
+        QVERIFY(p.scenar.zpravy.last().text.endsWith(QStringLiteral("\r\nZměna proběhne jen ve 3 zobrazených záznamech.")));
         QCOMPARE(p.Sloupec(3), (QStringList{"0", "7", "0", "7", "0"}));
         p.Akce("Akce_Zpet")->trigger();
         QCOMPARE(p.Sloupec(3), (QStringList{"10", "7", "3", "7", "10"}));
@@ -134,7 +137,7 @@ private slots:
             d.accept();
             return d.result();
         });
-        p.scenar.Zprava(QStringLiteral("Odstranit duplicitní záznamy"), QStringLiteral("Nalezeno 1 duplicitních záznamů v 3 zobrazených"),
+        p.scenar.Zprava(QStringLiteral("Odstranit duplicitní záznamy"), QStringLiteral("Nalezen 1 duplicitní záznam ve 3 zobrazených"),
                         QMessageBox::Yes);
         p.Prejit(1, 3);
         p.Akce("Akce_OdstranitDuplicity")->trigger();
@@ -160,6 +163,93 @@ private slots:
         Pockat(p);
         QCOMPARE(Zobrazene(p, 2), (QStringList{"Brno", "Brno", "Plzeň", "Brno"}));
         menu->close();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // Where the current cell goes when the filter changes: the record stays current while it is
+    // shown, else the next one shown; the field always stays.
+    void aktualniBunkaPoFiltru() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        ListaFiltru* lista = p.okno->FiltrovaciLista();
+        p.Akce("Akce_Filtr")->trigger();
+        struct Pripad {
+            const char* text;
+            int radek;         // current record before, table row
+            int poRadek;       // current record after, table row (0: none shown)
+            const char* panel;
+        } pripady[] = {
+            {"Brno", 3, 3, "2 z 3"},     // stays shown
+            {"Praha", 3, 2, "1 z 1"},    // hidden now: the next one shown (the only one)
+            {"Ostrava", 2, 0, "0 z 0"},  // nothing shown
+            {"", 1, 1, "1 z 5"},         // everything again
+        };
+        for (const Pripad& c : pripady) {
+            QTest::qWait(1);
+            if (c.radek && p.okno->Dok().PoziceRadku(static_cast<std::size_t>(c.radek)) != Dokument::kNeni)
+                p.okno->NastavitAktualniRadek(c.radek);
+            const QModelIndex i = p.okno->Mrizka()->currentIndex();
+            if (i.isValid()) p.okno->Mrizka()->setCurrentIndex(p.okno->ModelMrizky()->index(i.row(), 2));
+            lista->Text->setText(QString::fromUtf8(c.text));
+            Pockat(p);
+            QCOMPARE(p.okno->AktualniRadek(), c.poRadek);
+            if (c.poRadek) QCOMPARE(p.okno->AktualniSloupec(), 3);
+            QCOMPARE(p.Panel("Panel1")->text(), QString::fromUtf8(c.panel));
+        }
+        // Removing a field under a filter keeps a current cell on the same record.
+        lista->Text->setText(QStringLiteral("Brno"));
+        Pockat(p);
+        p.Prejit(2, 3);
+        p.scenar.Zprava(QString(), QStringLiteral("odstranit aktuální sloupec"), QMessageBox::Yes);
+        p.Akce("Akce_OdstranitSloupec")->trigger();
+        QVERIFY(p.okno->Mrizka()->currentIndex().isValid());
+        QCOMPARE(p.okno->AktualniRadek(), 3);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // A filter that shows nothing: commands over records say so and change nothing.
+    void nicNezobrazeno() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Akce("Akce_Filtr")->trigger();
+        p.okno->FiltrovaciLista()->Text->setText(QStringLiteral("Ostrava"));
+        Pockat(p);
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 0);
+        QApplication::clipboard()->setText(QStringLiteral("XYZ"));
+        const QByteArray pred = test::Precist(p.okno->CestaDokumentu());
+        for (const char* akce : {"Akce_OdstranitZaznam", "Akce_Vlozit", "Akce_Kopirovat", "Akce_VypisDuplicit",
+                                 "Akce_SoucetCelehoCisla", "Akce_ExportDat", "Akce_OdstranitDuplicity", "Akce_VyprazdnitSloupec",
+                                 "Akce_HromadneUpravy", "Akce_Tisk"}) {
+            p.scenar.Zprava(QString(), QStringLiteral("Filtr nezobrazuje žádný záznam."));
+            QVERIFY2(p.Akce(akce)->isEnabled(), akce);
+            p.Akce(akce)->trigger();
+            QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(QString::fromLatin1(akce) + p.scenar.Chyby()));
+        }
+        QCOMPARE(QApplication::clipboard()->text(), QStringLiteral("XYZ"));
+        QVERIFY(!p.okno->Dok().Zmeneno());
+        QVERIFY(!p.okno->Dok().MuzeZpet());
+        p.okno->Ulozit();
+        QCOMPARE(test::Precist(p.okno->CestaDokumentu()), pred);
+    }
+
+    // A filter result that comes while a command asks its question waits for the command: the
+    // command changes the field and the records it asked about.
+    void vysledekPockaNaPrikaz() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Akce("Akce_Filtr")->trigger();
+        ListaFiltru* lista = p.okno->FiltrovaciLista();
+        lista->Text->setText(QStringLiteral("Brno"));
+        Pockat(p);
+        p.Prejit(1, 3);
+        p.scenar.Zprava(QStringLiteral("Upozornění"), QStringLiteral("\"Částka\"? (V tomto sloupci"), QMessageBox::Yes, [&] {
+            lista->Text->setText(QStringLiteral("Praha"));
+            QTest::qWait(ListaFiltru::kProdleva + 200);
+        });
+        p.Akce("Akce_VyprazdnitSloupec")->trigger();
+        QCOMPARE(p.Sloupec(3), (QStringList{"", "7", "", "7", ""}));
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), QStringList{"Dvořák"});  // and then the filter follows
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -191,6 +281,13 @@ private slots:
         QCOMPARE(p.okno->PocetUkotvenych(), 1);
         p.Akce("Akce_ZobrazitVsechnaPole")->trigger();
         QVERIFY(!p.okno->Mrizka()->isColumnHidden(1));
+        // The first field hidden: opened again, the current cell is in a field shown.
+        p.Prejit(1, 1);
+        p.Akce("Akce_SkrytPole")->trigger();
+        p.Akce("Akce_ZavritDatabazi")->trigger();
+        p.Otevrit(soubor);
+        QVERIFY(p.okno->Mrizka()->isColumnHidden(0));
+        QCOMPARE(p.okno->AktualniSloupec(), 2);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 };
