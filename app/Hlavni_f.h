@@ -312,6 +312,8 @@ private:
     void UlozitPohled();
     /// A sort from the header or the keys dialog: one step, the arrow on its first key.
     void SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice);
+    /// Long work whose change of the record order keeps the header's arrow.
+    void SeSipkou(const std::function<void(const Prubeh&)>& zmena);
     void ObnovitPohled();
     /// The frozen view follows the grid's widths, rows and scrolling.
     void SrovnatUkotvene();

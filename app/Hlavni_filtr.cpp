@@ -15,6 +15,7 @@
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
+#include <utility>
 
 #include "BehFiltru.h"
 #include "Dialogy.h"
@@ -442,16 +443,20 @@ void THlavni::SetriditPodlePole(int sloupec, bool sestupne) {
     SeraditSeSipkou({{static_cast<std::size_t>(sloupec), dok_.PosledniRazeni(), sestupne}});
 }
 
-void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
-    // The arrow stays: this order is the one it shows.
-    razenoZeZahlavi_ = true;
+void THlavni::SeSipkou(const std::function<void(const Prubeh&)>& zmena) {
+    const bool predtim = std::exchange(razenoZeZahlavi_, true);
     try {
-        DlouhaOperace([&](const Prubeh& p) { dok_.Seradit(klice, p); });
+        DlouhaOperace(zmena);
     } catch (...) {
-        razenoZeZahlavi_ = false;
+        razenoZeZahlavi_ = predtim;
         throw;
     }
-    razenoZeZahlavi_ = false;
+    razenoZeZahlavi_ = predtim;
+}
+
+void THlavni::SeraditSeSipkou(const std::vector<Dokument::KlicRazeni>& klice) {
+    // The arrow stays: this order is the one it shows.
+    SeSipkou([&](const Prubeh& p) { dok_.Seradit(klice, p); });
     klice_ = klice;
     poleRazeni_ = dok_.Data().UlozenePole(klice[0].sloupec);
     razeniSestupne_ = klice[0].sestupne;
@@ -499,14 +504,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
               DruhDotazu::AnoNe) == Odpoved::Ne)
         return;
     // Removing records keeps the order of the others: a header's arrow still holds.
-    razenoZeZahlavi_ = true;
-    try {
-        DlouhaOperace([&](const Prubeh& p) { dok_.OdstranitDuplicity(sloupce, p); });
-    } catch (...) {
-        razenoZeZahlavi_ = false;
-        throw;
-    }
-    razenoZeZahlavi_ = false;
+    SeSipkou([&](const Prubeh& p) { dok_.OdstranitDuplicity(sloupce, p); });
 }
 
 void THlavni::Akce_RozdelitPoleExecute() {
