@@ -301,6 +301,7 @@ std::size_t Dokument::PoziceRadku(std::size_t r) const {
 }
 
 void Dokument::Zobrazit(std::vector<std::uint32_t> radky) {
+    DokoncitUpravu();  // a cell being typed becomes its step first, as before any change the view sees
     Pred({Zmena::Druh::Vyber});
     zobrazene_ = std::move(radky);
     zobrazene_.shrink_to_fit();
@@ -310,6 +311,7 @@ void Dokument::Zobrazit(std::vector<std::uint32_t> radky) {
 
 void Dokument::ZobrazitVse() {
     if (!filtrovano_) return;
+    DokoncitUpravu();
     Pred({Zmena::Druh::Vyber});
     std::vector<std::uint32_t>().swap(zobrazene_);
     filtrovano_ = false;
