@@ -10,6 +10,7 @@
 #include <QVBoxLayout>
 #include <QLabel>
 #include <QMenuBar>
+#include <QFileSystemWatcher>
 #include <QFontMetrics>
 #include <QProgressBar>
 #include <QScreen>
@@ -255,6 +256,8 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
     AdresarSestav = slozka(adresarDat.isEmpty() ? adresarProgramu : adresarDat);
     AdresarModulu = slozka(adresarModulu.isEmpty() ? adresarProgramu : adresarModulu);
     nastaveni_ = Nastaveni(AdresarProgramu + QStringLiteral("Tabulon.ini"));
+    hlidac_ = new QFileSystemWatcher(this);
+    connect(hlidac_, &QFileSystemWatcher::fileChanged, this, [this] { SouborZmenen(); });
     VytvoritAkce();
     Akce_Znovu->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     VytvoritMenu();
@@ -644,6 +647,9 @@ bool THlavni::eventFilter(QObject* objekt, QEvent* udalost) {
     if (objekt == this && udalost->type() == QEvent::StatusTip) return true;
     if (!Grid1) return QMainWindow::eventFilter(objekt, udalost);
     if (objekt == Grid1 && udalost->type() == QEvent::Resize) SrovnatUkotvene();
+    // Another program's change is told when the window is active again.
+    if (objekt == this && udalost->type() == QEvent::WindowActivate && zmenaNaDisku_)
+        QTimer::singleShot(0, this, [this] { OveritSoubor(); });
     // A click on a frozen field makes its cell current in the grid itself.
     if (ukotvene_ && objekt == ukotvene_->viewport() && udalost->type() == QEvent::MouseButtonDblClick) {
         const QModelIndex i = ukotvene_->indexAt(static_cast<QMouseEvent*>(udalost)->position().toPoint());

@@ -20,6 +20,7 @@
 class QLabel;
 class QMenu;
 class QHeaderView;
+class QFileSystemWatcher;
 class QProgressBar;
 class QTableView;
 class QToolButton;
@@ -327,6 +328,15 @@ private:
     void NastavitAktualniBunku(int radek, int sloupec);
     /// The line a question over many records adds while a filter is on; empty without one.
     QString PoznamkaZobrazenych() const;
+    /// The open file, watched for another program's changes.
+    QFileSystemWatcher* hlidac_ = nullptr;
+    bool zmenaNaDisku_ = false;
+    void HlidatSoubor();
+    void SouborZmenen();
+    /// Tells the user of a change on the disk, once the window is active and free.
+    void OveritSoubor();
+    /// "Načíst znovu": the file read again, the view kept.
+    void NacistZnovu();
     bool filtrCeka_ = false;  // a filter asked for during a command runs after it
     bool prikazBezi_ = false;
     /// The current field as a filter change finds it (the one before, when nothing was shown).

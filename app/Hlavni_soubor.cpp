@@ -5,6 +5,8 @@
 #include <QCloseEvent>
 #include <QDir>
 #include <QFileInfo>
+#include <QFileSystemWatcher>
+#include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
 #include <QTableView>
@@ -132,6 +134,7 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
     } catch (const std::exception& chyba) {
         chybaHistorie = TextChyby(chyba);
     }
+    HlidatSoubor();
     Grid1->show();
     Grid1->setCurrentIndex(Model->index(0, 0));
     ObnovitStav();
@@ -141,11 +144,101 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
     if (!chybaHistorie.isEmpty()) Chyba(chybaHistorie);
 }
 
+// ---- another program's changes to the open file ----
+
+void THlavni::HlidatSoubor() {
+    const QString cesta = CestaDokumentu();
+    if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
+    if (!cesta.isEmpty() && QFileInfo::exists(cesta)) hlidac_->addPath(cesta);
+}
+
+void THlavni::SouborZmenen() {
+    zmenaNaDisku_ = true;
+    // A file replaced by a rename is a new one to watch.
+    HlidatSoubor();
+    if (isActiveWindow()) QTimer::singleShot(0, this, [this] { OveritSoubor(); });
+}
+
+void THlavni::OveritSoubor() {
+    if (!zmenaNaDisku_ || !JeOtevren()) return;
+    // Not inside a command or a question: told when the window is next free and active.
+    if (FiltrMusiCekat() || edituje_ || !isActiveWindow()) {
+        QTimer::singleShot(200, this, [this] { if (isActiveWindow()) OveritSoubor(); });
+        return;
+    }
+    zmenaNaDisku_ = false;
+    const QString jmeno = QDir::toNativeSeparators(CestaDokumentu());
+    const auto stav = dok_.ZkontrolovatSoubor();
+    if (stav == Dokument::StavSouboru::Stejny) return;
+    if (stav == Dokument::StavSouboru::Odstraneny) {
+        Informace(QStringLiteral("Soubor %1 odstranil jiný program. Tabulka zůstává otevřená a „Uložit“ ji do souboru "
+                                 "uloží znovu.").arg(jmeno));
+        dok_.OznacitZmeneno();  // the table is no longer on the disk
+        ObnovitStav();
+        return;
+    }
+    QString text = QStringLiteral("Soubor %1 byl změněn jiným programem.").arg(jmeno);
+    text += dok_.Zmeneno() ? QStringLiteral("\r\n„Načíst znovu“ načte soubor; neuložené změny tabulky se ztratí a načtení nelze vrátit zpět.")
+                           : QStringLiteral("\r\n„Načíst znovu“ načte soubor; načtení nelze vrátit zpět.");
+    text += QStringLiteral("\r\n„Ponechat“ nechá tabulku, jak je; „Uložit“ se pak před přepsáním souboru zeptá.");
+    if (Volba(QStringLiteral("Soubor byl změněn"), text, QStringLiteral("Načíst znovu"), QStringLiteral("Ponechat"))) {
+        Spustit([this] { NacistZnovu(); });
+        return;
+    }
+    dok_.OznacitZmeneno();  // the table differs from the file now
+    ObnovitStav();
+}
+
+void THlavni::NacistZnovu() {
+    // The current cell, the widths, the hidden and the frozen fields stay where they were.
+    const int radek = AktualniRadek(), sloupec = AktualniSloupec();
+    std::vector<int> sirky;
+    std::vector<bool> skryte;
+    for (int c = 0; c < Model->columnCount(); ++c) {
+        sirky.push_back(Grid1->columnWidth(c));
+        skryte.push_back(Grid1->isColumnHidden(c));
+    }
+    DlouhaOperace([this](const Prubeh& p) { dok_.NacistZnovu(p); });
+    sirkyPoli_.clear();
+    for (int c = 0; c < Model->columnCount(); ++c) {
+        if (static_cast<std::size_t>(c) < sirky.size()) {
+            Grid1->setColumnWidth(c, sirky[static_cast<std::size_t>(c)]);
+            Grid1->setColumnHidden(c, skryte[static_cast<std::size_t>(c)]);
+        } else {
+            Grid1->setColumnWidth(c, Grid1->horizontalHeader()->defaultSectionSize());
+        }
+    }
+    NastavitAktualniBunku(std::clamp(radek, 1, std::max(1, Model->rowCount())), std::min(sloupec, Model->columnCount()));
+    SrovnatUkotvene();
+    if (ListaFiltru1->isVisible() || !podminky_.empty()) FiltrovatNyni();
+    ObnovitStav();
+}
+
 void THlavni::UlozitSoubor(const QString& cesta) {
+    // Just before writing over the document's own file: is it still the one read or saved?
+    if (NaCestu(cesta).string() == dok_.Cesta()) {
+        const QString jmeno = QDir::toNativeSeparators(cesta);
+        switch (dok_.ZkontrolovatSoubor()) {
+        case Dokument::StavSouboru::Stejny: break;
+        case Dokument::StavSouboru::Zmeneny:
+            // No keeps both: the other program's file and the table, still unsaved.
+            if (Dotaz(QStringLiteral("Uložit"),
+                      QStringLiteral("Soubor %1 mezitím změnil jiný program. Přepsat jeho změny?").arg(jmeno),
+                      DruhDotazu::AnoNeVarovani) == Odpoved::Ne)
+                return;
+            break;
+        case Dokument::StavSouboru::Odstraneny:
+            if (Dotaz(QStringLiteral("Uložit"), QStringLiteral("Soubor %1 mezitím jiný program odstranil. Uložit ho znovu?").arg(jmeno),
+                      DruhDotazu::AnoNe) == Odpoved::Ne)
+                return;
+            break;
+        }
+    }
     {
         DlouhaPrace prace(zaneprazdneno_, ukazatel_);
         dok_.Ulozit(NaCestu(cesta), prace.Zpetne());
     }
+    HlidatSoubor();  // a file saved anew is watched again
     ObnovitStav();
 }
 
@@ -179,12 +272,14 @@ bool THlavni::PotvrditZavreni() {
     if (!dok_.Zmeneno()) return true;
     const Odpoved odpoved = Dotaz(QStringLiteral("Pozor"), QStringLiteral("Obsah databáze byl změněn. Chcete změny uložit?"), DruhDotazu::AnoNeStorno);
     if (odpoved == Odpoved::Storno) return false;
-    // Not saved: the document stays open.
-    return odpoved != Odpoved::Ano || ProvestAHlasit([this] { Akce_UlozitExecute(); });
+    // Not saved (it failed, or the user kept another program's file): the document stays open.
+    return odpoved != Odpoved::Ano || (ProvestAHlasit([this] { Akce_UlozitExecute(); }) && !dok_.Zmeneno());
 }
 
 void THlavni::Zavrit() {
     UlozitPohled();  // hidden fields where the last column changes left them
+    if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
+    zmenaNaDisku_ = false;
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
     NastavitPanel(Panel2, QString());
     NastavitPanel(Panel3, QString());

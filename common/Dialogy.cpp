@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include <QAbstractButton>
 #include <QApplication>
 #include <QDir>
 #include <QDesktopServices>
@@ -68,7 +69,7 @@ public:
             ZadostZpravy otazka{zadost.titulek.isEmpty() ? TitulekAplikace() : zadost.titulek,
                                 QStringLiteral("Soubor %1 neexistuje.\r\nChcete ho vytvořit?").arg(cesta),
                                 Ikona::Otazka, QMessageBox::Yes | QMessageBox::No, QMessageBox::No,
-                                QMessageBox::No};
+                                QMessageBox::No, {}, {}};
             if (Zprava(&dialog, otazka) == QMessageBox::Yes) return cesta;
         }
     }
@@ -164,6 +165,8 @@ std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& 
     box->setText(text);
     if (zadost.vychozi != QMessageBox::NoButton) box->setDefaultButton(zadost.vychozi);
     if (zadost.storno != QMessageBox::NoButton) box->setEscapeButton(zadost.storno);
+    if (QAbstractButton* ano = box->button(QMessageBox::Yes); ano && !zadost.textAno.isEmpty()) ano->setText(zadost.textAno);
+    if (QAbstractButton* ne = box->button(QMessageBox::No); ne && !zadost.textNe.isEmpty()) ne->setText(zadost.textNe);
     return box;
 }
 

@@ -26,6 +26,8 @@ struct ZadostZpravy {
     QMessageBox::StandardButtons tlacitka = QMessageBox::Ok;
     QMessageBox::StandardButton vychozi = QMessageBox::NoButton;
     QMessageBox::StandardButton storno = QMessageBox::NoButton;  // the button Esc presses
+    /// Texts of our own for the Yes and No buttons ("Načíst znovu", "Ponechat"); empty: the usual.
+    QString textAno, textNe;
 };
 
 struct ZadostSouboru {

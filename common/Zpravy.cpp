@@ -20,7 +20,7 @@ QMessageBox::StandardButton Ukazat(const QString& titulek, const QString& text, 
                                    QMessageBox::StandardButton vychozi = QMessageBox::Ok,
                                    QMessageBox::StandardButton storno = QMessageBox::Ok) {
     return Dialogy().Zprava(QApplication::activeWindow(),
-                            ZadostZpravy{Titulek(titulek), text, ikona, tlacitka, vychozi, storno});
+                            ZadostZpravy{Titulek(titulek), text, ikona, tlacitka, vychozi, storno, {}, {}});
 }
 
 } // namespace
@@ -59,6 +59,12 @@ Odpoved Dotaz(const QString& titulek, const QString& text, DruhDotazu druh) {
     case QMessageBox::No: return Odpoved::Ne;
     default: return seStornem ? Odpoved::Storno : Odpoved::Ne;
     }
+}
+
+bool Volba(const QString& titulek, const QString& text, const QString& prvni, const QString& druha) {
+    const ZadostZpravy z{Titulek(titulek), text, Ikona::Otazka, QMessageBox::Yes | QMessageBox::No,
+                         QMessageBox::No, QMessageBox::No, prvni, druha};
+    return Dialogy().Zprava(QApplication::activeWindow(), z) == QMessageBox::Yes;
 }
 
 void NacistCeskyPreklad() {

@@ -33,6 +33,9 @@ bool ProvestAHlasit(const std::function<void()>& prikaz);
 /// A question: Yes/No or Yes/No/Cancel, with a question or a warning icon. No is the default
 /// button; Esc answers Cancel where there is one. Another kind shows nothing (Zadna).
 Odpoved Dotaz(const QString& titulek, const QString& text, DruhDotazu druh);
+/// A choice of two, each button named by what it does (`prvni`, `druha`); the second is the
+/// default and the one Esc takes. True for the first.
+bool Volba(const QString& titulek, const QString& text, const QString& prvni, const QString& druha);
 
 /// Read-only text window 450 x 250 with word wrap and an optional vertical scroll bar.
 void TextoveOkno(const QString& titulek, const QString& text, bool posuvnik);

@@ -125,11 +125,12 @@ Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool je
 }
 
 Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, Kodovani& kodovani,
-                     const Prubeh& prubeh) {
-    if (!JeUtf8(kodovani)) return NacistSoubor(cesta, oddelovac, jeZahlavi, prubeh);
+                     const Prubeh& prubeh, std::uint64_t* otisk) {
+    if (!JeUtf8(kodovani) && !otisk) return NacistSoubor(cesta, oddelovac, jeZahlavi, prubeh);
     Buffer data = NacistVstup(cesta);
+    if (otisk) *otisk = OtiskBajtu(data.data(), data.size());
     Kodovani precteno = kodovani;
-    PrevestZUtf8(data, precteno, cesta);
+    if (JeUtf8(kodovani)) PrevestZUtf8(data, precteno, cesta);
     try {
         Tabulka t = NacistCsv(std::move(data), oddelovac, jeZahlavi, prubeh);
         kodovani = precteno;

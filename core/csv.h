@@ -32,9 +32,10 @@ Tabulka NacistCsv(Buffer data, char oddelovac, bool jeZahlavi, const Prubeh& pru
 Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi,
                      const Prubeh& prubeh = {});
 /// Reads a file in an encoding: a UTF-8 one is converted first (PrevestZUtf8), and `kodovani`
-/// tells afterwards whether it had a byte-order mark.
+/// tells afterwards whether it had a byte-order mark. With `otisk`, that receives OtiskBajtu of
+/// the bytes read.
 Tabulka NacistSoubor(const std::filesystem::path& cesta, char oddelovac, bool jeZahlavi, Kodovani& kodovani,
-                     const Prubeh& prubeh = {});
+                     const Prubeh& prubeh = {}, std::uint64_t* otisk = nullptr);
 
 /// Receives the written bytes in chunks.
 using VystupBajtu = std::function<void(const char* data, std::size_t delka)>;

@@ -425,11 +425,38 @@ void Dokument::NastavitCteni(char oddelovac, bool jeZahlavi) {
 
 void Dokument::Otevrit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
     tabulon::Kodovani kodovani = kodovani_;
-    OtevritTabulku(cesta, NacistSoubor(cesta, oddelovac_, jeZahlavi_, kodovani, prubeh));
+    // Size and time before the bytes are read: a change while they are read shows later.
+    PodpisSouboru podpis = tabulon::StavSouboru(cesta);
+    Tabulka t = NacistSoubor(cesta, oddelovac_, jeZahlavi_, kodovani, prubeh, &podpis.otisk);
+    PrevzitTabulku(cesta, std::move(t));
+    podpis_ = podpis;
     kodovani_ = kodovani;
 }
 
+Dokument::StavSouboru Dokument::ZkontrolovatSoubor() {
+    if (!otevren_ || cesta_.empty()) return StavSouboru::Stejny;
+    const PodpisSouboru ted = tabulon::StavSouboru(cesta_);
+    if (!ted.existuje) return StavSouboru::Odstraneny;
+    if (ted.velikost != podpis_.velikost) return StavSouboru::Zmeneny;
+    // The same size: the bytes decide, whatever the time says.
+    const PodpisSouboru cely = PodepsatSoubor(cesta_);
+    if (!cely.existuje) return StavSouboru::Odstraneny;
+    if (cely.otisk != podpis_.otisk || cely.velikost != podpis_.velikost) return StavSouboru::Zmeneny;
+    podpis_ = cely;  // touched without a change: the new time is the file's
+    return StavSouboru::Stejny;
+}
+
+void Dokument::NacistZnovu(const Prubeh& prubeh) {
+    // The table read is the saved state; no step leads back from it.
+    Otevrit(std::filesystem::path(cesta_), prubeh);
+}
+
 void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulka) {
+    PrevzitTabulku(cesta, std::move(tabulka));
+    podpis_ = PodepsatSoubor(cesta);  // the new file just written from this table
+}
+
+void Dokument::PrevzitTabulku(const std::filesystem::path& cesta, Tabulka tabulka) {
     uprava_ = {};
     VyprazdnitHistorii();
     upozorneno_ = upozornit_ = false;
@@ -444,6 +471,8 @@ void Dokument::OtevritTabulku(const std::filesystem::path& cesta, Tabulka tabulk
 void Dokument::Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh) {
     // The table holds the typed text already. A failed save leaves the edit going as it was.
     UlozitSoubor(tabulka_, cesta, oddelovac_, jeZahlavi_, kodovani_, prubeh);
+    // The file written is the one to compare with from now on (a copy elsewhere is not).
+    if (cesta.string() == cesta_) podpis_ = PodepsatSoubor(cesta);
     const Uprava rozpracovana = uprava_;
     DokoncitUpravu();
     ulozeno_ = static_cast<long long>(pozice_);
@@ -457,6 +486,7 @@ void Dokument::Zavrit() {
     upozorneno_ = upozornit_ = false;
     Oznamit({Zmena::Druh::Vse}, [&] { tabulka_.Vyprazdnit(); });
     cesta_.clear();
+    podpis_ = {};
     otevren_ = false;
     jeZahlavi_ = false;
     kodovani_ = tabulon::Kodovani::Windows1250;

@@ -140,6 +140,14 @@ public:
     void Ulozit(const std::filesystem::path& cesta, const Prubeh& prubeh = {});
     /// Back to the empty state; the separator is kept for the next open, the encoding is not.
     void Zavrit();
+    /// Whether the file on disk is still the one read or last saved: its size and, as a time
+    /// may be kept or be too coarse, its bytes. A file whose time alone changed counts as the same
+    /// and is taken as such.
+    enum class StavSouboru { Stejny, Zmeneny, Odstraneny };
+    StavSouboru ZkontrolovatSoubor();
+    /// Re-reads the file with the document's separator, header flag and encoding: a step that
+    /// cannot be undone (the history is emptied). The table stays when it fails.
+    void NacistZnovu(const Prubeh& prubeh = {});
 
     // ---- typing into a cell: one step per edit, however many keys ----
 
@@ -238,6 +246,8 @@ public:
 
 private:
     void Oznamit(const Zmena& zmena, const std::function<void()>& provest);
+    /// A table read or made becomes the document's, bound to `cesta`, with an empty history.
+    void PrevzitTabulku(const std::filesystem::path& cesta, Tabulka tabulka);
     /// Tells the listeners before and after a change; after it, the records shown follow it.
     void Pred(const Zmena& zmena);
     void Po(const Zmena& zmena);
@@ -278,6 +288,7 @@ private:
     bool otevren_ = false;
     DruhRazeni posledniRazeni_ = DruhRazeni::Bajty;
     std::vector<PosluchacDokumentu*> posluchaci_;
+    PodpisSouboru podpis_;  // the file as read or last saved
     std::uint64_t verze_ = 0;
     std::size_t radkuPredZmenou_ = 0;
     bool filtrovano_ = false;

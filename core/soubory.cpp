@@ -27,6 +27,52 @@ bool JeDocasneJmeno(const std::string& jmeno) {
 }
 } // namespace vnitrni
 
+PodpisSouboru StavSouboru(const std::filesystem::path& cesta) {
+    PodpisSouboru p;
+    std::error_code chyba;
+    const auto stav = std::filesystem::status(cesta, chyba);
+    if (chyba || !std::filesystem::is_regular_file(stav)) return p;
+    p.velikost = std::filesystem::file_size(cesta, chyba);
+    if (chyba) return p;
+    const auto cas = std::filesystem::last_write_time(cesta, chyba);
+    if (chyba) return p;
+    p.cas = static_cast<std::int64_t>(cas.time_since_epoch().count());
+    p.existuje = true;
+    return p;
+}
+
+std::uint64_t OtiskBajtu(const char* data, std::size_t delka) {
+    // Eight bytes a step, each mixed by a multiplication; the length seals the end.
+    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ delka;
+    const auto michat = [&h](std::uint64_t w) {
+        h ^= w * 0xBF58476D1CE4E5B9ULL;
+        h = (h ^ (h >> 31)) * 0x94D049BB133111EBULL;
+    };
+    std::size_t i = 0;
+    for (; i + 8 <= delka; i += 8) {
+        std::uint64_t w;
+        std::memcpy(&w, data + i, 8);
+        michat(w);
+    }
+    std::uint64_t zbytek = 0;
+    for (std::size_t j = 0; i + j < delka; ++j) zbytek |= std::uint64_t(static_cast<unsigned char>(data[i + j])) << (8 * j);
+    michat(zbytek ^ 0xFF);
+    return h ^ (h >> 29);
+}
+
+PodpisSouboru PodepsatSoubor(const std::filesystem::path& cesta) {
+    PodpisSouboru p = StavSouboru(cesta);
+    if (!p.existuje) return p;
+    try {
+        const Buffer data = NacistCelySoubor(cesta);
+        p.otisk = OtiskBajtu(data.data(), data.size());
+        p.velikost = data.size();
+    } catch (const std::exception&) {
+        p.existuje = false;
+    }
+    return p;
+}
+
 std::string CestaUtf8(const std::filesystem::path& cesta) {
     const auto u8 = cesta.u8string();
     return std::string(u8.begin(), u8.end());

@@ -3,6 +3,8 @@
 // core/ that talks to the operating system's file API.
 
 #include <cstddef>
+#include <cstdint>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 #include <string>
@@ -40,6 +42,22 @@ std::string CestaUtf8(const std::filesystem::path& cesta);
 
 /// Throws ChybaSouboru "Soubor „cesta“ nelze <co>: <důvod>." — the one form of file errors.
 [[noreturn]] void SelhaniSouboru(const char* co, const std::filesystem::path& cesta, const std::string& duvod);
+
+/// What a file is now, to tell later whether another program changed it: its size, its
+/// modification time and a hash of its bytes.
+struct PodpisSouboru {
+    bool existuje = false;
+    std::uintmax_t velikost = 0;
+    std::int64_t cas = 0;    // modification time in the file clock's ticks
+    std::uint64_t otisk = 0; // OtiskBajtu of the content
+};
+/// Size and time of a file (no hash); existuje is false when there is none to read.
+PodpisSouboru StavSouboru(const std::filesystem::path& cesta);
+/// A fast 64-bit hash of bytes, not a cryptographic one: it tells a changed file from the same.
+std::uint64_t OtiskBajtu(const char* data, std::size_t delka);
+/// The signature of a file with the hash of its bytes (read whole); existuje false when it
+/// cannot be read.
+PodpisSouboru PodepsatSoubor(const std::filesystem::path& cesta);
 
 /// Reads a whole regular file. A FIFO, a device or a folder is refused at once, without
 /// blocking. Throws ChybaSouboru with a Czech message naming the file.

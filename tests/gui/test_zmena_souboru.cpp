@@ -1,0 +1,124 @@
+// Another program's changes to the open file, through the real main window: the question when
+// the file changes, is replaced or deleted, and the check just before "Uložit" writes.
+
+#include <QFile>
+#include <QTest>
+
+#include "Prostredi.h"
+
+using namespace tabulon;
+using test::Precist;
+using test::Prostredi;
+
+namespace {
+
+const QByteArray kPuvodni = "Jmeno|Mesto\r\nAnna|Brno\r\nBorek|Zlin\r\n";
+
+void Zapsat(const QString& cesta, const QByteArray& obsah) {
+    QFile f(cesta);
+    QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    f.write(obsah);
+}
+
+// Opens the file in an active window, as the user has it in front of them.
+void Otevrit(Prostredi& p, const QString& cesta) {
+    p.Otevrit(cesta);
+    p.okno->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+}
+
+// Lets the watcher tell the window and the window ask.
+void Pockat() {
+    for (int i = 0; i < 20; ++i) QTest::qWait(25);
+}
+
+} // namespace
+
+class TestZmenaSouboru : public QObject {
+    Q_OBJECT
+private slots:
+    void nacistZnovu() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kPuvodni);
+        Otevrit(p, cesta);
+        p.Prejit(2, 2);
+        p.okno->Dok().UpravitBunku(1, 1, "Alena");
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::Yes);
+        Zapsat(cesta, "Jmeno|Mesto\r\nAnna|Brno\r\nBorek|Olomouc\r\nCyril|Praha\r\n");
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(p.scenar.zpravy.last().text.contains(QStringLiteral("neuložené změny tabulky se ztratí")));
+        QCOMPARE(p.Bunka(2, 2), QStringLiteral("Olomouc"));
+        QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));
+        QCOMPARE(p.okno->AktualniRadek(), 2);  // the current cell stays
+        QCOMPARE(p.okno->AktualniSloupec(), 2);
+        QVERIFY(!p.okno->Dok().Zmeneno());
+        QVERIFY(!p.Akce("Akce_Zpet")->isEnabled());
+        // Touched without a change: nothing to say.
+        QFile::setPermissions(cesta, QFile::permissions(cesta));
+        {
+            QFile f(cesta);
+            QVERIFY(f.open(QIODevice::ReadWrite));
+            f.setFileTime(QDateTime::currentDateTime().addSecs(60), QFileDevice::FileModificationTime);
+        }
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.size(), 1);
+    }
+
+    void ponechatAPrepsatPriUlozeni() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kPuvodni);
+        Otevrit(p, cesta);
+        const QByteArray jiny = "Jmeno|Mesto\r\nJiny|Program\r\n";
+        // Replaced by a rename: still noticed, and the new file is watched.
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
+        Zapsat(p.Cesta(QStringLiteral("novy.tmp")), jiny);
+        QVERIFY(QFile::remove(cesta));
+        QVERIFY(QFile::rename(p.Cesta(QStringLiteral("novy.tmp")), cesta));
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.Bunka(1, 1), QStringLiteral("Anna"));  // kept
+        QVERIFY(p.okno->Dok().Zmeneno());               // it differs from the file now
+        // "Uložit" asks; No keeps both.
+        p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("mezitím změnil jiný program. Přepsat jeho změny?"), QMessageBox::No);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), jiny);
+        QVERIFY(p.okno->Dok().Zmeneno());
+        // Closing with "save" and No to the overwrite keeps the window open.
+        p.scenar.Zprava(QStringLiteral("Pozor"), QStringLiteral("Chcete změny uložit?"), QMessageBox::Yes)
+            .Zprava(QStringLiteral("Uložit"), QStringLiteral("Přepsat jeho změny?"), QMessageBox::No);
+        p.Akce("Akce_ZavritDatabazi")->trigger();
+        QVERIFY(p.okno->JeOtevren());
+        p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("Přepsat jeho změny?"), QMessageBox::Yes);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), kPuvodni);
+        QVERIFY(!p.okno->Dok().Zmeneno());
+        // Our own save is no other program's change.
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    void odstranenySoubor() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kPuvodni);
+        Otevrit(p, cesta);
+        p.scenar.Zprava(QString(), QStringLiteral("odstranil jiný program"));
+        QVERIFY(QFile::remove(cesta));
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
+        p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("Uložit ho znovu?"), QMessageBox::Yes);
+        p.Akce("Akce_Ulozit")->trigger();
+        QCOMPARE(Precist(cesta), kPuvodni);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        // Watched again: a change after the save is noticed.
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
+        Zapsat(cesta, "x|y\r\n");
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+};
+
+QTEST_MAIN(TestZmenaSouboru)
+#include "test_zmena_souboru.moc"
