@@ -5,6 +5,8 @@
 #include "soubory_vnitrni.h"
 
 #include <atomic>
+#include <fstream>
+#include <vector>
 
 namespace tabulon {
 
@@ -41,35 +43,73 @@ PodpisSouboru StavSouboru(const std::filesystem::path& cesta) {
     return p;
 }
 
-std::uint64_t OtiskBajtu(const char* data, std::size_t delka) {
-    // Eight bytes a step, each mixed by a multiplication; the length seals the end.
-    std::uint64_t h = 0x9E3779B97F4A7C15ULL ^ delka;
-    const auto michat = [&h](std::uint64_t w) {
-        h ^= w * 0xBF58476D1CE4E5B9ULL;
-        h = (h ^ (h >> 31)) * 0x94D049BB133111EBULL;
-    };
-    std::size_t i = 0;
-    for (; i + 8 <= delka; i += 8) {
-        std::uint64_t w;
-        std::memcpy(&w, data + i, 8);
-        michat(w);
+namespace {
+
+// Eight bytes a step, each mixed in by a multiplication; the length seals the end. Fed in pieces
+// it gives what it gives for the bytes whole.
+class Otisk {
+public:
+    void Pridat(const char* data, std::size_t delka) {
+        delka_ += delka;
+        while (delka > 0 && pocet_ > 0) {
+            cast_[pocet_++] = *data++;
+            --delka;
+            if (pocet_ == 8) Slovo(cast_), pocet_ = 0;
+        }
+        for (; delka >= 8; data += 8, delka -= 8) Slovo(data);
+        std::memcpy(cast_, data, delka);
+        pocet_ = delka;
     }
-    std::uint64_t zbytek = 0;
-    for (std::size_t j = 0; i + j < delka; ++j) zbytek |= std::uint64_t(static_cast<unsigned char>(data[i + j])) << (8 * j);
-    michat(zbytek ^ 0xFF);
-    return h ^ (h >> 29);
+    std::uint64_t Hotovo() {
+        std::uint64_t zbytek = 0;
+        for (std::size_t j = 0; j < pocet_; ++j) zbytek |= std::uint64_t(static_cast<unsigned char>(cast_[j])) << (8 * j);
+        Michat(zbytek ^ 0xFF);
+        Michat(delka_);
+        return h_ ^ (h_ >> 29);
+    }
+
+private:
+    void Slovo(const char* p) {
+        std::uint64_t w;
+        std::memcpy(&w, p, 8);
+        Michat(w);
+    }
+    void Michat(std::uint64_t w) {
+        h_ ^= w * 0xBF58476D1CE4E5B9ULL;
+        h_ = (h_ ^ (h_ >> 31)) * 0x94D049BB133111EBULL;
+    }
+    std::uint64_t h_ = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t delka_ = 0;
+    char cast_[8] = {};
+    std::size_t pocet_ = 0;
+};
+
+} // namespace
+
+std::uint64_t OtiskBajtu(const char* data, std::size_t delka) {
+    Otisk o;
+    o.Pridat(data, delka);
+    return o.Hotovo();
 }
 
 PodpisSouboru PodepsatSoubor(const std::filesystem::path& cesta) {
     PodpisSouboru p = StavSouboru(cesta);
     if (!p.existuje) return p;
-    try {
-        const Buffer data = NacistCelySoubor(cesta);
-        p.otisk = OtiskBajtu(data.data(), data.size());
-        p.velikost = data.size();
-    } catch (const std::exception&) {
-        p.existuje = false;
+    // Read in pieces: a large file is not held whole beside the table for this.
+    std::ifstream soubor(cesta, std::ios::binary);
+    if (!soubor) return p.existuje = false, p;
+    std::vector<char> kus(1 << 20);
+    Otisk o;
+    std::uintmax_t precteno = 0;
+    while (soubor) {
+        soubor.read(kus.data(), static_cast<std::streamsize>(kus.size()));
+        const auto n = static_cast<std::size_t>(soubor.gcount());
+        o.Pridat(kus.data(), n);
+        precteno += n;
     }
+    if (soubor.bad()) return p.existuje = false, p;
+    p.otisk = o.Hotovo();
+    p.velikost = precteno;
     return p;
 }
 

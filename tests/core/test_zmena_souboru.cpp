@@ -84,4 +84,24 @@ TEST(ZmenaSouboru, ASaveOrAReloadMakesTheFileTheDocumentsAgain) {
     EXPECT_EQ(d.Data().Pole(2, 2), "w");
 }
 
+// The hash of a file read in pieces is the hash of its bytes whole, and it tells one byte apart.
+TEST(ZmenaSouboru, AFileHashIsItsBytesHash) {
+    const test::DocasnaSlozka slozka;
+    for (const std::size_t n : {std::size_t(0), std::size_t(7), std::size_t(8), std::size_t(9), (std::size_t(1) << 20) + 3}) {
+        SCOPED_TRACE(n);
+        std::string obsah(n, 'a');
+        for (std::size_t i = 0; i < n; ++i) obsah[i] = static_cast<char>('a' + i % 23);
+        Zapsat(slozka / "h.bin", obsah);
+        const PodpisSouboru p = PodepsatSoubor(slozka / "h.bin");
+        ASSERT_TRUE(p.existuje);
+        EXPECT_EQ(p.velikost, n);
+        EXPECT_EQ(p.otisk, OtiskBajtu(obsah.data(), obsah.size()));
+        if (n == 0) continue;
+        obsah[n / 2] ^= 1;
+        EXPECT_NE(p.otisk, OtiskBajtu(obsah.data(), obsah.size()));
+    }
+    EXPECT_FALSE(PodepsatSoubor(slozka / "neni.bin").existuje);
+    EXPECT_FALSE(PodepsatSoubor(*slozka).existuje);  // a folder is no file
+}
+
 } // namespace
