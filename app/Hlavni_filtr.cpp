@@ -26,6 +26,7 @@
 #include "Prace.h"
 #include "Prevod.h"
 #include "TextBunky.h"
+#include "cesky.h"
 #include "Zpravy.h"
 #include "dialogs/PoleDialogy.h"
 #include "upravy.h"
@@ -229,7 +230,7 @@ void THlavni::PrijmoutFiltr() {
     NastavitAktualniBunku(std::max(radek, 1), sloupec);
     if (nevyhodnoceno)
         ListaFiltru1->ZobrazitChybu(
-            CeskePocet(nevyhodnoceno) +
+            TextPoctu(nevyhodnoceno) +
             TvarPoctu(nevyhodnoceno, QStringLiteral(" hodnota je na regulární výraz příliš dlouhá nebo složitá; počítá se jako neshodná."),
                       QStringLiteral(" hodnoty jsou na regulární výraz příliš dlouhé nebo složité; počítají se jako neshodné."),
                       QStringLiteral(" hodnot je na regulární výraz příliš dlouhých nebo složitých; počítají se jako neshodné.")));
@@ -241,7 +242,7 @@ void THlavni::ObnovitPanelFiltru() {
     const bool filtrovano = JeOtevren() && dok_.Filtrovano();
     const std::size_t vse = dok_.Data().PocetRadku() - 1;
     NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 %2 %3 %4")
-                                               .arg(CeskePocet(dok_.PocetZobrazenych()), PredlozkaZ(vse), CeskePocet(vse),
+                                               .arg(TextPoctu(dok_.PocetZobrazenych()), QString::fromUtf8(PredlozkaZ(vse)), TextPoctu(vse),
                                                     vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"))
                                          : QString());
     PanelFiltr->setVisible(filtrovano);
@@ -498,7 +499,7 @@ void THlavni::Akce_OdstranitDuplicityExecute() {
     }
     const QString nalezeno = TvarPoctu(pocet, QStringLiteral("Nalezen %1 duplicitní záznam"),
                                        QStringLiteral("Nalezeny %1 duplicitní záznamy"), QStringLiteral("Nalezeno %1 duplicitních záznamů"))
-                                 .arg(CeskePocet(pocet));
+                                 .arg(TextPoctu(pocet));
     if (Dotaz(QStringLiteral("Odstranit duplicitní záznamy"),
               nalezeno + VZobrazenych() + QStringLiteral(". Ze shodných záznamů zůstane vždy první.\r\nChcete je odstranit?"),
               DruhDotazu::AnoNe) == Odpoved::Ne)

@@ -5,6 +5,7 @@
 
 #include "chyby.h"
 #include "csv.h"
+#include "cesky.h"
 #include "filtr.h"
 #include "hledani.h"
 #include "kodovani.h"
@@ -140,10 +141,11 @@ int PrikazFilter(Argumenty& args) {
     const std::vector<std::uint32_t> radky = Filtrovat(t, filtr);
     const std::size_t zaznamu = t.PocetRadku() - 1;
     ZapsatZaznamy(t, radky, s, kodovani);
-    std::fprintf(stderr, "Vyhovuje %zu z %zu záznamů.\n", radky.size(), zaznamu);
+    std::fprintf(stderr, "%s %zu %s %zu %s.\n", TvarPoctu(radky.size(), "Vyhovuje", "Vyhovují", "Vyhovuje"), radky.size(),
+                 PredlozkaZ(zaznamu), zaznamu, zaznamu == 1 ? "záznamu" : "záznamů");
     if (filtr.Nevyhodnoceno() > 0)
-        std::fprintf(stderr, "tabulon-cli: varování: u %zu hodnot nelze regulární výraz vyhodnotit (je na ně příliš složitý), počítají se jako neshodné.\n",
-                     filtr.Nevyhodnoceno());
+        std::fprintf(stderr, "tabulon-cli: varování: u %zu %s nelze regulární výraz vyhodnotit (je na ně příliš složitý), počítají se jako neshodné.\n",
+                     filtr.Nevyhodnoceno(), TvarPoctu(filtr.Nevyhodnoceno(), "hodnoty", "hodnot", "hodnot"));
     return 0;
 }
 
@@ -167,7 +169,10 @@ int PrikazDedupe(Argumenty& args) {
     const std::vector<std::uint32_t> radky = BezDuplicit(t, sloupce);
     const std::size_t zaznamu = t.PocetRadku() - 1;
     ZapsatZaznamy(t, radky, s, kodovani);
-    std::fprintf(stderr, "Odstraněno %zu duplicitních záznamů, zůstává %zu.\n", zaznamu - radky.size(), radky.size());
+    const std::size_t pryc = zaznamu - radky.size();
+    std::fprintf(stderr, "%s %zu %s, %s %zu.\n", TvarPoctu(pryc, "Odstraněn", "Odstraněny", "Odstraněno"), pryc,
+                 TvarPoctu(pryc, "duplicitní záznam", "duplicitní záznamy", "duplicitních záznamů"),
+                 TvarPoctu(radky.size(), "zůstává", "zůstávají", "zůstává"), radky.size());
     return 0;
 }
 
@@ -193,7 +198,8 @@ int PrikazSplit(Argumenty& args) {
     if (novych == static_cast<std::size_t>(-1))
         throw Chyba("Pole by se rozdělilo do více než " + std::to_string(kNejvice) + " nových polí; nic se nezměnilo.");
     UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
-    std::fprintf(stderr, "Přidáno %zu nových polí.\n", novych);
+    std::fprintf(stderr, "%s %zu %s.\n", TvarPoctu(novych, "Přidáno", "Přidána", "Přidáno"), novych,
+                 TvarPoctu(novych, "nové pole", "nová pole", "nových polí"));
     return 0;
 }
 

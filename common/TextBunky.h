@@ -20,13 +20,10 @@ bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty);
 /// over many records add to their question or result.
 QString VZobrazenychZaznamech(const Dokument& dokument);
 
-/// A count as Czech writes it, its digits in groups of three: "1 000 000".
-QString CeskePocet(std::size_t n);
+/// A count as Czech writes it, its digits in groups of three: "1 000 000" (CeskyPocet).
+QString TextPoctu(std::size_t n);
 /// The form of a word after a count: `jeden` for 1, `dva` for 2 to 4, `pet` for the rest
 /// ("záznam", "záznamy", "záznamů").
 QString TvarPoctu(std::size_t n, const QString& jeden, const QString& dva, const QString& pet);
-/// "v" or "ve" before a count, and "z" or "ze", as the count is read aloud: "ve 3", "ze 2".
-QString PredlozkaV(std::size_t n);
-QString PredlozkaZ(std::size_t n);
 
 } // namespace tabulon

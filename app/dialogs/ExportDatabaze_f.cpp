@@ -12,6 +12,7 @@
 
 #include "Dialogy.h"
 #include "TextBunky.h"
+#include "cesky.h"
 #include "Pohled.h"
 #include "dokument.h"
 #include "Prevod.h"
@@ -292,7 +293,7 @@ void TExportDatabaze::Tl_ExportClick() {
                   ? QString::fromUtf8(kZpravaHotovo) + QStringLiteral("\r\n") +
                         TvarPoctu(n, QStringLiteral("Exportován %1 zobrazený záznam."), QStringLiteral("Exportovány %1 zobrazené záznamy."),
                                   QStringLiteral("Exportováno %1 zobrazených záznamů."))
-                            .arg(CeskePocet(n))
+                            .arg(TextPoctu(n))
                   : QString::fromUtf8(kZpravaHotovo));
     if (nalez.zaznam != 0)
         Varovani(QString(), QString::fromStdString(ZpravaOddelovace(zadani, nalez, OddelovacExportu(druh))));

@@ -290,11 +290,11 @@ TEST(Cli, FilterWritesTheMatchingRecords) {
     };
     const std::string hlavicka = W("Jméno|Město\r\n");
     const Pripad pripady[] = {
-        {{"--find", "NOVÁK"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Novák|Brno\r\nnovák|Praha\r\n")},
-        {{"--find", "ř"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
-        {{"--find", "brno", "--field", "Město", "--whole", "--case"}, "Vyhovuje 1 z 4 záznamů.\n", hlavicka + W("Dvořák|brno\r\n")},
-        {{"--find", "^(ř|d).*k?$", "--field", "1", "--regex"}, "Vyhovuje 2 z 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
-        {{"--find", "Ostrava"}, "Vyhovuje 0 z 4 záznamů.\n", hlavicka},
+        {{"--find", "NOVÁK"}, "Vyhovují 2 ze 4 záznamů.\n", hlavicka + W("Novák|Brno\r\nnovák|Praha\r\n")},
+        {{"--find", "ř"}, "Vyhovují 2 ze 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
+        {{"--find", "brno", "--field", "Město", "--whole", "--case"}, "Vyhovuje 1 ze 4 záznamů.\n", hlavicka + W("Dvořák|brno\r\n")},
+        {{"--find", "^(ř|d).*k?$", "--field", "1", "--regex"}, "Vyhovují 2 ze 4 záznamů.\n", hlavicka + W("Řehoř|Plzeň\r\nDvořák|brno\r\n")},
+        {{"--find", "Ostrava"}, "Vyhovuje 0 ze 4 záznamů.\n", hlavicka},
     };
     for (const auto& p : pripady) {
         std::vector<std::string> args{"filter", "--header"};
@@ -319,13 +319,13 @@ TEST(Cli, DedupeLeavesTheFirstOfEachRecord) {
     ZapsatSoubor(vstup, W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\nNovák|Brno\r\nDvořák|Brno\r\n"));
     const Beh cele = Spustit({"dedupe", "--header", vstup, vystup});
     EXPECT_EQ(cele.kod, 0) << cele.err;
-    EXPECT_EQ(cele.err, "Odstraněno 1 duplicitních záznamů, zůstává 3.\n");
+    EXPECT_EQ(cele.err, "Odstraněn 1 duplicitní záznam, zůstávají 3.\n");
     EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\nDvořák|Brno\r\n"));
     const Beh mesta = Spustit({"dedupe", "--header", "--fields", "Město", vstup, vystup});
-    EXPECT_EQ(mesta.err, "Odstraněno 2 duplicitních záznamů, zůstává 2.\n");
+    EXPECT_EQ(mesta.err, "Odstraněny 2 duplicitní záznamy, zůstávají 2.\n");
     EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Město\r\nNovák|Brno\r\nŘehoř|Plzeň\r\n"));
     const Beh obe = Spustit({"dedupe", "--header", "--fields", "1,Město", vstup, vystup});
-    EXPECT_EQ(obe.err, "Odstraněno 1 duplicitních záznamů, zůstává 3.\n");
+    EXPECT_EQ(obe.err, "Odstraněn 1 duplicitní záznam, zůstávají 3.\n");
 }
 
 // split puts the pieces of a field's values into new fields right of it, as many as the value
@@ -336,7 +336,7 @@ TEST(Cli, SplitPutsThePiecesIntoNewFields) {
     ZapsatSoubor(vstup, W("Jméno|Adresa|Tel\r\nNovák|Husova 5, Brno, 602 00|1\r\nŘehoř|Plzeň|2\r\nDvořák||3\r\n"));
     const Beh b = Spustit({"split", "--header", "--field", "Adresa", "--at", ", ", vstup, vystup});
     EXPECT_EQ(b.kod, 0) << b.err;
-    EXPECT_EQ(b.err, "Přidáno 2 nových polí.\n");
+    EXPECT_EQ(b.err, "Přidána 2 nová pole.\n");
     EXPECT_EQ(PrecistSoubor(vystup), W("Jméno|Adresa|Adresa 2|Adresa 3|Tel\r\nNovák|Husova 5|Brno|602 00|1\r\nŘehoř|Plzeň|||2\r\nDvořák||||3\r\n"));
     const Beh nic = Spustit({"split", "--header", "--field", "Tel", "--at", ";", vstup, vystup});
     EXPECT_EQ(nic.err, "Přidáno 0 nových polí.\n");

@@ -1,16 +1,17 @@
-// Czech counts in the messages of commands over the records a filter shows: digit groups, the
-// word's form after the count, and "v/ve", "z/ze" as the count is read aloud.
+// Czech counts in messages: digit groups, the word's form after the count, and "v/ve", "z/ze"
+// as the count is read aloud.
 #include <gtest/gtest.h>
 
 #include <QString>
 
 #include "TextBunky.h"
+#include "cesky.h"
 
 namespace {
 
 using namespace tabulon;
 
-TEST(TextBunky, CountsReadAsCzech) {
+TEST(CeskyPocet, CountsReadAsCzech) {
     struct Pripad {
         std::size_t n;
         const char *cislo, *v, *z, *tvar;
@@ -22,13 +23,14 @@ TEST(TextBunky, CountsReadAsCzech) {
         {15, "15", "v", "z", "záznamů"},       {22, "22", "ve", "ze", "záznamů"},
         {100, "100", "ve", "ze", "záznamů"},   {204, "204", "ve", "ze", "záznamů"},
         {1204, "1 204", "v", "z", "záznamů"},  {3000, "3 000", "ve", "ze", "záznamů"},
-        {1000000, "1 000 000", "v", "z", "záznamů"},
+        {1000000, "1 000 000", "v", "z", "záznamů"}, {0, "0", "v", "z", "záznamů"},
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.n);
-        EXPECT_EQ(CeskePocet(p.n), QString::fromUtf8(p.cislo));
-        EXPECT_EQ(PredlozkaV(p.n), QString::fromUtf8(p.v));
-        EXPECT_EQ(PredlozkaZ(p.n), QString::fromUtf8(p.z));
+        EXPECT_EQ(CeskyPocet(p.n), p.cislo);
+        EXPECT_STREQ(PredlozkaV(p.n), p.v);
+        EXPECT_STREQ(PredlozkaZ(p.n), p.z);
+        EXPECT_STREQ(TvarPoctu(p.n, "záznam", "záznamy", "záznamů"), p.tvar);
         EXPECT_EQ(TvarPoctu(p.n, QStringLiteral("záznam"), QStringLiteral("záznamy"), QStringLiteral("záznamů")),
                   QString::fromUtf8(p.tvar));
     }
