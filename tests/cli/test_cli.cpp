@@ -343,6 +343,50 @@ TEST(Cli, SplitPutsThePiecesIntoNewFields) {
     EXPECT_NE(Spustit({"split", "--header", "--field", "Tel", "--at", "", vstup, vystup}).kod, 0);
 }
 
+// Every command that writes a file reads its whole input first and replaces the output
+// atomically, so OUT may be IN: the file becomes what a separate output would have been.
+TEST(Cli, EveryWritingCommandMayWriteOverItsInput) {
+    DocasnaSlozka slozka;
+    const std::string obsah = W("Jméno|Město|Částka\r\nNovák|Brno|10\r\nŘehoř|Plzeň|7\r\nNovák|Brno|10\r\nDvořák|Brno Židenice|3\r\n");
+    const auto tsv = (slozka / "blok.tsv").string();
+    ZapsatSoubor(tsv, "X\tY\n");
+    const std::vector<std::vector<std::string>> prikazy = {
+        {"copy", "--header", "--to-separator", "semicolon"},
+        {"sort", "--header", "--field", "Město", "--order", "czech"},
+        {"replace", "--header", "--field", "2", "--find", "Brno", "--with", "Praha"},
+        {"filter", "--header", "--find", "brno"},
+        {"dedupe", "--header"},
+        {"split", "--header", "--field", "Město", "--at", " "},
+        {"paste", "--header", "--field", "1", "--record", "2", "--from", tsv},
+        {"bulk", "--header", "--field", "3", "number", "--start", "5"},
+        {"export", "--header", "--format", "html"},
+        {"print", "--header"},
+    };
+    for (const auto& prikaz : prikazy) {
+        SCOPED_TRACE(prikaz[0]);
+        // The same name elsewhere: the HTML's title is the file's name.
+        std::filesystem::create_directories(slozka / "jinde");
+        const auto vstup = (slozka / "a.csv").string(), jiny = (slozka / "jinde" / "a.csv").string();
+        ZapsatSoubor(vstup, obsah);
+        std::vector<std::string> args = prikaz;
+        args.push_back(vstup);
+        args.push_back(jiny);
+        const Beh oddelene = Spustit(args);
+        ASSERT_EQ(oddelene.kod, 0) << oddelene.err;
+        args.back() = vstup;
+        const Beh pres = Spustit(args);
+        ASSERT_EQ(pres.kod, 0) << pres.err;
+        if (prikaz[0] == "print") {
+            // A PDF holds its creation time: the same kind of file, of about the same size.
+            EXPECT_EQ(PrecistSoubor(vstup).substr(0, 5), "%PDF-");
+            EXPECT_NEAR(double(PrecistSoubor(vstup).size()), double(PrecistSoubor(jiny).size()), 64.0);
+        } else {
+            EXPECT_EQ(PrecistSoubor(vstup), PrecistSoubor(jiny));
+        }
+        EXPECT_EQ(slozka.PocetSouboru(), 3u);  // no temporary file left beside them
+    }
+}
+
 TEST(Cli, BulkOperations) {
     DocasnaSlozka slozka;
     const auto vstup = (slozka / "a.csv").string(), vystup = (slozka / "b.csv").string();
