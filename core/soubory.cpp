@@ -43,48 +43,37 @@ PodpisSouboru StavSouboru(const std::filesystem::path& cesta) {
     return p;
 }
 
-namespace {
+void Otisk::Pridat(const char* data, std::size_t delka) {
+    delka_ += delka;
+    while (delka > 0 && pocet_ > 0) {
+        cast_[pocet_++] = *data++;
+        --delka;
+        if (pocet_ == 8) Slovo(cast_), pocet_ = 0;
+    }
+    for (; delka >= 8; data += 8, delka -= 8) Slovo(data);
+    std::memcpy(cast_, data, delka);
+    pocet_ = delka;
+}
 
-// Eight bytes a step, each mixed in by a multiplication; the length seals the end. Fed in pieces
-// it gives what it gives for the bytes whole.
-class Otisk {
-public:
-    void Pridat(const char* data, std::size_t delka) {
-        delka_ += delka;
-        while (delka > 0 && pocet_ > 0) {
-            cast_[pocet_++] = *data++;
-            --delka;
-            if (pocet_ == 8) Slovo(cast_), pocet_ = 0;
-        }
-        for (; delka >= 8; data += 8, delka -= 8) Slovo(data);
-        std::memcpy(cast_, data, delka);
-        pocet_ = delka;
-    }
-    std::uint64_t Hotovo() {
-        std::uint64_t zbytek = 0;
-        for (std::size_t j = 0; j < pocet_; ++j) zbytek |= std::uint64_t(static_cast<unsigned char>(cast_[j])) << (8 * j);
-        Michat(zbytek ^ 0xFF);
-        Michat(delka_);
-        return h_ ^ (h_ >> 29);
-    }
+std::uint64_t Otisk::Hotovo() const {
+    Otisk o = *this;
+    std::uint64_t zbytek = 0;
+    for (std::size_t j = 0; j < o.pocet_; ++j) zbytek |= std::uint64_t(static_cast<unsigned char>(o.cast_[j])) << (8 * j);
+    o.Michat(zbytek ^ 0xFF);
+    o.Michat(o.delka_);
+    return o.h_ ^ (o.h_ >> 29);
+}
 
-private:
-    void Slovo(const char* p) {
-        std::uint64_t w;
-        std::memcpy(&w, p, 8);
-        Michat(w);
-    }
-    void Michat(std::uint64_t w) {
-        h_ ^= w * 0xBF58476D1CE4E5B9ULL;
-        h_ = (h_ ^ (h_ >> 31)) * 0x94D049BB133111EBULL;
-    }
-    std::uint64_t h_ = 0x9E3779B97F4A7C15ULL;
-    std::uint64_t delka_ = 0;
-    char cast_[8] = {};
-    std::size_t pocet_ = 0;
-};
+void Otisk::Slovo(const char* p) {
+    std::uint64_t w;
+    std::memcpy(&w, p, 8);
+    Michat(w);
+}
 
-} // namespace
+void Otisk::Michat(std::uint64_t w) {
+    h_ ^= w * 0xBF58476D1CE4E5B9ULL;
+    h_ = (h_ ^ (h_ >> 31)) * 0x94D049BB133111EBULL;
+}
 
 std::uint64_t OtiskBajtu(const char* data, std::size_t delka) {
     Otisk o;

@@ -54,6 +54,21 @@ struct PodpisSouboru {
 /// Size and time of a file (no hash); existuje is false when there is none to read.
 PodpisSouboru StavSouboru(const std::filesystem::path& cesta);
 /// A fast 64-bit hash of bytes, not a cryptographic one: it tells a changed file from the same.
+/// Eight bytes a step, each mixed in by a multiplication; the length seals the end. Fed in
+/// pieces it gives what it gives for the bytes whole.
+class Otisk {
+public:
+    void Pridat(const char* data, std::size_t delka);
+    std::uint64_t Hotovo() const;
+
+private:
+    void Slovo(const char* p);
+    void Michat(std::uint64_t w);
+    std::uint64_t h_ = 0x9E3779B97F4A7C15ULL;
+    std::uint64_t delka_ = 0;
+    char cast_[8] = {};
+    std::size_t pocet_ = 0;
+};
 std::uint64_t OtiskBajtu(const char* data, std::size_t delka);
 /// The signature of a file with the hash of its bytes (read whole); existuje false when it
 /// cannot be read.
