@@ -1,5 +1,5 @@
 #pragma once
-// A filter run off the GUI thread over a copy of the table, which shares its rows: the copy is
+// Work off the GUI thread. A filter run over a copy of the table, which shares its rows: the copy is
 // made and let go on the GUI thread, the worker only reads it.
 
 #include <atomic>
@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "filtr.h"
+#include "obnova.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -27,6 +28,20 @@ struct BehFiltru {
 
     ~BehFiltru() {
         zrusit = true;
+        if (vlakno.joinable()) vlakno.join();
+    }
+};
+
+/// A recovery file written off the GUI thread, from a copy of the table made there.
+struct BehObnovy {
+    std::unique_ptr<Tabulka> snimek;
+    ObnovaDokumentu o;
+    std::filesystem::path cil;
+    std::string chyba;
+    std::atomic<bool> hotovo{false};
+    std::thread vlakno;
+
+    ~BehObnovy() {
         if (vlakno.joinable()) vlakno.join();
     }
 };

@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QMenuBar>
 #include <QFileSystemWatcher>
+#include <QLockFile>
 #include <QFontMetrics>
 #include <QProgressBar>
 #include <QScreen>
@@ -106,6 +107,8 @@ struct THlavni::Posluchac final : PosluchacDokumentu {
             okno_.Grid1->horizontalHeader()->setSortIndicatorShown(false);
         }
         if (z.druh == Zmena::Druh::Vse && !okno_.dok_.Filtrovano()) okno_.podminky_.clear();
+        // A change of the table; another table opened, or a filter, is none.
+        if (z.druh != Zmena::Druh::Vyber && z.druh != Zmena::Druh::Vse) okno_.NaplanovatObnovu();
     }
     THlavni& okno_;
 };
@@ -256,6 +259,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
     AdresarSestav = slozka(adresarDat.isEmpty() ? adresarProgramu : adresarDat);
     AdresarModulu = slozka(adresarModulu.isEmpty() ? adresarProgramu : adresarModulu);
     nastaveni_ = Nastaveni(AdresarProgramu + QStringLiteral("Tabulon.ini"));
+    PripravitObnovu(AdresarSestav);  // the data folder: the templates' "Ses" is added later
     hlidac_ = new QFileSystemWatcher(this);
     connect(hlidac_, &QFileSystemWatcher::fileChanged, this, [this] { SouborZmenen(); });
     VytvoritAkce();
@@ -282,6 +286,9 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
 }
 
 THlavni::~THlavni() {
+    // The program ends normally: nothing to recover, and the lock goes with it.
+    OdstranitObnovu();
+    zamekObnovy_.reset();
     filtr_.reset();  // a filter run stops before its copy of the table goes
     posluchac_.reset();
     // The filter reads the grid: the events of dying widgets must not reach it.

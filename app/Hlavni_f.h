@@ -3,6 +3,7 @@
 // the status bar. Command handlers live in Hlavni_*.cpp files by subject. The document owns
 // the table and its history; the window wires actions to the document's commands and shows it.
 
+#include <QElapsedTimer>
 #include <QIcon>
 #include <QMainWindow>
 #include <array>
@@ -21,6 +22,8 @@ class QLabel;
 class QMenu;
 class QHeaderView;
 class QFileSystemWatcher;
+class QLockFile;
+class QTimer;
 class QProgressBar;
 class QTableView;
 class QToolButton;
@@ -30,6 +33,7 @@ namespace tabulon {
 class ModelTabulky;
 class ListaFiltru;
 struct BehFiltru;
+struct BehObnovy;
 class Filtr;
 struct VolbyFiltru;
 
@@ -337,6 +341,23 @@ private:
     void OveritSoubor();
     /// "Načíst znovu": the file read again, the view kept.
     void NacistZnovu();
+    // Recovery of unsaved changes (Hlavni_obnova.cpp).
+    void PripravitObnovu(const QString& slozkaDat);
+    QString SouborObnovy() const;
+    /// A change: the recovery file is written a few seconds later, at most every 30 s.
+    void NaplanovatObnovu();
+    void ZapsatObnovu();
+    void DokoncitObnovu();
+    /// Saved, closed or ended normally: nothing to recover.
+    void OdstranitObnovu();
+    /// Offers what a program that did not end normally left; true when a table was restored.
+    bool NabidnoutObnovu();
+    QString slozkaObnovy_, idObnovy_;
+    bool obnovaZapnuta_ = true;
+    QTimer* casovacObnovy_ = nullptr;
+    QElapsedTimer posledniObnova_;
+    std::unique_ptr<QLockFile> zamekObnovy_;
+    std::unique_ptr<BehObnovy> behObnovy_;
     bool filtrCeka_ = false;  // a filter asked for during a command runs after it
     bool prikazBezi_ = false;
     /// The current field as a filter change finds it (the one before, when nothing was shown).

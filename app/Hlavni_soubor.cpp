@@ -6,6 +6,7 @@
 #include <QDir>
 #include <QFileInfo>
 #include <QFileSystemWatcher>
+#include <QLockFile>
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
@@ -64,6 +65,9 @@ void THlavni::showEvent(QShowEvent* udalost) {
 }
 
 void THlavni::FormShow() {
+    // What a program that did not end normally left comes first; the start-up check of the
+    // installation opens nothing else.
+    if (!qEnvironmentVariableIsSet("TABULON_ZKOUSKA_STARTU") && NabidnoutObnovu()) return;
     if (!argument_.isEmpty() && QFileInfo(argument_).isFile()) OtevritSNastavenim(QFileInfo(argument_).absoluteFilePath());
 }
 
@@ -239,6 +243,7 @@ void THlavni::UlozitSoubor(const QString& cesta) {
         dok_.Ulozit(NaCestu(cesta), prace.Zpetne());
     }
     HlidatSoubor();  // a file saved anew is watched again
+    if (!dok_.Zmeneno()) OdstranitObnovu();
     ObnovitStav();
 }
 
@@ -278,6 +283,7 @@ bool THlavni::PotvrditZavreni() {
 
 void THlavni::Zavrit() {
     UlozitPohled();  // hidden fields where the last column changes left them
+    OdstranitObnovu();  // saved, or the user chose not to
     if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
     zmenaNaDisku_ = false;
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
@@ -311,6 +317,7 @@ void THlavni::closeEvent(QCloseEvent* udalost) {
     }
     UlozitUmisteni();
     UlozitPohled();
+    OdstranitObnovu();
     udalost->accept();
 }
 

@@ -194,6 +194,22 @@ int main(int argc, char* argv[]) {
     }
     okno.FiltrovaciLista()->Zavrit->click();
 
+    // The recovery file of an unsaved change: written on a worker, the window never waiting.
+    {
+        const QDir obnova(slozka.filePath(QStringLiteral("Obnova")));
+        double sekundy = 0;
+        zamrznuti.emplace_back("recovery", sonda.Zmerit([&] {
+            t.restart();
+            okno.Dok().UpravitBunku(1, 1, "obnova");
+            while (obnova.entryList({QStringLiteral("*.obnova")}, QDir::Files).isEmpty())
+                QCoreApplication::processEvents(QEventLoop::AllEvents, 5);
+            sekundy = Sekundy(t);
+        }));
+        std::printf("recovery_written_s %.3f (%.1f MB)\n", sekundy,
+                    static_cast<double>(QFileInfo(obnova.filePath(obnova.entryList({QStringLiteral("*.obnova")}).value(0))).size()) / 1e6);
+        Akce(okno, "Akce_Zpet")->trigger();
+    }
+
     t.restart();
     okno.Ulozit();
     const double ulozeni = Sekundy(t);

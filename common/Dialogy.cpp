@@ -167,6 +167,8 @@ std::unique_ptr<QMessageBox> VytvoritZpravu(QWidget* rodic, const ZadostZpravy& 
     if (zadost.storno != QMessageBox::NoButton) box->setEscapeButton(zadost.storno);
     if (QAbstractButton* ano = box->button(QMessageBox::Yes); ano && !zadost.textAno.isEmpty()) ano->setText(zadost.textAno);
     if (QAbstractButton* ne = box->button(QMessageBox::No); ne && !zadost.textNe.isEmpty()) ne->setText(zadost.textNe);
+    if (QAbstractButton* storno = box->button(QMessageBox::Cancel); storno && !zadost.textStorno.isEmpty())
+        storno->setText(zadost.textStorno);
     return box;
 }
 

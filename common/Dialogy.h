@@ -26,8 +26,9 @@ struct ZadostZpravy {
     QMessageBox::StandardButtons tlacitka = QMessageBox::Ok;
     QMessageBox::StandardButton vychozi = QMessageBox::NoButton;
     QMessageBox::StandardButton storno = QMessageBox::NoButton;  // the button Esc presses
-    /// Texts of our own for the Yes and No buttons ("Načíst znovu", "Ponechat"); empty: the usual.
-    QString textAno, textNe;
+    /// Texts of our own for the Yes, No and Cancel buttons ("Načíst znovu", "Ponechat"); empty:
+    /// the usual.
+    QString textAno, textNe, textStorno = {};
 };
 
 struct ZadostSouboru {

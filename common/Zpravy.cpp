@@ -67,6 +67,17 @@ bool Volba(const QString& titulek, const QString& text, const QString& prvni, co
     return Dialogy().Zprava(QApplication::activeWindow(), z) == QMessageBox::Yes;
 }
 
+int VolbaZeTri(const QString& titulek, const QString& text, const QString& prvni, const QString& druha,
+               const QString& treti) {
+    const ZadostZpravy z{Titulek(titulek), text, Ikona::Otazka, QMessageBox::Yes | QMessageBox::No | QMessageBox::Cancel,
+                         QMessageBox::Yes, QMessageBox::Cancel, prvni, druha, treti};
+    switch (Dialogy().Zprava(QApplication::activeWindow(), z)) {
+    case QMessageBox::Yes: return 0;
+    case QMessageBox::No: return 1;
+    default: return 2;
+    }
+}
+
 void NacistCeskyPreklad() {
     auto* preklad = new QTranslator(qApp);
     if (preklad->load(QLocale(QLocale::Czech), QStringLiteral("qtbase"), QStringLiteral("_"),

@@ -36,6 +36,10 @@ Odpoved Dotaz(const QString& titulek, const QString& text, DruhDotazu druh);
 /// A choice of two, each button named by what it does (`prvni`, `druha`); the second is the
 /// default and the one Esc takes. True for the first.
 bool Volba(const QString& titulek, const QString& text, const QString& prvni, const QString& druha);
+/// A choice of three: 0, 1 or 2 for the button pressed. The first is the default; Esc takes the
+/// third.
+int VolbaZeTri(const QString& titulek, const QString& text, const QString& prvni, const QString& druha,
+               const QString& treti);
 
 /// Read-only text window 450 x 250 with word wrap and an optional vertical scroll bar.
 void TextoveOkno(const QString& titulek, const QString& text, bool posuvnik);
