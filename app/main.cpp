@@ -16,6 +16,7 @@
 #include "Zasuvky.h"
 #include "Zpravy.h"
 #include "alokator.h"
+#include "sestaveni.h"
 
 namespace {
 
@@ -62,10 +63,30 @@ void ZkouskaStartu(tabulon::THlavni& okno) {
     casovac->start(300);
 }
 
+// "--help" and "--version": answered without a window or a display.
+bool VolbaBezOkna(int argc, char* argv[]) {
+    if (argc != 2) return false;
+    if (std::strcmp(argv[1], "--version") == 0) {
+        std::printf("tabulon %s\n", TABULON_VERZE);
+        return true;
+    }
+    if (std::strcmp(argv[1], "--help") != 0 && std::strcmp(argv[1], "-h") != 0) return false;
+    std::fputs("Použití: tabulon [SOUBOR]\n"
+               "  Editor databází v textových souborech (záznam na řádek, pole oddělená '|', tabulátorem\n"
+               "  nebo ';'). SOUBOR se otevře po dotazu na oddělovač a záhlaví.\n"
+               "  --cesty      vypíše složky nastavení a předloh sestav a modul tisku tohoto běhu\n"
+               "  --version    vypíše verzi\n"
+               "  --help, -h   vypíše tuto nápovědu\n"
+               "Pro skripty a práci bez obrazovky slouží tabulon-cli (tabulon-cli --help).\n",
+               stdout);
+    return true;
+}
+
 } // namespace
 
 int main(int argc, char* argv[]) {
     tabulon::NastavitAlokator();
+    if (VolbaBezOkna(argc, argv)) return 0;
     if (argc == 2 && std::strcmp(argv[1], "--cesty") == 0) return VypsatCesty(argc, argv);
     if (DisplejChybi()) {
         std::fputs("Tabulon potřebuje grafické prostředí, ale žádný displej není k dispozici (proměnná DISPLAY není "

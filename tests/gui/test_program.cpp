@@ -270,6 +270,24 @@ private slots:
         QCOMPARE(vystup, QStringLiteral("Modul tisku: %1/libRexor.so\nNastavení: %1/Tabulon.ini\nPředlohy sestav: %1/Ses\n").arg(slozka));
     }
 
+    // "--help" and "--version" answer without a display or a window.
+    void napovedaAVerze() {
+        for (const char* volba : {"--help", "-h", "--version"}) {
+            QProcess program;
+            QProcessEnvironment prostredi = QProcessEnvironment::systemEnvironment();
+            prostredi.remove(QStringLiteral("DISPLAY"));
+            prostredi.remove(QStringLiteral("QT_QPA_PLATFORM"));
+            program.setProcessEnvironment(prostredi);
+            program.start(QStringLiteral(TABULON_EXE), {QString::fromLatin1(volba)});
+            QVERIFY(program.waitForFinished(60000));
+            QCOMPARE(program.exitCode(), 0);
+            const QString vystup = QString::fromUtf8(program.readAllStandardOutput());
+            if (std::strcmp(volba, "--version") == 0) QVERIFY2(vystup.startsWith(QStringLiteral("tabulon 1.")), qPrintable(vystup));
+            else QVERIFY2(vystup.startsWith(QStringLiteral("Použití: tabulon [SOUBOR]\n")), qPrintable(vystup));
+            QVERIFY(program.readAllStandardError().isEmpty());
+        }
+    }
+
     // A file dropped on the window opens through the separator dialog; an open document with
     // changes asks first, as "Zavřít" does, and Cancel keeps it.
     void pretazenySoubor_data() {
