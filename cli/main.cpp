@@ -30,7 +30,7 @@ struct Prikaz {
 };
 
 constexpr Prikaz kPrikazy[] = {
-    {"dump", PrikazDump, "  tabulon-cli dump [VOLBY] SOUBOR\n"},
+    {"dump", PrikazDump, "  tabulon-cli dump [VOLBY] [--json] SOUBOR\n      tabulka jako JSON (vždy; --json lze uvést)\n"},
     {"copy", PrikazCopy,
      "  tabulon-cli copy [VOLBY] [--to-separator pipe|tab|semicolon] [--to-header|--to-no-header]\n"
      "                  [--to-encoding windows-1250|utf-8|utf-8-bom] VSTUP VYSTUP\n"

@@ -18,6 +18,8 @@ int PrikazDump(Argumenty& args) {
     bool maSoubor = false;
     while (!args.Prazdne()) {
         if (vstup.Cist(args)) continue;
+        // dump always prints JSON; "--json", as the listings take it, is accepted.
+        if (args.Volba("--json")) continue;
         if (!maSoubor && args.Pozicni(soubor)) maSoubor = true;
         else args.KontrolaKonce();
     }

@@ -39,6 +39,10 @@ TEST(Cli, DumpShowsTheGridAsJson) {
               "[\"5\", \"navíc\", \"x\", \"y\"]\n"
               "]}\n");
     EXPECT_EQ(b.err, "");
+    // "--json", as the listings take it, changes nothing.
+    const Beh json = Spustit({"dump", "--json", (kData / "maly.csv").string()});
+    EXPECT_EQ(json.kod, 0) << json.err;
+    EXPECT_EQ(json.out, b.out);
 }
 
 TEST(Cli, DumpWithHeaderAndSeparator) {
