@@ -13,7 +13,7 @@ PACKAGES=(
   clang libclang-rt-dev lld
   fonts-liberation xvfb xauth poppler-utils
   python3 hyperfine sqlite3 time
-  lintian
+  lintian bash-completion appstream
 )
 
 missing=()
