@@ -84,12 +84,12 @@ const char* NazevKodovani(Kodovani kodovani) {
 Tabulka VolbyVstupu::Nacist(const std::string& cesta, Kodovani& precteno) const {
     if (!automaticke) {
         precteno = kodovani;
-        return NacistSoubor(cesta, oddelovac, zahlavi, precteno);
+        return NacistSoubor(CestaZUtf8(cesta), oddelovac, zahlavi, precteno);
     }
     // The whole input is read once (it may be a pipe); the guess looks at its start.
-    Buffer data = NacistVstup(cesta);
+    Buffer data = NacistVstup(CestaZUtf8(cesta));
     precteno = Detekovat(std::string_view(data.data(), data.size()), data.size() <= kVzorekDetekce).kodovani;
-    if (JeUtf8(precteno)) PrevestZUtf8(data, precteno, cesta);
+    if (JeUtf8(precteno)) PrevestZUtf8(data, precteno, CestaZUtf8(cesta));
     return NacistCsv(std::move(data), oddelovac, zahlavi);
 }
 

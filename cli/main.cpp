@@ -1,6 +1,11 @@
 // tabulon-cli: the editor's file operations without a window, for scripts.
 #include <algorithm>
 #include <cstdio>
+#if defined(_WIN32)
+#include <fcntl.h>
+#include <io.h>
+#include <windows.h>
+#endif
 #include <cstring>
 #include <string>
 #include <vector>
@@ -115,8 +120,40 @@ int ChybaVolani(const std::string& zprava) {
 
 } // namespace
 
+#if defined(_WIN32)
+namespace {
+
+// Windows hands the narrow argv over in the code page of the system: the arguments are read
+// from the wide command line as UTF-8 instead, and the standard streams carry bytes as they are.
+std::vector<std::string> ArgumentyWindows() {
+    int pocet = 0;
+    wchar_t** wargv = CommandLineToArgvW(GetCommandLineW(), &pocet);
+    std::vector<std::string> args;
+    for (int i = 0; wargv && i < pocet; ++i) {
+        const int n = WideCharToMultiByte(CP_UTF8, 0, wargv[i], -1, nullptr, 0, nullptr, nullptr);
+        std::string a(static_cast<std::size_t>(n > 0 ? n - 1 : 0), '\0');
+        if (n > 1) WideCharToMultiByte(CP_UTF8, 0, wargv[i], -1, a.data(), n, nullptr, nullptr);
+        args.push_back(std::move(a));
+    }
+    LocalFree(wargv);
+    return args;
+}
+
+} // namespace
+#endif
+
 int main(int argc, char** argv) {
     tabulon::NastavitAlokator();
+#if defined(_WIN32)
+    for (FILE* proud : {stdin, stdout, stderr}) _setmode(_fileno(proud), _O_BINARY);
+    SetConsoleOutputCP(CP_UTF8);
+    std::vector<std::string> utf8 = ArgumentyWindows();
+    std::vector<char*> ukazatele;
+    for (std::string& a : utf8) ukazatele.push_back(a.data());
+    ukazatele.push_back(nullptr);
+    argc = static_cast<int>(utf8.size());
+    argv = ukazatele.data();
+#endif
     if (argc < 2) return ChybaVolani("Chybí příkaz.");
     // "-", pipes and FIFOs as inputs and outputs, as scripts use them.
     tabulon::PovolitProudy(true);

@@ -224,7 +224,7 @@ int PrikazSort(Argumenty& args) {
     // Ascending bytes stay the editor's "Setřídit", equal values placed as it has always placed them.
     if (druh == DruhRazeni::Bajty && !v.sestupne) SetriditRadky(t, 1, t.PocetRadku() - 1, c);
     else SeraditRadky(t, 1, t.PocetRadku() - 1, c, druh, v.sestupne);
-    UlozitSoubor(t, v.soubory[1], v.vstup.oddelovac, v.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(v.soubory[1]), v.vstup.oddelovac, v.vstup.zahlavi, kodovani);
     return 0;
 }
 

@@ -57,7 +57,7 @@ int PrikazExport(Argumenty& args) {
     zadani.sloupce = ExportovaneSloupce(t, zadani.polozky);
     OddelovacVHodnote nalez;
     try {
-        nalez = Exportovat(t, zadani, static_cast<DruhExportu>(typ), cesty[1], TABULON_WEB);
+        nalez = Exportovat(t, zadani, static_cast<DruhExportu>(typ), CestaZUtf8(cesty[1]), TABULON_WEB);
     } catch (const ChybaXml& e) {
         throw Chyba(std::string(kZpravaXml) + e.what());
     }

@@ -85,7 +85,7 @@ int PrikazCopy(Argumenty& args) {
                                   : "Hodnotu pole " + std::to_string(b.c) + " v záznamu " + std::to_string(b.r)) +
                         " nelze s tímto oddělovačem zapsat. " + b.zprava);
     }
-    UlozitSoubor(t, soubory[1], oddelovac, zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(soubory[1]), oddelovac, zahlavi, kodovani);
     return 0;
 }
 
@@ -101,12 +101,12 @@ int PrikazDetect(Argumenty& args) {
 
     Detekce d;
     std::error_code ec;
-    if (soubor == "-" || std::filesystem::is_fifo(soubor, ec)) {
+    if (soubor == "-" || std::filesystem::is_fifo(CestaZUtf8(soubor), ec)) {
         // A stream is read whole once; only its start is examined.
-        const Buffer data = NacistVstup(soubor);
+        const Buffer data = NacistVstup(CestaZUtf8(soubor));
         d = Detekovat(std::string_view(data.data(), data.size()), data.size() <= kVzorekDetekce);
     } else {
-        d = DetekovatSoubor(soubor);
+        d = DetekovatSoubor(CestaZUtf8(soubor));
     }
     const char* oddelovac = d.oddelovac == '|'    ? "\"pipe\""
                             : d.oddelovac == '\t' ? "\"tab\""

@@ -66,7 +66,7 @@ void ZapsatZaznamy(Tabulka& t, const std::vector<std::uint32_t>& radky, const So
         const std::size_t znacka = kodovani == Kodovani::Utf8Bom ? 3 : 0;
         const std::size_t konec = obsah.find("\r\n", znacka);
         obsah.resize(s.vstup.zahlavi && konec != std::string::npos ? konec + 2 : znacka);
-        AtomickyZapis soubor(s.cesty[1]);
+        AtomickyZapis soubor(CestaZUtf8(s.cesty[1]));
         soubor.Zapsat(obsah.data(), obsah.size());
         soubor.Dokoncit();
         return;
@@ -82,7 +82,7 @@ void ZapsatZaznamy(Tabulka& t, const std::vector<std::uint32_t>& radky, const So
         if (!drzeny[r]) poradi.push_back(r);
     t.PreusporadatRadky(1, poradi);
     t.NastavitPocetRadku(1 + radky.size());
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(s.cesty[1]), s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
 }
 
 } // namespace
@@ -109,7 +109,7 @@ int PrikazReplace(Argumenty& args) {
     const std::size_t c = NajitPole(t, s.pole);
     const Hledac hledac(Text(hledany, "--find"), cele);
     const std::size_t pocet = NahraditVse(t, hledac, c, Orezat(text));
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(s.cesty[1]), s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     // Messages never go to stdout: OUT may be "-", and the count would become a record there.
     std::fprintf(stderr, "Bylo provedeno: %zu náhrad textu.\n", pocet);
     return 0;
@@ -197,7 +197,7 @@ int PrikazSplit(Argumenty& args) {
     const std::size_t novych = RozdelitPole(t, c, oddelovac, kNejvice);
     if (novych == static_cast<std::size_t>(-1))
         throw Chyba("Pole by se rozdělilo do více než " + std::to_string(kNejvice) + " nových polí; nic se nezměnilo.");
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(s.cesty[1]), s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     std::fprintf(stderr, "%s %zu %s.\n", TvarPoctu(novych, "Přidáno", "Přidána", "Přidáno"), novych,
                  TvarPoctu(novych, "nové pole", "nová pole", "nových polí"));
     return 0;
@@ -302,7 +302,7 @@ int PrikazBulk(Argumenty& args) {
         if (f.size() != 1) throw Chyba(kZpravaBezZnaku);
         DoplnitDesetinna(t, c, s1[0], Cislo(povinna(mist, "--places"), "--places", 0, 20), f[0]);
     }
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(s.cesty[1]), s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     return 0;
 }
 
@@ -325,7 +325,7 @@ int PrikazPaste(Argumenty& args) {
     // The pasted text is what a spreadsheet gives: UTF-8, values split by TAB and quoted as
     // spreadsheets quote, a mark allowed.
     // Ctrl+Z would end the conversion early, so it is refused as the editor refuses it.
-    Buffer data = NacistVstup(zdroj);
+    Buffer data = NacistVstup(CestaZUtf8(zdroj));
     if (std::string_view(data.data(), data.size()).find('\x1A') != std::string_view::npos)
         throw Chyba(ZpravaZakazanehoZnaku("\x1A", s.vstup.oddelovac) + " Nic nebylo vloženo.");
     Kodovani kodovaniTextu = Kodovani::Utf8;
@@ -340,7 +340,7 @@ int PrikazPaste(Argumenty& args) {
     const std::size_t c = NajitPole(t, s.pole);
     const std::size_t r = Cislo(zaznam, "--record", 1, t.PocetRadku() - 1);
     const std::size_t vynechano = VlozitBlok(t, c, r, blok);
-    UlozitSoubor(t, s.cesty[1], s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
+    UlozitSoubor(t, CestaZUtf8(s.cesty[1]), s.vstup.oddelovac, s.vstup.zahlavi, kodovani);
     std::fprintf(stderr, "Vloženo řádků: %zu, vynecháno hodnot za posledním polem: %zu.\n", blok.PocetRadku(),
                  vynechano);
     return 0;

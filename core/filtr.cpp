@@ -1,7 +1,9 @@
 #include "filtr.h"
 
+#if TABULON_PCRE2
 #define PCRE2_CODE_UNIT_WIDTH 8
 #include <pcre2.h>
+#endif
 
 #include <algorithm>
 #include <unordered_map>
@@ -10,6 +12,7 @@
 
 namespace tabulon {
 
+#if TABULON_PCRE2
 struct Filtr::Vyraz {
     pcre2_code* kod = nullptr;
     pcre2_match_data* shody = nullptr;
@@ -23,9 +26,19 @@ struct Filtr::Vyraz {
         pcre2_code_free(kod);
     }
 };
+#else
+// A build without PCRE2 (Debian has none for Windows): no regular expression compiles.
+struct Filtr::Vyraz {
+    mutable std::string utf8;
+};
+#endif
 
 Filtr::Filtr(VolbyFiltru volby) : volby_(std::move(volby)), mala_(cp1250::NaMala(volby_.text)) {
     if (!volby_.regularni || Prazdny()) return;
+#if !TABULON_PCRE2
+    chyba_ = "Regulární výrazy tato sestava programu neumí.";
+    return;
+#else
     const std::string vzor = cp1250::DoUtf8(volby_.text);
     std::uint32_t volbyVyrazu = PCRE2_UTF | PCRE2_UCP;
     if (!volby_.velikostPismen) volbyVyrazu |= PCRE2_CASELESS;
@@ -51,6 +64,7 @@ Filtr::Filtr(VolbyFiltru volby) : volby_(std::move(volby)), mala_(cp1250::NaMala
     }
     v->shody = pcre2_match_data_create_from_pattern(v->kod, nullptr);
     vyraz_ = std::move(v);
+#endif
 }
 
 Filtr::~Filtr() = default;
@@ -63,6 +77,7 @@ bool Filtr::Hodnota(std::string_view bunka) const {
 bool Filtr::Najit(std::string_view bunka, std::size_t& od, std::size_t& delka) const {
     od = delka = 0;
     if (Prazdny() || !chyba_.empty()) return true;
+#if TABULON_PCRE2
     if (vyraz_) {
         // ASCII is its own UTF-8; anything else is converted first.
         std::string_view text = bunka;
@@ -88,6 +103,7 @@ bool Filtr::Najit(std::string_view bunka, std::size_t& od, std::size_t& delka) c
         delka = znaku(std::max(meze[0], meze[1])) - od;
         return true;
     }
+#endif
     const std::size_t n = volby_.text.size();
     if (volby_.velikostPismen) {
         if (volby_.celeHodnoty) {

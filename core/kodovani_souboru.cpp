@@ -6,6 +6,7 @@
 #include <cstring>
 
 #include "kodovani.h"
+#include "soubory.h"
 #include "soubory_vnitrni.h"
 
 namespace tabulon {
@@ -192,7 +193,7 @@ void PrevestZUtf8(Buffer& data, Kodovani& kodovani, const std::filesystem::path&
                 duvod = "na řádku " + std::to_string(radek) + " je neplatná posloupnost bajtů UTF-8 (" + bajty + ")";
             }
             const bool vstup = vnitrni::ProudyPovoleny() && cesta == "-";
-            SelhaniSouboru("načíst v kódování UTF-8", vstup ? std::filesystem::path("standardní vstup") : cesta, duvod);
+            SelhaniSouboru("načíst v kódování UTF-8", vstup ? CestaZUtf8("standardní vstup") : cesta, duvod);
         }
         p[w++] = static_cast<char>(bajt);
         i += delka;

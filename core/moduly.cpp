@@ -2,11 +2,6 @@
 
 #include <system_error>
 
-#if defined(__linux__)
-#include <unistd.h>
-#include <climits>
-#endif
-
 namespace tabulon {
 
 namespace fs = std::filesystem;
@@ -24,15 +19,6 @@ fs::path SoukromeKnihovny(const fs::path& slozkaProgramu) {
 }
 
 } // namespace
-
-fs::path SlozkaProgramu() {
-#if defined(__linux__)
-    char exe[PATH_MAX];
-    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
-    if (n > 0) return fs::path(std::string(exe, static_cast<std::size_t>(n))).parent_path();
-#endif
-    return {};
-}
 
 std::vector<fs::path> SlozkyModulu(const fs::path& slozkaProgramu) {
     std::vector<fs::path> slozky{slozkaProgramu};

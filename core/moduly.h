@@ -11,6 +11,12 @@ namespace tabulon {
 /// The folder of the running executable; empty when it cannot be told.
 std::filesystem::path SlozkaProgramu();
 
+/// The file name of tabulon-cli's print library on this platform.
+extern const char* const kKnihovnaTisku;
+/// Loads a library by its full path and finds a function in it; null (and `chyba` set, Czech)
+/// when it cannot. The library stays loaded until the process ends.
+void* NajitFunkciKnihovny(const std::filesystem::path& cesta, const char* funkce, std::string& chyba);
+
 /// Folders that may hold the program's libraries, in search order: beside the executable (a
 /// build tree, a portable folder), then the private library folder of an installation, given
 /// relative to the executable's folder when the program was built. Never a data folder.

@@ -1,4 +1,8 @@
+#include <dlfcn.h>
 #include <sys/stat.h>
+#include <unistd.h>
+
+#include <climits>
 
 #include <cstdlib>
 #include <system_error>
@@ -64,6 +68,28 @@ std::string DuvodOdmitnutiZasuvek(const std::filesystem::path& slozkaProgramu) {
         if (ZapisJinych(slozka))
             return zacatek + "do složky „" + CestaUtf8(slozka) + "“ mohou zapisovat i jiní uživatelé než její vlastník." + rada;
     return {};
+}
+
+const char* const kKnihovnaTisku = "libtabulon_tisk.so";
+
+std::filesystem::path SlozkaProgramu() {
+#if defined(__linux__)
+    char exe[PATH_MAX];
+    const ssize_t n = readlink("/proc/self/exe", exe, sizeof exe - 1);
+    if (n > 0) return std::filesystem::path(std::string(exe, static_cast<std::size_t>(n))).parent_path();
+#endif
+    return {};
+}
+
+void* NajitFunkciKnihovny(const std::filesystem::path& cesta, const char* funkce, std::string& chyba) {
+    void* knihovna = dlopen(cesta.c_str(), RTLD_NOW | RTLD_LOCAL);
+    if (!knihovna) {
+        chyba = "chybí knihovna „" + CestaUtf8(cesta) + "“";
+        return nullptr;
+    }
+    void* f = dlsym(knihovna, funkce);
+    if (!f) chyba = "knihovna „" + CestaUtf8(cesta) + "“ nemá funkci " + funkce;
+    return f;
 }
 
 } // namespace tabulon

@@ -5,6 +5,7 @@
 #include "soubory_vnitrni.h"
 
 #include <atomic>
+#include <cstring>
 #include <fstream>
 #include <vector>
 
@@ -100,6 +101,12 @@ PodpisSouboru PodepsatSoubor(const std::filesystem::path& cesta) {
     p.otisk = o.Hotovo();
     p.velikost = precteno;
     return p;
+}
+
+std::filesystem::path CestaZUtf8(std::string_view utf8) {
+    std::u8string s(utf8.size(), u8'\0');
+    std::memcpy(s.data(), utf8.data(), utf8.size());
+    return std::filesystem::path(s);
 }
 
 std::string CestaUtf8(const std::filesystem::path& cesta) {

@@ -39,6 +39,9 @@ private:
 
 /// The path as UTF-8 text for messages.
 std::string CestaUtf8(const std::filesystem::path& cesta);
+/// A path given as UTF-8 text (a command line's argument): the one way a path is made from text,
+/// so that Windows, whose narrow strings are in another code page, reads it right.
+std::filesystem::path CestaZUtf8(std::string_view utf8);
 
 /// Throws ChybaSouboru "Soubor „cesta“ nelze <co>: <důvod>." — the one form of file errors.
 [[noreturn]] void SelhaniSouboru(const char* co, const std::filesystem::path& cesta, const std::string& duvod);

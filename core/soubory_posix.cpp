@@ -212,7 +212,7 @@ Buffer NacistZacatek(const std::filesystem::path& cesta, std::size_t nejvic) {
 
 Buffer NacistVstup(const std::filesystem::path& cesta) {
     if (JeStandardni(cesta)) {
-        const std::filesystem::path jmeno = "standardní vstup";
+        const std::filesystem::path jmeno = CestaZUtf8("standardní vstup");
         struct stat st{};
         if (fstat(0, &st) != 0) Selhani("otevřít", jmeno, errno);
         if (S_ISDIR(st.st_mode)) Selhani("otevřít", jmeno, EISDIR);
@@ -304,7 +304,7 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
     Stav& s = *stav_;
     s.cil = s.jmeno = cil;
     if (JeStandardni(cil)) {
-        s.cil = s.jmeno = "standardní výstup";
+        s.cil = s.jmeno = CestaZUtf8("standardní výstup");
         s.fd = 1;
         s.primo = s.standardni = true;
         return;

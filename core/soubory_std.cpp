@@ -1,7 +1,13 @@
-// File layer in standard C++ only, for platforms without POSIX (Windows). std::filesystem::rename
-// replaces an existing target there (MoveFileEx with replace), which keeps the save atomic.
+// File layer in standard C++ only, for platforms without POSIX (Windows). On Windows the save is
+// flushed to the disk and put in place with MoveFileExW (replace, write-through), which keeps it
+// atomic; elsewhere std::filesystem::rename does that.
 #include "soubory.h"
 #include "soubory_vnitrni.h"
+
+#if defined(_WIN32)
+#include <io.h>
+#include <windows.h>
+#endif
 
 #include <algorithm>
 #include <cerrno>
@@ -139,7 +145,7 @@ Buffer NacistZacatek(const std::filesystem::path& cesta, std::size_t nejvic) {
 }
 
 Buffer NacistVstup(const std::filesystem::path& cesta) {
-    if (JeStandardni(cesta)) return CistProud(stdin, "standardní vstup");
+    if (JeStandardni(cesta)) return CistProud(stdin, CestaZUtf8("standardní vstup"));
     const bool proud = vnitrni::ProudyPovoleny();
     std::error_code ec;
     if (!proud || !std::filesystem::is_fifo(cesta, ec)) return NacistCelySoubor(cesta);
@@ -185,7 +191,7 @@ AtomickyZapis::AtomickyZapis(const std::filesystem::path& cil, Prava prava) : st
     s.cil = s.jmeno = cil;
     s.prava = prava;
     if (JeStandardni(cil)) {
-        s.cil = s.jmeno = "standardní výstup";
+        s.cil = s.jmeno = CestaZUtf8("standardní výstup");
         s.f = stdout;
         s.primo = s.standardni = true;
         return;
@@ -269,6 +275,10 @@ void AtomickyZapis::Dokoncit() {
         s.hotovo = true;
         return;
     }
+#if defined(_WIN32)
+    // On the disk before it replaces the old file.
+    if (e == 0 && _commit(_fileno(f)) != 0) e = errno ? errno : EIO;
+#endif
     int zavreni = vnitrni::Selhat(KrokZapisu::Zavreni);
     errno = 0;
     if (std::fclose(f) != 0 && zavreni == 0) zavreni = errno ? errno : EIO;
@@ -286,8 +296,18 @@ void AtomickyZapis::Dokoncit() {
     else if (!ec && std::filesystem::exists(stare))
         std::filesystem::permissions(s.docasny, stare.permissions(), ec);
     if ((e = vnitrni::Selhat(KrokZapisu::Prejmenovani))) SelhaniSouboru("uložit", s.jmeno, DuvodZapisu(e));
+#if defined(_WIN32)
+    if (!MoveFileExW(s.docasny.c_str(), s.cil.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH)) {
+        // A target another program holds open refuses the replacement; the old file stays.
+        const DWORD chyba = GetLastError();
+        const bool odepreno = chyba == ERROR_ACCESS_DENIED || chyba == ERROR_SHARING_VIOLATION || chyba == ERROR_LOCK_VIOLATION;
+        SelhaniSouboru("uložit", s.jmeno,
+                       odepreno ? std::string("přístup byl odepřen") : Duvod(std::error_code(static_cast<int>(chyba), std::system_category())));
+    }
+#else
     std::filesystem::rename(s.docasny, s.cil, ec);
     if (ec) SelhaniSouboru("uložit", s.jmeno, Duvod(ec));
+#endif
     s.hotovo = true;
 }
 

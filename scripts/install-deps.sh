@@ -14,6 +14,7 @@ PACKAGES=(
   fonts-liberation xvfb xauth poppler-utils
   python3 hyperfine sqlite3 time
   lintian bash-completion appstream
+  g++-mingw-w64-x86-64-posix wine64
 )
 
 missing=()

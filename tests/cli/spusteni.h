@@ -1,8 +1,12 @@
 #pragma once
 // Runs tabulon-cli as a separate process and collects its exit code, stdout and stderr.
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <filesystem>
 #include <optional>
@@ -24,6 +28,64 @@ struct Beh {
 struct Spusteni {
     std::optional<std::string> vstupRourou;  // stdin a pipe carrying this
     bool vystupRourou = false;               // stdout a pipe, as in `tabulon-cli ... | next`
+#if defined(_WIN32)
+    unsigned uzivatel = 0;  // no other users to run as there
+};
+
+// A UTF-8 argument as the wide command line holds it: quoted, its quotes and the backslashes
+// before them escaped, as the C runtime reads it back.
+inline std::wstring ArgumentWindows(const std::string& a) {
+    std::wstring w(static_cast<std::size_t>(MultiByteToWideChar(CP_UTF8, 0, a.data(), static_cast<int>(a.size()), nullptr, 0)), L'\0');
+    MultiByteToWideChar(CP_UTF8, 0, a.data(), static_cast<int>(a.size()), w.data(), static_cast<int>(w.size()));
+    std::wstring q = L"\"";
+    std::size_t lomitek = 0;
+    for (const wchar_t c : w) {
+        if (c == L'\\') {
+            ++lomitek;
+            continue;
+        }
+        q.append(c == L'"' ? 2 * lomitek + 1 : lomitek, L'\\');
+        lomitek = 0;
+        q += c;
+    }
+    q.append(2 * lomitek, L'\\');
+    return q + L"\"";
+}
+
+// Stdin, stdout and stderr are files of the test's folder; a "pipe" is one too.
+inline Beh Spustit(const std::vector<std::string>& args, const Spusteni& jak = {}) {
+    DocasnaSlozka slozka;
+    const auto in = slozka / "in", out = slozka / "out", err = slozka / "err";
+    ZapsatSoubor(in, jak.vstupRourou.value_or(std::string()));
+    SECURITY_ATTRIBUTES dedit{sizeof(SECURITY_ATTRIBUTES), nullptr, TRUE};
+    const auto otevrit = [&](const std::filesystem::path& p, bool zapis) {
+        return CreateFileW(p.c_str(), zapis ? GENERIC_WRITE : GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE, &dedit,
+                           zapis ? CREATE_ALWAYS : OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    };
+    STARTUPINFOW si{};
+    si.cb = sizeof si;
+    si.dwFlags = STARTF_USESTDHANDLES;
+    si.hStdInput = otevrit(in, false);
+    si.hStdOutput = otevrit(out, true);
+    si.hStdError = otevrit(err, true);
+    std::wstring radek = ArgumentWindows(TABULON_CLI);
+    for (const auto& a : args) radek += L" " + ArgumentWindows(a);
+    PROCESS_INFORMATION pi{};
+    Beh b;
+    if (CreateProcessW(nullptr, radek.data(), nullptr, nullptr, TRUE, 0, nullptr, nullptr, &si, &pi)) {
+        WaitForSingleObject(pi.hProcess, INFINITE);
+        DWORD kod = 0;
+        GetExitCodeProcess(pi.hProcess, &kod);
+        b.kod = static_cast<int>(kod);
+        CloseHandle(pi.hThread);
+        CloseHandle(pi.hProcess);
+    }
+    for (HANDLE h : {si.hStdInput, si.hStdOutput, si.hStdError}) CloseHandle(h);
+    b.out = PrecistSoubor(out);
+    b.err = PrecistSoubor(err);
+    return b;
+}
+#else
     uid_t uzivatel = 0;                      // run as this user (0: as we are)
 };
 
@@ -74,5 +136,6 @@ inline Beh Spustit(const std::vector<std::string>& args, const Spusteni& jak = {
     b.err = PrecistSoubor(err);
     return b;
 }
+#endif
 
 } // namespace tabulon::test

@@ -1,11 +1,13 @@
 // tabulon-cli run as a process, as scripts use it.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <sys/sysmacros.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include <csignal>
 #include <cstdlib>
@@ -13,6 +15,7 @@
 #include <thread>
 
 #include "../core/pomocne.h"
+#include "soubory.h"
 #include "spusteni.h"
 #include "csv.h"
 
@@ -25,6 +28,12 @@ using tabulon::test::ZapsatSoubor;
 using tabulon::test::Beh;
 using tabulon::test::kData;
 using tabulon::test::Spustit;
+
+// The print library beside tabulon-cli; the Qt-free builds have none.
+bool MaTisk() {
+    const auto slozka = std::filesystem::path(TABULON_CLI).parent_path();
+    return std::filesystem::exists(slozka / "libtabulon_tisk.so") || std::filesystem::exists(slozka / "tabulon_tisk.dll");
+}
 
 TEST(Cli, DumpShowsTheGridAsJson) {
     const Beh b = Spustit({"dump", (kData / "maly.csv").string()});
@@ -43,6 +52,22 @@ TEST(Cli, DumpShowsTheGridAsJson) {
     const Beh json = Spustit({"dump", "--json", (kData / "maly.csv").string()});
     EXPECT_EQ(json.kod, 0) << json.err;
     EXPECT_EQ(json.out, b.out);
+}
+
+// File names with diacritics, as arguments and in messages: read, written under their own
+// names and named rightly when one is missing.
+TEST(Cli, FileNamesWithDiacritics) {
+    DocasnaSlozka slozka;
+    const auto vstup = *slozka / tabulon::CestaZUtf8("Žluťoučký kůň.csv"), vystup = *slozka / tabulon::CestaZUtf8("Výstup.csv");
+    ZapsatSoubor(vstup, "a|b\r\n");
+    const Beh kopie = Spustit({"copy", tabulon::CestaUtf8(vstup), tabulon::CestaUtf8(vystup)});
+    EXPECT_EQ(kopie.kod, 0) << kopie.err;
+    EXPECT_EQ(PrecistSoubor(vystup), "a|b\r\n");
+    EXPECT_EQ(Spustit({"dump", tabulon::CestaUtf8(vystup)}).kod, 0);
+    const auto chybi = *slozka / tabulon::CestaZUtf8("Neexistující.csv");
+    const Beh chyba = Spustit({"dump", tabulon::CestaUtf8(chybi)});
+    EXPECT_EQ(chyba.kod, 1);
+    EXPECT_EQ(chyba.err, "tabulon-cli: Soubor „" + tabulon::CestaUtf8(chybi) + "“ nelze otevřít: soubor nebo složka neexistuje.\n");
 }
 
 TEST(Cli, DumpWithHeaderAndSeparator) {
@@ -301,6 +326,9 @@ TEST(Cli, FilterWritesTheMatchingRecords) {
         {{"--find", "Ostrava"}, "Vyhovuje 0 ze 4 záznamů.\n", hlavicka},
     };
     for (const auto& p : pripady) {
+#if !TABULON_PCRE2
+        if (std::find(p.volby.begin(), p.volby.end(), "--regex") != p.volby.end()) continue;  // no PCRE2 here
+#endif
         std::vector<std::string> args{"filter", "--header"};
         args.insert(args.end(), p.volby.begin(), p.volby.end());
         args.push_back(vstup);
@@ -312,7 +340,11 @@ TEST(Cli, FilterWritesTheMatchingRecords) {
     }
     const Beh chybny = Spustit({"filter", "--header", "--regex", "--find", "novák(", vstup, vystup});
     EXPECT_EQ(chybny.kod, 1);
+#if TABULON_PCRE2
     EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výraz „novák(“ je chybný (u znaku 7).\n");
+#else
+    EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výrazy tato sestava programu neumí.\n");
+#endif
     EXPECT_EQ(PrecistSoubor(vystup), hlavicka) << "a failed filter leaves the last output as it was";
 }
 
@@ -368,6 +400,7 @@ TEST(Cli, EveryWritingCommandMayWriteOverItsInput) {
     };
     for (const auto& prikaz : prikazy) {
         SCOPED_TRACE(prikaz[0]);
+        if (prikaz[0] == "print" && !MaTisk()) continue;
         // The same name elsewhere: the HTML's title is the file's name.
         std::filesystem::create_directories(slozka / "jinde");
         const auto vstup = (slozka / "a.csv").string(), jiny = (slozka / "jinde" / "a.csv").string();
@@ -752,6 +785,7 @@ TEST(Cli, PrintFitsTheSampleAddressesOnLandscapeLines) {
     }
 }
 
+#if !defined(_WIN32)
 // The print library is not loaded when others than its owner may write it or its folder.
 TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
     namespace fs = std::filesystem;
@@ -789,7 +823,9 @@ TEST(Cli, PrintRefusesALibraryOthersMayWrite) {
     fs::permissions(*slozka, fs::perms(0700));
     EXPECT_EQ(tisk(), 0) << PrecistSoubor(chyby);
 }
+#endif
 
+#if !defined(_WIN32)
 // Streams: "-", pipes, FIFOs and devices are read and written in place, never replaced.
 TEST(Cli, StreamsInAndOut) {
     DocasnaSlozka slozka;
@@ -848,7 +884,9 @@ TEST(Cli, StreamsInAndOut) {
         std::printf("(no device node can be made here: the /dev/null case is skipped)\n");
     }
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Cli, InputsThatCannotBeReadFailAtOnce) {
     DocasnaSlozka slozka;
     struct Pripad {
@@ -867,7 +905,9 @@ TEST(Cli, InputsThatCannotBeReadFailAtOnce) {
         EXPECT_FALSE(std::filesystem::exists(slozka / "out.csv"));
     }
 }
+#endif
 
+#if !defined(_WIN32)
 // The shell refuses `> file` for a file we may not write even in a folder we may: so do we.
 TEST(Cli, AReadOnlyFileOfAnotherUserIsNotReplaced) {
     if (geteuid() != 0) GTEST_SKIP() << "needs root to make a file of another user and to run as one";
@@ -893,7 +933,9 @@ TEST(Cli, AReadOnlyFileOfAnotherUserIsNotReplaced) {
     // A new file in that folder is still allowed.
     EXPECT_EQ(Spustit({"copy", vstup.string(), (slozka / "novy.csv").string()}, {std::nullopt, false, jiny}).kod, 0);
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Cli, PrintIntoAPipe) {
     if (!std::filesystem::exists(std::filesystem::path(TABULON_CLI).parent_path() / "libtabulon_tisk.so"))
         GTEST_SKIP() << "built without the print library";
@@ -902,5 +944,12 @@ TEST(Cli, PrintIntoAPipe) {
     EXPECT_EQ(b.out.substr(0, 5), "%PDF-");
     EXPECT_NE(b.out.find("%%EOF"), std::string::npos);
 }
+#endif
+
+#if defined(_WIN32)
+TEST(Cli, PosixOnly) {
+    GTEST_SKIP() << "FIFOs, devices, /dev/stdout, users and the permissions of a library's folder are POSIX's";
+}
+#endif
 
 } // namespace

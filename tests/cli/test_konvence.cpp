@@ -44,7 +44,12 @@ TEST(Cli, FollowsTheCommandLineConventions) {
         {{"nic"}, "tabulon-cli: Neznámý příkaz: nic\nNápověda: tabulon-cli --help\n"},
         {{"sort", "--json", "--field", "1", soubor, soubor}, "tabulon-cli: Neznámá volba: --json\nNápověda: tabulon-cli sort --help\n"},
     };
+    // The print library reads print's arguments; a build without one (Qt-free) says it is missing.
+    const auto slozkaCli = std::filesystem::path(TABULON_CLI).parent_path();
+    const bool sTiskem =
+        std::filesystem::exists(slozkaCli / "libtabulon_tisk.so") || std::filesystem::exists(slozkaCli / "tabulon_tisk.dll");
     for (const auto& p : chyby) {
+        if (p.args[0] == "print" && !sTiskem) continue;
         const Beh b = Spustit(p.args);
         EXPECT_EQ(b.kod, 2);
         EXPECT_EQ(b.err, p.err);

@@ -232,9 +232,11 @@ TEST(Ulozeni, ReplacesTheFileAtomically) {
     const Tabulka t = Cist("novy|obsah\n");
     UlozitSoubor(t, cil, '|', false);
     EXPECT_EQ(test::PrecistSoubor(cil), "novy|obsah\r\n");
+#if !defined(_WIN32)  // POSIX permissions
     EXPECT_EQ(std::filesystem::status(cil).permissions() & std::filesystem::perms::all,
               std::filesystem::perms::owner_read | std::filesystem::perms::owner_write |
                   std::filesystem::perms::group_read);
+#endif
     EXPECT_EQ(slozka.PocetSouboru(), 1u);  // no temporary file left
 
     // A save that fails part way leaves the old file as it was and no temporary file.
@@ -249,6 +251,9 @@ TEST(Ulozeni, ReplacesTheFileAtomically) {
 }
 
 TEST(Ulozeni, FollowsASymbolicLink) {
+#if defined(_WIN32)
+    GTEST_SKIP() << "symbolic links need rights of their own on Windows";
+#endif
     test::DocasnaSlozka slozka;
     test::ZapsatSoubor(slozka / "skutecny.csv", "a\r\n");
     std::filesystem::create_symlink(slozka / "skutecny.csv", slozka / "odkaz.csv");
@@ -270,10 +275,19 @@ TEST(Chyby, UnreadableAndUnwritablePathsGiveCzechMessages) {
     const SpatnaCesta pripady[] = {
         {false, "neni.csv", "neexistuje"},
         {false, "slozka", "je to složka"},
+        // Windows tells a file taken for a folder as a path that does not exist.
+#if defined(_WIN32)
+        {false, "soubor/x.csv", "neexistuje"},
+#else
         {false, "soubor/x.csv", "není složka"},
+#endif
         {true, "slozka", "je to složka"},
         {true, "neni/x.csv", "neexistuje"},
+#if defined(_WIN32)
+        {true, "soubor/x.csv", "neexistuje"},
+#else
         {true, "soubor/x.csv", "není složka"},
+#endif
     };
     for (const auto& p : pripady) {
         try {

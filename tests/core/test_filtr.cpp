@@ -41,13 +41,28 @@ TEST(Filtr, KeepsTheMatchingRecords) {
         {"regular expression of a class", "[0-9]", 0, false, false, true, {2}},
     };
     for (const auto& p : pripady) {
+#if !TABULON_PCRE2
+        if (p.regularni) continue;  // no PCRE2 in this build
+#endif
         const Filtr f({W(p.text), p.sloupec, p.cele, p.velikost, p.regularni});
         EXPECT_EQ(f.Chyba(), "") << p.nazev;
         EXPECT_EQ(Filtrovat(t, f), p.radky) << p.nazev;
     }
 }
 
+#if !TABULON_PCRE2
+// A build without PCRE2 (Windows): a regular expression says it cannot be used and filters nothing.
+TEST(Filtr, WithoutPcre2ARegularExpressionSaysSo) {
+    const Filtr f({"^a", 0, false, false, true});
+    EXPECT_EQ(f.Chyba(), "Regulární výrazy tato sestava programu neumí.");
+    EXPECT_EQ(Filtrovat(Cist(W(kZaznamy)), f).size(), 5u);
+}
+#endif
+
 TEST(Filtr, ARegularExpressionThatDoesNotCompileSaysWhereAndFiltersNothing) {
+#if !TABULON_PCRE2
+    GTEST_SKIP() << "no PCRE2 in this build";
+#endif
     const Tabulka t = Cist(W(kZaznamy));
     const Filtr f({W("Řeh(oř"), 0, false, false, true});
     EXPECT_EQ(f.Chyba(), "Regulární výraz „Řeh(oř“ je chybný (u znaku 7).");
@@ -56,6 +71,9 @@ TEST(Filtr, ARegularExpressionThatDoesNotCompileSaysWhereAndFiltersNothing) {
 
 // A long value past the engine's default stack still matches.
 TEST(Filtr, ALongValueIsTriedWhole) {
+#if !TABULON_PCRE2
+    GTEST_SKIP() << "no PCRE2 in this build";
+#endif
     const Tabulka t = Cist("x|" + std::string(200000, 'a') + "\r\n");
     const Filtr f({"^(a|b)*$", 2, false, false, true});
     EXPECT_EQ(Filtrovat(t, f), (std::vector<std::uint32_t>{1}));
@@ -93,6 +111,9 @@ TEST(Filtr, FindsWhereAValueMatches) {
     };
     for (const Pripad& p : pripady) {
         SCOPED_TRACE(p.text);
+#if !TABULON_PCRE2
+        if (p.regularni) continue;  // no PCRE2 in this build
+#endif
         const Filtr f({W(p.text), 0, p.cele, p.velikost, p.regularni});
         std::size_t od = 99, delka = 99;
         EXPECT_EQ(f.Najit(W(p.bunka), od, delka), p.shoda);

@@ -46,8 +46,12 @@ TEST(Ini, OnlyAMissingFileReadsAsEmpty) {
     // A folder or a FIFO under the name exists but cannot be read: an error, at once, and a
     // write of one key must not replace it.
     std::filesystem::create_directory(slozka / "slozka.ini");
+#if defined(_WIN32)
+    for (const char* jmeno : {"slozka.ini"}) {  // no FIFOs there
+#else
     ASSERT_EQ(mkfifo((slozka / "fifo.ini").c_str(), 0600), 0);
     for (const char* jmeno : {"slozka.ini", "fifo.ini"}) {
+#endif
         const auto cesta = slozka / jmeno;
         try {
             IniSoubor::Nacist(cesta);

@@ -1,7 +1,9 @@
 // Recovery files: a table and how to open it again, written whole or refused.
 #include <gtest/gtest.h>
 
+#if !defined(_WIN32)
 #include <sys/stat.h>
+#endif
 
 #include "chyby.h"
 #include "obnova.h"
@@ -37,9 +39,11 @@ TEST(Obnova, ATableComesBackAsItWas) {
         EXPECT_EQ(precteno.oddelovac, p.oddelovac);
         EXPECT_EQ(precteno.jeZahlavi, p.zahlavi);
         EXPECT_EQ(precteno.kodovani, p.kodovani);
+#if !defined(_WIN32)
         struct stat st {};
         ASSERT_EQ(stat((slozka / "a.obnova").c_str(), &st), 0);
         EXPECT_EQ(st.st_mode & 0777, 0600u);  // the owner's alone
+#endif
     }
 }
 

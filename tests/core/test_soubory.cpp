@@ -2,11 +2,15 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#if defined(_WIN32)
+#include <windows.h>
+#else
 #include <fcntl.h>
 #include <sys/mount.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
+#endif
 
 #include "chyby.h"
 #include "csv.h"
@@ -71,7 +75,9 @@ TEST(Soubory, AFailedStepOfASaveKeepsTheOldFileAndLeavesNoTemporaryFile) {
         {KrokZapisu::Zapis, ENOSPC, "na disku není dost místa"},
         {KrokZapisu::Zapis, EIO, "chyba vstupu nebo výstupu"},
         {KrokZapisu::Flush, EIO, "chyba vstupu nebo výstupu"},
+#if defined(EDQUOT)
         {KrokZapisu::Flush, EDQUOT, "byla překročena disková kvóta"},
+#endif
         {KrokZapisu::Zavreni, EIO, "chyba vstupu nebo výstupu"},
         {KrokZapisu::Prejmenovani, EACCES, "přístup byl odepřen"},
         {KrokZapisu::Prejmenovani, EROFS, "disk je jen pro čtení"},
@@ -114,6 +120,7 @@ TEST(Soubory, ALargeSaveIsWrittenWhole) {
     EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"velky.csv"});
 }
 
+#if !defined(_WIN32)
 TEST(Soubory, AFullDiskKeepsTheOldFile) {
     DocasnaSlozka slozka;
     const auto disk = slozka / "disk";
@@ -131,7 +138,9 @@ TEST(Soubory, AFullDiskKeepsTheOldFile) {
     EXPECT_EQ(PrecistSoubor(cesta), "stary|obsah\r\n");
     EXPECT_EQ(Jmena(disk), std::vector<std::string>{"data.csv"});
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Soubory, LinksAndOddTargets) {
     DocasnaSlozka slozka;
     const Tabulka t = test::Cist("a|b\r\n");
@@ -164,7 +173,9 @@ TEST(Soubory, LinksAndOddTargets) {
               "Soubor „" + (*slozka).string() + "“ nelze uložit: je to složka, ne soubor.");
     EXPECT_EQ(Jmena(*slozka), (std::vector<std::string>{"cil.csv", "fifo.csv", "mrtvy.csv", "odkaz.csv"}));
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Soubory, InputsThatAreNoFilesFailAtOnce) {
     DocasnaSlozka slozka;
     ASSERT_EQ(mkfifo((slozka / "fifo.csv").c_str(), 0600), 0);
@@ -189,7 +200,9 @@ TEST(Soubory, InputsThatAreNoFilesFailAtOnce) {
               "Soubor „" + (slozka / "fifo.csv").string() + "“ nelze otevřít: není to obyčejný soubor.");
     PovolitProudy(false);
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Soubory, PrivateFilesAreForTheOwnerOnly) {
     DocasnaSlozka slozka;
     const auto cesta = slozka / "soukromy";
@@ -205,7 +218,9 @@ TEST(Soubory, PrivateFilesAreForTheOwnerOnly) {
     umask(maska);
     EXPECT_EQ(PrecistSoubor(cesta), "prepsany");
 }
+#endif
 
+#if !defined(_WIN32)
 // With streams allowed, a target that is the file one of our descriptors writes to is written
 // through that descriptor, however the path is spelled; a descriptor that only reads it (the
 // input) leaves it to be replaced whole.
@@ -258,7 +273,9 @@ TEST(Soubory, ATargetOpenOnADescriptorIsWrittenThroughIt) {
     close(fd);
     EXPECT_EQ(PrecistSoubor(log), "a\r\n");
 }
+#endif
 
+#if !defined(_WIN32)
 TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
 #ifdef TABULON_STD_FILES
     GTEST_SKIP() << "the standard C++ layer cannot tell whether the owner still runs: only day-old files go";
@@ -281,6 +298,7 @@ TEST(Soubory, TemporaryFilesOfKilledSavesAreCleanedUp) {
     std::sort(zbyva.begin(), zbyva.end());
     EXPECT_EQ(Jmena(*slozka), zbyva);
 }
+#endif
 
 // The program's libraries: beside the executable first (a build tree, a portable folder), then
 // the installation's private folder relative to it; never anywhere else.
@@ -305,6 +323,7 @@ TEST(Moduly, FoundBesideTheExecutableThenInTheInstallation) {
     EXPECT_EQ(NajitModul(bin, "libtabulon_tisk.so"), bin / "libtabulon_tisk.so");
 }
 
+#if !defined(_WIN32)
 // Qt's plugins beside the executable: refused where others may write the program folder, as it
 // resolves, or a folder in it (Qt looks for plugins in each); the message names that folder.
 TEST(Moduly, PluginsRefusedFromAFolderOthersMayWrite) {
@@ -354,6 +373,27 @@ TEST(Moduly, PluginsRefusedFromAFolderOthersMayWrite) {
         fs::permissions(bin, fs::perms::owner_all);
     }
 }
+#endif
+
+#if defined(_WIN32)
+// A target another program holds open: the save says access was denied and leaves the old file.
+TEST(Soubory, ATargetHeldOpenElsewhereKeepsTheOldFile) {
+    DocasnaSlozka slozka;
+    const auto cesta = slozka / "data.csv";
+    ZapsatSoubor(cesta, "stary|obsah\r\n");
+    HANDLE drzeny = CreateFileW(cesta.c_str(), GENERIC_READ, 0, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr);
+    ASSERT_NE(drzeny, INVALID_HANDLE_VALUE);
+    EXPECT_EQ(ZpravaUlozeni([&] { UlozitSoubor(VelkaTabulka(10), cesta, '|', false); }),
+              "Soubor „" + CestaUtf8(cesta) + "“ nelze uložit: přístup byl odepřen.");
+    CloseHandle(drzeny);
+    EXPECT_EQ(PrecistSoubor(cesta), "stary|obsah\r\n");
+    EXPECT_EQ(Jmena(*slozka), std::vector<std::string>{"data.csv"});
+}
+
+TEST(Soubory, PosixOnly) {
+    GTEST_SKIP() << "mounts, FIFOs, devices, /dev/fd, symbolic links, fork and POSIX permissions are POSIX's";
+}
+#endif
 
 } // namespace
 } // namespace tabulon
