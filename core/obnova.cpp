@@ -89,7 +89,7 @@ Tabulka CistObnovu(const std::filesystem::path& soubor, ObnovaDokumentu& o) {
         otisk != OtiskBajtu(data.data(), data.size()))
         necitelny("není celý");
     Buffer jenData(data.size());
-    std::memcpy(jenData.data(), data.data(), data.size());
+    if (!data.empty()) std::memcpy(jenData.data(), data.data(), data.size());
     Tabulka t = NacistCsv(std::move(jenData), precteno.oddelovac, precteno.jeZahlavi);
     o = precteno;
     return t;

@@ -52,7 +52,7 @@ void Otisk::Pridat(const char* data, std::size_t delka) {
         if (pocet_ == 8) Slovo(cast_), pocet_ = 0;
     }
     for (; delka >= 8; data += 8, delka -= 8) Slovo(data);
-    std::memcpy(cast_, data, delka);
+    if (delka) std::memcpy(cast_, data, delka);  // an empty piece may come without bytes at all
     pocet_ = delka;
 }
 
@@ -105,7 +105,7 @@ PodpisSouboru PodepsatSoubor(const std::filesystem::path& cesta) {
 
 std::filesystem::path CestaZUtf8(std::string_view utf8) {
     std::u8string s(utf8.size(), u8'\0');
-    std::memcpy(s.data(), utf8.data(), utf8.size());
+    if (!utf8.empty()) std::memcpy(s.data(), utf8.data(), utf8.size());
     return std::filesystem::path(s);
 }
 
