@@ -262,6 +262,7 @@ THlavni::THlavni(const QString& adresarProgramu, QWidget* rodic, const QString& 
     PripravitObnovu(AdresarSestav);  // the data folder: the templates' "Ses" is added later
     hlidac_ = new QFileSystemWatcher(this);
     connect(hlidac_, &QFileSystemWatcher::fileChanged, this, [this] { SouborZmenen(); });
+    connect(hlidac_, &QFileSystemWatcher::directoryChanged, this, [this] { SlozkaZmenena(); });
     VytvoritAkce();
     Akce_Znovu->setShortcuts({QKeySequence(QStringLiteral("Ctrl+Y")), QKeySequence(QStringLiteral("Ctrl+Shift+Z"))});
     VytvoritMenu();

@@ -337,6 +337,7 @@ private:
     bool zmenaNaDisku_ = false;
     void HlidatSoubor();
     void SouborZmenen();
+    void SlozkaZmenena();
     /// Tells the user of a change on the disk, once the window is active and free.
     void OveritSoubor();
     /// "Načíst znovu": the file read again, the view kept.
@@ -350,6 +351,8 @@ private:
     void DokoncitObnovu();
     /// Saved, closed or ended normally: nothing to recover.
     void OdstranitObnovu();
+    /// The recovery folder made and this program's lock in it held; false when neither can be.
+    bool DrzetZamekObnovy();
     /// Offers what a program that did not end normally left; true when a table was restored.
     bool NabidnoutObnovu();
     QString slozkaObnovy_, idObnovy_;

@@ -51,21 +51,10 @@ void THlavni::ZapsatObnovu() {
         casovacObnovy_->start(1000);
         return;
     }
-    // Made for the owner alone, the folder and its files.
-    if (!QDir().mkpath(slozkaObnovy_)) return;
-    QFile::setPermissions(slozkaObnovy_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (!zamekObnovy_) {
-        // Held while this program runs: the next start leaves a living program's file alone.
-        zamekObnovy_ = std::make_unique<QLockFile>(slozkaObnovy_ + idObnovy_ + QStringLiteral(".lock"));
-        zamekObnovy_->setStaleLockTime(0);
-        if (!zamekObnovy_->tryLock(0)) {
-            zamekObnovy_.reset();
-            return;
-        }
-    }
+    if (!DrzetZamekObnovy()) return;
     auto beh = std::make_unique<BehObnovy>();
     beh->snimek = std::make_unique<Tabulka>(dok_.Data());
-    beh->o = {dok_.Cesta(), dok_.Oddelovac(), dok_.JeZahlavi(), dok_.Kodovani()};
+    beh->o = {dok_.Cesta(), dok_.Oddelovac(), dok_.JeZahlavi(), dok_.Kodovani(), dok_.Podpis()};
     beh->cil = NaCestu(SouborObnovy());
     BehObnovy* b = beh.get();
     beh->vlakno = std::thread([this, b] {
@@ -79,6 +68,18 @@ void THlavni::ZapsatObnovu() {
     });
     behObnovy_ = std::move(beh);
     posledniObnova_.start();
+}
+
+bool THlavni::DrzetZamekObnovy() {
+    // The folder is the owner's alone.
+    if (!QDir().mkpath(slozkaObnovy_)) return false;
+    QFile::setPermissions(slozkaObnovy_, QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (zamekObnovy_) return true;
+    // Held while this program runs: the next start leaves a living program's file alone.
+    zamekObnovy_ = std::make_unique<QLockFile>(slozkaObnovy_ + idObnovy_ + QStringLiteral(".lock"));
+    zamekObnovy_->setStaleLockTime(0);
+    if (!zamekObnovy_->tryLock(0)) zamekObnovy_.reset();
+    return zamekObnovy_ != nullptr;
 }
 
 void THlavni::DokoncitObnovu() {
@@ -134,11 +135,16 @@ bool THlavni::NabidnoutObnovu() {
         dok_.NastavitCteni(o.oddelovac, o.jeZahlavi);
         dok_.OtevritTabulku(NaCestu(cesta), std::move(tabulka));
         dok_.NastavitKodovani(o.kodovani);
+        // "Uložit" asks when another program changed the file since the changes were made.
+        if (o.podpis) dok_.NastavitPodpis(*o.podpis);
         dok_.OznacitZmeneno();
         ZobrazitOtevreny(cesta);
-        // The recovered state is this program's to keep now.
-        QFile::remove(SouborObnovy());
-        QFile::rename(soubor, SouborObnovy());
+        // The recovered state is this program's to keep now, under its own lock before the
+        // file takes its name: a start meanwhile sees a living program's file.
+        if (DrzetZamekObnovy()) {
+            QFile::remove(SouborObnovy());
+            QFile::rename(soubor, SouborObnovy());
+        }
         zamek.unlock();
         QFile::remove(zamek.fileName());
         ZapsatObnovu();

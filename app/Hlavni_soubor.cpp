@@ -153,14 +153,24 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
 void THlavni::HlidatSoubor() {
     const QString cesta = CestaDokumentu();
     if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
-    if (!cesta.isEmpty() && QFileInfo::exists(cesta)) hlidac_->addPath(cesta);
+    if (!hlidac_->directories().isEmpty()) hlidac_->removePaths(hlidac_->directories());
+    if (cesta.isEmpty()) return;
+    // A file gone is looked for through its folder: another program may write it anew.
+    if (QFileInfo::exists(cesta)) hlidac_->addPath(cesta);
+    else if (QFileInfo(QFileInfo(cesta).absolutePath()).isDir()) hlidac_->addPath(QFileInfo(cesta).absolutePath());
+}
+
+void THlavni::SlozkaZmenena() {
+    // Only the file's coming back counts; the rest of the folder is none of the table's.
+    if (QFileInfo::exists(CestaDokumentu())) SouborZmenen();
 }
 
 void THlavni::SouborZmenen() {
     zmenaNaDisku_ = true;
     // A file replaced by a rename is a new one to watch.
     HlidatSoubor();
-    if (isActiveWindow()) QTimer::singleShot(0, this, [this] { OveritSoubor(); });
+    // A moment later: a program that writes the file anew in steps has done so by then.
+    if (isActiveWindow()) QTimer::singleShot(150, this, [this] { OveritSoubor(); });
 }
 
 void THlavni::OveritSoubor() {
@@ -178,6 +188,8 @@ void THlavni::OveritSoubor() {
         Informace(QStringLiteral("Soubor %1 odstranil jiný program. Tabulka zůstává otevřená a „Uložit“ ji do souboru "
                                  "uloží znovu.").arg(jmeno));
         dok_.OznacitZmeneno();  // the table is no longer on the disk
+        NaplanovatObnovu();
+        HlidatSoubor();  // its folder now, in case it comes back
         ObnovitStav();
         return;
     }
@@ -190,6 +202,7 @@ void THlavni::OveritSoubor() {
         return;
     }
     dok_.OznacitZmeneno();  // the table differs from the file now
+    NaplanovatObnovu();
     ObnovitStav();
 }
 
@@ -203,6 +216,8 @@ void THlavni::NacistZnovu() {
         skryte.push_back(Grid1->isColumnHidden(c));
     }
     DlouhaOperace([this](const Prubeh& p) { dok_.NacistZnovu(p); });
+    HlidatSoubor();  // the file read may be a new one
+    if (!dok_.Zmeneno()) OdstranitObnovu();  // the file is the table now
     sirkyPoli_.clear();
     for (int c = 0; c < Model->columnCount(); ++c) {
         if (static_cast<std::size_t>(c) < sirky.size()) {
@@ -284,12 +299,12 @@ bool THlavni::PotvrditZavreni() {
 void THlavni::Zavrit() {
     UlozitPohled();  // hidden fields where the last column changes left them
     OdstranitObnovu();  // saved, or the user chose not to
-    if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
     zmenaNaDisku_ = false;
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
     NastavitPanel(Panel2, QString());
     NastavitPanel(Panel3, QString());
     cestaDokumentu_.clear();
+    HlidatSoubor();  // nothing to watch
     UkoncitEditaci();
     filtr_.reset();
     zvyrazneni_.reset();

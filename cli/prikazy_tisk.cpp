@@ -22,6 +22,16 @@
 namespace tabulon::cli {
 namespace {
 
+// A path given on the command line: UTF-8 on Windows (read from the wide command line), the
+// locale's bytes elsewhere.
+QString CestaArgumentu(const std::string& argument) {
+#if defined(_WIN32)
+    return QString::fromStdString(argument);
+#else
+    return QString::fromLocal8Bit(argument);
+#endif
+}
+
 int Tisknout(Argumenty& args) {
     VolbyVstupu vstup;
     std::string sablona, cesta;
@@ -46,7 +56,7 @@ int Tisknout(Argumenty& args) {
     static char nazev[] = "tabulon-cli";
     static char* argv[] = {nazev, nullptr};
     QGuiApplication aplikace(argc, argv);
-    const QFileInfo soubor(QString::fromLocal8Bit(cesty[0].c_str()));
+    const QFileInfo soubor(CestaArgumentu(cesty[0]));
     rexor::Vystup vystup;
     if (sablona.empty()) {
         vystup = rexor::TiskTabulky(t, soubor.fileName());
@@ -63,7 +73,7 @@ int Tisknout(Argumenty& args) {
     };
     try {
         if (!sablona.empty()) {
-            const QString cestaSablony = QString::fromLocal8Bit(sablona.c_str());
+            const QString cestaSablony = CestaArgumentu(sablona);
             vystup.sablona = report::NacistSouborSablony(cestaSablony);
             vystup.slozkyObrazku = {soubor.absolutePath(), QFileInfo(cestaSablony).absolutePath()};
         }
@@ -73,7 +83,7 @@ int Tisknout(Argumenty& args) {
         pdf.autor = JmenoUzivatele();
         pdf.predmet = QStringLiteral("Rexor");
         const report::PripravenaSestava pripravena = report::Pripravit(*sestava);
-        report::ExportovatPdf(pripravena, QString::fromLocal8Bit(cesty[1].c_str()), pdf);
+        report::ExportovatPdf(pripravena, CestaArgumentu(cesty[1]), pdf);
         varovani += pripravena.varovani;
     } catch (const std::runtime_error& e) {
         vypsatVarovani();

@@ -145,6 +145,10 @@ public:
     /// and is taken as such.
     enum class StavSouboru { Stejny, Zmeneny, Odstraneny };
     StavSouboru ZkontrolovatSoubor();
+    /// The file as read or last saved, and a signature kept from before (a recovered table
+    /// compares with the file its unsaved changes were made on, not with the file found now).
+    const PodpisSouboru& Podpis() const { return podpis_; }
+    void NastavitPodpis(const PodpisSouboru& podpis) { podpis_ = podpis; }
     /// Re-reads the file with the document's separator, header flag and encoding: a step that
     /// cannot be undone (the history is emptied). The table stays when it fails.
     void NacistZnovu(const Prubeh& prubeh = {});

@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cstring>
+#include <system_error>
 #include <string_view>
 
 #include "chyby.h"
@@ -31,7 +32,11 @@ void ZapsatObnovu(const std::filesystem::path& soubor, const Tabulka& t, const O
     hlava += "cesta=" + o.cesta + "\n";
     hlava += "oddelovac=" + std::to_string(static_cast<unsigned char>(o.oddelovac)) + "\n";
     hlava += std::string("zahlavi=") + (o.jeZahlavi ? "1" : "0") + "\n";
-    hlava += std::string("kodovani=") + NazevKodovani(o.kodovani) + "\n\n";
+    hlava += std::string("kodovani=") + NazevKodovani(o.kodovani) + "\n";
+    if (o.podpis)
+        hlava += "podpis=" + std::to_string(o.podpis->existuje ? 1 : 0) + " " + std::to_string(o.podpis->velikost) + " " +
+                 std::to_string(o.podpis->otisk) + " " + std::to_string(o.podpis->cas) + "\n";
+    hlava += "\n";
     zapis.Zapsat(hlava.data(), hlava.size());
     // The data's length and hash close the file: a file cut short is told from a whole one.
     std::uint64_t bajtu = 0;
@@ -72,7 +77,26 @@ Tabulka CistObnovu(const std::filesystem::path& soubor, ObnovaDokumentu& o) {
             std::from_chars(hodnota.data(), hodnota.data() + hodnota.size(), c);
             precteno.oddelovac = static_cast<char>(c);
         } else if (klic == "zahlavi") precteno.jeZahlavi = hodnota == "1";
-        else if (klic == "kodovani")
+        else if (klic == "podpis") {
+            // "<exists> <size> <hash> <time>"; a line that does not read whole is left out.
+            PodpisSouboru p;
+            unsigned existuje = 0;
+            const char* z = hodnota.data();
+            const char* k = z + hodnota.size();
+            bool dobre = true;
+            const auto cislo = [&](auto& cil) {
+                while (z < k && *z == ' ') ++z;
+                const auto r = std::from_chars(z, k, cil);
+                dobre = dobre && r.ec == std::errc() && r.ptr != z;
+                z = r.ptr;
+            };
+            cislo(existuje);
+            cislo(p.velikost);
+            cislo(p.otisk);
+            cislo(p.cas);
+            p.existuje = existuje == 1;
+            if (dobre && z == k) precteno.podpis = p;
+        } else if (klic == "kodovani")
             precteno.kodovani = hodnota == "utf-8" ? Kodovani::Utf8 : hodnota == "utf-8-bom" ? Kodovani::Utf8Bom : Kodovani::Windows1250;
     }
     if (precteno.cesta.empty() || (precteno.oddelovac != '|' && precteno.oddelovac != '\t' && precteno.oddelovac != ';'))

@@ -4,9 +4,11 @@
 // owner only; a file that is not whole is refused, never taken for a table.
 
 #include <filesystem>
+#include <optional>
 #include <string>
 
 #include "kodovani_souboru.h"
+#include "soubory.h"
 #include "tabulka.h"
 
 namespace tabulon {
@@ -16,6 +18,9 @@ struct ObnovaDokumentu {
     char oddelovac = '|';
     bool jeZahlavi = false;
     Kodovani kodovani = Kodovani::Windows1250;
+    // The file as the document last read or saved it: what "Uložit" compares with after the
+    // recovery, so a change made to the file meanwhile is still told. None in older files.
+    std::optional<PodpisSouboru> podpis;
 };
 
 /// Writes the table (windows-1250, as the document's separator and header flag write it) and

@@ -107,6 +107,14 @@ private slots:
         QVERIFY(!p.okno->JeOtevren());
         QCOMPARE(Obnovy(p).size(), 1);
         p.okno.reset();
+        // Another program changes the file before the next start: the changes recovered were
+        // made on the file before, so "Uložit" asks before it writes over this one.
+        const QByteArray jiny = W(QStringLiteral("Jméno|Město\r\nJiný|Program\r\n"));
+        {
+            QFile f(cesta);
+            QVERIFY(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+            f.write(jiny);
+        }
         p.scenar.Zprava(QStringLiteral("Obnova"), otazka, QMessageBox::Yes);
         p.Spustit();
         QTest::qWait(50);
@@ -115,8 +123,14 @@ private slots:
         QCOMPARE(p.Bunka(1, 1), QStringLiteral("Obnovená"));
         QCOMPARE(p.okno->CestaDokumentu(), cesta);
         QVERIFY(p.okno->Dok().Zmeneno());
-        QCOMPARE(Precist(cesta), kAdresy);  // nothing written there until "Uložit"
-        p.okno->Ulozit();
+        QCOMPARE(Precist(cesta), jiny);  // nothing written there until "Uložit"
+        // The recovered file is this program's now: it is held by its lock.
+        QCOMPARE(Obnovy(p).size(), 1);
+        QVERIFY(QFileInfo::exists(p.Cesta(QStringLiteral("Obnova/")) + QFileInfo(Obnovy(p).first()).completeBaseName() +
+                                  QStringLiteral(".lock")));
+        p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("mezitím změnil jiný program. Přepsat jeho změny?"), QMessageBox::Yes);
+        p.Akce("Akce_Ulozit")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(Precist(cesta).startsWith(W(QStringLiteral("Jméno|Město\r\nObnovená|Brno"))));
         QVERIFY(Obnovy(p).isEmpty());
     }
@@ -126,7 +140,7 @@ private slots:
         Prostredi p(false);
         QVERIFY(QDir().mkpath(p.Cesta(QStringLiteral("Obnova"))));
         const Tabulka t = NacistSoubor(NaCestu(p.Soubor(QStringLiteral("zdroj.csv"), kAdresy)), '|', true);
-        ZapsatObnovu(NaCestu(p.Cesta(QStringLiteral("Obnova/1-a.obnova"))), t, {"/x/a.csv", '|', true, Kodovani::Windows1250});
+        ZapsatObnovu(NaCestu(p.Cesta(QStringLiteral("Obnova/1-a.obnova"))), t, {"/x/a.csv", '|', true, Kodovani::Windows1250, std::nullopt});
         QTest::qWait(20);  // the torn one is the newer
         QFile poskozena(p.Cesta(QStringLiteral("Obnova/2-b.obnova")));
         QVERIFY(poskozena.open(QIODevice::WriteOnly));

@@ -108,9 +108,27 @@ private slots:
         Pockat();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
+        // Other files of the folder come and go: nothing to say, and nothing said twice.
+        Zapsat(p.Cesta(QStringLiteral("jiny.csv")), "x\r\n");
+        QVERIFY(QFile::remove(p.Cesta(QStringLiteral("jiny.csv"))));
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.size(), 1);
+        // Another program writes it anew: told as a change.
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::Yes);
+        Zapsat(cesta, "Jmeno|Mesto\r\nNovy|Soubor\r\n");
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.Bunka(1, 1), QStringLiteral("Novy"));
+        QVERIFY(!p.okno->Dok().Zmeneno());
+        // Deleted again, and "Uložit" writes it back.
+        p.scenar.Zprava(QString(), QStringLiteral("odstranil jiný program"));
+        QVERIFY(QFile::remove(cesta));
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("Uložit ho znovu?"), QMessageBox::Yes);
         p.Akce("Akce_Ulozit")->trigger();
-        QCOMPARE(Precist(cesta), kPuvodni);
+        QCOMPARE(Precist(cesta), QByteArray("Jmeno|Mesto\r\nNovy|Soubor\r\n"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         // Watched again: a change after the save is noticed.
         p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
