@@ -106,7 +106,14 @@ struct THlavni::Posluchac final : PosluchacDokumentu {
             okno_.poleRazeni_ = -1;
             okno_.Grid1->horizontalHeader()->setSortIndicatorShown(false);
         }
-        if (z.druh == Zmena::Druh::Vse && !okno_.dok_.Filtrovano()) okno_.podminky_.clear();
+        if (z.druh == Zmena::Druh::Vse && !okno_.dok_.Filtrovano() && !okno_.nacitaZnovu_) okno_.podminky_.clear();
+        // The bar's field is a field, not a place: it follows the field, and a filter over a
+        // field that is gone looks in all of them, later, outside this change.
+        const bool pole = z.druh == Zmena::Druh::VlozenySloupec || z.druh == Zmena::Druh::OdstranenySloupec ||
+                          z.druh == Zmena::Druh::PresunutySloupec || z.druh == Zmena::Druh::Nazvy || z.druh == Zmena::Druh::Vse ||
+                          z.druh == Zmena::Druh::Data || (z.druh == Zmena::Druh::Bunka && z.radek == 0);
+        if (pole && okno_.ObnovitPoleFiltru() && okno_.ListaFiltru1->isVisible())
+            QTimer::singleShot(0, &okno_, [o = &okno_] { o->SpustitFiltr(); });
         // A change of the table; another table opened, or a filter, is none.
         if (z.druh != Zmena::Druh::Vyber && z.druh != Zmena::Druh::Vse) okno_.NaplanovatObnovu();
     }
@@ -238,7 +245,7 @@ namespace {
 
 // The commands that read or change the records shown or the current one.
 constexpr std::string_view kNadZaznamy[] = {
-    "Akce_Kopirovat", "Akce_KopirovatBunky", "Akce_Vlozit", "Akce_OdstranitZaznam", "Akce_PrejitNaPozici",
+    "Akce_Hledat", "Akce_HledatDalsi", "Akce_Kopirovat", "Akce_KopirovatBunky", "Akce_Vlozit", "Akce_OdstranitZaznam", "Akce_PrejitNaPozici",
     "Akce_VyprazdnitSloupec", "Akce_VyplnitSloupecVyrazem", "Akce_OdstranitMezery", "Akce_OdstranitUvozovky",
     "Akce_HromadneUpravy", "Akce_HledatNahradit", "Akce_ExportDat", "Akce_Tisk", "Akce_VypisDuplicit",
     "Akce_VypisJedinecnych", "Akce_VypisDelkyPoli", "Akce_VypisPrekracDelku", "Akce_SoucetCelehoCisla",

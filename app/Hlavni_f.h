@@ -368,6 +368,12 @@ private:
     int sloupecFiltru_ = 1;
     /// True while a command, its long work or a question is under way.
     bool FiltrMusiCekat() const;
+    /// The shown records change only when no cell is being typed into either: closing the
+    /// editor under the user's keys would make the next key start the value anew.
+    bool VysledekFiltruCeka() const { return FiltrMusiCekat() || edituje_; }
+    /// The bar's field choice follows its field when fields are added, removed, moved or
+    /// renamed; true when its field is gone and the bar now looks in all of them.
+    bool ObnovitPoleFiltru();
     /// SpustitFiltr, from a command of the filter itself.
     void FiltrovatNyni();
     struct Posluchac;
@@ -403,6 +409,7 @@ private:
     bool obnoveno_ = false;  // place and size came from the settings file
     bool zaneprazdneno_ = false;
     bool edituje_ = false;
+    bool nacitaZnovu_ = false;  // "Načíst znovu" keeps the header value filters
     /// Column widths by stored field, so undo and redo keep them.
     std::unordered_map<std::uint32_t, int> sirkyPoli_;
     QProgressBar* ukazatel_ = nullptr;

@@ -99,10 +99,18 @@ bool THlavni::VolbyListy(VolbyFiltru& volby, QString& chyba) const {
     return true;
 }
 
-void THlavni::Akce_FiltrExecute() {
+bool THlavni::ObnovitPoleFiltru() {
     QStringList nazvy;
-    for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c) nazvy << TextZobrazeni(dok_.Data().Pole(c, 0));
-    ListaFiltru1->NastavitPole(nazvy);
+    QList<quint32> pole;
+    for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c) {
+        nazvy << TextZobrazeni(dok_.Data().Pole(c, 0));
+        pole << dok_.Data().UlozenePole(c);
+    }
+    return ListaFiltru1->NastavitPole(nazvy, pole);
+}
+
+void THlavni::Akce_FiltrExecute() {
+    ObnovitPoleFiltru();
     const bool bylaSkryta = ListaFiltru1->isHidden();
     ListaFiltru1->show();
     ListaFiltru1->Text->setFocus();
@@ -126,7 +134,7 @@ bool THlavni::FiltrMusiCekat() const {
 void THlavni::SpustitFiltr() {
     // Not inside a command, its long work or a question it asks: the shown records must stay
     // as the command found them. The filter runs once that is over.
-    if (FiltrMusiCekat()) {
+    if (VysledekFiltruCeka()) {
         if (!filtrCeka_) QTimer::singleShot(50, this, [this] {
             filtrCeka_ = false;
             SpustitFiltr();
@@ -214,8 +222,8 @@ void THlavni::FiltrovatNyni() {
 
 void THlavni::PrijmoutFiltr() {
     if (!filtr_ || !filtr_->hotovo) return;
-    // Not inside a command: the result waits for it.
-    if (FiltrMusiCekat()) {
+    // Not inside a command or a cell's editor: the result waits for it.
+    if (VysledekFiltruCeka()) {
         QTimer::singleShot(50, this, [this] { PrijmoutFiltr(); });
         return;
     }
@@ -240,11 +248,7 @@ void THlavni::PrijmoutFiltr() {
 void THlavni::ObnovitPanelFiltru() {
     if (!PanelFiltr) return;
     const bool filtrovano = JeOtevren() && dok_.Filtrovano();
-    const std::size_t vse = dok_.Data().PocetRadku() - 1;
-    NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno %1 %2 %3 %4")
-                                               .arg(TextPoctu(dok_.PocetZobrazenych()), QString::fromUtf8(PredlozkaZ(vse)), TextPoctu(vse),
-                                                    vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"))
-                                         : QString());
+    NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno ") + ZobrazenoZ(dok_) : QString());
     PanelFiltr->setVisible(filtrovano);
 }
 

@@ -10,6 +10,7 @@
 #include <QHeaderView>
 #include <QLabel>
 #include <QMenu>
+#include <QScopeGuard>
 #include <QTableView>
 #include <QTimer>
 
@@ -215,7 +216,22 @@ void THlavni::NacistZnovu() {
         sirky.push_back(Grid1->columnWidth(c));
         skryte.push_back(Grid1->isColumnHidden(c));
     }
-    DlouhaOperace([this](const Prubeh& p) { dok_.NacistZnovu(p); });
+    // The header value filters by field position: the file read is the one on the screen.
+    std::vector<std::pair<std::size_t, Podminka>> podminky;
+    for (const Podminka& p : podminky_)
+        for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c)
+            if (dok_.Data().UlozenePole(c) == p.pole) podminky.emplace_back(c, p);
+    {
+        nacitaZnovu_ = true;
+        const auto konec = qScopeGuard([this] { nacitaZnovu_ = false; });
+        DlouhaOperace([this](const Prubeh& p) { dok_.NacistZnovu(p); });
+    }
+    podminky_.clear();
+    for (auto& [c, p] : podminky)
+        if (c < dok_.Data().PocetSloupcu()) {
+            p.pole = dok_.Data().UlozenePole(c);
+            podminky_.push_back(p);
+        }
     HlidatSoubor();  // the file read may be a new one
     if (!dok_.Zmeneno()) OdstranitObnovu();  // the file is the table now
     sirkyPoli_.clear();

@@ -15,6 +15,7 @@
 #include "Prace.h"
 #include "Prevod.h"
 #include "Rexor.h"
+#include "TextBunky.h"
 #include "Zpravy.h"
 #include "export.h"
 #include "moduly.h"
@@ -123,7 +124,10 @@ void THlavni::Akce_TiskExecute() {
     SirkyTisku sirky;
     DlouhaOperace([&t, &sirky](const Prubeh& prubeh) { sirky = ZmeritTisk(t, prubeh); });
     std::string titulek;
-    NaBajty(QStringLiteral("Soubor - ") + QFileInfo(CestaDokumentu()).fileName(), titulek);
+    QString nadpis = QStringLiteral("Soubor - ") + QFileInfo(CestaDokumentu()).fileName();
+    // The title says the records are the ones shown.
+    if (dok_.Filtrovano()) nadpis += QStringLiteral(" (zobrazeno ") + ZobrazenoZ(dok_) + QLatin1Char(')');
+    NaBajty(nadpis, titulek);
     ModulTisku modul(CestaModulu());
     modul.NacistNebo();
     // The module asks for the lines one by one: the whole printout of a large table would

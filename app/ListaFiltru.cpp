@@ -10,6 +10,7 @@
 #include <QStyle>
 #include <QTimer>
 #include <QToolButton>
+#include <QVariant>
 
 namespace tabulon {
 
@@ -88,17 +89,20 @@ ListaFiltru::ListaFiltru(QWidget* rodic) : QWidget(rodic) {
     connect(esc, &QShortcut::activated, this, &ListaFiltru::zavrit);
 }
 
-void ListaFiltru::NastavitPole(const QStringList& nazvy) {
-    const int vybrane = Pole->currentIndex();
-    QStringList polozky{QStringLiteral("Všechna pole")};
-    polozky += nazvy;
-    QStringList ted;
-    for (int i = 0; i < Pole->count(); ++i) ted << Pole->itemText(i);
-    if (ted == polozky) return;
+bool ListaFiltru::NastavitPole(const QStringList& nazvy, const QList<quint32>& pole) {
+    const QVariant vybrane = Pole->currentIndex() > 0 ? Pole->currentData() : QVariant();
     const QSignalBlocker blok(Pole);
-    Pole->clear();
-    Pole->addItems(polozky);
-    Pole->setCurrentIndex(vybrane > 0 && vybrane < Pole->count() ? vybrane : 0);
+    bool stejne = Pole->count() == nazvy.size() + 1;
+    for (int i = 0; stejne && i < nazvy.size(); ++i)
+        stejne = Pole->itemText(i + 1) == nazvy[i] && Pole->itemData(i + 1) == QVariant(pole.value(i));
+    if (!stejne) {
+        Pole->clear();
+        Pole->addItem(QStringLiteral("Všechna pole"));
+        for (int i = 0; i < nazvy.size(); ++i) Pole->addItem(nazvy[i], pole.value(i));
+    }
+    const int kde = vybrane.isValid() ? Pole->findData(vybrane) : 0;
+    Pole->setCurrentIndex(std::max(kde, 0));
+    return kde < 0;
 }
 
 int ListaFiltru::VybranePole() const { return std::max(0, Pole->currentIndex()); }

@@ -30,8 +30,9 @@ public:
     QLabel* Chyba = nullptr;     // why the text cannot be used
     QToolButton* Zavrit = nullptr;
 
-    /// The field choice: "Všechna pole" and these names; the chosen field stays when it can.
-    void NastavitPole(const QStringList& nazvy);
+    /// The field choice: "Všechna pole" and the fields' names with their stored numbers. The
+    /// chosen field stays chosen wherever it moved; true when it is gone ("Všechna pole" then).
+    bool NastavitPole(const QStringList& nazvy, const QList<quint32>& pole);
     /// 0: every field; else the field's column (from 1).
     int VybranePole() const;
     void ZobrazitChybu(const QString& text);

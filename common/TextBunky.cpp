@@ -28,6 +28,13 @@ QString TvarPoctu(std::size_t n, const QString& jeden, const QString& dva, const
     return n >= 2 && n <= 4 ? dva : pet;
 }
 
+QString ZobrazenoZ(const Dokument& d) {
+    const std::size_t vse = d.Data().PocetRadku() - 1;
+    return QStringLiteral("%1 %2 %3 %4")
+        .arg(TextPoctu(d.PocetZobrazenych()), QString::fromUtf8(PredlozkaZ(vse)), TextPoctu(vse),
+             vse == 1 ? QStringLiteral("záznamu") : QStringLiteral("záznamů"));
+}
+
 QString VZobrazenychZaznamech(const Dokument& d) {
     if (!d.Filtrovano()) return {};
     const std::size_t n = d.PocetZobrazenych();

@@ -19,6 +19,8 @@ bool TextDoBunky(const QString& text, char oddelovac, std::string& bajty);
 /// " v 1 204 zobrazených záznamech" while a filter shows some records, else empty: what commands
 /// over many records add to their question or result.
 QString VZobrazenychZaznamech(const Dokument& dokument);
+/// "1 204 z 1 000 000 záznamů": the records a filter shows of all of them.
+QString ZobrazenoZ(const Dokument& dokument);
 
 /// A count as Czech writes it, its digits in groups of three: "1 000 000" (CeskyPocet).
 QString TextPoctu(std::size_t n);

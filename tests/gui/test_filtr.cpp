@@ -5,6 +5,7 @@
 #include <QCheckBox>
 #include <QClipboard>
 #include <QComboBox>
+#include <QFile>
 #include <QRadioButton>
 #include <QHeaderView>
 #include <QLabel>
@@ -217,7 +218,9 @@ private slots:
         QCOMPARE(p.okno->ModelMrizky()->rowCount(), 0);
         QApplication::clipboard()->setText(QStringLiteral("XYZ"));
         const QByteArray pred = test::Precist(p.okno->CestaDokumentu());
-        for (const char* akce : {"Akce_OdstranitZaznam", "Akce_Vlozit", "Akce_Kopirovat", "Akce_VypisDuplicit",
+        p.okno->PosledniHledani().vyraz = "Brno";
+        p.okno->ObnovitStav();
+        for (const char* akce : {"Akce_Hledat", "Akce_HledatDalsi", "Akce_OdstranitZaznam", "Akce_Vlozit", "Akce_Kopirovat", "Akce_VypisDuplicit",
                                  "Akce_SoucetCelehoCisla", "Akce_ExportDat", "Akce_OdstranitDuplicity", "Akce_VyprazdnitSloupec",
                                  "Akce_HromadneUpravy", "Akce_Tisk"}) {
             p.scenar.Zprava(QString(), QStringLiteral("Filtr nezobrazuje žádný záznam."));
@@ -251,6 +254,104 @@ private slots:
         Pockat(p);
         QCOMPARE(Zobrazene(p, 1), QStringList{"Dvořák"});  // and then the filter follows
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // Nor does it close a cell's editor under the user's keys: the next key would start the
+    // value anew.
+    void vysledekPockaNaEditor() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        p.Akce("Akce_Filtr")->trigger();
+        p.okno->FiltrovaciLista()->Text->setText(QStringLiteral("Brno"));
+        p.Prejit(1, 3);
+        p.okno->Mrizka()->setFocus();
+        p.okno->Mrizka()->edit(p.okno->Mrizka()->currentIndex());
+        QVERIFY(p.okno->Edituje());
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_End);
+        QTest::keyClicks(QApplication::focusWidget(), "1");
+        QTest::qWait(ListaFiltru::kProdleva + 300);
+        QVERIFY(p.okno->Edituje());
+        QTest::keyClicks(QApplication::focusWidget(), "2");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+        QCOMPARE(p.Bunka(3, 1), QStringLiteral("1012"));
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));  // and then it filters
+    }
+
+    // The bar's field is a field: it follows it when fields are removed, split or moved, and a
+    // field that is gone leaves the bar looking in all of them.
+    void poleListyZustane_data() {
+        QTest::addColumn<int>("zmena");
+        QTest::newRow("a field before it removed") << 0;
+        QTest::newRow("a field before it split") << 1;
+        QTest::newRow("moved first") << 2;
+        QTest::newRow("renamed") << 3;
+        QTest::newRow("removed itself") << 4;
+    }
+    void poleListyZustane() {
+        QFETCH(int, zmena);
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        p.Akce("Akce_Filtr")->trigger();
+        ListaFiltru* lista = p.okno->FiltrovaciLista();
+        lista->Pole->setCurrentIndex(3);  // "Částka"
+        emit lista->Pole->activated(3);
+        lista->Text->setText(QStringLiteral("7"));
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Dvořák", "Řehoř"}));
+        if (zmena == 0 || zmena == 4) {
+            p.Prejit(1, zmena == 0 ? 1 : 3);
+            p.scenar.Zprava(QString(), QStringLiteral("odstranit aktuální sloupec"), QMessageBox::Yes);
+            p.Akce("Akce_OdstranitSloupec")->trigger();
+        } else if (zmena == 1) {
+            p.Prejit(1, 1);
+            p.scenar.Vstup(QStringLiteral("Rozdělit pole"), QStringLiteral("Rozdělit pole"), QStringLiteral("v"));
+            p.Akce("Akce_RozdelitPole")->trigger();
+        } else if (zmena == 2) {
+            p.okno->Dok().PresunoutSloupec(3, 1);
+        } else {
+            p.okno->Dok().UpravitBunku(3, 0, "Cena");
+        }
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        Pockat(p);
+        if (zmena == 4) {
+            QCOMPARE(lista->Pole->currentText(), QStringLiteral("Všechna pole"));
+            QCOMPARE(p.okno->ModelMrizky()->rowCount(), 0);  // no other field holds "7"
+            return;
+        }
+        QCOMPARE(lista->Pole->currentText(), zmena == 3 ? QStringLiteral("Cena") : QStringLiteral("Částka"));
+        lista->Text->setText(QStringLiteral("10"));
+        Pockat(p);
+        const int castka = lista->VybranePole();
+        QCOMPARE(p.Bunka(castka, 0), zmena == 3 ? QStringLiteral("Cena") : QStringLiteral("Částka"));
+        QCOMPARE(Zobrazene(p, castka), (QStringList{"10", "10"}));
+    }
+
+    // "Načíst znovu" keeps the field headers' value filters as well as the bar's text.
+    void nacistZnovuSFiltrem() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kAdresy);
+        p.Otevrit(cesta);
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        p.Prejit(1, 2);
+        p.okno->FiltrovatHodnotu(2, true);  // Město = „Brno“
+        Pockat(p);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::Yes);
+        {
+            QFile f(cesta);
+            QVERIFY(f.open(QIODevice::WriteOnly));
+            f.write(kAdresy + W(QStringLiteral("Nový|Brno|1\r\nJiný|Praha|1\r\n")));
+        }
+        QTest::qWait(500);
+        Pockat(p);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.okno->Dok().Data().PocetRadku(), 8u);
+        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák", "Nový"}));
+        QCOMPARE(p.okno->FiltrovaciLista()->Podminky->text(), QStringLiteral("Město = „Brno“"));
     }
 
     void skrytaAUkotvenaPoleZustanou() {

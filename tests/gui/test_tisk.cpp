@@ -290,6 +290,24 @@ private slots:
                                              " 2 Eva Zlin \r\n"));
     }
 
+    // Under a filter the shown records are printed, and the title says so.
+    void tiskPodFiltrem() {
+        Prostredi p;
+        QFile::copy(QStringLiteral(TABULON_TEXTOVY_REXOR), p.Cesta(SouborModulu()));
+        p.Otevrit(p.Soubor(QStringLiteral("f.csv"), QByteArray("Jmeno|Obec\r\nJan|Brno\r\nEva|Zlin\r\nIva|Brno\r\n")));
+        p.Prejit(1, 2);
+        p.okno->FiltrovatHodnotu(2, false);  // without "Brno"
+        QTRY_VERIFY(p.okno->Dok().Filtrovano());
+        const QString vystup = p.Cesta(QStringLiteral("telo.txt"));
+        qputenv("TABULON_TEXTOVY_REXOR", QFile::encodeName(vystup));
+        p.Akce("Akce_Tisk")->trigger();
+        qunsetenv("TABULON_TEXTOVY_REXOR");
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const QByteArray text = Precist(vystup);
+        QVERIFY2(text.startsWith(W(QStringLiteral("Soubor - f.csv (zobrazeno 1 ze 3 záznamů)\n"))), text.constData());
+        QVERIFY2(text.contains("Eva") && !text.contains("Jan") && !text.contains("Iva"), text.constData());
+    }
+
     // The sample address list, too wide for portrait, comes out landscape, a record a line.
     void tiskSirokeTabulkyNaSirku() {
         Prostredi p;
