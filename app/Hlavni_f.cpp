@@ -37,7 +37,7 @@ namespace tabulon {
 
 namespace {
 
-enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani, Zpet, Znovu, MimoEditor };
+enum class Pravidlo { Vzdy, BezDokumentu, SDokumentem, Zmeneno, NePrvni, NePosledni, Hledani, Zpet, Znovu, MimoEditor, Ukotveno };
 
 constexpr int kSirkaPole = 40;
 constexpr int kVyskaRadku = 18;
@@ -234,6 +234,8 @@ const THlavni::PopisAkce THlavni::kAkce[] = {
      &THlavni::Akce_ZobrazitVsechnaPoleExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_UkotvitPole), "U&kotvit pole až po toto", "Nastroje", "", nullptr, "", "ukotvit-pole",
      &THlavni::Akce_UkotvitPoleExecute, Pravidlo::SDokumentem},
+    {AKCE(Akce_ZrusitUkotveni), "Zruš&it ukotvení polí", "Nastroje", "", nullptr, "", "zrusit-ukotveni",
+     &THlavni::Akce_ZrusitUkotveniExecute, Pravidlo::Ukotveno},
     {AKCE(Akce_SetriditPodleVice), "Setřídit podle &více polí...", "Data", "", nullptr, "", "setridit-podle-vice",
      &THlavni::Akce_SetriditPodleViceExecute, Pravidlo::SDokumentem},
     {AKCE(Akce_PridatSloupec), "&Přidat sloupec", "Nastroje", "Shift+Ctrl+Ins", nullptr, "edit-table-insert-column-right", "pridat-sloupec",
@@ -387,7 +389,7 @@ void THlavni::VytvoritMenu() {
             {Akce_MaxSirkaZahlavi, Akce_MaxSirka, Akce_MinSirka, nullptr, Akce_VypisDuplicit, Akce_VypisJedinecnych,
              Akce_VypisDelkyPoli, Akce_VypisPrekracDelku, Akce_SoucetCelehoCisla, Akce_SoucetRealnehoCisla, nullptr,
              Akce_NazvyPoli, Akce_VypisNazvuPoli, Akce_OdstranitSloupec, Akce_PridatSloupec, nullptr, Akce_SkrytPole,
-             Akce_ZobrazitVsechnaPole, Akce_UkotvitPole});
+             Akce_ZobrazitVsechnaPole, Akce_UkotvitPole, Akce_ZrusitUkotveni});
     polozky(lista->addMenu(QStringLiteral("Nápo&věda")), {Akce_Napoveda, nullptr, Akce_OProgramu});
 }
 
@@ -543,6 +545,7 @@ void THlavni::DlouhaOperace(const std::function<void(const Prubeh&)>& prace) {
 void THlavni::PoZmenach() {
     if (!krokHotov_) return;
     krokHotov_ = false;
+    OpustitSkrytePole();  // fields removed or undone may leave the current cell on a hidden one
     HlasitNevratnouZmenu();
     ObnovitStav();
 }
@@ -614,6 +617,7 @@ void THlavni::ObnovitStav() {
         case Pravidlo::Znovu: povoleno = otevren && dok_.MuzeZnovu() && !edituje_ && !zaneprazdneno_; break;
         // In the cell editor Ctrl+C and Ctrl+V copy and paste its text.
         case Pravidlo::MimoEditor: povoleno = otevren && !edituje_ && !zaneprazdneno_; break;
+        case Pravidlo::Ukotveno: povoleno = otevren && ukotveno_ > 0; break;
         }
         (this->*a.clen)->setEnabled(povoleno);
     }

@@ -151,7 +151,7 @@ private:
     QAction *Akce_KopirovatBunky, *Akce_Vlozit;
     QAction *Akce_SetriditAbecedne, *Akce_SetriditCiselne, *Akce_SetriditSestupne;
     QAction *Akce_Filtr, *Akce_OdstranitDuplicity, *Akce_RozdelitPole, *Akce_SkrytPole, *Akce_ZobrazitVsechnaPole,
-        *Akce_UkotvitPole, *Akce_SetriditPodleVice;
+        *Akce_UkotvitPole, *Akce_ZrusitUkotveni, *Akce_SetriditPodleVice;
     /// The filter bar above the grid, and the status panel of what it shows.
     ListaFiltru* ListaFiltru1 = nullptr;
     QLabel* PanelFiltr = nullptr;
@@ -222,6 +222,7 @@ private:
     void Akce_SkrytPoleExecute();
     void Akce_ZobrazitVsechnaPoleExecute();
     void Akce_UkotvitPoleExecute();
+    void Akce_ZrusitUkotveniExecute();
     void Akce_SetriditPodleViceExecute();
     /// Shows every record again and closes the filter bar.
     void ZrusitFiltr();
@@ -322,6 +323,8 @@ private:
     void ObnovitPohled();
     /// The frozen view follows the grid's widths, rows and scrolling.
     void SrovnatUkotvene();
+    /// A current cell in a hidden field moves to the nearest field shown.
+    void OpustitSkrytePole();
     /// The column the header menu was opened on (0-based); the current one otherwise.
     int SloupecPrikazu() const;
 

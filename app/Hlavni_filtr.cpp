@@ -321,10 +321,7 @@ void THlavni::OtevritMenuZahlavi(const QPoint& kde) {
     zrusit->setObjectName(QStringLiteral("Menu_ZrusitFiltr"));
     zrusit->setEnabled(dok_.Filtrovano() || ListaFiltru1->isVisible());
     MenuZahlavi->addSeparator();
-    MenuZahlavi->addActions({Akce_SkrytPole, Akce_ZobrazitVsechnaPole, Akce_UkotvitPole});
-    QAction* uvolnit = MenuZahlavi->addAction(QStringLiteral("Zrušit ukotvení polí"));
-    uvolnit->setObjectName(QStringLiteral("Menu_ZrusitUkotveni"));
-    uvolnit->setEnabled(ukotveno_ > 0);
+    MenuZahlavi->addActions({Akce_SkrytPole, Akce_ZobrazitVsechnaPole, Akce_UkotvitPole, Akce_ZrusitUkotveni});
     MenuZahlavi->addSeparator();
     QAction* vzestupne = MenuZahlavi->addAction(QStringLiteral("Setřídit vzestupně"));
     vzestupne->setObjectName(QStringLiteral("Menu_SetriditVzestupne"));
@@ -336,7 +333,6 @@ void THlavni::OtevritMenuZahlavi(const QPoint& kde) {
         Spustit([=, this] {
             if (a == jen || a == bez) FiltrovatHodnotu(sloupec + 1, a == jen);
             else if (a == zrusit) ZrusitFiltr();
-            else if (a == uvolnit) UkotvitPole(0);
             else if (a == vzestupne || a == sestupne) SetriditPodlePole(sloupec + 1, a == sestupne);
         });
     });
@@ -358,14 +354,7 @@ void THlavni::Akce_SkrytPoleExecute() {
         return;
     }
     Grid1->setColumnHidden(c, true);
-    // The current cell moves to a field still shown.
-    if (Grid1->currentIndex().column() == c) {
-        int novy = c;
-        while (novy < Model->columnCount() && Grid1->isColumnHidden(novy)) ++novy;
-        if (novy >= Model->columnCount()) novy = c;
-        while (novy >= 0 && Grid1->isColumnHidden(novy)) --novy;
-        Grid1->setCurrentIndex(Model->index(std::max(0, Grid1->currentIndex().row()), novy));
-    }
+    OpustitSkrytePole();
     SrovnatUkotvene();
     UlozitPohled();
     ObnovitStav();
@@ -378,6 +367,8 @@ void THlavni::Akce_ZobrazitVsechnaPoleExecute() {
 }
 
 void THlavni::Akce_UkotvitPoleExecute() { UkotvitPole(SloupecPrikazu() + 1); }
+
+void THlavni::Akce_ZrusitUkotveniExecute() { UkotvitPole(0); }
 
 void THlavni::UkotvitPole(int pocet) {
     ukotveno_ = std::clamp(pocet, 0, Model->columnCount());
@@ -416,6 +407,7 @@ void THlavni::UkotvitPole(int pocet) {
     }
     SrovnatUkotvene();
     UlozitPohled();
+    Akce_ZrusitUkotveni->setEnabled(JeOtevren() && ukotveno_ > 0);
 }
 
 void THlavni::SrovnatUkotvene() {
@@ -598,12 +590,20 @@ void THlavni::ObnovitPohled() {
     const int ukotveno = std::atoi(ini.Cist(sekce, "UkotvenaPole", "0").c_str());
     if (ukotveno > 0) UkotvitPole(ukotveno);
     else SrovnatUkotvene();
-    // The current cell leaves a field that is hidden now.
-    if (Grid1->isColumnHidden(std::max(Grid1->currentIndex().column(), 0))) {
-        int c = 0;
-        while (c < sloupcu && Grid1->isColumnHidden(c)) ++c;
-        if (c < sloupcu) Grid1->setCurrentIndex(Model->index(0, c));
+    OpustitSkrytePole();
+}
+
+void THlavni::OpustitSkrytePole() {
+    const QModelIndex i = Grid1->currentIndex();
+    if (!i.isValid() || !Grid1->isColumnHidden(i.column())) return;
+    // The next field shown, else the one before.
+    int c = i.column();
+    while (c < Model->columnCount() && Grid1->isColumnHidden(c)) ++c;
+    if (c >= Model->columnCount()) {
+        c = i.column();
+        while (c >= 0 && Grid1->isColumnHidden(c)) --c;
     }
+    if (c >= 0) Grid1->setCurrentIndex(Model->index(i.row(), c));
 }
 
 } // namespace tabulon

@@ -71,7 +71,8 @@ void THlavni::UkazatKrok(const std::function<MistoKroku()>& krok) {
     const int c = std::clamp(misto.sloupec ? static_cast<int>(misto.sloupec) : sloupec, 1, Model->columnCount());
     const QModelIndex cil = Model->index(r, c - 1);
     Grid1->setCurrentIndex(cil);
-    Grid1->scrollTo(cil);
+    OpustitSkrytePole();  // the step's place may be a field hidden now
+    Grid1->scrollTo(Grid1->currentIndex());
     ObnovitStav();
 }
 

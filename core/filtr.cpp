@@ -13,6 +13,26 @@
 namespace tabulon {
 
 #if TABULON_PCRE2
+namespace {
+
+// What is wrong, for the mistakes people make; the rest tell the place alone.
+const char* DuvodChyby(int chyba) {
+    switch (chyba) {
+    case PCRE2_ERROR_END_BACKSLASH: return "končí zpětným lomítkem";
+    case PCRE2_ERROR_UNKNOWN_ESCAPE: return "neznámý znak po zpětném lomítku";
+    case PCRE2_ERROR_QUANTIFIER_OUT_OF_ORDER: return "čísla v {} jsou v opačném pořadí";
+    case PCRE2_ERROR_QUANTIFIER_TOO_BIG: return "číslo v {} je příliš velké";
+    case PCRE2_ERROR_MISSING_SQUARE_BRACKET: return "chybí uzavírací závorka „]“";
+    case PCRE2_ERROR_CLASS_RANGE_ORDER: return "rozsah v [] je v opačném pořadí";
+    case PCRE2_ERROR_QUANTIFIER_INVALID: return "opakování (*, +, ? nebo {}) nemá co opakovat";
+    case PCRE2_ERROR_MISSING_CLOSING_PARENTHESIS: return "chybí uzavírací závorka „)“";
+    case PCRE2_ERROR_UNMATCHED_CLOSING_PARENTHESIS: return "přebývá uzavírací závorka „)“";
+    default: return nullptr;
+    }
+}
+
+} // namespace
+
 struct Filtr::Vyraz {
     pcre2_code* kod = nullptr;
     pcre2_match_data* shody = nullptr;
@@ -52,7 +72,13 @@ Filtr::Filtr(VolbyFiltru volby) : volby_(std::move(volby)), mala_(cp1250::NaMala
         const std::size_t znak = static_cast<std::size_t>(
             std::count_if(vzor.begin(), vzor.begin() + static_cast<std::ptrdiff_t>(std::min<PCRE2_SIZE>(kde, vzor.size())),
                           [](char c) { return (static_cast<unsigned char>(c) & 0xC0) != 0x80; }));
-        chyba_ = "Regulární výraz „" + cp1250::DoZpravy(volby_.text) + "“ je chybný (u znaku " + std::to_string(znak + 1) + ").";
+        chyba_ = "Regulární výraz „" + cp1250::DoZpravy(volby_.text) + "“ je chybný";
+        const char* duvod = DuvodChyby(chyba);
+        // A mistake found at the end (a bracket not closed) has no character to point at.
+        if (kde < vzor.size()) chyba_ += " u znaku " + std::to_string(znak + 1);
+        else if (!duvod) chyba_ += " na konci";
+        if (duvod) chyba_ += std::string(": ") + duvod;
+        chyba_ += ".";
         return;
     }
     // Compiled to machine code where it can be, with room for long values: slower without,

@@ -341,7 +341,7 @@ TEST(Cli, FilterWritesTheMatchingRecords) {
     const Beh chybny = Spustit({"filter", "--header", "--regex", "--find", "novák(", vstup, vystup});
     EXPECT_EQ(chybny.kod, 1);
 #if TABULON_PCRE2
-    EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výraz „novák(“ je chybný (u znaku 7).\n");
+    EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výraz „novák(“ je chybný: chybí uzavírací závorka „)“.\n");
 #else
     EXPECT_EQ(chybny.err, "tabulon-cli: Regulární výrazy tato sestava programu neumí.\n");
 #endif

@@ -64,9 +64,24 @@ TEST(Filtr, ARegularExpressionThatDoesNotCompileSaysWhereAndFiltersNothing) {
     GTEST_SKIP() << "no PCRE2 in this build";
 #endif
     const Tabulka t = Cist(W(kZaznamy));
-    const Filtr f({W("Řeh(oř"), 0, false, false, true});
-    EXPECT_EQ(f.Chyba(), "Regulární výraz „Řeh(oř“ je chybný (u znaku 7).");
-    EXPECT_EQ(Filtrovat(t, f).size(), 5u);
+    const struct {
+        const char* vzor;
+        const char* chyba;
+    } pripady[] = {
+        {"Řeh(oř", "Regulární výraz „Řeh(oř“ je chybný: chybí uzavírací závorka „)“."},
+        {"*Brno", "Regulární výraz „*Brno“ je chybný u znaku 1: opakování (*, +, ? nebo {}) nemá co opakovat."},
+        {"Brno)", "Regulární výraz „Brno)“ je chybný u znaku 5: přebývá uzavírací závorka „)“."},
+        {"[ž-a]", "Regulární výraz „[ž-a]“ je chybný u znaku 4: rozsah v [] je v opačném pořadí."},
+        {"[abc", "Regulární výraz „[abc“ je chybný: chybí uzavírací závorka „]“."},
+        {"ab\\", "Regulární výraz „ab\\“ je chybný: končí zpětným lomítkem."},
+        {"(?<=a+)b", "Regulární výraz „(?<=a+)b“ je chybný u znaku 1."},  // no reason of ours: the place alone
+    };
+    for (const auto& p : pripady) {
+        SCOPED_TRACE(p.vzor);
+        const Filtr f({W(p.vzor), 0, false, false, true});
+        EXPECT_EQ(f.Chyba(), p.chyba);
+        EXPECT_EQ(Filtrovat(t, f).size(), 5u);
+    }
 }
 
 // A long value past the engine's default stack still matches.

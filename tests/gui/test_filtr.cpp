@@ -147,6 +147,56 @@ private slots:
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
+    // Several keys from the dialog: one stable sort, one step, the arrow on the first key, the
+    // keys offered again next time.
+    void razeniPodleVice() {
+        Prostredi p;
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        const auto zvolit = [&](std::vector<std::array<int, 3>> klice) {
+            p.scenar.Dialog(QStringLiteral("TRazeniPodleVice"), [klice](QDialog& d) {
+                auto& r = static_cast<TRazeniPodleVice&>(d);
+                for (std::size_t i = 0; i < klice.size(); ++i) {
+                    r.Pole[i]->setCurrentIndex(klice[i][0]);
+                    r.Druh[i]->setCurrentIndex(klice[i][1]);
+                    r.Sestupne[i]->setChecked(klice[i][2] != 0);
+                }
+                for (std::size_t i = klice.size(); i < r.Pole.size(); ++i) r.Pole[i]->setCurrentIndex(0);
+                d.accept();
+                return d.result();
+            });
+            p.Akce("Akce_SetriditPodleVice")->trigger();
+        };
+        zvolit({{2, 1, 0}, {3, 2, 1}});  // Město by the alphabet, then Částka by number, descending
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.Sloupec(1), (QStringList{"Novák", "novák", "Svoboda", "Řehoř", "Dvořák"}));
+        QHeaderView* hlavicka = p.okno->Mrizka()->horizontalHeader();
+        QVERIFY(hlavicka->isSortIndicatorShown());
+        QCOMPARE(hlavicka->sortIndicatorSection(), 1);
+        QCOMPARE(hlavicka->sortIndicatorOrder(), Qt::AscendingOrder);
+        p.Akce("Akce_Zpet")->trigger();
+        QCOMPARE(p.Sloupec(1), (QStringList{"Novák", "Dvořák", "Svoboda", "Řehoř", "novák"}));
+        QVERIFY(!p.okno->Dok().MuzeZpet());
+        // The dialog starts with the keys of the last time.
+        QString nabidnuto;
+        p.scenar.Dialog(QStringLiteral("TRazeniPodleVice"), [&nabidnuto](QDialog& d) {
+            auto& r = static_cast<TRazeniPodleVice&>(d);
+            QStringList v;
+            for (int i = 0; i < 3; ++i)
+                v << QStringLiteral("%1/%2/%3").arg(r.Pole[i]->currentIndex()).arg(r.Druh[i]->currentIndex()).arg(r.Sestupne[i]->isChecked() ? 1 : 0);
+            nabidnuto = v.join(QLatin1Char(' '));
+            return int(QDialog::Rejected);
+        });
+        p.Akce("Akce_SetriditPodleVice")->trigger();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(nabidnuto, QStringLiteral("2/1/0 3/2/1 0/0/0"));
+        // Descending by Částka first: the arrow moves to it and points down.
+        zvolit({{3, 2, 1}});
+        QCOMPARE(p.Sloupec(3), (QStringList{"10", "10", "7", "7", "3"}));
+        QCOMPARE(hlavicka->sortIndicatorSection(), 2);
+        QCOMPARE(hlavicka->sortIndicatorOrder(), Qt::DescendingOrder);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
     void menuZahlavi() {
         Prostredi p;
         p.Otevrit(p.Soubor(QStringLiteral("a.csv"), kAdresy));
@@ -365,6 +415,7 @@ private slots:
         p.Prejit(1, 1);
         p.Akce("Akce_UkotvitPole")->trigger();
         QCOMPARE(p.okno->PocetUkotvenych(), 1);
+        QVERIFY(p.Akce("Akce_ZrusitUkotveni")->isEnabled());
         auto* ukotvene = p.okno->Mrizka()->findChild<QTableView*>(QStringLiteral("Grid1Ukotvene"));
         QVERIFY(ukotvene && ukotvene->isVisible());
         QVERIFY(!ukotvene->isColumnHidden(0));
@@ -380,6 +431,9 @@ private slots:
         QVERIFY(p.okno->Mrizka()->isColumnHidden(1));
         QVERIFY(!p.okno->Mrizka()->isColumnHidden(0));
         QCOMPARE(p.okno->PocetUkotvenych(), 1);
+        p.Akce("Akce_ZrusitUkotveni")->trigger();
+        QCOMPARE(p.okno->PocetUkotvenych(), 0);
+        QVERIFY(!p.Akce("Akce_ZrusitUkotveni")->isEnabled());
         p.Akce("Akce_ZobrazitVsechnaPole")->trigger();
         QVERIFY(!p.okno->Mrizka()->isColumnHidden(1));
         // The first field hidden: opened again, the current cell is in a field shown.
@@ -389,6 +443,19 @@ private slots:
         p.Otevrit(soubor);
         QVERIFY(p.okno->Mrizka()->isColumnHidden(0));
         QCOMPARE(p.okno->AktualniSloupec(), 2);
+        // A split undone takes its fields away: the current cell stays out of the hidden one.
+        p.Akce("Akce_ZobrazitVsechnaPole")->trigger();
+        p.Prejit(1, 3);
+        p.Akce("Akce_SkrytPole")->trigger();
+        p.Prejit(1, 2);
+        p.scenar.Vstup(QStringLiteral("Rozdělit pole"), QStringLiteral("Rozdělit pole"), QStringLiteral("r"));
+        p.Akce("Akce_RozdelitPole")->trigger();
+        QCOMPARE(p.okno->Dok().Data().PocetSloupcu(), 5u);
+        p.Prejit(1, 3);  // the new field
+        p.Akce("Akce_Zpet")->trigger();
+        QCOMPARE(p.okno->Dok().Data().PocetSloupcu(), 4u);
+        QVERIFY(p.okno->Mrizka()->isColumnHidden(2));
+        QVERIFY(!p.okno->Mrizka()->isColumnHidden(p.okno->AktualniSloupec() - 1));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 };

@@ -37,7 +37,7 @@ private slots:
         for (QAction* a : p.Historie("HMenu_Hist")) QVERIFY(!a->isVisible());
         QVERIFY(QDir(p.okno->SlozkaSestav()).exists());
         QVERIFY(p.okno->SlozkaSestav().endsWith(QLatin1Char('/')));
-        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 57);
+        QCOMPARE(p.okno->findChildren<QAction*>(QRegularExpression(QStringLiteral("^Akce_"))).size(), 58);
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
     }
 
@@ -63,7 +63,7 @@ private slots:
             "Výpis vícenásobně vyskytujících výrazů, Výpis jedinečných výrazů, Výpis max. délky řetězců v polích, "
             "Výpis záznamů v aktuálním poli překračující délku, Matematický součet pole - celá čísla, "
             "Matematický součet pole - reálné pole, —, Upravit názvy polí, Výpis názvů poli, Odstranit sloupec, "
-            "Přidat sloupec, —, Skrýt pole, Zobrazit všechna pole, Ukotvit pole až po toto",
+            "Přidat sloupec, —, Skrýt pole, Zobrazit všechna pole, Ukotvit pole až po toto, Zrušit ukotvení polí",
             "Nápověda: Nápověda, —, O programu"}));
         QToolBar* lista = p.okno->findChild<QToolBar*>(QStringLiteral("ToolBar1"));
         QStringList tlacitka;
