@@ -12,6 +12,7 @@
 #include <QMenu>
 #include <QRadioButton>
 #include <QScrollBar>
+#include <QStyleOptionHeader>
 #include <QTableView>
 #include <QTimer>
 #include <algorithm>
@@ -250,6 +251,18 @@ void THlavni::ObnovitPanelFiltru() {
     const bool filtrovano = JeOtevren() && dok_.Filtrovano();
     NastavitPanel(PanelFiltr, filtrovano ? QStringLiteral("Zobrazeno ") + ZobrazenoZ(dok_) : QString());
     PanelFiltr->setVisible(filtrovano);
+    // The record numbers keep the width the whole table gives them: a filter that shows few
+    // records, or none, does not move the fields sideways.
+    QHeaderView* cisla = Grid1->verticalHeader();
+    int sirka = 0;
+    if (filtrovano) {
+        QStyleOptionHeader popis;
+        popis.initFrom(cisla);
+        popis.orientation = Qt::Vertical;
+        popis.text = QString(QString::number(std::max<std::size_t>(dok_.Data().PocetRadku() - 1, 1)).size(), QLatin1Char('9'));
+        sirka = cisla->style()->sizeFromContents(QStyle::CT_HeaderSection, &popis, QSize(), cisla).width();
+    }
+    if (cisla->minimumWidth() != sirka) cisla->setMinimumWidth(sirka);
 }
 
 void THlavni::ZrusitFiltr() {
