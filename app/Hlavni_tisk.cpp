@@ -8,10 +8,12 @@
 #include <QFileInfo>
 #include <QLibrary>
 #include <QMenu>
+#include <QTableView>
 #include <stdexcept>
 
 #include "Dialogy.h"
 #include "Hlavni_f.h"
+#include "ModelTabulky.h"
 #include "Prace.h"
 #include "Prevod.h"
 #include "Rexor.h"
@@ -119,8 +121,10 @@ void THlavni::Akce_TiskExecute() {
         return;
     }
     UkoncitEditaci();
-    // A filter prints the records it shows.
-    const Tabulka t = dok_.ZobrazenaData();
+    // A filter prints the records it shows; hidden fields are left out, as on the screen.
+    Tabulka t = dok_.ZobrazenaData();
+    for (int c = Model->columnCount() - 1; c >= 0; --c)
+        if (Grid1->isColumnHidden(c) && t.PocetSloupcu() > 2) t.OdstranitSloupec(static_cast<std::size_t>(c) + 1);
     SirkyTisku sirky;
     DlouhaOperace([&t, &sirky](const Prubeh& prubeh) { sirky = ZmeritTisk(t, prubeh); });
     std::string titulek;

@@ -306,6 +306,16 @@ private slots:
         const QByteArray text = Precist(vystup);
         QVERIFY2(text.startsWith(W(QStringLiteral("Soubor - f.csv (zobrazeno 1 ze 3 záznamů)\n"))), text.constData());
         QVERIFY2(text.contains("Eva") && !text.contains("Jan") && !text.contains("Iva"), text.constData());
+        // A hidden field is left out, as on the screen.
+        p.Prejit(1, 2);
+        p.Akce("Akce_SkrytPole")->trigger();
+        qputenv("TABULON_TEXTOVY_REXOR", QFile::encodeName(vystup));
+        p.Akce("Akce_Tisk")->trigger();
+        qunsetenv("TABULON_TEXTOVY_REXOR");
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        const QByteArray bezObce = Precist(vystup);
+        QVERIFY2(bezObce.contains("Eva") && !bezObce.contains("Obec") && !bezObce.contains("Zlin"), bezObce.constData());
+        QVERIFY(test::Precist(p.okno->CestaDokumentu()).contains("Eva|Zlin"));  // the data keeps it
     }
 
     // The sample address list, too wide for portrait, comes out landscape, a record a line.
