@@ -338,6 +338,8 @@ private:
     /// The open file, watched for another program's changes.
     QFileSystemWatcher* hlidac_ = nullptr;
     bool zmenaNaDisku_ = false;
+    QElapsedTimer chybiOd_;  // since when the file has been missing, while it is not told yet
+    static constexpr int kChybiNejmene = 1000;
     void HlidatSoubor();
     void SouborZmenen();
     void SlozkaZmenena();

@@ -45,7 +45,7 @@ void THlavni::NaplanovatObnovu() {
 }
 
 void THlavni::ZapsatObnovu() {
-    if (!JeOtevren() || !dok_.Zmeneno()) return OdstranitObnovu();
+    if (!obnovaZapnuta_ || !JeOtevren() || !dok_.Zmeneno()) return OdstranitObnovu();
     // Not inside a command or while the last one is still written: a little later.
     if (FiltrMusiCekat() || behObnovy_) {
         casovacObnovy_->start(1000);
@@ -140,8 +140,11 @@ bool THlavni::NabidnoutObnovu() {
         dok_.OznacitZmeneno();
         ZobrazitOtevreny(cesta);
         // The recovered state is this program's to keep now, under its own lock before the
-        // file takes its name: a start meanwhile sees a living program's file.
-        if (DrzetZamekObnovy()) {
+        // file takes its name: a start meanwhile sees a living program's file. With recovery
+        // off it is not kept up to date, so it goes: an older state would be offered later.
+        if (!obnovaZapnuta_) {
+            QFile::remove(soubor);
+        } else if (DrzetZamekObnovy()) {
             QFile::remove(SouborObnovy());
             QFile::rename(soubor, SouborObnovy());
         }

@@ -140,6 +140,7 @@ void THlavni::ZobrazitOtevreny(const QString& cesta) {
         chybaHistorie = TextChyby(chyba);
     }
     HlidatSoubor();
+    chybiOd_.invalidate();
     Grid1->show();
     Grid1->setCurrentIndex(Model->index(0, 0));
     ObnovitStav();
@@ -181,9 +182,17 @@ void THlavni::OveritSoubor() {
         QTimer::singleShot(200, this, [this] { if (isActiveWindow()) OveritSoubor(); });
         return;
     }
-    zmenaNaDisku_ = false;
     const QString jmeno = QDir::toNativeSeparators(CestaDokumentu());
     const auto stav = dok_.ZkontrolovatSoubor();
+    // A file gone may be a file being written anew (removed, then created): it counts as
+    // removed once it has stayed away a moment. Its return is heard through the folder.
+    if (stav == Dokument::StavSouboru::Odstraneny && (!chybiOd_.isValid() || !chybiOd_.hasExpired(kChybiNejmene / 2))) {
+        if (!chybiOd_.isValid()) chybiOd_.start();
+        QTimer::singleShot(kChybiNejmene, this, [this] { if (isActiveWindow()) OveritSoubor(); });
+        return;
+    }
+    chybiOd_.invalidate();
+    zmenaNaDisku_ = false;
     if (stav == Dokument::StavSouboru::Stejny) return;
     if (stav == Dokument::StavSouboru::Odstraneny) {
         Informace(QStringLiteral("Soubor %1 odstranil jiný program. Tabulka zůstává otevřená a „Uložit“ ji do souboru "
@@ -316,6 +325,7 @@ void THlavni::Zavrit() {
     UlozitPohled();  // hidden fields where the last column changes left them
     OdstranitObnovu();  // saved, or the user chose not to
     zmenaNaDisku_ = false;
+    chybiOd_.invalidate();
     NastavitPanel(Panel1, QStringLiteral("0 z 0"));
     NastavitPanel(Panel2, QString());
     NastavitPanel(Panel3, QString());

@@ -76,8 +76,19 @@ private slots:
         QVERIFY(ini.open(QIODevice::WriteOnly));
         ini.write("[Obnova]\r\nZapnuto=0\r\n");
         ini.close();
+        // One left from before is still offered; recovered, it goes, as it would not be kept
+        // up to date and a later start would offer an older state.
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kAdresy);
+        QVERIFY(QDir().mkpath(p.Cesta(QStringLiteral("Obnova"))));
+        ZapsatObnovu(NaCestu(p.Cesta(QStringLiteral("Obnova/1-a.obnova"))), NacistSoubor(NaCestu(cesta), '|', true),
+                     {cesta.toStdString(), '|', true, Kodovani::Windows1250, std::nullopt});
+        p.scenar.Zprava(QStringLiteral("Obnova"), QStringLiteral("Obnovit neuložené změny souboru ") + cesta, QMessageBox::Yes);
         p.Spustit();
-        Otevrit(p, p.Soubor(QStringLiteral("a.csv"), kAdresy));
+        QTest::qWait(50);
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(p.okno->JeOtevren());
+        QVERIFY(Obnovy(p).isEmpty());
+        p.okno->Dok().UpravitBunku(1, 1, "Alena");
         QTest::qWait(3500);
         QVERIFY(Obnovy(p).isEmpty());
     }

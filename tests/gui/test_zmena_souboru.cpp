@@ -32,6 +32,11 @@ void Pockat() {
     for (int i = 0; i < 20; ++i) QTest::qWait(25);
 }
 
+// A file gone is told once it has stayed away a moment.
+void PockatNaOdstraneni() {
+    for (int i = 0; i < 70; ++i) QTest::qWait(25);
+}
+
 } // namespace
 
 class TestZmenaSouboru : public QObject {
@@ -103,9 +108,21 @@ private slots:
         Prostredi p;
         const QString cesta = p.Soubor(QStringLiteral("a.csv"), kPuvodni);
         Otevrit(p, cesta);
+        // Removed and at once written anew, as some programs save: one question, no removal.
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
+        QVERIFY(QFile::remove(cesta));
+        QTest::qWait(300);
+        Zapsat(cesta, kPuvodni + "Cyril|Praha\r\n");
+        PockatNaOdstraneni();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.size(), 1);
+        p.scenar.zpravy.clear();
+        Zapsat(cesta, kPuvodni);  // as it was: nothing to say
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         p.scenar.Zprava(QString(), QStringLiteral("odstranil jiný program"));
         QVERIFY(QFile::remove(cesta));
-        Pockat();
+        PockatNaOdstraneni();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         QVERIFY(p.Akce("Akce_Ulozit")->isEnabled());
         // Other files of the folder come and go: nothing to say, and nothing said twice.
@@ -124,7 +141,7 @@ private slots:
         // Deleted again, and "Uložit" writes it back.
         p.scenar.Zprava(QString(), QStringLiteral("odstranil jiný program"));
         QVERIFY(QFile::remove(cesta));
-        Pockat();
+        PockatNaOdstraneni();
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         p.scenar.Zprava(QStringLiteral("Uložit"), QStringLiteral("Uložit ho znovu?"), QMessageBox::Yes);
         p.Akce("Akce_Ulozit")->trigger();
