@@ -112,7 +112,8 @@ struct THlavni::Posluchac final : PosluchacDokumentu {
         const bool pole = z.druh == Zmena::Druh::VlozenySloupec || z.druh == Zmena::Druh::OdstranenySloupec ||
                           z.druh == Zmena::Druh::PresunutySloupec || z.druh == Zmena::Druh::Nazvy || z.druh == Zmena::Druh::Vse ||
                           z.druh == Zmena::Druh::Data || (z.druh == Zmena::Druh::Bunka && z.radek == 0);
-        if (pole && okno_.ObnovitPoleFiltru() && okno_.ListaFiltru1->isVisible())
+        // A reload filters again itself.
+        if (pole && okno_.ObnovitPoleFiltru() && okno_.ListaFiltru1->isVisible() && !okno_.nacitaZnovu_)
             QTimer::singleShot(0, &okno_, [o = &okno_] { o->SpustitFiltr(); });
         // A change of the table; another table opened, or a filter, is none.
         if (z.druh != Zmena::Druh::Vyber && z.druh != Zmena::Druh::Vse) okno_.NaplanovatObnovu();

@@ -258,6 +258,10 @@ void THlavni::ObnovitPanelFiltru() {
     if (filtrovano) {
         QStyleOptionHeader popis;
         popis.initFrom(cisla);
+        // Measured as the header measures its sections: in bold.
+        QFont tucne = cisla->font();
+        tucne.setBold(true);
+        popis.fontMetrics = QFontMetrics(tucne);
         popis.orientation = Qt::Vertical;
         popis.text = QString(QString::number(std::max<std::size_t>(dok_.Data().PocetRadku() - 1, 1)).size(), QLatin1Char('9'));
         sirka = cisla->style()->sizeFromContents(QStyle::CT_HeaderSection, &popis, QSize(), cisla).width();

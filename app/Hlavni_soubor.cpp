@@ -157,18 +157,30 @@ void THlavni::HlidatSoubor() {
     if (!hlidac_->files().isEmpty()) hlidac_->removePaths(hlidac_->files());
     if (!hlidac_->directories().isEmpty()) hlidac_->removePaths(hlidac_->directories());
     if (cesta.isEmpty()) return;
-    // A file gone is looked for through its folder: another program may write it anew.
-    if (QFileInfo::exists(cesta)) hlidac_->addPath(cesta);
-    else if (QFileInfo(QFileInfo(cesta).absolutePath()).isDir()) hlidac_->addPath(QFileInfo(cesta).absolutePath());
+    if (QFileInfo::exists(cesta)) {
+        hlidac_->addPath(cesta);
+        return;
+    }
+    // A file gone is looked for through the nearest folder there still is: another program
+    // may write it anew, its folder too.
+    QString slozka = QFileInfo(cesta).absolutePath();
+    while (!QFileInfo(slozka).isDir()) {
+        const QString nad = QFileInfo(slozka).absolutePath();
+        if (nad == slozka) return;
+        slozka = nad;
+    }
+    hlidac_->addPath(slozka);
 }
 
 void THlavni::SlozkaZmenena() {
-    // Only the file's coming back counts; the rest of the folder is none of the table's.
+    // Only the file's coming back counts; a folder on the way to it is watched in turn.
     if (QFileInfo::exists(CestaDokumentu())) SouborZmenen();
+    else HlidatSoubor();
 }
 
 void THlavni::SouborZmenen() {
     zmenaNaDisku_ = true;
+    if (QFileInfo::exists(CestaDokumentu())) chybiOd_.invalidate();  // back: a removal later counts anew
     // A file replaced by a rename is a new one to watch.
     HlidatSoubor();
     // A moment later: a program that writes the file anew in steps has done so by then.
@@ -225,22 +237,13 @@ void THlavni::NacistZnovu() {
         sirky.push_back(Grid1->columnWidth(c));
         skryte.push_back(Grid1->isColumnHidden(c));
     }
-    // The header value filters by field position: the file read is the one on the screen.
-    std::vector<std::pair<std::size_t, Podminka>> podminky;
-    for (const Podminka& p : podminky_)
-        for (std::size_t c = 1; c < dok_.Data().PocetSloupcu(); ++c)
-            if (dok_.Data().UlozenePole(c) == p.pole) podminky.emplace_back(c, p);
+    // The header value filters stay: a field read again has the stored number it had when the
+    // file was first read, whatever columns moved since; a field added since is gone.
     {
         nacitaZnovu_ = true;
         const auto konec = qScopeGuard([this] { nacitaZnovu_ = false; });
         DlouhaOperace([this](const Prubeh& p) { dok_.NacistZnovu(p); });
     }
-    podminky_.clear();
-    for (auto& [c, p] : podminky)
-        if (c < dok_.Data().PocetSloupcu()) {
-            p.pole = dok_.Data().UlozenePole(c);
-            podminky_.push_back(p);
-        }
     HlidatSoubor();  // the file read may be a new one
     if (!dok_.Zmeneno()) OdstranitObnovu();  // the file is the table now
     sirkyPoli_.clear();

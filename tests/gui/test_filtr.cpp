@@ -386,10 +386,12 @@ private slots:
         p.Otevrit(cesta);
         p.okno->activateWindow();
         QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
-        p.Prejit(1, 2);
-        p.okno->FiltrovatHodnotu(2, true);  // Město = „Brno“
+        p.okno->Dok().PresunoutSloupec(3, 1);  // Částka|Jméno|Město, not saved
+        p.Prejit(1, 3);
+        p.okno->FiltrovatHodnotu(3, true);  // Město = „Brno“
         Pockat(p);
-        QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák"}));
+        QCOMPARE(Zobrazene(p, 2), (QStringList{"Novák", "Svoboda", "novák"}));
+        // The file read again has its own order: the filter stays on Město.
         p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::Yes);
         {
             QFile f(cesta);
@@ -402,6 +404,25 @@ private slots:
         QCOMPARE(p.okno->Dok().Data().PocetRadku(), 8u);
         QCOMPARE(Zobrazene(p, 1), (QStringList{"Novák", "Svoboda", "novák", "Nový"}));
         QCOMPARE(p.okno->FiltrovaciLista()->Podminky->text(), QStringLiteral("Město = „Brno“"));
+    }
+
+    // The record numbers keep their width whatever a filter shows: the fields stay in place.
+    void sirkaCiselPodFiltrem() {
+        Prostredi p;
+        QByteArray data = "A|B\r\n";
+        for (int i = 1; i <= 1000; ++i) data += "x" + QByteArray::number(i) + "|y\r\n";
+        p.Otevrit(p.Soubor(QStringLiteral("a.csv"), data));
+        QCoreApplication::processEvents();
+        QTableView* mrizka = p.okno->Mrizka();
+        const int sirka = mrizka->verticalHeader()->width();
+        p.Akce("Akce_Filtr")->trigger();
+        for (const char* text : {"x1000", "x7", "zzz"}) {
+            p.okno->FiltrovaciLista()->Text->setText(QString::fromLatin1(text));
+            Pockat(p);
+            QCoreApplication::processEvents();
+            QCOMPARE(mrizka->verticalHeader()->width(), sirka);
+        }
+        QCOMPARE(p.okno->ModelMrizky()->rowCount(), 0);
     }
 
     void skrytaAUkotvenaPoleZustanou() {

@@ -1,6 +1,7 @@
 // Another program's changes to the open file, through the real main window: the question when
 // the file changes, is replaced or deleted, and the check just before "Uložit" writes.
 
+#include <QDir>
 #include <QFile>
 #include <QTest>
 
@@ -148,6 +149,51 @@ private slots:
         QCOMPARE(Precist(cesta), QByteArray("Jmeno|Mesto\r\nNovy|Soubor\r\n"));
         QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
         // Watched again: a change after the save is noticed.
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
+        Zapsat(cesta, "x|y\r\n");
+        Pockat();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+    }
+
+    // The removal is timed from the file's latest going: it came back meanwhile, then is
+    // written anew, while the window was behind another.
+    void odstraneniPoNavratu() {
+        Prostredi p;
+        const QString cesta = p.Soubor(QStringLiteral("a.csv"), kPuvodni);
+        Otevrit(p, cesta);
+        QVERIFY(QFile::remove(cesta));
+        QTest::qWait(400);  // seen gone once
+        QWidget jine;
+        jine.show();
+        jine.activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(&jine));
+        QTest::qWait(1200);
+        Zapsat(cesta, kPuvodni);  // back, as it was
+        QTest::qWait(300);
+        QVERIFY(QFile::remove(cesta));
+        p.okno->activateWindow();
+        QVERIFY(QTest::qWaitForWindowActive(p.okno.get()));
+        QTest::qWait(100);
+        Zapsat(cesta, "Jmeno|Mesto\r\nJiny|Program\r\n");
+        p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
+        PockatNaOdstraneni();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QCOMPARE(p.scenar.zpravy.size(), 1);
+    }
+
+    // The file's folder removed with it and made again: the file's return is still heard.
+    void odstranenaSlozka() {
+        Prostredi p;
+        QVERIFY(QDir().mkpath(p.Cesta(QStringLiteral("d/e"))));
+        const QString cesta = p.Cesta(QStringLiteral("d/e/a.csv"));
+        Zapsat(cesta, kPuvodni);
+        Otevrit(p, cesta);
+        p.scenar.Zprava(QString(), QStringLiteral("odstranil jiný program"));
+        QVERIFY(QDir(p.Cesta(QStringLiteral("d"))).removeRecursively());
+        PockatNaOdstraneni();
+        QVERIFY2(p.scenar.Chyby().isEmpty(), qPrintable(p.scenar.Chyby()));
+        QVERIFY(QDir().mkpath(p.Cesta(QStringLiteral("d/e"))));
+        Pockat();
         p.scenar.Zprava(QStringLiteral("Soubor byl změněn"), QStringLiteral("byl změněn jiným programem"), QMessageBox::No);
         Zapsat(cesta, "x|y\r\n");
         Pockat();
